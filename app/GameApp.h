@@ -1,0 +1,27 @@
+#pragma once
+// GameApp: the process around the game: store, trace, seed, the frame clock and when to quit.
+#include <atomic>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+class GameApp {
+public:
+  explicit GameApp(Options options);
+  /// Runs until a quit condition; returns the process exit status.
+  int Run();
+  /// Asks the loop to end after the current frame (signal handlers call it).
+  static void RequestQuit();
+
+private:
+  bool ShouldQuit() const;
+  void RunFrames();
+
+  Options options_;
+  eng::Engine engine_;
+  static std::atomic<bool> quitRequested_;
+};
+
+}  // namespace app

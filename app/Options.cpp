@@ -1,0 +1,59 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace app {
+
+ParseResult ParseOptions(int argc, char** argv) {
+  Options o;
+  CLI::App cli{"Crowd Isles: lead the crowd, open the island."};
+  cli.set_version_flag("--version", std::string(CROWD_VERSION));
+  cli.add_flag("--headless", o.headless, "no window, no GPU, no audio device");
+  cli.add_option("--prefs", o.prefsPath, "preference store file (default: the user's data folder)");
+  double seconds = 0;
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit after S seconds of game time")->check(
+      CLI::PositiveNumber);
+  int64_t frames = 0;
+  auto* framesOpt = cli.add_option("--frames", frames, "quit after N frames")->check(CLI::PositiveNumber);
+  cli.add_flag("--fast", o.fast, "step frames back to back at a fixed frame time");
+  cli.add_option("--frame-time", o.frameTime, "seconds per frame in --fast and headless runs (default 1/60)")
+      ->check(CLI::Range(0.0001, 1.0));
+  uint64_t seed = 0;
+  auto* seedOpt = cli.add_option("--seed", seed, "seed every random generator (default: the clock)");
+  cli.add_flag("--autoplay", o.autoplay, "the built-in bot plays through the player's own input");
+  cli.add_option("--trace", o.tracePath, "write game events as JSON lines");
+  auto* shot = cli.add_option("--screenshot", o.screenshotPath, "write a PNG of the window at --at seconds");
+  cli.add_option("--at", o.screenshotAt, "game time of the screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
+  auto* record = cli.add_option("--record", o.recordPath, "record every input event as JSON lines");
+  auto* replay = cli.add_option("--replay", o.replayPath, "replay a recording frame for frame");
+  auto* script = cli.add_option("--script", o.scriptPath, "run a tester's scenario");
+  record->excludes(replay);
+  replay->excludes(script);
+  std::string window;
+  cli.add_option("--window", window, "window size WxH (default 540x960)")
+      ->check([](const std::string& v) {
+        int w = 0, h = 0;
+        char x = 0;
+        return (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 &&
+                h >= 64 && w <= 8192 && h <= 8192)
+                   ? std::string()
+                   : std::string("expected WxH, for example 540x960");
+      });
+  cli.add_option("--country", o.country, "two-letter country code for ad ordering");
+  cli.add_option("--remote-config", o.remoteConfigPath, "remote configuration document (JSON)");
+  cli.add_option("--settings", o.settingsPath, "settings file with publisher identifiers (JSON)");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = cli.exit(e);
+    return {std::nullopt, code == 0 ? 0 : 2};
+  }
+  if (*secondsOpt) o.seconds = seconds;
+  if (*framesOpt) o.frames = frames;
+  if (*seedOpt) o.seed = seed;
+  if (!window.empty()) std::sscanf(window.c_str(), "%d%*c%d", &o.windowWidth, &o.windowHeight);
+  return {o, 0};
+}
+
+}  // namespace app

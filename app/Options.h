@@ -1,0 +1,35 @@
+#pragma once
+// Command line of the game binary. Parse errors name the flag and give exit status 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string prefsPath;          // empty: the user's data folder
+  std::optional<double> seconds;  // quit after this much game time
+  std::optional<int64_t> frames;  // quit after this many frames
+  bool fast = false;
+  double frameTime = 1.0 / 60.0;
+  std::optional<uint64_t> seed;   // default: the clock
+  bool autoplay = false;
+  std::string tracePath;
+  std::string screenshotPath;
+  double screenshotAt = 0;
+  std::string recordPath, replayPath, scriptPath;
+  int windowWidth = 540, windowHeight = 960;
+  std::string country;
+  std::string remoteConfigPath;
+  std::string settingsPath;
+};
+
+struct ParseResult {
+  std::optional<Options> options;  // set when the game should run
+  int exitCode = 0;                // when options is empty: 0 after --help/--version, 2 for bad arguments
+};
+
+ParseResult ParseOptions(int argc, char** argv);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// Component: anything attached to a GameObject. Behaviour adds the lifecycle callbacks game code overrides.
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+  ~Component() override = default;
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+
+  /// Called by GameObject when the object becomes active in the hierarchy (after Awake) or inactive.
+  virtual void HandleActivation(bool /*active*/) {}
+  /// Called once the owner is about to be freed; components release engine resources here.
+  virtual void HandleDestroy() {}
+
+private:
+  friend class GameObject;
+  GameObject* owner_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,97 @@
+#pragma once
+// Engine: the one context that owns the world (scenes, clocks, schedulers, the object registry).
+// Exactly one is current per thread; tests make a fresh one per case.
+#include <functional>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/routine/DelayedCalls.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
+
+namespace eng {
+
+class Behaviour;
+
+/// Behaviours that receive per-frame callbacks. Removal during a pass leaves a hole that is closed afterwards.
+class BehaviourList {
+public:
+  void Add(Behaviour* b);
+  void Remove(Behaviour* b);
+  /// Calls fn for each behaviour listed when the pass began and still listed.
+  void ForEach(const std::function<void(Behaviour&)>& fn);
+  size_t size() const { return items_.size(); }
+
+private:
+  std::vector<Behaviour*> items_;
+  int walking_ = 0;
+  bool holes_ = false;
+};
+
+class Engine {
+public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Declared first so it is destroyed last: every Object's destructor frees its slot here.
+  ObjectRegistry registry;
+  TimeState time;
+  std::mt19937_64 random{5489u};
+  MainThreadQueue mainThread;
+  RoutineScheduler routines;
+  DelayedCalls invokes;
+  TweenManager tweens;
+  BehaviourList behaviours;        // active and enabled
+  std::vector<Ref<Behaviour>> pendingStart;
+  FrameLoop loop;
+  SceneManager scenes;             // declared last: its objects are torn down before the systems above
+
+  /// Deferred destroy: runs at the end of the frame (phase 11).
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  /// Tears an object down now; used by scene unloads and shutdown, never during a pass.
+  void DestroyImmediate(GameObject& object);
+  /// Runs the deferred destroys (and the destroys they cause).
+  void FlushDestroys();
+  void DontDestroyOnLoad(GameObject& object);
+
+  // --- finding (active objects of every loaded scene, the persistent one included)
+  GameObject* Find(std::string_view name);
+  GameObject* FindWithTag(std::string_view tag);
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  template <class T>
+  T* FindObjectOfType() {
+    for (Scene* s : scenes.AllScenes())
+      for (Transform* root : s->roots())
+        if (T* t = root->gameObject().GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+
+  /// Raises OnApplicationPause on every active behaviour.
+  void RaiseApplicationPause(bool paused);
+  void RaiseApplicationQuit();
+
+private:
+  void DestroyTree(GameObject& object);
+  std::vector<Ref<GameObject>> pendingObjects_;
+  std::vector<Ref<Component>> pendingComponents_;
+  Engine* previous_;
+};
+
+// Short forms game code uses.
+inline void Destroy(GameObject& o) { Engine::Current().Destroy(o); }
+inline void Destroy(Component& c) { Engine::Current().Destroy(c); }
+inline void DontDestroyOnLoad(GameObject& o) { Engine::Current().DontDestroyOnLoad(o); }
+/// Creates an object in the active scene.
+GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+
+}  // namespace eng

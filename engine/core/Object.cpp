@@ -1,0 +1,42 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+uint32_t ObjectRegistry::Add(Object* object) {
+  if (!free_.empty()) {
+    uint32_t index = free_.back();
+    free_.pop_back();
+    slots_[index].object = object;
+    return index;
+  }
+  slots_.push_back(Slot{object, 1});
+  return static_cast<uint32_t>(slots_.size() - 1);
+}
+
+void ObjectRegistry::Remove(uint32_t index) {
+  Slot& slot = slots_[index];
+  slot.object = nullptr;
+  ++slot.generation;
+  if (slot.generation == 0) slot.generation = 1;
+  free_.push_back(index);
+}
+
+Object* ObjectRegistry::Get(uint32_t index, uint32_t generation) const {
+  if (index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[index];
+  return slot.generation == generation ? slot.object : nullptr;
+}
+
+ObjectRegistry& Registry() { return Engine::Current().registry; }
+
+Object::Object() {
+  ObjectRegistry& registry = Registry();
+  slot_ = registry.Add(this);
+  generation_ = registry.GenerationOf(slot_);
+}
+
+Object::~Object() { Registry().Remove(slot_); }
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#pragma once
+// Object identity and generation-checked handles.
+//
+// Every GameObject and Component registers a slot in the ObjectRegistry. A Ref<T> stores the slot index and the
+// generation it saw; once the object is destroyed the slot's generation moves on and the Ref reads as null.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Object;
+
+/// Slot table behind Ref<T>. One per Engine; freed slots are reused with a new generation.
+class ObjectRegistry {
+public:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  /// Registers an object; returns its slot index.
+  uint32_t Add(Object* object);
+  /// Frees a slot; every Ref to it reads as null from now on.
+  void Remove(uint32_t index);
+  /// The live object at (index, generation), or null.
+  Object* Get(uint32_t index, uint32_t generation) const;
+  uint32_t GenerationOf(uint32_t index) const { return slots_[index].generation; }
+  size_t LiveCount() const { return slots_.size() - free_.size(); }
+
+private:
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_;
+};
+
+/// Root of everything a Ref can point at.
+class Object {
+public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  uint32_t SlotIndex() const { return slot_; }
+  uint32_t Generation() const { return generation_; }
+  /// True once Destroy was requested; the object still exists until the end of the frame.
+  bool IsDestroying() const { return destroying_; }
+  /// Engine-internal: set by Destroy on the object and its subtree.
+  void FlagDestroying() { destroying_ = true; }
+
+private:
+  bool destroying_ = false;
+  uint32_t slot_;
+  uint32_t generation_;
+};
+
+/// Weak, generation-checked reference. Reads as null once its target is destroyed.
+template <class T>
+class Ref {
+public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) {
+    if (target) {
+      index_ = static_cast<const Object*>(target)->SlotIndex();
+      generation_ = static_cast<const Object*>(target)->Generation();
+    }
+  }
+  template <class U>
+    requires std::is_base_of_v<T, U>
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+  /// The target, or null when it was destroyed (or never set).
+  T* Get() const;
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& other) const { return index_ == other.index_ && generation_ == other.generation_; }
+  bool operator==(const T* other) const { return Get() == other; }
+
+private:
+  uint32_t index_ = 0;
+  uint32_t generation_ = 0;  // 0 never matches a live slot
+};
+
+ObjectRegistry& Registry();
+
+template <class T>
+T* Ref<T>::Get() const {
+  if (generation_ == 0) return nullptr;
+  Object* object = Registry().Get(index_, generation_);
+  return object ? static_cast<T*>(object) : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#include "engine/core/Trace.h"
+
+#include <cmath>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+namespace {
+std::FILE* g_file = nullptr;
+}
+
+bool Trace::Open(const std::string& path) {
+  Close();
+  g_file = std::fopen(path.c_str(), "w");
+  if (!g_file) spdlog::error("cannot write the trace file '{}'", path);
+  return g_file != nullptr;
+}
+
+void Trace::Close() {
+  if (g_file) std::fclose(g_file);
+  g_file = nullptr;
+}
+
+bool Trace::enabled() { return g_file != nullptr; }
+
+void Trace::Event(std::string_view name, nlohmann::ordered_json fields) {
+  if (!g_file) return;
+  nlohmann::ordered_json line;
+  // Millisecond resolution keeps lines short and identical across replays.
+  line["t"] = std::round(Time::timeAsDouble() * 1000.0) / 1000.0;
+  line["ev"] = name;
+  for (auto& [k, v] : fields.items()) line[k] = v;
+  const std::string text = line.dump() + "\n";
+  std::fwrite(text.data(), 1, text.size(), g_file);
+  std::fflush(g_file);
+}
+
+}  // namespace eng

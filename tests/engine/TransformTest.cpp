@@ -1,0 +1,81 @@
+#include <glm/gtc/epsilon.hpp>
+
+#include "EngineFixture.h"
+
+using namespace eng;
+using eng::test::EngineTest;
+using Transforms = EngineTest;
+
+namespace {
+void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST_F(Transforms, WorldPlacementThroughRotatedScaledParent) {
+  Transform& parent = Make("p")->transform();
+  parent.setPosition({10, 0, 0});
+  parent.setEulerAngles({0, 90, 0});
+  parent.setLocalScale({2, 2, 2});
+  Transform& child = Make("c", &parent)->transform();
+  child.setLocalPosition({0, 0, 1});
+  // Yaw 90 turns +z into +x.
+  ExpectNear(child.position(), {12, 0, 0});
+  ExpectNear(child.forward(), {1, 0, 0});
+  child.setPosition({10, 0, -4});
+  ExpectNear(child.localPosition(), {2, 0, 0});
+  ExpectNear(parent.InverseTransformPoint(parent.TransformPoint({1, 2, 3})), {1, 2, 3});
+  ExpectNear(parent.TransformDirection({0, 0, 1}), {1, 0, 0});
+  ExpectNear(parent.TransformVector({0, 0, 1}), {2, 0, 0});
+}
+
+TEST_F(Transforms, ReparentKeepsWorldOrLocalPlacement) {
+  Transform& a = Make("a")->transform();
+  a.setPosition({5, 0, 0});
+  a.setEulerAngles({0, 45, 0});
+  Transform& c = Make("c")->transform();
+  c.setPosition({1, 2, 3});
+  c.SetParent(&a, true);
+  ExpectNear(c.position(), {1, 2, 3});
+  c.SetParent(nullptr, true);
+  ExpectNear(c.position(), {1, 2, 3});
+  c.SetParent(&a, false);
+  ExpectNear(c.localPosition(), {1, 2, 3});
+  EXPECT_EQ(c.parent(), &a);
+}
+
+TEST_F(Transforms, EulerAnglesRoundTrip) {
+  for (glm::vec3 e : {glm::vec3(0, 30, 0), glm::vec3(20, 200, 0), glm::vec3(10, 45, 15), glm::vec3(0, 0, 270)}) {
+    Transform& t = Make("t")->transform();
+    t.setEulerAngles(e);
+    ExpectNear(t.eulerAngles(), e, 1e-3f);
+  }
+}
+
+TEST_F(Transforms, LookAtPointsForwardAtTarget) {
+  Transform& t = Make("t")->transform();
+  t.setPosition({1, 0, 1});
+  t.LookAt(glm::vec3(1, 0, 5));
+  ExpectNear(t.forward(), {0, 0, 1});
+  t.LookAt(glm::vec3(-3, 0, 1));
+  ExpectNear(t.forward(), {-1, 0, 0});
+  ExpectNear(t.up(), {0, 1, 0});
+}
+
+TEST_F(Transforms, SiblingOrderAndFind) {
+  Transform& root = Make("root")->transform();
+  Transform& a = Make("a", &root)->transform();
+  Transform& b = Make("b", &root)->transform();
+  Make("leaf", &b);
+  EXPECT_EQ(root.GetChild(0), &a);
+  b.SetAsFirstSibling();
+  EXPECT_EQ(root.GetChild(0), &b);
+  EXPECT_EQ(a.GetSiblingIndex(), 1);
+  EXPECT_NE(root.Find("b/leaf"), nullptr);
+  EXPECT_EQ(root.Find("a/leaf"), nullptr);
+  // A parent cannot become its own descendant's child.
+  root.SetParent(&b);
+  EXPECT_EQ(root.parent(), nullptr);
+}
