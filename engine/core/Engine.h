@@ -3,7 +3,10 @@
 // Exactly one is current per thread; tests make a fresh one per case.
 #include <functional>
 #include <random>
+#include <memory>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
@@ -34,6 +37,13 @@ private:
   bool holes_ = false;
 };
 
+/// A subsystem outside the core (physics, animation, input, rendering) that the engine owns. Modules are made
+/// on first use with the Engine, may plug into loop.hooks, and outlive every scene object.
+class EngineModule {
+public:
+  virtual ~EngineModule() = default;
+};
+
 class Engine {
 public:
   Engine();
@@ -53,6 +63,23 @@ public:
   BehaviourList behaviours;        // active and enabled
   std::vector<Ref<Behaviour>> pendingStart;
   FrameLoop loop;
+
+  /// The engine's module of type T (constructed as T(Engine&) on first use).
+  template <class T>
+  T& Module() {
+    auto& slot = modules_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<T>(*this);
+    return static_cast<T&>(*slot);
+  }
+  template <class T>
+  bool HasModule() const {
+    return modules_.count(std::type_index(typeid(T))) != 0;
+  }
+
+private:
+  std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+
+public:
   SceneManager scenes;             // declared last: its objects are torn down before the systems above
 
   /// Deferred destroy: runs at the end of the frame (phase 11).
