@@ -1,0 +1,10 @@
+#pragma once
+// The template's FailScreen pop-up. Only its single-copy rule lives here so far; its content and buttons come with the
+// result screens.
+#include "ui/UISingletonScreen.h"
+
+namespace GGame {
+
+class FailScreen : public UISingletonScreen<FailScreen> {};
+
+}  // namespace GGame
