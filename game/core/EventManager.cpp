@@ -1,0 +1,7 @@
+#include "game/core/EventManager.h"
+
+namespace GGame {
+
+EventManager::EventManager() = default;
+
+}  // namespace GGame

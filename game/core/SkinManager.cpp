@@ -1,0 +1,7 @@
+#include "game/core/SkinManager.h"
+
+namespace GGame {
+
+SkinManager::SkinManager() = default;
+
+}  // namespace GGame
