@@ -1,0 +1,46 @@
+#include "engine/ui/UiAutomation.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+namespace eng::ui {
+
+namespace {
+// A pointer id of its own, so a scripted press never ends a finger's gesture.
+constexpr int kAutomationPointerId = -100;
+}  // namespace
+
+Button* FindButton(std::string_view objectName) {
+  Button* found = nullptr;
+  for (Scene* scene : Engine::Current().scenes.AllScenes())
+    scene->ForEachObject([&](GameObject& o) {
+      if (!found && o.activeInHierarchy() && o.name == objectName) found = o.GetComponent<Button>();
+    });
+  return found;
+}
+
+bool Press(Button& button) {
+  const Ref<Button> ref(&button);
+  const Canvas* canvas = button.gameObject().GetComponentInParent<Canvas>();
+  const glm::vec2 canvasPoint = RectOf(button.gameObject()).ScreenRect().center();
+  const float toReference = canvas ? canvas->ScaleFactor() / GetScreen().ScaleFactor() : 1.0f;
+  const glm::vec2 at = canvasPoint * toReference;
+  bool clicked = false;
+  const auto id = button.onClick.Add([&clicked] { clicked = true; });
+  EventSystem& events = GetEventSystem();
+  events.Process(PointerKind::Down, kAutomationPointerId, at);
+  events.Process(PointerKind::Up, kAutomationPointerId, at);
+  if (Button* b = ref.Get()) b->onClick.Remove(id);
+  return clicked;
+}
+
+bool PressButton(std::string_view objectName) {
+  Button* b = FindButton(objectName);
+  return b && Press(*b);
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,17 @@
+#pragma once
+// Pressing buttons the way a player does, for tests, the autoplay bot and scripted scenarios.
+#include <string_view>
+
+namespace eng::ui {
+
+class Button;
+
+/// The first active Button on an object of that name in any loaded scene, or null.
+Button* FindButton(std::string_view objectName);
+/// Taps the centre of the button's rect through the event system. True when the tap clicked this button
+/// (it can miss: covered by another element, not interactable, behind a non-blocking group).
+bool Press(Button& button);
+/// FindButton then Press; false when no such button exists.
+bool PressButton(std::string_view objectName);
+
+}  // namespace eng::ui
