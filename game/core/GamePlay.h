@@ -5,7 +5,10 @@
 // Start-up order: creation (profile read; a full store wipe while "FinishGuide" is false) -> first frame (island
 // index = "LevelNum" - 1 set up) -> Launch: 0.5 s and two frames -> ResetGame + EnterGameState -> level scene
 // loaded, two frames -> loading cover hidden -> 0.3 s -> IsStageReady.
+#include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,7 @@ struct GamePlayLinks {
   std::function<void(std::string_view clip, float volume)> PlaySound;
   std::function<void()> VibratorMedium;
   std::function<void()> DeviceVibrate;     ///< the device's own default vibration
+  std::function<void(float)> SetGlobalVolume;
 };
 
 class GamePlay : public eng::Behaviour {
@@ -55,6 +59,10 @@ public:
   static constexpr const char* kResetRoutine = "ResetGame";
   static constexpr float kSettleSeconds = 0.3f;
   static constexpr int kNoTouch = -1000;
+  static constexpr const char* kMainCameraTag = "MainCamera";
+
+  /// When set (a --seed run), creation seeds the generator with it instead of the clock's milliseconds.
+  static inline std::optional<uint64_t> seedOverride;
 
   /// The living controller, or null.
   static GamePlay* Instance();
@@ -140,6 +148,9 @@ private:
   void OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode mode);
   void OnSceneUnloaded(eng::Scene& scene);
   void CountPlay();
+  static void Call(const std::function<void()>& fn) {
+    if (fn) fn();
+  }
 
   int loadedSub_ = 0;
   int unloadedSub_ = 0;

@@ -20,7 +20,7 @@ struct LevelTable_LevelDatas {
 };
 
 /// Loads the table at a resource path ("Table/LevelTable_LevelDatas_a" -> content/Table/....json). A missing or
-/// malformed asset is logged with its path and the offending entry, and yields nothing.
-std::optional<LevelTable_LevelDatas> LoadLevelTable(const std::string& resourcePath);
+/// malformed asset yields nothing; the problem (path and offending entry) goes to error when given, else the log.
+std::optional<LevelTable_LevelDatas> LoadLevelTable(const std::string& resourcePath, std::string* error = nullptr);
 
 }  // namespace GameTable

@@ -113,6 +113,7 @@ private:
   bool GuideUnfinished() const;
   void BuildFormation();
   void Walk();
+  void Move(glm::vec3 velocity);
 
   std::string animState_;
 };

@@ -1,0 +1,25 @@
+#pragma once
+// Content: the scene data under content/ (layouts, tables). Documents are read whole; a problem is described by
+// the file, the offending entry and what is wrong with it, so a designer can find it.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace GGame {
+
+/// Folder the content paths are relative to; the compiled-in content folder unless a caller changes it.
+std::filesystem::path& ContentRoot();
+
+struct ContentError {
+  std::string path;   ///< the file
+  std::string entry;  ///< JSON pointer of the offending entry ("" for the whole file)
+  std::string what;
+  /// "<path>: <entry>: <what>"
+  std::string Message() const;
+};
+
+/// Reads a JSON document at a path relative to ContentRoot(); on failure returns nothing and fills error.
+std::optional<nlohmann::json> ReadContentJson(const std::string& relativePath, ContentError& error);
+
+}  // namespace GGame

@@ -1,0 +1,277 @@
+#include "game/core/GamePlay.h"
+
+#include <chrono>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/Game.h"
+#include "game/core/Launch.h"
+#include "game/crowd/PlayerController.h"
+
+namespace GGame {
+namespace {
+
+eng::Ref<GamePlay> s_instance;
+
+constexpr float kSuccessDelay = 0.5f;
+constexpr float kFailDelay = 1.2f;
+constexpr const char* kVictorySound = "victory_2";
+
+uint64_t ClockMilliseconds() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+}
+
+}  // namespace
+
+GamePlay* GamePlay::Instance() { return s_instance.Get(); }
+
+void GamePlay::Awake() {
+  if (s_instance && s_instance.Get() != this) {
+    eng::Destroy(gameObject());
+    return;
+  }
+  isInstance_ = true;
+  s_instance = this;
+  eng::DontDestroyOnLoad(gameObject());
+  for (auto& kept : ObjsDontDestroy)
+    if (kept) eng::DontDestroyOnLoad(*kept);
+  gameState = GameState::Hall;
+  IsStageReady = false;
+  LoadProfile();
+  if (gameConfig) GameConfig::Instance = gameConfig;
+}
+
+void GamePlay::LoadProfile() {
+  User& user = Game::User();
+  // An unfinished tutorial starts over from a clean store, every other component's keys included.
+  if (!user.FinishGuide.Value()) eng::Prefs().DeleteAll();
+  eng::Random::InitState(seedOverride ? *seedOverride : ClockMilliseconds());
+  user.Init();
+  Game::LevelManager();
+  Game::SkinManager();
+  if (auto table = GameTable::LoadLevelTable(kLevelTablePath)) LevelDatasA = std::move(*table);
+  if (links.SetGlobalVolume) links.SetGlobalVolume(user.SoundEnable.Value() ? 1.0f : 0.0f);
+}
+
+void GamePlay::OnEnable() {
+  if (!isInstance_) return;
+  auto& scenes = eng::Engine::Current().scenes;
+  loadedSub_ = scenes.sceneLoaded.Add([this](eng::Scene& s, eng::LoadSceneMode m) { OnSceneLoaded(s, m); });
+  unloadedSub_ = scenes.sceneUnloaded.Add([this](eng::Scene& s) { OnSceneUnloaded(s); });
+}
+
+void GamePlay::OnDisable() {
+  if (!isInstance_) return;
+  auto& scenes = eng::Engine::Current().scenes;
+  scenes.sceneLoaded.Remove(loadedSub_);
+  scenes.sceneUnloaded.Remove(unloadedSub_);
+}
+
+void GamePlay::OnDestroy() {
+  if (s_instance.Get() == this) s_instance = nullptr;
+}
+
+void GamePlay::OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode) {
+  if (scene.name().starts_with(kLevelSceneName)) m_sceneLoaded = true;
+}
+
+void GamePlay::OnSceneUnloaded(eng::Scene& scene) {
+  if (scene.name() == "Skin" && links.SetScreenManagerActive) links.SetScreenManagerActive(true);
+}
+
+void GamePlay::Start() {
+  if (!isInstance_) return;
+  if (FPSCounter) eng::Destroy(*FPSCounter);
+  User& user = Game::User();
+  CurrentLevel = user.LevelNum();
+  // The settings screen applies the stored sound setting while it exists; it is gone at the end of this frame.
+  Call(links.ShowSettingScreen);
+  Call(links.ClearTopLayer);
+  const int island = user.LevelNum() - 1;
+  if (links.HirePopInit) links.HirePopInit(island);
+  Call(links.CoinUISetLevel);
+  if (links.ChangeIsland) links.ChangeIsland(island, false);
+  if (player) player->Clear(island);
+  eng::Trace::Event("start", {{"island", user.LevelNum()}, {"finishGuide", user.FinishGuide.Value()}});
+}
+
+// --- game states
+
+void GamePlay::ResetGame(bool) {
+  m_score = 0;
+  IsStageReady = false;
+  m_isPressed = false;
+  m_touchId = kNoTouch;
+  IsHolding = false;
+  eng::Time::setTimeScale(1);
+  CoinCollected = 0;
+  IsSkipping = false;
+  m_startGame = false;
+  HasOpenMouse = false;
+  CurrentLevel = Game::User().LevelNum();
+  FinishMultiplier = 1;
+  m_progress = 0;
+  StartRoutine(ResetRoutine());
+}
+
+eng::Routine GamePlay::ResetRoutine() {
+  LevelDatas = LevelDatasA;
+  m_sceneLoaded = false;
+  eng::Engine::Current().scenes.LoadScene(kLevelSceneName, eng::LoadSceneMode::Single);
+  while (!m_sceneLoaded) co_await eng::NextFrame();
+  if (links.SetCamera) links.SetCamera(eng::Engine::Current().FindWithTag(kMainCameraTag));
+  isRestart = false;
+  co_await eng::NextFrame();
+  co_await eng::NextFrame();
+  if (Launch* launch = Launch::Instance()) eng::Destroy(launch->gameObject());
+  Call(links.OnGameStart);
+  Call(links.HideLoadingScreen);
+  co_await eng::Wait(kSettleSeconds);
+  IsStageReady = true;
+  eng::Trace::Event("ready");
+}
+
+void GamePlay::EnterGameState() {
+  gameState = GameState::Gaming;
+  Call(links.ShowGameUI);
+  eng::Time::setTimeScale(1);
+  User& user = Game::User();
+  user.CurrentPlayCount += 1;
+  // The first start of a level is remembered once.
+  if (CurrentLevel == user.LevelNum() && user.LevelPlayNew.Value() != CurrentLevel)
+    user.LevelPlayNew.SetValue(CurrentLevel);
+}
+
+void GamePlay::EnterHallState() {
+  Call(links.ShowHallUI);
+  gameState = GameState::Hall;
+  eng::Time::setTimeScale(1);
+}
+
+void GamePlay::EnterResultState(bool) {
+  m_isPressed = false;
+  if (gameState == GameState::Result) return;
+  gameState = GameState::Result;
+  IsNewRecord = false;
+  User& user = Game::User();
+  if (user.BestScore.Value() < m_score) {
+    user.BestScore.SetValue(m_score);
+    IsNewRecord = true;
+  }
+  Call(links.ShowResultUI);
+}
+
+void GamePlay::CountPlay() {
+  User& user = Game::User();
+  user.PlayCount.SetValue(user.PlayCount.Value() + 1);
+}
+
+void GamePlay::GameSuccess() {
+  if (gameState == GameState::Result) return;
+  EnterResultState(false);
+  Call(links.VibratorMedium);
+  CountPlay();
+  StartRoutine(SuccessRoutine());
+}
+
+eng::Routine GamePlay::SuccessRoutine() {
+  co_await eng::Wait(kSuccessDelay);
+  while (m_ShowSkinReward) co_await eng::NextFrame();
+  Call(links.HideGameScreen);
+  if (links.PlaySound) links.PlaySound(kVictorySound, 1.0f);
+  Call(links.ShowSuccScreen);
+  User& user = Game::User();
+  user.SetLevelNum(user.LevelNum() + 1);
+  ResetCount = 0;
+  spdlog::info("Pass Level :{}", CurrentLevel);
+}
+
+void GamePlay::GameFail() {
+  if (gameState == GameState::Result) return;
+  EnterResultState(false);
+  Call(links.DeviceVibrate);
+  CountPlay();
+  User& user = Game::User();
+  IsLevelFirstFail = CurrentLevel == user.LevelNum() && user.LevelFailNew.Value() != CurrentLevel;
+  if (IsLevelFirstFail) user.LevelFailNew.SetValue(CurrentLevel);
+  StartRoutine(FailRoutine());
+  isRestart = true;
+}
+
+eng::Routine GamePlay::FailRoutine() {
+  co_await eng::NextFrame();
+  co_await eng::Wait(kFailDelay);
+  Call(links.ShowFailUI);
+}
+
+void GamePlay::Play() {
+  ResetGame(false);
+  EnterGameState();
+}
+
+void GamePlay::NextLevel() { Play(); }
+
+void GamePlay::Restart() {
+  Call(links.ClearPopupLayer);
+  Play();
+}
+
+void GamePlay::Revive() { EnterGameState(); }
+
+// --- reward scenes and the shop
+
+void GamePlay::ShowCoinReward() {
+  eng::Engine::Current().scenes.LoadScene("CoinReward", eng::LoadSceneMode::Additive);
+  if (links.SetScreenManagerActive) links.SetScreenManagerActive(false);
+}
+
+void GamePlay::CloseCoinReward() {
+  if (links.SetScreenManagerActive) links.SetScreenManagerActive(true);
+  eng::Engine::Current().scenes.UnloadScene("CoinReward");
+  Play();
+}
+
+void GamePlay::ShowSkinReward() {
+  eng::Engine::Current().scenes.LoadScene("SkinReward", eng::LoadSceneMode::Additive);
+  if (links.SetScreenManagerActive) links.SetScreenManagerActive(false);
+  m_ShowSkinReward = true;
+}
+
+void GamePlay::CloseSkinReward() {
+  if (links.SetScreenManagerActive) links.SetScreenManagerActive(true);
+  eng::Engine::Current().scenes.UnloadScene("SkinReward");
+  m_ShowSkinReward = false;
+}
+
+void GamePlay::ShowSkinShop() { eng::Engine::Current().scenes.LoadScene(1, eng::LoadSceneMode::Single); }
+
+void GamePlay::CloseSkinShop() { Restart(); }
+
+// --- pointer
+
+void GamePlay::OnPointerDown(int pointerId, glm::vec2 position) {
+  if (m_isPressed || !IsStageReady || gameState != GameState::Gaming) return;
+  m_touchId = pointerId;
+  m_isPressed = true;
+  m_startGame = true;
+  HasOpenMouse = true;
+  m_lastTouchPos = position;
+}
+
+void GamePlay::OnPointerUp(int pointerId, glm::vec2 position) {
+  if (!m_isPressed || pointerId != m_touchId) return;
+  m_isPressed = false;
+  IsHolding = false;
+  m_lastTouchPos = position;
+}
+
+void GamePlay::OnDrag(int pointerId, glm::vec2 position) {
+  if (m_isPressed && pointerId == m_touchId) m_lastTouchPos = position;
+}
+
+}  // namespace GGame

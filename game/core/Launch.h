@@ -1,0 +1,24 @@
+#pragma once
+// Launch: drives the first seconds after start-up (0.5 s and two frames, then the controller's reset and game
+// state), then removes itself. A second copy destroys itself at creation.
+#include "engine/core/Behaviour.h"
+
+namespace GGame {
+
+class Launch : public eng::Behaviour {
+public:
+  static constexpr float kStartDelay = 0.5f;
+  static constexpr float kCloseDelay = 0.5f;
+
+  /// The living start-up component, or null once it closed.
+  static Launch* Instance();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+private:
+  eng::Routine Run();
+};
+
+}  // namespace GGame
