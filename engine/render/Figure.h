@@ -1,0 +1,52 @@
+#pragma once
+// Figure: a low-poly person (head, body, arms, legs) dressed by its look and posed by its animation state.
+// The state comes from the object's animator when it has one (set `state` directly otherwise); the figure
+// keeps its own clock for the pose when the animator does not supply a normalised time.
+// The figure stands on its object's origin, about 1.8 units tall at unit scale, facing +z.
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/FigurePose.h"
+
+namespace eng::render {
+
+enum class FigureLook {
+  Avatar,      ///< the player: white shirt, dark trousers
+  Newcomer,    ///< shabby, faded clothes in one of a few patterns
+  Contestant,  ///< green tracksuit with a number on the back
+  Recruiter,   ///< pink suit, black mask
+  Guard,       ///< pink suit, black mask with a square mark, slightly taller
+  Vip,         ///< black robe, golden mask
+  Doll,        ///< the giant girl of the red-light room: orange dress, yellow top, black hair
+};
+
+class Figure final : public Drawable {
+public:
+  FigureLook look = FigureLook::Newcomer;
+  int number = 0;                 ///< contestant's number on the back; 0 shows none
+  int variant = 0;                ///< picks the newcomer's clothes pattern (any int)
+  std::string state{states::kIdle};
+  float normalizedTime = 0.0f;    ///< advanced by the figure's own clock unless `externalTime`
+  bool externalTime = false;      ///< true when an animator drives normalizedTime
+  bool frozen = false;            ///< keeps the current pose (a disabled animator)
+  bool castShadow = true;
+
+  /// Changes the state and restarts its clock; does nothing when the state is already playing.
+  void Play(std::string_view stateName);
+  FigurePose CurrentPose() const { return PoseFor(state, normalizedTime); }
+
+  void Update() override;
+  void Submit(RenderList& out, const SubmitContext& context) const override;
+
+private:
+  std::string clockState_;
+};
+
+/// The colours of a look: skin, top, bottom, accent (mask, number plate, hair).
+struct FigureColors {
+  glm::vec4 skin, top, bottom, accent;
+};
+FigureColors ColorsOf(FigureLook look, int variant);
+
+}  // namespace eng::render

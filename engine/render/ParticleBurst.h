@@ -1,0 +1,34 @@
+#pragma once
+// ParticleBurst: short effects (cash spray, confetti, blood on a shot) as small tumbling pieces under gravity.
+// Emit adds pieces at a world point; each lives a second or so and is then gone. Nothing draws headless, but
+// the pieces still age so a burst never accumulates.
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+
+namespace eng::render {
+
+enum class EffectKind { Cash, Confetti, Blood };
+
+class ParticleBurst final : public Drawable {
+public:
+  struct Piece {
+    glm::vec3 position, velocity, spinAxis;
+    glm::vec4 color;
+    float age, life, size, spin;
+  };
+
+  float gravity = 9.0f;             ///< world units per second squared
+  /// Adds `count` pieces of a kind at a world position, flying out and up.
+  void Emit(EffectKind kind, int count, glm::vec3 origin);
+  const std::vector<Piece>& pieces() const { return pieces_; }
+
+  void Update() override;
+  void Submit(RenderList& out, const SubmitContext& context) const override;
+
+private:
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace eng::render

@@ -1,0 +1,26 @@
+#pragma once
+// TextMesh: a world label ("3/7", "$120") drawn in the UI font, turned to face the camera, centred on its
+// object's position plus `offset`.
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/render/Drawable.h"
+
+namespace eng::render {
+
+enum class TextAlign { Left, Center, Right };
+
+class TextMesh final : public Drawable {
+public:
+  std::string text;
+  glm::vec4 color{1.0f};
+  float characterSize = 0.6f;     ///< world height of one line of type
+  TextAlign alignment = TextAlign::Center;
+  glm::vec3 offset{0.0f};         ///< world offset from the object's position
+  bool faceCamera = true;         ///< false: lies in the object's own xy plane, reading along +x
+  glm::vec4 outline{0, 0, 0, 0.6f};  ///< a soft dark copy behind the text for contrast; alpha 0 turns it off
+
+  void Submit(RenderList& out, const SubmitContext& context) const override;
+};
+
+}  // namespace eng::render
