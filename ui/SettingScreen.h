@@ -4,6 +4,7 @@
 // final pose, and puts the time scale back to 1 when it is destroyed.
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Sprite.h"
+#include "ui/SettingToggles.h"
 #include "ui/UIScreen.h"
 
 namespace eng {
@@ -15,7 +16,6 @@ class Image;
 
 namespace GGame {
 
-struct SwitchLook;
 
 class SettingScreen : public UIScreen {
 public:

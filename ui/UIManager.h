@@ -13,10 +13,6 @@
 #include "engine/core/Behaviour.h"
 #include "game/prefabs/Prefab.h"
 
-namespace eng {
-class Animator;
-}  // namespace eng
-
 namespace GGame {
 
 struct GamePlayLinks;
@@ -41,7 +37,7 @@ public:
     eng::Ref<GGame::GuideScreen> GuideScreen; ///< the tutorial screen
     eng::Ref<GGame::TouchPad> TouchPad;       ///< full-screen touch surface
     eng::Ref<eng::GameObject> LoadingScreen;  ///< cover shown while the game scene loads; the controller hides it
-    eng::Ref<eng::Animator> NoMoney;          ///< the no-money hint; replay it with ShowNoMoney()
+    eng::Ref<eng::GameObject> NoMoney;        ///< the no-money hint, whose animation plays when it is shown
     eng::Ref<eng::GameObject> DebugUI;        ///< destroyed when the manager first becomes active
     Prefab TutorialScreen;
     Prefab SuccScreenPrefab;

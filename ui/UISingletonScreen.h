@@ -1,7 +1,7 @@
 #pragma once
 // A screen of which at most one copy lives at a time. The first copy to wake becomes Instance(); a second copy
 // destroys its own object when it wakes, and only the copy that is Instance() clears it when destroyed.
-#include "engine/core/Engine.h"
+#include "ui/InstanceSlot.h"
 #include "ui/UIScreen.h"
 
 namespace GGame {
@@ -10,10 +10,7 @@ template <class T>
 class UISingletonScreen : public UIScreen {
 public:
     /// The live screen of type T, or null.
-    static T* Instance() {
-        if (!eng::Engine::HasCurrent() || s_engine != &eng::Engine::Current()) return nullptr;
-        return dynamic_cast<T*>(s_instance.Get());
-    }
+    static T* Instance() { return s_instance.Get(); }
     static bool Exists() { return Instance() != nullptr; }
 
     void Awake() override {
@@ -21,17 +18,12 @@ public:
             eng::Destroy(gameObject());
             return;
         }
-        s_instance = static_cast<eng::Object*>(this);
-        s_engine = &eng::Engine::Current();
+        s_instance.Set(static_cast<T*>(this));
     }
-    void OnDestroy() override {
-        if (Instance() == this) s_instance = nullptr;
-    }
+    void OnDestroy() override { s_instance.ClearIf(static_cast<T*>(this)); }
 
 private:
-    // Refs are only meaningful inside the engine that made them; tests make a fresh engine per case.
-    inline static eng::Ref<eng::Object> s_instance;
-    inline static const eng::Engine* s_engine = nullptr;
+    inline static InstanceSlot<T> s_instance;
 };
 
 }  // namespace GGame

@@ -1,0 +1,37 @@
+#include "ui/LevelItem.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/Game.h"
+#include "ui/MainScreen.h"
+
+namespace GGame {
+
+void LevelItem::Awake() {
+    if (auto* button = gameObject().GetComponent<eng::ui::Button>())
+        button->onClick.Add([self = eng::Ref<LevelItem>(this)] {
+            if (self) self->OnClick();
+        });
+}
+
+void LevelItem::Reset(int lv) {
+    m_level = lv;
+    const int current = Game::User().LevelNum();
+    if (LevelText) {
+        LevelText->text = std::to_string(lv);
+        LevelText->color = lv > current ? LevelTextColorLock : LevelTextColorUnlock;
+    }
+    for (const auto* status : {&UnlockStatus, &NewStatus, &LockStatus})
+        if (*status) (*status)->SetActive(false);
+    const eng::Ref<eng::GameObject>& shown = lv < current ? UnlockStatus : lv == current ? NewStatus : LockStatus;
+    if (shown) shown->SetActive(true);
+}
+
+void LevelItem::OnClick() {
+    if (auto* hall = gameObject().GetComponentInParent<MainScreen>()) hall->OnClickLevel(m_level);
+}
+
+}  // namespace GGame

@@ -1,0 +1,24 @@
+#include "ui/MainScreen.h"
+
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "ui/ButtonBinding.h"
+#include "ui/UIManager.h"
+
+namespace GGame {
+
+void MainScreen::Awake() { BindButton(gameObject(), kSettingsButton, *this, &MainScreen::ClickSetting); }
+
+void MainScreen::OnClickLevel(int lv) {
+    GamePlay* game = GamePlay::Instance();
+    if (!game || lv > Game::User().LevelNum()) return;
+    game->CurrentLevel = lv;
+    game->ResetGame(false);
+    game->EnterGameState();
+}
+
+void MainScreen::ClickSetting() {
+    if (UIManager* manager = UIManager::Instance()) manager->ShowSettingScreen();
+}
+
+}  // namespace GGame

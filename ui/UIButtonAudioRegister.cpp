@@ -1,0 +1,14 @@
+#include "ui/UIButtonAudioRegister.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "ui/ScreenLinks.h"
+
+namespace GGame {
+
+void UIButtonAudioRegister::Start() {
+    for (eng::ui::Button* button : gameObject().GetComponentsInChildren<eng::ui::Button>(true))
+        button->onClick.Add([] { CallLink(ScreenLinks::Current().PlaySound, kClickSound, 1.0f); });
+}
+
+}  // namespace GGame
