@@ -6,6 +6,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/core/GamePlay.h"
+#include "game/core/IslandLayout.h"
+#include "game/core/LevelTable.h"
+#include "game/core/SceneBuilder.h"
 
 namespace app {
 
@@ -35,14 +41,44 @@ void GameApp::RunFrames() {
   }
 }
 
+void GameApp::OpenStore() {
+  const std::filesystem::path path = options_.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options_.prefsPath);
+  auto store = std::make_unique<eng::SqlitePreferenceStore>(path);
+  if (const std::string notice = store->RecoveryNotice(); !notice.empty()) spdlog::warn("{}", notice);
+  eng::SetPrefs(std::move(store));
+}
+
+bool GameApp::LoadContent() {
+  GGame::ContentError error;
+  auto layouts = GGame::LoadAllIslandLayouts(error);
+  if (!layouts) {
+    spdlog::critical("content error: {}", error.Message());
+    return false;
+  }
+  std::string tableError;
+  if (!GameTable::LoadLevelTable(GGame::GamePlay::kLevelTablePath, &tableError)) {
+    spdlog::critical("content error: {}", tableError);
+    return false;
+  }
+  GGame::RegisterScenes(engine_.scenes, std::move(*layouts));
+  return true;
+}
+
 int GameApp::Run() {
+  if (!LoadContent()) return 1;
   if (!options_.tracePath.empty() && !eng::Trace::Open(options_.tracePath)) return 1;
   const uint64_t seed =
       options_.seed ? *options_.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   eng::Random::InitState(seed);
+  // An explicit seed also replaces the controller's clock seed, so a seeded run replays.
+  if (options_.seed) GGame::GamePlay::seedOverride = seed;
   spdlog::info("Crowd Isles {} starting (seed {})", CROWD_VERSION, seed);
+  OpenStore();
+  engine_.scenes.LoadScene(GGame::kStartSceneName);
+  engine_.scenes.ProcessPending();
   RunFrames();
   engine_.RaiseApplicationQuit();
+  eng::Prefs().Checkpoint();
   eng::Trace::Event("quit", {{"frames", eng::Time::frameCount()}});
   eng::Trace::Close();
   return 0;

@@ -17,6 +17,10 @@ public:
 
 private:
   bool ShouldQuit() const;
+  /// Installs the preference store of --prefs (default: the user's data folder).
+  void OpenStore();
+  /// Reads the island layouts and the level table and registers the scenes; false after logging what is wrong.
+  bool LoadContent();
   void RunFrames();
 
   Options options_;

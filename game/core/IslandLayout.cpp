@@ -1,0 +1,142 @@
+#include "game/core/IslandLayout.h"
+
+namespace GGame {
+namespace {
+
+constexpr int kIslandCount = 3;
+
+struct Group {
+  const char* key;
+  const char* kind;     // object name prefix
+  bool numbered;        // entries carry "idx", which names the object
+};
+
+// Every list a layout may hold. Unknown keys are an error so a misspelt list is not silently dropped.
+constexpr Group kGroups[] = {
+    {"walls", "Wall", false},         {"bridges", "Bridge", false},      {"gates", "Gate", false},
+    {"hireSpot", "HireSpot", false},  {"busStops", "BusStop", true},     {"dorms", "Dorm", true},
+    {"rooms", "", true},              {"moneyTables", "MoneyTable", true}, {"vips", "Vip", false},
+    {"portParts", "PortPart", true},  {"guideTargets", "GuideTarget", true}};
+
+// Room kind in the layout -> the room's object name prefix (its class name).
+constexpr std::pair<const char*, const char*> kRoomKinds[] = {
+    {"Wooden", "WoodenGame"}, {"Dalgona", "DalgonaRoom"}, {"Bridge", "BridgeGame"}};
+
+struct Problem {
+  std::string entry, what;
+};
+
+glm::vec3 ReadVec3(const nlohmann::json& v, const std::string& where) {
+  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+    throw Problem{where, "expected three numbers [x, y, z]"};
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+glm::vec3 Require(const nlohmann::json& object, const char* key, const std::string& where) {
+  if (!object.contains(key)) throw Problem{where + "/" + key, "missing"};
+  return ReadVec3(object[key], where + "/" + key);
+}
+
+int ReadIdx(const nlohmann::json& e, const std::string& where) {
+  if (!e.contains("idx") || !e["idx"].is_number_integer() || e["idx"].get<int>() < 1)
+    throw Problem{where + "/idx", "expected a slot number of 1 or more"};
+  return e["idx"].get<int>();
+}
+
+std::string RoomKind(const nlohmann::json& e, const std::string& where) {
+  const std::string kind = e.value("kind", "");
+  for (const auto& [k, prefix] : kRoomKinds)
+    if (kind == k) return prefix;
+  throw Problem{where + "/kind", "expected one of Wooden, Dalgona, Bridge"};
+}
+
+AnchorDef ReadAnchor(const Group& g, const nlohmann::json& e, size_t i, const std::string& where) {
+  if (!e.is_object()) throw Problem{where, "expected an object"};
+  AnchorDef a;
+  a.group = g.key;
+  a.pos = Require(e, "pos", where);
+  if (e.contains("rot")) {
+    if (!e["rot"].is_number()) throw Problem{where + "/rot", "expected a yaw in degrees"};
+    a.rot = e["rot"].get<float>();
+  }
+  if (e.contains("size")) a.size = ReadVec3(e["size"], where + "/size");
+  const std::string prefix = std::string(g.key) == "rooms" ? RoomKind(e, where) : g.kind;
+  a.name = prefix + std::to_string(g.numbered ? ReadIdx(e, where) : static_cast<int>(i) + 1);
+  a.values = e;
+  for (const char* placed : {"pos", "rot", "size"}) a.values.erase(placed);
+  return a;
+}
+
+void ReadGroup(const Group& g, const nlohmann::json& list, IslandLayout& out) {
+  const std::string where = std::string("/") + g.key;
+  if (!list.is_array()) throw Problem{where, "expected a list"};
+  for (size_t i = 0; i < list.size(); ++i) {
+    AnchorDef a = ReadAnchor(g, list[i], i, where + "/" + std::to_string(i));
+    if (out.Find(a.name)) throw Problem{where + "/" + std::to_string(i), "a second " + a.name};
+    out.anchors.push_back(std::move(a));
+  }
+}
+
+const Group* FindGroup(const std::string& key) {
+  for (const Group& g : kGroups)
+    if (key == g.key) return &g;
+  return nullptr;
+}
+
+IslandLayout ReadLayout(const nlohmann::json& doc) {
+  if (!doc.is_object()) throw Problem{"", "expected an object"};
+  IslandLayout layout;
+  if (!doc.contains("island") || !doc["island"].is_number_integer() || doc["island"].get<int>() < 1 ||
+      doc["island"].get<int>() > kIslandCount)
+    throw Problem{"/island", "expected an island number from 1 to 3"};
+  layout.island = doc["island"].get<int>();
+  layout.origin = Require(doc, "origin", "");
+  layout.start = Require(doc, "start", "");
+  layout.back = Require(doc, "back", "");
+  for (const auto& [key, value] : doc.items()) {
+    if (key == "island" || key == "origin" || key == "start" || key == "back" || key == "comment") continue;
+    const Group* g = FindGroup(key);
+    if (!g) throw Problem{"/" + key, "unknown list"};
+    ReadGroup(*g, value, layout);
+  }
+  return layout;
+}
+
+}  // namespace
+
+const AnchorDef* IslandLayout::Find(std::string_view name) const {
+  for (const AnchorDef& a : anchors)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+std::string IslandLayoutPath(int island) { return "islands/island" + std::to_string(island) + ".json"; }
+
+std::optional<IslandLayout> LoadIslandLayout(const std::string& relativePath, ContentError& error) {
+  auto doc = ReadContentJson(relativePath, error);
+  if (!doc) return std::nullopt;
+  try {
+    return ReadLayout(*doc);
+  } catch (const Problem& p) {
+    error.entry = p.entry.empty() ? "/" : p.entry;
+    error.what = p.what;
+    return std::nullopt;
+  }
+}
+
+std::optional<std::vector<IslandLayout>> LoadAllIslandLayouts(ContentError& error) {
+  std::vector<IslandLayout> layouts;
+  for (int n = 1; n <= kIslandCount; ++n) {
+    auto layout = LoadIslandLayout(IslandLayoutPath(n), error);
+    if (!layout) return std::nullopt;
+    if (layout->island != n) {
+      error.entry = "/island";
+      error.what = "says island " + std::to_string(layout->island) + " in the file of island " + std::to_string(n);
+      return std::nullopt;
+    }
+    layouts.push_back(std::move(*layout));
+  }
+  return layouts;
+}
+
+}  // namespace GGame
