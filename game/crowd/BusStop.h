@@ -1,0 +1,108 @@
+#pragma once
+// BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s while one of
+// its 7 queue slots is free and hands the avatar one waiting person every 0.5 s while the avatar stands in its zone.
+// Locked, it shows its need and, while the avatar stands in its zone, calls the avatar's recruiters in one by one;
+// the last one unlocks it for good.
+//
+// A slot is empty, reserved (a person walks in, Move) or occupied (Wait): slots fill lowest first and are handed
+// over highest occupied first.
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "framework/AttrValue.h"
+#include "game/prefabs/Prefab.h"
+
+namespace eng {
+class Animator;
+namespace render {
+class TextMesh;
+}
+}  // namespace eng
+
+namespace GGame {
+
+class NormalPerson;
+class PlayerController;
+
+class BusStop : public eng::Behaviour {
+public:
+  static constexpr int kSlotCount = 7;
+  static constexpr float kBusInterval = 10.0f;
+  static constexpr float kHandOverSeconds = 0.5f;
+  static constexpr const char* kMoveNormalRoutine = "MoveNormal";
+  static constexpr const char* kPlayerRoutine = "PlayerNoraml";
+  static constexpr const char* kUnlockRoutine = "UnlockStop";
+  static constexpr const char* kUnlockState = "BusStopUnlock";
+  /// Animation event of "BusStopUnlock" that brings the stop's model into view.
+  static constexpr const char* kRevealEvent = "ShowStop";
+
+  /// Reveals the port to the next island (island index 0 or 1) once enough of this island is open; set by the
+  /// island manager, skipped while unset.
+  static inline std::function<void(int islandIndex)> revealPort;
+
+  // --- fields
+  std::vector<eng::Ref<NormalPerson>> normals;  ///< the queue, 7 slots once built
+  std::vector<glm::vec3> locations;             ///< local position of each slot
+  float timer = 10;                             ///< kept for the editor; the interval is kBusInterval
+  Prefab bus;
+  eng::Ref<eng::Transform> island;              ///< parent of new persons
+  glm::vec3 startpos{60, 0, -29};               ///< where buses appear (world)
+  glm::vec3 PerSonPos{40.22f, 0, -29.03f};      ///< where persons leave the bus (world)
+  eng::Ref<eng::GameObject> FullMark;
+  eng::Ref<eng::GameObject> BusStopSelf;
+  eng::Ref<eng::GameObject> Charactor;
+  eng::Ref<eng::render::TextMesh> Numb;         ///< recruiters still needed
+  eng::Ref<eng::GameObject> Head;               ///< locked marker, shown while the prerequisite holds
+  eng::Ref<PlayerController> player;
+  int NumNeed = 2;
+  int BusStopIdx = 1;                           ///< 1 to 8
+  int islandNum = 0;                            ///< island index; picks the bus road
+  eng::Ref<eng::Animator> anim;
+  eng::Ref<eng::GameObject> Zone;
+
+  // --- operations
+  /// The stop's unlock flag (null outside 1 to 8); refreshes Head, Numb and Zone on every call.
+  BoolAttrValue* GetBool();
+  bool Unlocked();
+  /// Applies the locked or unlocked look.
+  void Init();
+  void AddLocations();
+  /// First empty slot, or -1.
+  int GetStopNormalIdx() const;
+  /// Highest slot holding a waiting person, or -1.
+  int GetStopNormalLast() const;
+  /// Puts a person into a slot (a bus reserving it) and shows FullMark when that filled the queue.
+  void Reserve(int slot, NormalPerson& person);
+  /// A person reached its slot.
+  void Arrived();
+  bool PayingIn() const { return IsRoutineRunning(kUnlockRoutine); }
+
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerExit(eng::Collider& other) override;
+
+private:
+  eng::Routine MoveNormal();
+  eng::Routine PlayerNoraml();
+  eng::Routine UnlockStop();
+  void SendBus();
+  void RecruiterArrived();
+  void CompleteUnlock();
+  void CountIslandProgress();
+  bool Prerequisite() const;
+  void SetShown(eng::GameObject* object, bool shown);
+  bool Shown(const eng::Ref<eng::GameObject>& object) const;
+  void StartBuses();
+
+  int num = 0;
+  int Cust = 0;
+  bool canadd = true;
+  bool setUp_ = false;
+};
+
+}  // namespace GGame

@@ -1,0 +1,41 @@
+#pragma once
+// CircleSpriteTest: a progress ring drawn into a square sprite: a ring between two radii, of which a sector of
+// testCircleAngle degrees centred on the top is visible (0 or 360 and beyond show the whole ring). Each ring
+// keeps one pixel buffer and redraws it in place; every frame it turns to face away from the game camera.
+#include <glm/glm.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
+
+namespace eng::render {
+class SpriteRenderer;
+}
+
+namespace GGame {
+
+class CircleSpriteTest : public eng::Behaviour {
+public:
+  glm::vec4 emptyColor{0, 0, 0, 0};
+  glm::vec4 testCircleColor{1, 0, 0, 0.5f};
+  int testMinRadius = 80;   ///< pixels
+  int testMaxRadius = 100;  ///< pixels
+  float testCircleAngle = 90;  ///< visible sector, degrees
+  eng::Ref<eng::render::SpriteRenderer> spriteRender;
+
+  /// Redraws the ring with the current fields and shows it.
+  void CreatCir();
+  /// Draws a ring into `into` when it is a procedural sprite of the right size, else into a new one; returns it.
+  eng::ui::SpritePtr CreateSprite(int minRadius, int maxRadius, float halfAngle, glm::vec4 circleColor,
+                                  eng::ui::SpritePtr into = nullptr) const;
+  /// Whether pixel (i, j) of a ring of those radii and half angle takes the ring colour.
+  static bool InRing(int i, int j, int minRadius, int maxRadius, float halfAngle);
+
+  void Awake() override;
+  void Update() override;
+
+private:
+  eng::ui::SpritePtr sprite_;
+};
+
+}  // namespace GGame

@@ -1,0 +1,47 @@
+#pragma once
+// DormExitZone: the queue of 7 new contestants walk into; while the avatar stands in it, it hands the avatar its
+// last waiting contestant every 0.5 s. `warning` shows while every slot is taken (reserved or occupied).
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+namespace eng::render {
+class TextMesh;
+}
+
+namespace GGame {
+
+class GamePerson;
+
+class DormExitZone : public eng::Behaviour {
+public:
+  static constexpr int kSlotCount = 7;
+  static constexpr const char* kPlayerRoutine = "PlayerNoraml";
+  static constexpr float kStepSeconds = 0.5f;
+
+  std::vector<glm::vec3> locations;
+  std::vector<eng::Ref<GamePerson>> Games;
+  eng::Ref<eng::render::TextMesh> Text;
+  eng::Ref<eng::GameObject> warning;
+  bool First = true;
+
+  void AddLocations();
+  /// Refreshes `warning`; returns the number of taken slots.
+  int GetGamesNum();
+  /// First empty slot, or -1.
+  int GetGameIdx() const;
+  /// Highest slot holding a waiting contestant, or -1.
+  int GetLastGameIdx() const;
+
+  void Awake() override;
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerExit(eng::Collider& other) override;
+
+private:
+  eng::Routine PlayerNoraml();
+  bool built_ = false;
+};
+
+}  // namespace GGame

@@ -1,0 +1,89 @@
+#pragma once
+// GamePerson: a contestant. Born on a dorm's changing spot, it walks into the dorm's exit queue, follows the
+// avatar, and dies in a room: shot after red-light steps or the dalgona wait, or fallen from the glass bridge.
+// Whatever kills it, its room pays once (Das).
+#include <cstdint>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "game/crowd/PerSon.h"
+
+namespace GGame {
+
+class CashRoom;
+class Dorm;
+class FirePoint;
+
+enum class GamePersonType : int32_t { Wait = 0, Move = 1, ChangeClothes = 2, Wooden = 3 };
+
+class GamePerson : public PerSon {
+public:
+  static constexpr const char* kStartGamePersonRoutine = "StartGamePerson";
+  /// Local z of a red-light spot and the length of one step (twelve steps cover 0.19).
+  static constexpr float kStepStartZ = 0.25f;
+  static constexpr float kStepLength = 0.015833333f;
+  static constexpr float kStepSeconds = 0.5f;
+  static constexpr int kFirstDeadlyStep = 7;
+  static constexpr int kLastStep = 12;
+  /// Landings that may hold; the next one always breaks.
+  static constexpr int kLuckyLandings = 3;
+  static constexpr float kFallSpeed = 10.0f;
+
+  GamePersonType GameType = GamePersonType::Wait;
+  eng::Ref<Dorm> dorm;                          ///< where it was created
+  std::vector<eng::Ref<eng::GameObject>> DeathBlood;  ///< shown when shot
+  int Step = 0;                                 ///< red-light steps taken
+  bool Das = false;                             ///< its payout has been triggered
+  eng::Ref<FirePoint> tra1;                     ///< spot it was shot on
+  int bridgeIdx = 0;                            ///< glass jumps started
+  eng::RoutineHandle temp;                      ///< the glass stepping routine
+
+  /// Plays the state of the current GameType (Wooden plays nothing).
+  void GameAction();
+  void GameWait();
+  void GameMove();
+  void GameDress();
+  void GameClimb();
+  void GameJump();
+  void GameDalgona();
+  void NormalBorn();
+
+  /// Starts its way out of the dorm it was created in.
+  void Init();
+  /// Walks into exit slot idx of its dorm.
+  void MoveExitZone(int idx);
+  /// One red-light step.
+  void MoveNextStep();
+  /// The outcome of the step just taken.
+  void NextStep();
+  void RandonDeath();
+  /// Sits down and waits 1 to 3 s for its shot.
+  void StartDalgon();
+  /// Starts the glass crossing along two rows of glass points.
+  void MoveBridge(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
+                  CashRoom& bridge);
+  /// Fires the shot at this contestant from its spot's FirePoint.
+  void CreatBullet();
+  /// The shot has arrived: pays once and removes the contestant 1 s later.
+  void DesGamSelf();
+
+  std::string_view WalkState() const override { return personstate::kSadWalk; }
+  std::string_view IdleState() const override { return personstate::kSadIdle; }
+
+  void Update() override;
+
+private:
+  void Act(GamePersonType type);
+  void Shoot();
+  eng::Routine StartGamePerson();
+  eng::Routine Death();
+  eng::Routine DalgonaDeath();
+  eng::Routine DesSelf();
+  eng::Routine MoveNextGlass(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
+                             eng::Ref<CashRoom> bridge);
+  void Landing(eng::Ref<CashRoom> bridge);
+  eng::Routine Luo(eng::Ref<CashRoom> bridge);
+  FirePoint* SpotFirePoint() const;
+};
+
+}  // namespace GGame

@@ -1,0 +1,17 @@
+#pragma once
+// JobSection: the hiring spot. The avatar stepping on it opens the hiring panel (during the tutorial only at
+// steps 0, 3 and 7) and hides the banner ad; stepping off closes the panel and asks for the banner again.
+#include "engine/core/Behaviour.h"
+
+namespace GGame {
+
+class JobSection : public eng::Behaviour {
+public:
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerExit(eng::Collider& other) override;
+
+private:
+  static bool GuideAllowsPanel();
+};
+
+}  // namespace GGame
