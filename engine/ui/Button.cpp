@@ -6,10 +6,6 @@
 
 namespace eng::ui {
 
-void Button::Awake() {
-  if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
-}
-
 void Button::OnEnable() { SetState(IsInteractable() ? SelectionState::Normal : SelectionState::Disabled, true); }
 
 void Button::setInteractable(bool value) {
@@ -43,7 +39,7 @@ glm::vec4 Button::ColorFor(SelectionState state) const {
 }
 
 void Button::DoStateTransition(SelectionState state, bool instant) {
-  Graphic* g = targetGraphic.Get();
+  Graphic* g = targetGraphic ? targetGraphic.Get() : gameObject().GetComponent<Graphic>();
   if (!g) return;
   const glm::vec4 to = ColorFor(state) * colors.colorMultiplier;
   tintTween_.Kill();

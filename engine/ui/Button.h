@@ -27,7 +27,7 @@ public:
 
   Event<> onClick;
   ColorBlock colors;
-  Ref<Graphic> targetGraphic;  ///< tinted; defaults to a graphic on the same object when the button wakes
+  Ref<Graphic> targetGraphic;  ///< tinted; when unset, the graphic on the button's own object
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool value);
@@ -35,7 +35,6 @@ public:
   bool IsInteractable() const;
   SelectionState currentSelectionState() const { return state_; }
 
-  void Awake() override;
   void OnEnable() override;
   void OnPointerDown(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
