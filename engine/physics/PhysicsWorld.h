@@ -1,0 +1,107 @@
+#pragma once
+// PhysicsWorld: the engine module that simulates the ground plane on Box2D and reports trigger overlaps.
+// Engine::Current().Module<PhysicsWorld>() makes it on first use (colliders and bodies do so themselves) and
+// plugs Step into the frame loop's fixed steps.
+//
+// One fixed step, in order:
+//   1. take over what game code changed: bodies moved, kinematic switches, forces, collider shapes;
+//   2. the Box2D step (sensor begin / end events are copied into our queue while it runs);
+//   3. dynamic and kinematic bodies write x and z back to their Transforms;
+//   4. vertical falls advance;
+//   5. trigger exit, enter and stay callbacks, from the queue, after the world is unlocked.
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Footprint.h"
+#include "engine/physics/Rigidbody.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace eng {
+
+class Collider;
+class VerticalFall;
+
+class PhysicsWorld final : public EngineModule {
+public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+
+  /// One fixed step of `dt` seconds (the frame loop passes fixedDeltaTime).
+  void Step(float dt);
+
+  /// Number of collider pairs overlapping now, with at least one trigger among them.
+  size_t OverlapCount() const { return overlaps_.size(); }
+  /// True when the two colliders overlapped after the last step and neither has gone away since.
+  bool Overlapping(const Collider& a, const Collider& b) const;
+
+  // --- registration, used by the components themselves
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  void Add(VerticalFall& fall);
+  void Remove(VerticalFall& fall);
+  /// The rigidbody a registered collider is attached to, or null.
+  Rigidbody* AttachedBody(const Collider& collider) const;
+
+  /// A stable name of a collider that survives its destruction (its object slot and generation).
+  struct Key {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+  using Pair = std::pair<Key, Key>;  // ordered: first < second
+  struct ContactEvent {
+    bool begin;
+    Pair pair;
+  };
+
+private:
+  struct ColliderEntry {
+    Collider* collider = nullptr;
+    Rigidbody* body = nullptr;   // null: static, in its own body
+    b2Body* staticBody = nullptr;
+    b2Fixture* fixture = nullptr;
+    Footprint shape;             // world outline for static ones, body-relative for attached ones
+    bool trigger = false;
+    float friction = 0;
+  };
+  struct BodySlot {
+    b2Body* body = nullptr;
+    Rigidbody* owner = nullptr;
+    uint32_t generation = 1;
+  };
+  class ContactQueue;
+
+  b2Body* BodyOf(BodyId id) const;
+  void SyncBodies(float dt);
+  void SyncColliders();
+  void SyncCollider(ColliderEntry& entry);
+  void DropFixture(ColliderEntry& entry);
+  void BuildFixture(ColliderEntry& entry, const Footprint& shape, b2Body* body);
+  void WriteBack();
+  void StepFalls(float dt);
+  void DispatchTriggers();
+  /// Calls both sides' behaviours; whileOverlapping stops as soon as a callback has ended the overlap.
+  void Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&));
+  void LeaveAllOverlaps(Collider& collider);
+  Rigidbody* FindBodyFor(const Collider& collider) const;
+
+  Engine& engine_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<ContactQueue> queue_;
+  std::vector<ColliderEntry> colliders_;
+  std::vector<BodySlot> bodies_;
+  std::vector<uint32_t> freeBodies_;
+  std::vector<Rigidbody*> activeBodies_;
+  std::vector<VerticalFall*> falls_;
+  std::set<Pair> overlaps_;
+};
+
+}  // namespace eng
