@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -163,6 +167,26 @@ TEST_F(InputTest, InjectionPassesTheSameWayAsDeviceInput) {
   EXPECT_NEAR(input.steering().y, 0.8f, 1e-5f);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[1].type, InputEvent::Type::Steering);
+}
+
+TEST_F(InputTest, ClickInTheWindowPressesTheButtonDrawnThere) {
+  GameObject* canvas = Make("Canvas");
+  canvas->AddComponent<ui::Canvas>();
+  GameObject* settings = Make("Settings", &canvas->transform());
+  ui::RectTransform& rect = ui::RectOf(*settings);
+  rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(1.0f);  // top-right corner, 200 x 200 units
+  rect.sizeDelta = {200, 200};
+  settings->AddComponent<ui::Image>();
+  int clicks = 0;
+  settings->AddComponent<ui::Button>()->onClick.Add([&] { ++clicks; });
+
+  // 200 units are 100 window pixels; window y grows downwards.
+  input.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 500, 40));
+  input.Feed(MouseButton(SDL_MOUSEBUTTONUP, 500, 40));
+  input.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 400, 40));  // left of it
+  input.Feed(MouseButton(SDL_MOUSEBUTTONUP, 400, 40));
+  Step();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
