@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Trace.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/core/Launch.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace GGame::test {
+namespace {
+
+/// A fresh store per test, the profile reloaded from it, and a controller whose outside calls are recorded.
+class GamePlayTest : public eng::test::EngineTest {
+protected:
+  void SetUp() override {
+    eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
+  }
+  void TearDown() override { eng::SetPrefs(nullptr); }
+
+  GamePlay* CreateController() {
+    Game::User().Init();  // what the first read of the profile does in a fresh process
+    engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
+    eng::GameObject* object = Make("GamePlay");
+    object->SetActive(false);
+    auto* game = object->AddComponent<GamePlay>();
+    game->links.HirePopInit = [this](int i) { calls.push_back("HirePopInit " + std::to_string(i)); };
+    game->links.ChangeIsland = [this](int i, bool) { calls.push_back("ChangeIsland " + std::to_string(i)); };
+    game->links.ShowResultUI = [this] { calls.push_back("ShowResultUI"); };
+    object->SetActive(true);
+    return game;
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(GamePlayTest, UnfinishedTutorialWipesTheWholeStoreAtCreation) {
+  eng::Prefs().SetInt("LevelNum", 2);
+  eng::Prefs().SetInt("Coins1_1", 999);
+  eng::Prefs().SetInt("SoundEnable", 0);
+  eng::Prefs().SetString("ShopCars", "{}");  // another component's key
+  CreateController();
+  EXPECT_FALSE(eng::Prefs().HasKey("ShopCars"));
+  EXPECT_EQ(Game::User().LevelNum(), 1);
+  EXPECT_EQ(Game::User().Coins1_1.Value(), 190);
+  EXPECT_TRUE(Game::User().SoundEnable.Value());
+}
+
+TEST_F(GamePlayTest, FinishedTutorialKeepsTheStoreAndStartsOnTheStoredIsland) {
+  eng::Prefs().SetInt("FinishGuide", 1);
+  eng::Prefs().SetInt("LevelNum", 2);
+  eng::Prefs().SetString("ShopCars", "{}");
+  GamePlay* game = CreateController();
+  Step();  // first frame
+  EXPECT_TRUE(eng::Prefs().HasKey("ShopCars"));
+  EXPECT_EQ(game->CurrentLevel, 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"HirePopInit 1", "ChangeIsland 1"}));
+}
+
+TEST_F(GamePlayTest, ResultsAreIgnoredInTheResultState) {
+  GamePlay* game = CreateController();
+  game->EnterGameState();
+  game->GameSuccess();
+  ASSERT_EQ(game->gameState, GameState::Result);
+  const int plays = Game::User().PlayCount.Value();
+  game->GameSuccess();
+  game->GameFail();
+  EXPECT_EQ(Game::User().PlayCount.Value(), plays);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowResultUI"), 1);
+  EXPECT_FALSE(game->isRestart);
+}
+
+TEST_F(GamePlayTest, StageIsReadyAboutEightTenthsOfASecondAfterStartUp) {
+  GamePlay* game = CreateController();
+  Make("Launch")->AddComponent<Launch>();
+  double readyAt = -1;
+  for (int frame = 0; frame < 120 && readyAt < 0; ++frame) {
+    Step();
+    if (game->IsStageReady) readyAt = eng::Time::timeAsDouble();
+  }
+  EXPECT_GE(readyAt, 0.8);
+  EXPECT_LE(readyAt, 1.0);
+  EXPECT_EQ(game->gameState, GameState::Gaming);
+  Step(40);
+  EXPECT_EQ(Launch::Instance(), nullptr);  // removed itself
+}
+
+TEST_F(GamePlayTest, PointerIsIgnoredUntilTheStageIsReadyAndOutsideTheGame) {
+  GamePlay* game = CreateController();
+  game->OnPointerDown(0, {10, 10});
+  EXPECT_FALSE(game->m_isPressed);
+  game->IsStageReady = true;
+  game->OnPointerDown(0, {10, 10});  // still in the hall
+  EXPECT_FALSE(game->m_isPressed);
+  game->EnterGameState();
+  game->OnPointerDown(0, {10, 10});
+  EXPECT_TRUE(game->m_isPressed);
+  game->OnPointerUp(1, {20, 20});  // another pointer
+  EXPECT_TRUE(game->m_isPressed);
+  game->OnPointerUp(0, {20, 20});
+  EXPECT_FALSE(game->m_isPressed);
+}
+
+}  // namespace
+}  // namespace GGame::test
