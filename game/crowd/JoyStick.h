@@ -1,0 +1,49 @@
+#pragma once
+// JoyStick: the on-screen stick. A drag that begins in the lower third of the screen steers: the base jumps under
+// the pointer, the knob follows it within moveRadius, and the avatar walks at full speed towards the pointer
+// (screen right = world x, screen up = world z). A drag that begins higher does nothing from start to end.
+// Keyboard and gamepad steering from the input module drive the same playerMoveDir while no drag steers.
+#include <functional>
+#include <glm/glm.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+
+namespace GGame {
+
+class PlayerController;
+
+class JoyStick : public eng::Behaviour,
+                 public eng::ui::IBeginDragHandler,
+                 public eng::ui::IDragHandler,
+                 public eng::ui::IEndDragHandler {
+public:
+  eng::Ref<eng::ui::RectTransform> rect;    ///< the base
+  eng::Ref<eng::ui::RectTransform> touch;   ///< the knob
+  eng::Ref<eng::GameObject> Touch;          ///< shown when a drag begins
+  float moveRadius = 120.0f;                ///< how far the knob may leave its start, canvas units
+  float moveSpeed = 10.0f;                  ///< kept for the scene; nothing reads it
+  glm::vec2 initalPos{0.0f};                ///< knob position at drag start
+  glm::vec2 initalPos1{0.0f};               ///< rest position of the base
+  glm::vec2 initalPos2{0.0f};               ///< rest position of the knob
+  eng::Ref<PlayerController> playerController;
+  bool ITouch = false;                      ///< the current drag steers
+  std::function<void()> HideGuide1;         ///< hides the game screen's first hint
+
+  void Awake() override;
+  void Update() override;
+  void OnBeginDrag(const eng::ui::PointerEventData& e) override;
+  void OnDrag(const eng::ui::PointerEventData& e) override;
+  void OnEndDrag(const eng::ui::PointerEventData& e) override;
+
+private:
+  PlayerController* Avatar();
+  void BeginWalking();
+  void StopWalking();
+  void SteerWithDevice();
+  bool deviceSteering_ = false;
+};
+
+}  // namespace GGame
