@@ -357,39 +357,47 @@ std::vector<Ref<Behaviour>> Receivers(const Collider& collider, const Rigidbody*
 }  // namespace
 
 void PhysicsWorld::Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&)) {
+  if (whileOverlapping && overlaps_.count(pair) == 0) return;  // an earlier callback ended it
   const Ref<Collider> a = Resolve(pair.first);
   const Ref<Collider> b = Resolve(pair.second);
   if (!a || !b) return;
-  const auto sides = {std::pair{a, b}, std::pair{b, a}};
-  for (const auto& [self, other] : sides) {
-    if (!self || !other) return;
-    for (const Ref<Behaviour>& receiver : Receivers(*self, AttachedBody(*self))) {
-      // A callback may end the overlap (disabling a collider); its exit has been delivered then.
-      if (whileOverlapping && overlaps_.count(pair) == 0) return;
-      if (!other) return;
-      if (Behaviour* r = receiver.Get(); r && r->isActiveAndEnabled()) call(*r, *other);
-    }
-  }
+  // Both sides hear this pair before any overlap a callback ends is reported, so exits never overtake enters.
+  dispatching_ = true;
+  CallSide(a, b, call);
+  CallSide(b, a, call);
+  dispatching_ = false;
+  FlushExits();
+}
+
+void PhysicsWorld::CallSide(const Ref<Collider>& self, const Ref<Collider>& other,
+                            void (*call)(Behaviour&, Collider&)) {
+  if (!self || !other) return;
+  for (const Ref<Behaviour>& receiver : Receivers(*self, AttachedBody(*self)))
+    if (Behaviour* r = receiver.Get(); r && r->isActiveAndEnabled() && other) call(*r, *other);
 }
 
 void PhysicsWorld::LeaveAllOverlaps(Collider& collider) {
   const Key key = KeyOf(collider);
-  std::vector<Pair> left;
-  for (const Pair& p : overlaps_)
-    if (p.first == key || p.second == key) left.push_back(p);
-  for (const Pair& p : left) overlaps_.erase(p);
   // Only the collider itself went away: its own object still hears that the other one left.
   const bool selfHears = collider.gameObject().activeInHierarchy() && !collider.IsDestroying();
-  Collider& self = collider;
-  for (const Pair& p : left) {
-    Collider* other = Resolve(p.first == key ? p.second : p.first);
-    if (!other) continue;
-    const Ref<Collider> otherRef = other;
-    for (const Ref<Behaviour>& receiver : Receivers(*other, AttachedBody(*other)))
-      if (Behaviour* r = receiver.Get(); r && r->isActiveAndEnabled()) r->OnTriggerExit(self);
-    if (!selfHears || !otherRef) continue;
-    for (const Ref<Behaviour>& receiver : Receivers(self, nullptr))
-      if (Behaviour* r = receiver.Get(); r && r->isActiveAndEnabled() && otherRef) r->OnTriggerExit(*otherRef);
+  for (auto it = overlaps_.begin(); it != overlaps_.end();) {
+    if (it->first != key && it->second != key) {
+      ++it;
+      continue;
+    }
+    pendingExits_.push_back({&collider, Resolve(it->first == key ? it->second : it->first), selfHears});
+    it = overlaps_.erase(it);
+  }
+  if (!dispatching_) FlushExits();
+}
+
+void PhysicsWorld::FlushExits() {
+  auto exit = [](Behaviour& b, Collider& other) { b.OnTriggerExit(other); };
+  while (!pendingExits_.empty()) {
+    const PendingExit e = pendingExits_.front();
+    pendingExits_.erase(pendingExits_.begin());
+    CallSide(e.other, e.gone, exit);
+    if (e.goneHears) CallSide(e.gone, e.other, exit);
   }
 }
 

@@ -78,6 +78,11 @@ private:
     uint32_t generation = 1;
   };
   class ContactQueue;
+  struct PendingExit {
+    Ref<Collider> gone;
+    Ref<Collider> other;
+    bool goneHears;
+  };
 
   b2Body* BodyOf(BodyId id) const;
   void SyncBodies(float dt);
@@ -88,9 +93,12 @@ private:
   void WriteBack();
   void StepFalls(float dt);
   void DispatchTriggers();
-  /// Calls both sides' behaviours; whileOverlapping stops as soon as a callback has ended the overlap.
+  /// Calls both sides' behaviours; whileOverlapping skips a pair an earlier callback has already ended.
   void Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&));
+  void CallSide(const Ref<Collider>& self, const Ref<Collider>& other, void (*call)(Behaviour&, Collider&));
+  /// Ends every overlap of a collider that goes away; the exits wait while a pair is being delivered.
   void LeaveAllOverlaps(Collider& collider);
+  void FlushExits();
   Rigidbody* FindBodyFor(const Collider& collider) const;
 
   Engine& engine_;
@@ -102,6 +110,8 @@ private:
   std::vector<Rigidbody*> activeBodies_;
   std::vector<VerticalFall*> falls_;
   std::set<Pair> overlaps_;
+  std::vector<PendingExit> pendingExits_;
+  bool dispatching_ = false;
 };
 
 }  // namespace eng
