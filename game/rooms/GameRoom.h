@@ -1,0 +1,97 @@
+#pragma once
+// GameRoom: what the red-light, dalgona and bridge rooms share. A room is locked or unlocked by its profile flag.
+// Locked, it shows its guard need and offers it once per run to the hiring panel while its marker (`Unlock`) is
+// shown; unlocked, it shows its parts and runs its seating routine "Cloths", which takes waiting contestants from
+// the entry zone. Every death of one of its contestants makes each spectator in `vipPeople` pay once (CeatCash).
+//
+// The unlock zone opens a room by showing MoneyStack, enabling `anim`, playing the room's unlock state and calling
+// StartCloth(). Each unlock state raises the animation event "ShowParts" at its start, which brings the entry zone,
+// WoodenSelf and Characters into view and lets the model rise.
+#include <functional>
+#include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationEventReceiver.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "game/crowd/CashRoom.h"
+
+namespace eng {
+class Animator;
+class Transform;
+namespace render {
+class TextMesh;
+}
+}  // namespace eng
+
+namespace GGame {
+
+class GamePerson;
+class VipPerson;
+class WoodenRoomEnter;
+class BoolAttrValue;
+
+class GameRoom : public CashRoom, public eng::AnimationEventReceiver {
+public:
+  static constexpr const char* kClothsRoutine = "Cloths";
+  static constexpr const char* kShowPartsEvent = "ShowParts";
+  /// Seconds of each walk leg (to EnterPath, to the spot or ladder foot, up the ladder).
+  static constexpr float kWalkSeconds = 1.0f;
+
+  eng::Ref<eng::Transform> EnterPath;             ///< point inside the entrance
+  std::vector<eng::Ref<eng::Transform>> Shapes;   ///< spots (FirePoint children); free while childless
+  eng::Ref<WoodenRoomEnter> enterZone;
+  eng::Ref<eng::GameObject> WoodenSelf;           ///< the room's model
+  eng::Ref<eng::GameObject> Characters;           ///< decoration
+  eng::Ref<eng::render::TextMesh> Num;            ///< NumNeed while locked
+  eng::Ref<eng::GameObject> Unlock;               ///< locked marker, shown while locked and the prerequisite holds
+  eng::Ref<eng::GameObject> MoneyStack;           ///< money display, shown once open
+  eng::Ref<eng::Animator> anim;
+  int NumNeed = 3;                                ///< guards still needed to unlock
+  std::vector<eng::Ref<VipPerson>> vipPeople;
+  int idx = 1;
+
+  /// The room's flag by idx (false for an idx without one); shows Unlock exactly when the flag is unset and the
+  /// prerequisite holds.
+  bool GetBool();
+  void Init();
+  /// Starts the seating routine "Cloths" (a running one is replaced, so there is only ever one).
+  void StartCloth();
+  /// The walk check on a contestant walking in.
+  void PlayMove(GamePerson& person);
+  /// Every spectator pays once, in list order.
+  void CeatCash() override;
+  /// The profile flag of this room, or null for an idx without one.
+  virtual BoolAttrValue* Flag() const = 0;
+  /// The animator state the unlock zone plays.
+  virtual std::string_view UnlockState() const = 0;
+
+  bool HandleAnimationEvent(std::string_view handler) override;
+  void Update() override;
+
+protected:
+  /// Whether Unlock may show while the room is locked.
+  virtual bool Prerequisite() const = 0;
+  /// Shows the parts an open room shows through Init (the marble room leaves them to its animation).
+  virtual void ShowOpen();
+  /// One pass of the seating routine: takes a contestant when there is room; false when nothing was taken.
+  virtual bool SeatNext() = 0;
+  /// Walks a contestant in world space to `to` over kWalkSeconds with the walk check, then calls `then`.
+  void WalkTo(GamePerson& person, glm::vec3 to, std::function<void()> then);
+  /// Walks a contestant in its parent's space to `to` over kWalkSeconds with the walk check, then calls `then`.
+  void WalkToLocal(GamePerson& person, glm::vec3 to, std::function<void()> then);
+  /// Takes the entry zone's last waiting contestant out of its place; null when nobody waits.
+  GamePerson* TakeFromQueue();
+  /// Whether somebody waits in the entry queue.
+  bool QueueWaiting() const;
+  void ShowParts();
+  void SetPartsActive(bool active);
+
+  bool canadd = true;
+
+private:
+  eng::Routine Cloths();
+};
+
+}  // namespace GGame
