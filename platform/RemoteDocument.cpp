@@ -1,0 +1,58 @@
+#include "platform/RemoteDocument.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+
+namespace platform {
+
+RemoteValues ParseRemoteDocument(const std::string& text) {
+  RemoteValues out;
+  try {
+    const auto doc = nlohmann::json::parse(text);
+    if (!doc.is_object()) {
+      out.error = "the document is not a JSON object";
+      return out;
+    }
+    for (const auto& [key, value] : doc.items())
+      out.values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    out.ok = true;
+  } catch (const std::exception& e) {
+    out.error = e.what();
+  }
+  return out;
+}
+
+namespace {
+
+RemoteValues ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return RemoteValues{false, "cannot read " + path, {}};
+  std::stringstream text;
+  text << in.rdbuf();
+  RemoteValues parsed = ParseRemoteDocument(text.str());
+  if (!parsed.ok) parsed.error = path + ": " + parsed.error;
+  return parsed;
+}
+
+}  // namespace
+
+AsyncDocumentRead::~AsyncDocumentRead() {
+  if (worker_.joinable()) worker_.join();
+}
+
+void AsyncDocumentRead::Start(std::string path, std::function<void(RemoteValues)> callback) {
+  if (worker_.joinable()) worker_.join();
+  eng::MainThreadQueue& queue = eng::Engine::Current().mainThread;
+  std::weak_ptr<int> alive = alive_;
+  worker_ = std::thread([&queue, alive, path = std::move(path), callback = std::move(callback)] {
+    auto result = std::make_shared<RemoteValues>(ReadFile(path));
+    queue.Post([alive, result, callback] {
+      if (alive.lock()) callback(std::move(*result));
+    });
+  });
+}
+
+}  // namespace platform
