@@ -1,19 +1,32 @@
 #include "ui/TouchPad.h"
 
+#include "engine/ui/EventSystem.h"
 #include "game/core/GamePlay.h"
 
 namespace GGame {
 
-void TouchPad::OnPointerDown(const eng::ui::PointerEventData& e) {
-    if (GamePlay* game = GamePlay::Instance()) game->OnPointerDown(e.pointerId, e.position);
+namespace {
+using Forward = void (GamePlay::*)(int, glm::vec2);
+
+std::function<void(const eng::ui::PointerEventData&)> ForwardTo(Forward operation) {
+    return [operation](const eng::ui::PointerEventData& e) {
+        if (GamePlay* game = GamePlay::Instance()) (game->*operation)(e.pointerId, e.position);
+    };
+}
+}  // namespace
+
+void TouchPad::OnEnable() {
+    auto& pointer = eng::ui::GetEventSystem().worldPointer;
+    m_down = pointer.down.Add(ForwardTo(&GamePlay::OnPointerDown));
+    m_drag = pointer.drag.Add(ForwardTo(&GamePlay::OnDrag));
+    m_up = pointer.up.Add(ForwardTo(&GamePlay::OnPointerUp));
 }
 
-void TouchPad::OnPointerUp(const eng::ui::PointerEventData& e) {
-    if (GamePlay* game = GamePlay::Instance()) game->OnPointerUp(e.pointerId, e.position);
-}
-
-void TouchPad::OnDrag(const eng::ui::PointerEventData& e) {
-    if (GamePlay* game = GamePlay::Instance()) game->OnDrag(e.pointerId, e.position);
+void TouchPad::OnDisable() {
+    auto& pointer = eng::ui::GetEventSystem().worldPointer;
+    pointer.down.Remove(m_down);
+    pointer.drag.Remove(m_drag);
+    pointer.up.Remove(m_up);
 }
 
 }  // namespace GGame

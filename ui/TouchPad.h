@@ -1,19 +1,21 @@
 #pragma once
-// TouchPad: the full-screen touch surface behind the HUD. It passes pointer down, up and drag on to the
-// controller; the avatar's steering goes through the joystick instead.
+// TouchPad: the full-screen touch surface behind the HUD. It takes the gestures that begin on no UI element
+// (the event system's world pointer path) and passes their down, drag and up on to the controller while it is
+// shown. It draws nothing and hides nothing, so the joystick sees the same gestures.
+#include "engine/core/Event.h"
 #include "engine/ui/PointerEvents.h"
 #include "ui/UIScreen.h"
 
 namespace GGame {
 
-class TouchPad : public UIScreen,
-                 public eng::ui::IPointerDownHandler,
-                 public eng::ui::IPointerUpHandler,
-                 public eng::ui::IDragHandler {
+class TouchPad : public UIScreen {
 public:
-    void OnPointerDown(const eng::ui::PointerEventData& e) override;
-    void OnPointerUp(const eng::ui::PointerEventData& e) override;
-    void OnDrag(const eng::ui::PointerEventData& e) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    using PointerEvent = eng::Event<const eng::ui::PointerEventData&>;
+    PointerEvent::Id m_down = 0, m_drag = 0, m_up = 0;
 };
 
 }  // namespace GGame

@@ -4,6 +4,16 @@
 
 namespace eng {
 
+namespace {
+// New slots take their first generation from one process-wide count, so a Ref kept from an earlier Engine (a
+// static Instance surviving a test case) does not match whatever the next Engine puts in the same slot.
+uint32_t FreshGeneration() {
+  static uint32_t next = 0;
+  if (++next == 0) next = 1;
+  return next;
+}
+}  // namespace
+
 uint32_t ObjectRegistry::Add(Object* object) {
   if (!free_.empty()) {
     uint32_t index = free_.back();
@@ -11,7 +21,7 @@ uint32_t ObjectRegistry::Add(Object* object) {
     slots_[index].object = object;
     return index;
   }
-  slots_.push_back(Slot{object, 1});
+  slots_.push_back(Slot{object, FreshGeneration()});
   return static_cast<uint32_t>(slots_.size() - 1);
 }
 

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/ui/Image.h"
+#include "tests/engine/EngineFixture.h"
+#include "ui/MultiImageButton.h"
+#include "ui/UIElements.h"
+#include "ui/UITheme.h"
+
+namespace GGame::test {
+namespace {
+
+using WidgetsTest = eng::test::EngineTest;
+
+TEST_F(WidgetsTest, MultiImageButtonTintsEveryGraphicWithoutTheMultiplier) {
+    eng::GameObject& object = *Make("multi");
+    MakeImage(object.transform(), "a", Place::Stretch(), glm::vec4(1));
+    MakeImage(object.transform(), "b", Place::Stretch(), glm::vec4(1)).gameObject().SetActive(false);
+    auto& button = *object.AddComponent<MultiImageButton>();
+    button.colors.colorMultiplier = 2.0f;
+    button.colors.fadeDuration = 0.0f;
+    button.colors.disabledColor = {0.2f, 0.3f, 0.4f, 0.5f};
+    button.setInteractable(false);
+    for (auto* graphic : object.GetComponentsInChildren<eng::ui::Graphic>(true))
+        EXPECT_EQ(graphic->tint, button.colors.disabledColor) << graphic->gameObject().name;
+}
+
+TEST_F(WidgetsTest, MultiImageButtonFadesOnUnscaledTime) {
+    eng::GameObject& object = *Make("multi");
+    eng::ui::Image& image = MakeImage(object.transform(), "a", Place::Stretch(), glm::vec4(1));
+    auto& button = *object.AddComponent<MultiImageButton>();
+    button.colors.fadeDuration = 0.1f;
+    button.colors.pressedColor = {0, 0, 0, 0};
+    eng::Time::setTimeScale(0.0f);
+    eng::ui::PointerEventData press;
+    button.OnPointerDown(press);
+    RunSeconds(0.2);
+    EXPECT_EQ(image.tint, button.colors.pressedColor);
+}
+
+TEST(UIThemeTest, UnusableEntriesKeepTheirBuiltInValueAndAreReported) {
+    const std::string path = ::testing::TempDir() + "theme_test.json";
+    std::ofstream(path) << R"({"colors": {"panel": "#102030", "coin": "gold"}, "sizes": {"margin": -4, "iconButton": 120},
+                              "texts": {"sound": 5}, "sprites": []})";
+    UITheme theme;
+    const UITheme builtIn;
+    std::vector<std::string> problems;
+    EXPECT_TRUE(theme.Load(path, problems));
+    EXPECT_EQ(theme.colors.panel, glm::vec4(16 / 255.0f, 32 / 255.0f, 48 / 255.0f, 1.0f));
+    EXPECT_EQ(theme.sizes.iconButton, 120.0f);
+    EXPECT_EQ(theme.colors.coin, builtIn.colors.coin);
+    EXPECT_EQ(theme.sizes.margin, builtIn.sizes.margin);
+    EXPECT_EQ(theme.texts.sound, builtIn.texts.sound);
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_NE(problems[0].find("colors.coin"), std::string::npos);
+    EXPECT_NE(problems[0].find(path), std::string::npos);
+    std::remove(path.c_str());
+}
+
+TEST(UIThemeTest, MissingOrMalformedFileGivesTheBuiltInTheme) {
+    const std::string path = ::testing::TempDir() + "theme_broken.json";
+    std::ofstream(path) << "{ not json";
+    for (const std::string& file : {path, path + ".missing"}) {
+        UITheme theme;
+        std::vector<std::string> problems;
+        EXPECT_FALSE(theme.Load(file, problems));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(theme.texts.settingsTitle, UITheme().texts.settingsTitle);
+    }
+    std::remove(path.c_str());
+}
+
+TEST(UIThemeTest, ShippedThemeLoadsCleanly) {
+    UITheme theme;
+    std::vector<std::string> problems;
+    EXPECT_TRUE(theme.Load(UITheme::DefaultPath(), problems));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+}  // namespace
+}  // namespace GGame::test

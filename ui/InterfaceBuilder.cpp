@@ -1,0 +1,266 @@
+#include "ui/InterfaceBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/core/User.h"
+#include "ui/GameScreen.h"
+#include "ui/GuideScreen.h"
+#include "ui/LevelItem.h"
+#include "ui/MainScreen.h"
+#include "ui/NoMoneyHint.h"
+#include "ui/SettingScreen.h"
+#include "ui/TouchPad.h"
+#include "ui/UIElements.h"
+#include "ui/UIManager.h"
+#include "ui/UIRectLayout.h"
+
+namespace GGame {
+
+namespace {
+using eng::GameObject;
+using eng::Transform;
+using eng::ui::TextAnchor;
+
+constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
+
+// Builds `fill` under an inactive object so that the screen components added last wake (and show their state)
+// only once their fields are set.
+template <class Fill>
+GameObject& BuildInactive(Transform& parent, std::string name, const Place& place, Fill fill) {
+    GameObject& object = MakeElement(parent, std::move(name), place);
+    object.SetActive(false);
+    fill(object);
+    object.SetActive(true);
+    return object;
+}
+
+eng::AnimatorState State(std::string name, float length, bool loop = false) {
+    eng::AnimatorState state;
+    state.name = std::move(name);
+    state.length = length;
+    state.loop = loop;
+    return state;
+}
+
+std::shared_ptr<const eng::AnimatorController> ResetButtonController() {
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->name = "ResetButton";
+    controller->states = {State("Idle", 1.0f, true), State(GameScreen::kClickState, 0.3f)};
+    eng::AnimatorTransition back;
+    back.from = GameScreen::kClickState;
+    back.to = "Idle";
+    back.exitTime = 1.0f;
+    controller->transitions = {back};
+    return controller;
+}
+
+std::shared_ptr<const eng::AnimatorController> SwitchController() {
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->name = "Switch";
+    controller->states = {State(SettingScreen::kOnState, 0.25f), State(SettingScreen::kOffState, 0.25f)};
+    return controller;
+}
+
+eng::Animator& AddAnimator(GameObject& object, std::shared_ptr<const eng::AnimatorController> controller) {
+    auto& animator = *object.AddComponent<eng::Animator>();
+    animator.SetController(std::move(controller));
+    return animator;
+}
+
+/// A full-screen dimmer that also keeps taps from reaching what lies under a pop-up.
+void AddBackdrop(Transform& parent, const UITheme& theme) {
+    MakeImage(parent, "Backdrop", Place::Stretch(), theme.colors.backdrop);
+}
+
+Transform& AddPanel(Transform& parent, const UITheme& theme, glm::vec2 size) {
+    Transform& panel = MakeImage(parent, "Panel", Place::At(kCentre, {0, 0}, size), theme.colors.panel,
+                                 theme.sprites.panel).transform();
+    MakeImage(panel, "Edge", Place::At(kTop, {0, 0}, {size.x, 14}), theme.colors.panelEdge).raycastTarget = false;
+    return panel;
+}
+
+eng::ui::Button& CornerButton(Transform& parent, const char* name, glm::vec2 corner, const std::string& icon,
+                              const UITheme& theme) {
+    const auto& s = theme.sizes;
+    const glm::vec2 inset{corner.x == 0 ? s.margin : -s.margin, -s.safeTop};
+    return MakeButton(parent, name, Place::At(corner, inset, glm::vec2(s.iconButton)), theme.colors.button,
+                      theme.sprites.roundButton, icon, theme.colors.buttonIcon);
+}
+
+GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    eng::ui::Image& pill = MakeImage(parent, "CoinUI", Place::At(kTop, {0, -s.safeTop}, {s.coinPillWidth, s.coinPillHeight}),
+                                     theme.colors.pill, theme.sprites.pill);
+    pill.raycastTarget = false;
+    const float icon = s.coinPillHeight * 0.8f;
+    MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {s.coinPillHeight * 0.1f, 0}, glm::vec2(icon)),
+              theme.colors.coin, theme.sprites.coinIcon).raycastTarget = false;
+    MakeLabel(pill.transform(), "Text", {{0, 0}, {1, 1}, kCentre, {icon * 0.5f, 0}, {-icon, 0}}, "0", s.coinFont,
+              theme.colors.text);
+    return pill.gameObject();
+}
+
+GameScreen& BuildHud(Transform& root, const UITheme& theme) {
+    GameScreen* hud = nullptr;
+    BuildInactive(root, "GameScreen", Place::Stretch(), [&](GameObject& object) {
+        // The island view group holds what the template's start hook hides; the reset button and the coin
+        // counter stay beside it.
+        GameObject& idle = MakeElement(object.transform(), "IdleScreen", Place::Stretch());
+        GameObject& coins = BuildCoinCounter(object.transform(), theme);
+        eng::ui::Button& reset = CornerButton(object.transform(), GameScreen::kResetButton, kTopLeft,
+                                              theme.sprites.resetIcon, theme);
+        eng::Animator& resetAnim = AddAnimator(reset.gameObject(), ResetButtonController());
+        CornerButton(idle.transform(), GameScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme)
+            .gameObject()
+            .AddComponent<UIRectLayout>();
+        hud = object.AddComponent<GameScreen>();
+        hud->IdleScreen = &idle;
+        hud->BtnReset = &resetAnim;
+        hud->CoinUI = &coins;
+    });
+    return *hud;
+}
+
+void BuildLevelItem(Transform& list, int level, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    const float y = -(level - 1) * (s.levelItem + s.margin);
+    eng::ui::Button& button = MakeButton(list, "level" + std::to_string(level),
+                                         Place::At(kTop, {0, y}, {s.popupWidth, s.levelItem}), theme.colors.panel,
+                                         theme.sprites.panel);
+    GameObject& entry = button.gameObject();
+    Transform& t = entry.transform();
+    MakeLabel(t, "Caption", {{0, 0}, {0.6f, 1}, kCentre, {0, 0}, {0, 0}}, "Island", s.bodyFont, theme.colors.textDim);
+    eng::ui::Text& number = MakeLabel(t, "LevelText", {{0.4f, 0}, {0.7f, 1}, kCentre, {0, 0}, {0, 0}}, "",
+                                      s.titleFont, theme.colors.text);
+    const Place status = Place::At({0.85f, 0.5f}, {0, 0}, glm::vec2(s.iconButton * 0.7f));
+    GameObject& unlocked = MakeImage(t, "UnlockStatus", status, theme.colors.switchOn, theme.sprites.checkIcon).gameObject();
+    GameObject& current = MakeImage(t, "NewStatus", status, theme.colors.coin, theme.sprites.newIcon).gameObject();
+    GameObject& locked = MakeImage(t, "LockStatus", status, theme.colors.textDim, theme.sprites.lockIcon).gameObject();
+    auto& item = *entry.AddComponent<LevelItem>();
+    item.LevelTextColorUnlock = theme.colors.levelUnlock;
+    item.LevelTextColorLock = theme.colors.levelLock;
+    item.LevelText = &number;
+    item.UnlockStatus = &unlocked;
+    item.NewStatus = &current;
+    item.LockStatus = &locked;
+    item.Reset(level);
+}
+
+MainScreen& BuildHall(Transform& root, const UITheme& theme) {
+    MainScreen* hall = nullptr;
+    GameObject& object = BuildInactive(root, "MainScreen", Place::Stretch(), [&](GameObject& screen) {
+        Transform& t = screen.transform();
+        MakeImage(t, "Background", Place::Stretch(), theme.colors.cover);
+        MakeLabel(t, "Title", Place::At(kTop, {0, -theme.sizes.safeTop * 2}, {1000, 160}), theme.texts.hallTitle,
+                  theme.sizes.titleFont * 1.3f, theme.colors.text);
+        Transform& list = MakeElement(t, "Levels", Place::At(kCentre, {0, 460}, {theme.sizes.popupWidth, 1200})).transform();
+        for (int level = 1; level <= User::kIslandCount; ++level) BuildLevelItem(list, level, theme);
+        CornerButton(t, MainScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
+        hall = screen.AddComponent<MainScreen>();
+    });
+    object.SetActive(false);  // the island game starts in the playing state
+    return *hall;
+}
+
+GameObject& BuildNoMoney(Transform& root, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    eng::ui::Image& pill = MakeImage(root, "NoMoney", Place::At(kBottom, {0, 620}, {760, s.coinPillHeight}),
+                                     theme.colors.warning, theme.sprites.pill);
+    pill.raycastTarget = false;
+    MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.noMoney, s.hintFont, theme.colors.text);
+    pill.gameObject().AddComponent<NoMoneyHint>();
+    pill.gameObject().SetActive(false);
+    return pill.gameObject();
+}
+
+GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {
+    eng::ui::Image& cover = MakeImage(root, "LoadingScreen", Place::Stretch(), theme.colors.cover);
+    MakeLabel(cover.transform(), "Title", Place::At(kCentre, {0, 120}, {1000, 180}), theme.texts.hallTitle,
+              theme.sizes.titleFont * 1.3f, theme.colors.text);
+    MakeLabel(cover.transform(), "Text", Place::At(kCentre, {0, -80}, {1000, 100}), theme.texts.loading,
+              theme.sizes.bodyFont, theme.colors.textDim);
+    return cover.gameObject();
+}
+
+GameObject& BuildHiddenSlot(Transform& root, const char* name) {
+    GameObject& slot = MakeElement(root, name, Place::Stretch());
+    slot.SetActive(false);
+    return slot;
+}
+
+/// One row of the settings panel: a caption and a switch button that carries its animator.
+eng::ui::Button& BuildSwitchRow(Transform& panel, const char* button, const std::string& caption, float y,
+                                const UITheme& theme) {
+    const auto& s = theme.sizes;
+    Transform& row = MakeElement(panel, std::string(button) + "Row", Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight})).transform();
+    MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
+              TextAnchor::MiddleLeft);
+    eng::ui::Button& toggle = MakeButton(row, button, Place::At({1, 0.5f}, {0, 0}, {s.switchWidth, s.switchHeight}),
+                                         theme.colors.buttonIcon, theme.sprites.switchOn);
+    AddAnimator(toggle.gameObject(), SwitchController());
+    return toggle;
+}
+}  // namespace
+
+GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    return BuildInactive(parent, "SettingScreen", Place::Stretch(), [&](GameObject& object) {
+        Transform& t = object.transform();
+        AddBackdrop(t, theme);
+        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
+        MakeLabel(panel, "Title", Place::At(kTop, {0, -s.margin}, {s.popupWidth, 120}), theme.texts.settingsTitle,
+                  s.titleFont, theme.colors.text);
+        eng::ui::Button& sound = BuildSwitchRow(panel, SettingScreen::kSoundButton, theme.texts.sound, s.rowHeight * 0.6f, theme);
+        eng::ui::Button& vibrate = BuildSwitchRow(panel, SettingScreen::kVibratorButton, theme.texts.vibration,
+                                                  -s.rowHeight * 0.6f, theme);
+        MakeButton(panel, SettingScreen::kCloseButton, Place::At(kTopRight, {s.margin, s.margin}, glm::vec2(s.iconButton * 0.8f)),
+                   theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon);
+        auto& screen = *object.AddComponent<SettingScreen>();
+        screen.SoundAnim = sound.gameObject().GetComponent<eng::Animator>();
+        screen.VibratorAnim = vibrate.gameObject().GetComponent<eng::Animator>();
+        screen.SoundImage = sound.gameObject().GetComponent<eng::ui::Image>();
+        screen.VibratorImage = vibrate.gameObject().GetComponent<eng::ui::Image>();
+        screen.SoundOnSprite = screen.VibratorOnSprite = NamedSprite(theme.sprites.switchOn, {s.switchWidth, s.switchHeight});
+        screen.SoundOffSprite = screen.VibratorOffSprite = NamedSprite(theme.sprites.switchOff, {s.switchWidth, s.switchHeight});
+    });
+}
+
+UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
+    GameObject& root = *eng::CreateGameObject("UI", parent);
+    root.AddComponent<eng::ui::Canvas>();
+    root.SetActive(false);
+    Transform& t = root.transform();
+    GameObject& touchPad = MakeElement(t, "TouchPad", Place::Stretch());
+    auto* pad = touchPad.AddComponent<TouchPad>();
+    MainScreen& hall = BuildHall(t, theme);
+    GameScreen& hud = BuildHud(t, theme);
+    BuildHiddenSlot(t, "HirePop");
+    auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
+    GameObject& noMoney = BuildNoMoney(t, theme);
+    GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
+    GameObject& top = MakeElement(t, "Top", Place::Stretch());
+    GameObject& cover = BuildLoadingCover(t, theme);
+
+    auto& manager = *root.AddComponent<UIManager>();
+    manager.Top = &top.transform();
+    manager.Popup = &popup.transform();
+    manager.MainScreen = &hall;
+    manager.GameScreen = &hud;
+    manager.GuideScreen = guide;
+    manager.TouchPad = pad;
+    manager.LoadingScreen = &cover;
+    manager.NoMoney = &noMoney;
+    manager.SettingScreenPrefab = [theme](Transform* layer) -> GameObject* {
+        return layer ? &BuildSettingScreen(*layer, theme) : nullptr;
+    };
+    root.SetActive(true);
+    return manager;
+}
+
+}  // namespace GGame

@@ -1,0 +1,19 @@
+#pragma once
+// Builds the game's interface: a canvas object "UI" carrying the UIManager, laid out for a portrait phone at the
+// 1080 x 1920 reference resolution. In draw order: the touch pad, the hall, the HUD, the hiring panel slot, the
+// tutorial screen, the no-money hint, the Popup layer, the Top layer and the loading cover (shown).
+// The settings pop-up is the manager's SettingScreenPrefab. Buttons carry stable object names ("reset",
+// "settings", "sound", "vibrate", "close", "level1"...) so tests and the autoplay bot press them by name.
+#include "engine/core/GameObject.h"
+#include "ui/UITheme.h"
+
+namespace GGame {
+
+class UIManager;
+
+/// The canvas with everything above under parent (null: a root of the active scene).
+UIManager& BuildInterface(eng::Transform* parent, const UITheme& theme);
+/// One settings pop-up under parent (a layer).
+eng::GameObject& BuildSettingScreen(eng::Transform& parent, const UITheme& theme);
+
+}  // namespace GGame
