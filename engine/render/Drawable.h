@@ -6,7 +6,7 @@
 
 namespace eng::render {
 
-class Camera;
+class Font;
 
 /// What a drawable may read while submitting.
 struct SubmitContext {
@@ -14,6 +14,7 @@ struct SubmitContext {
   const glm::vec3 cameraRight;  ///< world direction of the screen's x axis
   const glm::vec3 cameraUp;     ///< world direction of the screen's y axis
   const float time;             ///< unscaled seconds, for crawling textures
+  const Font* font;             ///< the label font; null when it could not be loaded (labels are skipped)
 };
 
 class Drawable : public Behaviour {

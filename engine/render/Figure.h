@@ -1,7 +1,7 @@
 #pragma once
 // Figure: a low-poly person (head, body, arms, legs) dressed by its look and posed by its animation state.
-// The state comes from the object's animator when it has one (set `state` directly otherwise); the figure
-// keeps its own clock for the pose when the animator does not supply a normalised time.
+// With an Animator on the same object the pose follows its current state and phase (a disabled animator
+// freezes it). Without one, `state` is set directly and the figure's own clock runs the pose.
 // The figure stands on its object's origin, about 1.8 units tall at unit scale, facing +z.
 #include <glm/glm.hpp>
 #include <string>
@@ -26,15 +26,15 @@ public:
   FigureLook look = FigureLook::Newcomer;
   int number = 0;                 ///< contestant's number on the back; 0 shows none
   int variant = 0;                ///< picks the newcomer's clothes pattern (any int)
-  std::string state{states::kIdle};
-  float normalizedTime = 0.0f;    ///< advanced by the figure's own clock unless `externalTime`
-  bool externalTime = false;      ///< true when an animator drives normalizedTime
-  bool frozen = false;            ///< keeps the current pose (a disabled animator)
+  std::string state{states::kIdle};  ///< used without an Animator
+  float normalizedTime = 0.0f;    ///< the own clock's time in `state`, in plays of its loop
+  bool frozen = false;            ///< stops the own clock, keeping the pose
   bool castShadow = true;
 
-  /// Changes the state and restarts its clock; does nothing when the state is already playing.
+  /// Changes the own state and restarts its clock; does nothing when the state is already playing.
   void Play(std::string_view stateName);
-  FigurePose CurrentPose() const { return PoseFor(state, normalizedTime); }
+  /// The pose drawn now: from the Animator when there is one, else from `state` and the own clock.
+  FigurePose CurrentPose() const;
 
   void Update() override;
   void Submit(RenderList& out, const SubmitContext& context) const override;

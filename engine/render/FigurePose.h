@@ -1,6 +1,7 @@
 #pragma once
 // Poses of a person's body for each animation state. A pose is a handful of joint angles computed from the
 // state name and the state's normalised time; unknown states stand idle.
+#include <optional>
 #include <string_view>
 
 namespace eng::render {
@@ -33,7 +34,10 @@ struct FigurePose {
   float sink = 0;                     ///< body lowered (sitting), world units at unit scale
 };
 
-PoseKind PoseKindOf(std::string_view state);
+/// The pose of a state or clip name, or nothing for names the figure does not know.
+std::optional<PoseKind> FindPoseKind(std::string_view name);
+/// The pose of a state; unknown names stand idle.
+inline PoseKind PoseKindOf(std::string_view state) { return FindPoseKind(state).value_or(PoseKind::Idle); }
 /// Loop length in seconds of a state when nothing else drives its time.
 float PoseLoopSeconds(PoseKind kind);
 /// The pose at normalised time t (any real; looping states repeat every 1).

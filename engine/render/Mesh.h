@@ -13,7 +13,7 @@ enum class Shape {
   Cylinder,     ///< axis y, 12 sides
   Sphere,       ///< 12 x 8 segments
   Cone,         ///< axis y, tip up
-  Capsule,      ///< axis y, radius 0.25 at unit size (limbs)
+  Capsule,      ///< axis y; each rounded end takes a quarter of the height (limbs)
   Plane,        ///< xz square facing +y (ground, table tops)
   Quad,         ///< xy square facing -z (towards a camera looking along +z)
   RoundedSlab,  ///< box with bevelled vertical edges (buildings, buses, tables)
@@ -28,7 +28,8 @@ struct Vertex {
 
 struct MeshData {
   std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;  ///< triangles, counter-clockwise seen from outside in a right-handed frame
+  std::vector<uint32_t> indices;  ///< triangles, counter-clockwise seen from outside in a right-handed frame;
+                                  ///< vertices are not shared, so every face is flat-shaded
 };
 
 /// Builds the unit-size mesh of a shape.

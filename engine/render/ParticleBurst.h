@@ -3,6 +3,7 @@
 // Emit adds pieces at a world point; each lives a second or so and is then gone. Nothing draws headless, but
 // the pieces still age so a burst never accumulates.
 #include <glm/glm.hpp>
+#include <random>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -14,9 +15,10 @@ enum class EffectKind { Cash, Confetti, Blood };
 class ParticleBurst final : public Drawable {
 public:
   struct Piece {
-    glm::vec3 position, velocity, spinAxis;
+    Shape shape;
+    glm::vec3 position, velocity, spinAxis, size;
     glm::vec4 color;
-    float age, life, size, spin;
+    float age, life, spin, fall;  ///< fall: fraction of gravity it feels (confetti floats)
   };
 
   float gravity = 9.0f;             ///< world units per second squared
@@ -29,6 +31,7 @@ public:
 
 private:
   std::vector<Piece> pieces_;
+  std::minstd_rand random_{7u};  // its own generator: effects never shift the game's seeded sequence
 };
 
 }  // namespace eng::render

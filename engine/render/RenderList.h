@@ -70,7 +70,7 @@ public:
   LightData light;
   std::array<std::vector<MeshInstance>, static_cast<size_t>(Shape::Count)> opaque;
   std::array<std::vector<MeshInstance>, static_cast<size_t>(Shape::Count)> blended;
-  std::vector<MeshInstance> shadows;  ///< drawn as blob quads: model places the unit quad on the ground
+  TriangleBatch shadows{{TextureKind::Blob}, {}};  ///< blob quads, after the opaque meshes
   std::vector<TriangleBatch> world;   ///< after the meshes, depth-tested, blended
   std::vector<TriangleBatch> overlay; ///< the UI, in window pixels, after everything
 

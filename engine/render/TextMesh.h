@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/Font.h"
 
 namespace eng::render {
 
@@ -22,5 +23,9 @@ public:
 
   void Submit(RenderList& out, const SubmitContext& context) const override;
 };
+
+/// Places a layout in the world: its top-left corner at `topLeft`, x along `right`, y along `up` (unit vectors).
+void AddWorldText(RenderList& out, const TextLayout& layout, glm::vec3 topLeft, glm::vec3 right, glm::vec3 up,
+                  glm::vec4 color);
 
 }  // namespace eng::render

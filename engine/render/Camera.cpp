@@ -1,0 +1,50 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SceneWalk.h"
+
+namespace eng::render {
+
+Camera* Camera::main() {
+  if (Camera* tagged = FirstActive<Camera>([](Camera& c) { return c.gameObject().CompareTag(kMainTag); }))
+    return tagged;
+  return FirstActive<Camera>([](Camera&) { return true; });
+}
+
+// Left-handed on purpose: with +z forward and y up, +x must land on the right of the screen.
+glm::mat4 LookAlong(glm::vec3 eye, glm::vec3 forward, glm::vec3 up) { return glm::lookAtLH(eye, eye + forward, up); }
+
+glm::mat4 Perspective(float fovDegrees, float aspect, float nearPlane, float farPlane) {
+  return glm::perspectiveLH_NO(glm::radians(fovDegrees), aspect, nearPlane, farPlane);
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+  const Transform& t = transform();
+  return LookAlong(t.position(), t.forward(), t.up());
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+  return Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screen) const {
+  const glm::vec4 clip = ProjectionMatrix(screen.x / screen.y) * ViewMatrix() * glm::vec4(world, 1.0f);
+  const float w = std::abs(clip.w) < 1e-6f ? 1e-6f : clip.w;
+  const glm::vec2 ndc = glm::vec2(clip) / w;
+  return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y, clip.w};
+}
+
+void Camera::ScreenPointToRay(glm::vec2 pixel, glm::vec2 screen, glm::vec3& origin, glm::vec3& direction) const {
+  const glm::mat4 inverse = glm::inverse(ProjectionMatrix(screen.x / screen.y) * ViewMatrix());
+  const glm::vec2 ndc = pixel / screen * 2.0f - 1.0f;
+  glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+  glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+  nearPoint /= nearPoint.w;
+  farPoint /= farPoint.w;
+  origin = transform().position();
+  direction = glm::normalize(glm::vec3(farPoint - nearPoint));
+}
+
+}  // namespace eng::render

@@ -1,0 +1,47 @@
+#include "engine/render/RenderList.h"
+
+namespace eng::render {
+
+void RenderList::AddMesh(Shape shape, const glm::mat4& model, glm::vec4 color, float emissive) {
+  auto& bucket = color.a < 0.999f ? blended : opaque;
+  bucket[static_cast<size_t>(shape)].push_back({model, color, emissive});
+}
+
+void RenderList::AddShadow(glm::vec3 position, float radius) {
+  const glm::vec3 p = position + glm::vec3(0, 0.02f, 0);  // just above the ground, under everything standing on it
+  const glm::vec4 shade{0, 0, 0, 0.35f};
+  auto& v = shadows.vertices;
+  const glm::vec3 a = p + glm::vec3(-radius, 0, -radius), b = p + glm::vec3(radius, 0, -radius),
+                  c = p + glm::vec3(radius, 0, radius), d = p + glm::vec3(-radius, 0, radius);
+  v.insert(v.end(), {{a, {0, 0}, shade}, {b, {1, 0}, shade}, {c, {1, 1}, shade},
+                     {a, {0, 0}, shade}, {c, {1, 1}, shade}, {d, {0, 1}, shade}});
+}
+
+TriangleBatch& RenderList::BatchFor(std::vector<TriangleBatch>& batches, const TextureRef& texture) {
+  if (batches.empty() || !(batches.back().texture == texture)) batches.push_back({texture, {}});
+  return batches.back();
+}
+
+void RenderList::AddWorldTriangles(const TextureRef& texture, const TexturedVertex* vertices, size_t count) {
+  if (count == 0) return;
+  auto& batch = BatchFor(world, texture);
+  batch.vertices.insert(batch.vertices.end(), vertices, vertices + count);
+}
+
+void RenderList::AddWorldQuad(const TextureRef& texture, const std::array<glm::vec3, 4>& c, glm::vec2 uv0,
+                              glm::vec2 uv1, glm::vec4 color) {
+  const TexturedVertex v[6] = {{c[0], {uv0.x, uv0.y}, color}, {c[1], {uv1.x, uv0.y}, color},
+                               {c[2], {uv1.x, uv1.y}, color}, {c[0], {uv0.x, uv0.y}, color},
+                               {c[2], {uv1.x, uv1.y}, color}, {c[3], {uv0.x, uv1.y}, color}};
+  AddWorldTriangles(texture, v, 6);
+}
+
+void RenderList::Clear() {
+  for (auto& bucket : opaque) bucket.clear();
+  for (auto& bucket : blended) bucket.clear();
+  shadows.vertices.clear();
+  world.clear();
+  overlay.clear();
+}
+
+}  // namespace eng::render
