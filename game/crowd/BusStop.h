@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
@@ -27,7 +28,7 @@ namespace GGame {
 class NormalPerson;
 class PlayerController;
 
-class BusStop : public eng::Behaviour {
+class BusStop : public eng::Behaviour, public eng::AnimationEventReceiver {
 public:
   static constexpr int kSlotCount = 7;
   static constexpr float kBusInterval = 10.0f;
@@ -74,10 +75,13 @@ public:
   int GetStopNormalIdx() const;
   /// Highest slot holding a waiting person, or -1.
   int GetStopNormalLast() const;
-  /// Puts a person into a slot (a bus reserving it) and shows FullMark when that filled the queue.
+  /// Puts a person into a slot: the slot is reserved until the person arrives.
   void Reserve(int slot, NormalPerson& person);
-  /// A person reached its slot.
+  /// A person reached its slot: FullMark shows when no slot is left empty.
   void Arrived();
+  /// Shows the stop's model and decoration.
+  void Reveal();
+  bool HandleAnimationEvent(std::string_view handler) override;
   bool PayingIn() const { return IsRoutineRunning(kUnlockRoutine); }
 
   void Start() override;
@@ -88,19 +92,19 @@ public:
 
 private:
   eng::Routine MoveNormal();
-  eng::Routine PlayerNoraml();
-  eng::Routine UnlockStop();
+  eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
+  eng::Routine UnlockStop(eng::Ref<PlayerController> avatar);
   void SendBus();
+  void SpendRecruiter(PlayerController& avatar, int entry);
   void RecruiterArrived();
   void CompleteUnlock();
   void CountIslandProgress();
   bool Prerequisite() const;
-  void SetShown(eng::GameObject* object, bool shown);
-  bool Shown(const eng::Ref<eng::GameObject>& object) const;
   void StartBuses();
 
   int num = 0;
   int Cust = 0;
+  int walking_ = 0;  // recruiters on their way in, already taken from the avatar
   bool canadd = true;
   bool setUp_ = false;
 };

@@ -42,9 +42,8 @@ public:
   void OnTriggerExit(eng::Collider& other) override;
 
 private:
-  eng::Routine PlayerNoraml();
+  eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
   void TakeFrom(PlayerController& avatar, int a, int slot);
-  bool built_ = false;
 };
 
 }  // namespace GGame

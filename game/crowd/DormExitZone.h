@@ -14,6 +14,7 @@ class TextMesh;
 namespace GGame {
 
 class GamePerson;
+class PlayerController;
 
 class DormExitZone : public eng::Behaviour {
 public:
@@ -40,8 +41,7 @@ public:
   void OnTriggerExit(eng::Collider& other) override;
 
 private:
-  eng::Routine PlayerNoraml();
-  bool built_ = false;
+  eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
 };
 
 }  // namespace GGame

@@ -2,6 +2,7 @@
 // PerSon: base of every walking person that is not the avatar (collected people, contestants, hired units).
 // It plays its states on the Animator of its own object and, through Follower, walks in the avatar's formation.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,12 @@ public:
   void KeepWalking(std::string_view walkState);
 
   void Awake() override;
+
+protected:
+  /// Turns the person's forward to `direction` on the ground plane.
+  void FaceAlong(glm::vec3 direction);
+  /// The hired units' and contestants' way of following: the leader's heading, the target's exact position.
+  void FollowExactly(const eng::Transform* leader);
 };
 
 }  // namespace GGame

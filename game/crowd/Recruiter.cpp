@@ -1,0 +1,25 @@
+#include "game/crowd/Recruiter.h"
+
+#include "game/crowd/ZoneContact.h"
+
+namespace GGame {
+
+void Recruiter::InitRe(IntAttrValue& coinsValue, IntAttrValue& idxValue, int price) {
+  coins = &coinsValue;
+  idx = &idxValue;
+  cust = price;
+}
+
+void Recruiter::DesThis() {
+  if (coins) coins->SetValue(coins->Value() + cust);
+}
+
+void Recruiter::GameWait() { PlayState(personstate::kIdle); }
+void Recruiter::GameMove() { PlayState(personstate::kWalking); }
+void Recruiter::GameDress() { PlayState(personstate::kDressing); }
+void Recruiter::NormalBorn() { PlayState(personstate::kSadWalk); }
+void Recruiter::GameDalgona() { PlayState(personstate::kSitting); }
+
+void Recruiter::Update() { FollowExactly(GameAvatar()); }
+
+}  // namespace GGame

@@ -1,0 +1,44 @@
+#include "game/crowd/ZoneContact.h"
+
+#include "engine/physics/Collider.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/crowd/PlayerController.h"
+#include "game/economy/HirePop.h"
+
+namespace GGame {
+
+PlayerController* AvatarOf(eng::Collider& other) {
+  if (!other.gameObject().CompareTag(PlayerController::kTag)) return nullptr;
+  return other.gameObject().GetComponentInParent<PlayerController>();
+}
+
+eng::Transform* GameAvatar() {
+  GamePlay* controller = GamePlay::Instance();
+  PlayerController* avatar = controller ? controller->player.Get() : nullptr;
+  return avatar ? &avatar->transform() : nullptr;
+}
+
+bool GuideFinished() { return Game::User().FinishGuide.Value(); }
+
+int GuideStep() {
+  const HirePop* panel = HirePop::Current();
+  return panel ? panel->GuideStep() : 0;
+}
+
+void SetGuideStep(int step) {
+  if (HirePop* panel = HirePop::Current()) panel->SetGuideStep(step);
+}
+
+bool GuideAllows(int step) { return GuideFinished() || GuideStep() == step; }
+
+void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
+  if (eng::GameObject* o = object.Get(); o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+bool Shown(const eng::Ref<eng::GameObject>& object) {
+  const eng::GameObject* o = object.Get();
+  return o && o->activeSelf();
+}
+
+}  // namespace GGame

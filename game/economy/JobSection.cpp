@@ -1,0 +1,27 @@
+#include "game/economy/JobSection.h"
+
+#include "game/crowd/ZoneContact.h"
+#include "game/economy/HirePop.h"
+#include "ui/UIManager.h"
+
+namespace GGame {
+
+bool JobSection::GuideAllowsPanel() {
+  if (GuideFinished()) return true;
+  const int step = GuideStep();
+  return step == 0 || step == 3 || step == 7;
+}
+
+void JobSection::OnTriggerEnter(eng::Collider& other) {
+  if (!AvatarOf(other) || !GuideAllowsPanel()) return;
+  if (HirePop::hideBanner) HirePop::hideBanner();
+  if (UIManager* screens = UIManager::Instance()) screens->ShowHirePop();
+}
+
+void JobSection::OnTriggerExit(eng::Collider& other) {
+  if (!AvatarOf(other)) return;
+  if (HirePop* panel = HirePop::Current()) panel->gameObject().SetActive(false);
+  if (HirePop::requireBanner) HirePop::requireBanner();
+}
+
+}  // namespace GGame
