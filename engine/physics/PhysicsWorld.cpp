@@ -222,7 +222,6 @@ void PhysicsWorld::Add(Rigidbody& body) {
   def.allowSleep = false;    // a sleeping body would miss a trigger moved onto it
   BodySlot& slot = bodies_[index];
   slot.body = world_->CreateBody(&def);
-  slot.owner = &body;
   body.id_ = {index, slot.generation};
   body.registered_ = true;
   body.lastPlanePosition_ = pose.position;
@@ -241,7 +240,6 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   BodySlot& slot = bodies_[body.id_.index];
   world_->DestroyBody(slot.body);
   slot.body = nullptr;
-  slot.owner = nullptr;
   slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
   freeBodies_.push_back(body.id_.index);
   std::erase(activeBodies_, &body);

@@ -68,13 +68,12 @@ private:
     Rigidbody* body = nullptr;   // null: static, in its own body
     b2Body* staticBody = nullptr;
     b2Fixture* fixture = nullptr;
-    Footprint shape;             // world outline for static ones, body-relative for attached ones
+    Footprint shape;             // the outline relative to the body it is on
     bool trigger = false;
     float friction = 0;
   };
   struct BodySlot {
     b2Body* body = nullptr;
-    Rigidbody* owner = nullptr;
     uint32_t generation = 1;
   };
   class ContactQueue;
