@@ -2,14 +2,39 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace GGame {
 
 namespace {
+
+float MoveTowards(float from, float to, float maxDelta) {
+    if (std::fabs(to - from) <= maxDelta) return to;
+    return from + (to > from ? maxDelta : -maxDelta);
+}
+
+eng::Routine Fade(eng::Ref<eng::ui::CanvasGroup> group, float alpha, float duration) {
+    if (!group) co_return;
+    const float start = group->alpha;
+    float elapsed = 0;
+    while (true) {
+        co_await eng::EndOfFrame();
+        if (!group) co_return;
+        elapsed += eng::Time::deltaTime();
+        if (elapsed >= duration) {
+            group->alpha = alpha;
+            co_return;
+        }
+        group->alpha = MoveTowards(start, alpha, elapsed / duration);
+    }
+}
 
 void Collect(eng::GameObject& node, std::vector<eng::GameObject*>& out) {
     out.push_back(&node);
@@ -17,6 +42,16 @@ void Collect(eng::GameObject& node, std::vector<eng::GameObject*>& out) {
 }
 
 }  // namespace
+
+eng::Routine CUtils::FadeIn(eng::Ref<eng::ui::CanvasGroup> group, float alpha, float duration) {
+    return Fade(group, alpha, duration);
+}
+
+eng::Routine CUtils::FadeOut(eng::Ref<eng::ui::CanvasGroup> group, float alpha, float duration) {
+    return Fade(group, alpha, duration);
+}
+
+void CUtils::SetOpacity(eng::ui::Image& image, float opacity) { image.color.a = opacity; }
 
 bool CUtils::IsIpad(const DeviceInfo& device) {
     std::string model = device.model;

@@ -3,19 +3,36 @@
 
 #include "framework/utils/DeviceInfo.h"
 
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
 #include <iterator>
 #include <list>
 #include <vector>
 
 namespace eng {
 class GameObject;
-}
+class Routine;
+namespace ui {
+class CanvasGroup;
+class Image;
+}  // namespace ui
+}  // namespace eng
 
 namespace GGame {
 
 class CUtils {
 public:
     CUtils() = delete;
+
+    /// A routine (start it on a behaviour) that moves the group's alpha from its value now towards alpha by
+    /// elapsed / duration at the end of every frame, and sets alpha exactly once duration has passed.
+    /// It ends early, quietly, when the group is destroyed.
+    static eng::Routine FadeIn(eng::Ref<eng::ui::CanvasGroup> group, float alpha, float duration);
+    /// The same routine as FadeIn.
+    static eng::Routine FadeOut(eng::Ref<eng::ui::CanvasGroup> group, float alpha, float duration);
+    /// Replaces the image's alpha.
+    static void SetOpacity(eng::ui::Image& image, float opacity);
 
     /// The device model, lower-cased and trimmed, starts with "ipad".
     static bool IsIpad(const DeviceInfo& device = DeviceInfo::Current());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace GGame {
 
@@ -84,6 +85,10 @@ void TransformExtension::SetLocalZOffset(eng::Transform& t, float dz) { SetLocal
 void TransformExtension::SetWorldXOffset(eng::Transform& t, float dx) { SetWorld(t, 0, t.position().x + dx); }
 void TransformExtension::SetWorldYOffset(eng::Transform& t, float dy) { SetWorld(t, 1, t.position().y + dy); }
 void TransformExtension::SetWorldZOffset(eng::Transform& t, float dz) { SetWorld(t, 2, t.position().z + dz); }
+
+void TransformExtension::SetAnchoredPosX(eng::ui::RectTransform& t, float x) { t.anchoredPosition.x = x; }
+void TransformExtension::SetAnchoredPosY(eng::ui::RectTransform& t, float y) { t.anchoredPosition.y = y; }
+void TransformExtension::SetAnchoredPosYOffset(eng::ui::RectTransform& t, float dy) { t.anchoredPosition.y += dy; }
 
 std::string TransformExtension::GetPath(const eng::Transform& current) {
     std::vector<const eng::Transform*> chain;

@@ -9,6 +9,9 @@
 namespace eng {
 class GameObject;
 class Transform;
+namespace ui {
+class RectTransform;
+}
 }  // namespace eng
 
 namespace GGame {
@@ -50,6 +53,10 @@ public:
     static void SetWorldXOffset(eng::Transform& t, float dx);
     static void SetWorldYOffset(eng::Transform& t, float dy);
     static void SetWorldZOffset(eng::Transform& t, float dz);
+
+    static void SetAnchoredPosX(eng::ui::RectTransform& t, float x);
+    static void SetAnchoredPosY(eng::ui::RectTransform& t, float y);
+    static void SetAnchoredPosYOffset(eng::ui::RectTransform& t, float dy);
 
     /// "/" followed by the names from the root down, joined by "/" ("/Island/Stop1/Zone").
     static std::string GetPath(const eng::Transform& current);

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +33,14 @@ glm::vec2 UnityEngineExtension::Rotate(glm::vec2 v, float degrees) {
     const float c = std::cos(a);
     const float s = std::sin(a);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+void UnityEngineExtension::SetInteractableColor(eng::ui::Button& button) {
+    const auto* own = button.gameObject().GetComponent<eng::ui::Image>();
+    if (!own) return;
+    const float alpha = own->color.a;
+    for (auto* image : button.gameObject().GetComponentsInChildren<eng::ui::Image>()) image->color.a = alpha;
+    for (auto* text : button.gameObject().GetComponentsInChildren<eng::ui::Text>()) text->color.a = alpha;
 }
 
 bool UnityEngineExtension::IsInLayerMask(const eng::GameObject& obj, int layerMask) {

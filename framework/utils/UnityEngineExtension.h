@@ -10,7 +10,10 @@
 
 namespace eng {
 class GameObject;
+namespace ui {
+class Button;
 }
+}  // namespace eng
 
 namespace GGame {
 
@@ -31,6 +34,8 @@ public:
     static glm::vec3 AddZ(glm::vec3 v, float dz) { return {v.x, v.y, v.z + dz}; }
     static glm::vec4 SetAlpha(glm::vec4 c, float a) { return {c.r, c.g, c.b, a}; }
 
+    /// Gives every image and text below the button (active ones) the alpha of the button's own image.
+    static void SetInteractableColor(eng::ui::Button& button);
     /// Bit (layer of obj modulo 32) of layerMask is set.
     static bool IsInLayerMask(const eng::GameObject& obj, int layerMask);
     /// Each component uniform in [-range, +range] of that component (engine random generator).
