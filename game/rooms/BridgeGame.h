@@ -29,6 +29,8 @@ public:
   BoolAttrValue* Flag() const override;
   std::string_view UnlockState() const override { return kUnlockState; }
 
+  std::string_view Kind() const override { return "BridgeGame"; }
+
   void OnEnable() override;
 
 protected:

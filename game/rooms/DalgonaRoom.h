@@ -21,6 +21,8 @@ public:
   BoolAttrValue* Flag() const override;
   std::string_view UnlockState() const override;
 
+  std::string_view Kind() const override { return "DalgonaRoom"; }
+
   void OnEnable() override;
 
 protected:

@@ -66,6 +66,8 @@ public:
   virtual BoolAttrValue* Flag() const = 0;
   /// The animator state the unlock zone plays.
   virtual std::string_view UnlockState() const = 0;
+  /// The room's kind as trace events name it ("WoodenGame", "DalgonaRoom", "BridgeGame").
+  virtual std::string_view Kind() const = 0;
 
   bool HandleAnimationEvent(std::string_view handler) override;
   void Update() override;
@@ -87,6 +89,8 @@ protected:
   bool QueueWaiting() const;
   void ShowParts();
   void SetPartsActive(bool active);
+  /// Prepares a contestant leaving the queue: it stops following, walks (Move) and faces EnterPath.
+  void StartWalkIn(GamePerson& person);
 
   bool canadd = true;
 

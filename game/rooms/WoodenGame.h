@@ -28,6 +28,7 @@ public:
 
   BoolAttrValue* Flag() const override;
   std::string_view UnlockState() const override { return kUnlockState; }
+  std::string_view Kind() const override { return "WoodenGame"; }
 
   void Start() override;
   void OnEnable() override;
@@ -37,7 +38,11 @@ protected:
   bool SeatNext() override;
 
 private:
+  void ToSpot(GamePerson& person, eng::Transform& spot);
   void Seated(GamePerson& person, eng::Transform& spot);
+  bool AnybodySeated() const;
+
+  bool startedOnce_ = false;
 };
 
 }  // namespace GGame

@@ -1,0 +1,72 @@
+#include "game/rooms/DalgonaRoom.h"
+
+#include "engine/anim/Animator.h"
+#include "game/core/Game.h"
+#include "game/crowd/GamePerson.h"
+
+namespace GGame {
+
+BoolAttrValue* DalgonaRoom::Flag() const { return Game::User().DalgonaUnlock(idx); }
+
+std::string_view DalgonaRoom::UnlockState() const {
+  return idx == kMarbleIdx ? kMarbleUnlockState : kDalgonaUnlockState;
+}
+
+bool DalgonaRoom::Prerequisite() const {
+  User& user = Game::User();
+  switch (idx) {
+    case 1: return user.UnLockWooden1.Value();
+    case 2: return user.UnLockDorm2_2.Value();
+    case 3: return user.UnLockDorm3_1.Value() && user.UnLockBustop3_1.Value() && user.UnLockBridge3_1.Value();
+    default: return false;
+  }
+}
+
+void DalgonaRoom::OnEnable() {
+  if (eng::Animator* a = anim.Get()) a->setEnabled(false);
+  Init();
+}
+
+void DalgonaRoom::ShowOpen() {
+  if (idx != kMarbleIdx) {
+    GameRoom::ShowOpen();
+    return;
+  }
+  // The marble room leaves its parts to its animation, which replays at every start-up.
+  eng::Animator* a = anim.Get();
+  if (!a) return;
+  a->setEnabled(true);
+  a->Play(kMarbleUnlockState, 0.0f);
+}
+
+eng::Transform* DalgonaRoom::GetShape() const {
+  for (const auto& spot : Shapes)
+    if (eng::Transform* s = spot.Get(); s && s->childCount() == 0) return s;
+  return nullptr;
+}
+
+bool DalgonaRoom::SeatNext() {
+  eng::Transform* spot = GetShape();
+  if (!spot || !QueueWaiting()) return false;
+  GamePerson* person = TakeFromQueue();
+  person->transform().SetParent(spot, true);
+  StartWalkIn(*person);
+  const eng::Transform* path = EnterPath.Get();
+  const glm::vec3 door = path ? path->position() : person->transform().position();
+  eng::Ref<GamePerson> walker = person;
+  eng::Ref<eng::Transform> seat = spot;
+  eng::Ref<DalgonaRoom> room = this;
+  WalkTo(*person, door, [walker, seat, room] {
+    if (!walker || !seat || !room) return;
+    walker->transform().LookAt(seat->position());
+    room->WalkToLocal(*walker, glm::vec3(0.0f), [walker, seat] {
+      if (!walker || !seat) return;
+      walker->transform().LookAt(seat->position());
+      walker->GameType = GamePersonType::Wooden;
+      walker->StartDalgon();
+    });
+  });
+  return true;
+}
+
+}  // namespace GGame

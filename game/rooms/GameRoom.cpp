@@ -1,0 +1,146 @@
+#include "game/rooms/GameRoom.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Trace.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/TweenManager.h"
+#include "game/crowd/GamePerson.h"
+#include "game/economy/HirePop.h"
+#include "game/economy/VipPerson.h"
+#include "game/rooms/WoodenRoomEnter.h"
+
+namespace GGame {
+
+namespace {
+constexpr const char* kEliminationEvent = "elimination";
+/// The model grows out of the ground when its unlock animation reveals it.
+constexpr float kRiseSeconds = 0.6f;
+constexpr float kRiseFrom = 0.05f;
+
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+  if (eng::GameObject* o = object.Get()) o->SetActive(shown);
+}
+}  // namespace
+
+bool GameRoom::GetBool() {
+  const BoolAttrValue* flag = Flag();
+  const bool open = flag && flag->Value();
+  Show(Unlock, !open && flag && Prerequisite());
+  return open;
+}
+
+void GameRoom::Init() {
+  if (GetBool()) {
+    ShowOpen();
+    StartCloth();
+    return;
+  }
+  SetPartsActive(false);
+  if (eng::render::TextMesh* label = Num.Get()) label->text = std::to_string(NumNeed);
+}
+
+void GameRoom::ShowOpen() {
+  if (eng::Animator* a = anim.Get()) a->setEnabled(false);
+  SetPartsActive(true);
+  Show(MoneyStack, true);
+}
+
+void GameRoom::SetPartsActive(bool active) {
+  if (WoodenRoomEnter* zone = enterZone.Get()) zone->gameObject().SetActive(active);
+  Show(WoodenSelf, active);
+  Show(Characters, active);
+}
+
+void GameRoom::ShowParts() {
+  SetPartsActive(true);
+  eng::GameObject* model = WoodenSelf.Get();
+  if (!model) return;
+  const glm::vec3 full = model->transform().localScale();
+  model->transform().setLocalScale({full.x, full.y * kRiseFrom, full.z});
+  eng::Tweens::Scale(model->transform(), full, kRiseSeconds).SetEase(eng::Ease::OutBack);
+}
+
+bool GameRoom::HandleAnimationEvent(std::string_view handler) {
+  if (handler != kShowPartsEvent) return false;
+  ShowParts();
+  return true;
+}
+
+void GameRoom::Update() {
+  const BoolAttrValue* flag = Flag();
+  const bool locked = !flag || !flag->Value();
+  if (locked) Init();
+  const eng::GameObject* marker = Unlock.Get();
+  if (!marker || !marker->activeSelf() || !locked || !canadd) return;
+  HirePop* panel = HirePop::Current();
+  if (!panel) return;
+  canadd = false;
+  panel->SetGuardCanBuy(panel->GuardCanBuy() + NumNeed);
+}
+
+void GameRoom::StartCloth() {
+  StopRoutine(kClothsRoutine);
+  StartRoutine(kClothsRoutine, Cloths());
+}
+
+eng::Routine GameRoom::Cloths() {
+  for (;;) {
+    SeatNext();
+    co_await eng::NextFrame();
+  }
+}
+
+void GameRoom::PlayMove(GamePerson& person) { person.KeepWalking(person.WalkState()); }
+
+void GameRoom::CeatCash() {
+  eng::Trace::Event(kEliminationEvent, {{"room", std::string(Kind())}, {"idx", idx}});
+  for (const auto& vip : vipPeople)
+    if (VipPerson* payer = vip.Get()) payer->CreatCash();
+}
+
+bool GameRoom::QueueWaiting() const {
+  const WoodenRoomEnter* zone = enterZone.Get();
+  return zone && zone->GetLastGameIdx() >= 0;
+}
+
+GamePerson* GameRoom::TakeFromQueue() {
+  WoodenRoomEnter* zone = enterZone.Get();
+  const int place = zone ? zone->GetLastGameIdx() : -1;
+  if (place < 0) return nullptr;
+  GamePerson* person = zone->Games[static_cast<size_t>(place)].Get();
+  zone->Games[static_cast<size_t>(place)] = nullptr;
+  zone->GetNormalssNum();
+  return person;
+}
+
+void GameRoom::StartWalkIn(GamePerson& person) {
+  person.CanFollow = false;
+  person.GameType = GamePersonType::Move;
+  person.GameAction();
+  if (const eng::Transform* path = EnterPath.Get()) person.transform().LookAt(path->position());
+}
+
+void GameRoom::WalkTo(GamePerson& person, glm::vec3 to, std::function<void()> then) {
+  eng::Ref<GamePerson> walker = &person;
+  eng::Ref<GameRoom> room = this;
+  eng::Tweens::Move(person.transform(), to, kWalkSeconds)
+      .OnUpdate([walker, room] {
+        if (walker && room) room->PlayMove(*walker);
+      })
+      .OnComplete(std::move(then));
+}
+
+void GameRoom::WalkToLocal(GamePerson& person, glm::vec3 to, std::function<void()> then) {
+  eng::Ref<GamePerson> walker = &person;
+  eng::Ref<GameRoom> room = this;
+  eng::Tweens::LocalMove(person.transform(), to, kWalkSeconds)
+      .OnUpdate([walker, room] {
+        if (walker && room) room->PlayMove(*walker);
+      })
+      .OnComplete(std::move(then));
+}
+
+}  // namespace GGame

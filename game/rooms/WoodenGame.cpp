@@ -1,0 +1,89 @@
+#include "game/rooms/WoodenGame.h"
+
+#include "engine/anim/Animator.h"
+#include "game/core/Game.h"
+#include "game/crowd/GamePerson.h"
+#include "game/rooms/Doll.h"
+
+namespace GGame {
+
+BoolAttrValue* WoodenGame::Flag() const { return Game::User().WoodenUnlock(idx); }
+
+bool WoodenGame::Prerequisite() const {
+  User& user = Game::User();
+  switch (idx) {
+    case 1: return user.UnLockDorm1.Value();
+    case 2: return user.UnLockDalgona2_1.Value();
+    case 3: return user.UnLockDorm3_2.Value() && user.UnLockBustop3_2.Value();
+    default: return false;
+  }
+}
+
+void WoodenGame::Start() {
+  if (eng::Animator* a = anim.Get()) a->setEnabled(false);
+  startedOnce_ = true;
+  Init();
+}
+
+void WoodenGame::OnEnable() {
+  // Showing the island again brings an open room back to life; the one-time start-up is not repeated.
+  if (!startedOnce_) return;
+  const BoolAttrValue* flag = Flag();
+  if (!flag || !flag->Value()) return;
+  StartCloth();
+  if (AnybodySeated()) DollRound();
+}
+
+eng::Transform* WoodenGame::GetShape() const {
+  for (const auto& spot : Shapes)
+    if (eng::Transform* s = spot.Get(); s && s->childCount() == 0) return s;
+  return nullptr;
+}
+
+bool WoodenGame::AnybodySeated() const {
+  for (const auto& spot : Shapes)
+    if (const eng::Transform* s = spot.Get(); s && s->childCount() > 0) return true;
+  return false;
+}
+
+void WoodenGame::DollRound() {
+  Doll* watcher = doll.Get();
+  if (!watcher || watcher->IsMove) return;
+  if (!GetShape() || !QueueWaiting()) watcher->RoundBack1();
+}
+
+bool WoodenGame::SeatNext() {
+  eng::Transform* spot = GetShape();
+  if (!spot || !QueueWaiting()) return false;
+  GamePerson* person = TakeFromQueue();
+  person->transform().SetParent(spot, true);
+  StartWalkIn(*person);
+  const eng::Transform* path = EnterPath.Get();
+  const glm::vec3 door = path ? path->position() : person->transform().position();
+  eng::Ref<GamePerson> walker = person;
+  eng::Ref<eng::Transform> seat = spot;
+  eng::Ref<WoodenGame> room = this;
+  WalkTo(*person, door, [walker, seat, room] {
+    if (walker && seat && room) room->ToSpot(*walker, *seat);
+  });
+  return true;
+}
+
+void WoodenGame::ToSpot(GamePerson& person, eng::Transform& spot) {
+  person.transform().LookAt(spot.position());
+  const glm::vec3 to{0.0f, person.transform().localPosition().y, kSpotZ};
+  eng::Ref<GamePerson> walker = &person;
+  eng::Ref<eng::Transform> seat = &spot;
+  eng::Ref<WoodenGame> room = this;
+  WalkToLocal(person, to, [walker, seat, room] {
+    if (walker && seat && room) room->Seated(*walker, *seat);
+  });
+}
+
+void WoodenGame::Seated(GamePerson& person, eng::Transform& spot) {
+  person.transform().LookAt(spot.position());
+  person.GameType = GamePersonType::Wooden;
+  DollRound();
+}
+
+}  // namespace GGame
