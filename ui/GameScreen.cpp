@@ -58,7 +58,7 @@ void GameScreen::OnClickSkip() {
     CallLink(links.PlayButtonSound);
     if (!links.ShowRewardedVideo) return;
     links.ShowRewardedVideo(
-        [](bool ok, bool rewarded, const std::string&) {
+        [](bool ok, bool rewarded, Advertiser) {
             GamePlay* game = GamePlay::Instance();
             if (!game) return;
             CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, game->CurrentLevel);
@@ -66,7 +66,7 @@ void GameScreen::OnClickSkip() {
             game->ResetGame(false);
             game->EnterGameState();
         },
-        kSkipPlacement);
+        AdPlacement::SkipReward);
 }
 
 void GameScreen::OnClickReset() {
@@ -90,7 +90,7 @@ void GameScreen::ShowResetInterstitial(int level) {
     if (level <= kResetAdFromLevel || !links.CanPlayInterstitial || !links.ShowInterstitial) return;
     if (!links.CanPlayInterstitial(level)) return;
     // The reset goes on at once; the callback only tells the pacing gate that an ad played.
-    links.ShowInterstitial([level](bool ok) {
+    links.ShowInterstitial([level](bool ok, bool, Advertiser) {
         if (ok) CallLink(ScreenLinks::Current().PlayedInterstitialAds, level);
     });
 }

@@ -29,8 +29,6 @@ public:
     static constexpr const char* kShopButton = "shop";
     /// Reset button animator state played from its start after each press.
     static constexpr const char* kClickState = "Click";
-    /// Placement of the skip button's rewarded video.
-    static constexpr const char* kSkipPlacement = "SkipReward";
     static constexpr const char* kResetLog = "reset game";
 
     eng::Ref<eng::ui::Text> LevelText;

@@ -1,25 +1,22 @@
 #pragma once
-// ScreenLinks: the calls the screens make into the audio, analytics and ad layers. The app points them at those
-// layers at start-up; an unset entry skips its call (no sound, no event, no ad: a rewarded video then counts as
-// not watched). Main thread only.
+// ScreenLinks: the calls the screens make into the audio, analytics and ad layers. BindScreenLinks() points them
+// at AudioManager, GAWrapper and Ads (each looked up again on every call, so a missing service is skipped);
+// tests point them at recorders. An unset entry skips its call: no sound, no event, no ad (a rewarded video then
+// counts as not watched). Main thread only.
 #include <functional>
-#include <string>
 #include <string_view>
+
+#include "ads/AdTypes.h"
 
 namespace GGame {
 
 struct ScreenLinks {
-    /// ok: the request succeeded.
-    using InterstitialDone = std::function<void(bool ok)>;
-    /// ok: the request succeeded; rewarded: watched to the end; network: who served it.
-    using RewardedDone = std::function<void(bool ok, bool rewarded, const std::string& network)>;
+    using InterstitialDone = AdCallback;
+    using RewardedDone = AdCallback;
 
     // audio
     std::function<void()> PlayButtonSound;
     std::function<void(std::string_view clip, float volume)> PlaySound;
-    /// The global listener volume, 0 to 1.
-    std::function<float()> GetVolume;
-    std::function<void(float)> SetVolume;
 
     // analytics
     std::function<void()> DE_Shop;
@@ -33,7 +30,7 @@ struct ScreenLinks {
     std::function<bool(int level)> CanPlayInterstitial;
     std::function<void(InterstitialDone done)> ShowInterstitial;
     std::function<void(int level)> PlayedInterstitialAds;
-    std::function<void(RewardedDone done, const std::string& placement)> ShowRewardedVideo;
+    std::function<void(RewardedDone done, AdPlacement placement)> ShowRewardedVideo;
     std::function<void(int level)> SetLastRewardVideoLevel;
 
     /// The process-wide links.
@@ -42,6 +39,9 @@ struct ScreenLinks {
         return links;
     }
 };
+
+/// Points every link at the game's audio manager, analytics wrapper and ad manager.
+void BindScreenLinks();
 
 /// Calls a link when it is set.
 template <class F, class... Args>

@@ -1,21 +1,10 @@
 #include "ui/SettingToggles.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/ui/Image.h"
 #include "game/core/Game.h"
-#include "ui/ScreenLinks.h"
 
 namespace GGame {
-
-namespace {
-// Without an audio layer the volume is taken to be what the stored switch says.
-float ListenerVolume() {
-    const ScreenLinks& links = ScreenLinks::Current();
-    if (links.GetVolume) return links.GetVolume();
-    return Game::User().SoundEnable.Value() ? 1.0f : 0.0f;
-}
-
-void SetListenerVolume(float volume) { CallLink(ScreenLinks::Current().SetVolume, volume); }
-}  // namespace
 
 void SwitchLook::Show(bool on) const {
     if (img) img->sprite = on ? onSprite : offSprite;
@@ -23,19 +12,19 @@ void SwitchLook::Show(bool on) const {
 
 void SettingToggles::ShowSoundState(const SwitchLook& look) {
     const bool on = Game::User().SoundEnable.Value();
-    SetListenerVolume(on ? 1.0f : 0.0f);
+    eng::AudioListener::setVolume(on ? 1.0f : 0.0f);
     look.Show(on);
 }
 
 void SettingToggles::ShowVibratorState(const SwitchLook& look) { look.Show(Game::User().VibratorEnable.Value()); }
 
 void SettingToggles::ToggleSound(const SwitchLook& look) {
-    const float volume = ListenerVolume();
+    const float volume = eng::AudioListener::volume();
     if (volume == 0.0f) {
-        SetListenerVolume(1.0f);
+        eng::AudioListener::setVolume(1.0f);
         Game::User().SoundEnable.SetValue(true);
     } else if (volume == 1.0f) {
-        SetListenerVolume(0.0f);
+        eng::AudioListener::setVolume(0.0f);
         Game::User().SoundEnable.SetValue(false);
     }
     ShowSoundState(look);

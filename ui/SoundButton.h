@@ -1,23 +1,16 @@
 #pragma once
-// SoundButton: a stand-alone sound switch on its own button.
-#include "engine/core/Behaviour.h"
-#include "engine/ui/Sprite.h"
-
-namespace eng::ui {
-class Image;
-}  // namespace eng::ui
+#include "ui/SwitchButton.h"
 
 namespace GGame {
 
-class SoundButton : public eng::Behaviour {
+/// A stand-alone sound switch.
+class SoundButton : public SwitchButton {
 public:
-    eng::Ref<eng::ui::Image> img;
-    eng::ui::SpritePtr onSprite;
-    eng::ui::SpritePtr offSprite;
-
-    void Start() override;
-    void OnEnable() override;
     void ToggleSound();
+
+protected:
+    void ShowState() override;
+    void Toggle() override { ToggleSound(); }
 };
 
 }  // namespace GGame

@@ -1,23 +1,16 @@
 #pragma once
-// VibratorButton: a stand-alone vibration switch on its own button.
-#include "engine/core/Behaviour.h"
-#include "engine/ui/Sprite.h"
-
-namespace eng::ui {
-class Image;
-}  // namespace eng::ui
+#include "ui/SwitchButton.h"
 
 namespace GGame {
 
-class VibratorButton : public eng::Behaviour {
+/// A stand-alone vibration switch.
+class VibratorButton : public SwitchButton {
 public:
-    eng::Ref<eng::ui::Image> img;
-    eng::ui::SpritePtr onSprite;
-    eng::ui::SpritePtr offSprite;
-
-    void Start() override;
-    void OnEnable() override;
     void ToggleVibrator();
+
+protected:
+    void ShowState() override;
+    void Toggle() override { ToggleVibrator(); }
 };
 
 }  // namespace GGame

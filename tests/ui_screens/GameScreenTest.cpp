@@ -55,17 +55,25 @@ TEST_F(ScreensTest, SkipRecordsTheLevelAndResetsOnlyWhenRewarded) {
         SCOPED_TRACE(rewarded);
         calls.clear();
         ScreenLinks::Current().ShowRewardedVideo = [this, rewarded](ScreenLinks::RewardedDone done,
-                                                                    const std::string& placement) {
-            calls.push_back("video " + placement);
-            done(true, rewarded, "test");
+                                                                    AdPlacement placement) {
+            calls.push_back("video " + std::to_string(static_cast<int>(placement)));
+            done(true, rewarded, Advertiser::AdMob);
         };
         game->CurrentLevel = 2;
         game->CoinCollected = 7;
         ui->GameScreen->OnClickSkip();
-        EXPECT_TRUE(Called("video SkipReward"));
+        EXPECT_TRUE(Called("video " + std::to_string(static_cast<int>(AdPlacement::SkipReward))));
         EXPECT_TRUE(Called("last video 2"));
         EXPECT_EQ(game->CoinCollected, rewarded ? 0 : 7);
     }
+}
+
+TEST_F(ScreensTest, WithoutAnAdManagerASkipCountsAsNotWatched) {
+    BindScreenLinks();
+    game->CoinCollected = 7;
+    ui->GameScreen->OnClickSkip();
+    EXPECT_EQ(game->CoinCollected, 7);
+    EXPECT_TRUE(game->IsGameState());
 }
 
 TEST_F(ScreensTest, BackButtonEntersTheHall) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
@@ -20,7 +21,6 @@ namespace GGame::test {
 class ScreensTest : public eng::test::EngineTest {
 protected:
     std::vector<std::string> calls;  ///< links called, in order, with their arguments
-    float volume = 1.0f;
     bool interstitialGate = true;
     GamePlay* game = nullptr;
     UIManager* ui = nullptr;
@@ -50,15 +50,13 @@ protected:
         auto record = [this](std::string what) { calls.push_back(std::move(what)); };
         links.PlayButtonSound = [record] { record("button sound"); };
         links.PlaySound = [record](std::string_view clip, float v) { record("sound " + std::string(clip) + " " + std::to_string(v)); };
-        links.GetVolume = [this] { return volume; };
-        links.SetVolume = [this](float v) { volume = v; };
         links.DE_Sound = [record] { record("DE_Sound"); };
         links.DE_Vibrate = [record] { record("DE_Vibrate"); };
         links.PE_ResetClick = [record](int level) { record("PE_ResetClick " + std::to_string(level)); };
         links.CanPlayInterstitial = [this](int) { return interstitialGate; };
         links.ShowInterstitial = [record](ScreenLinks::InterstitialDone done) {
             record("interstitial");
-            done(true);
+            done(true, false, Advertiser::AdMob);
         };
         links.PlayedInterstitialAds = [record](int level) { record("played " + std::to_string(level)); };
         links.SetLastRewardVideoLevel = [record](int level) { record("last video " + std::to_string(level)); };
@@ -66,6 +64,8 @@ protected:
     bool Called(const std::string& what) const {
         return std::find(calls.begin(), calls.end(), what) != calls.end();
     }
+    static float volume() { return eng::AudioListener::volume(); }
+    static void setVolume(float v) { eng::AudioListener::setVolume(v); }
     bool Press(const std::string& name) { return eng::ui::PressButton(name); }
     bool Shown(const eng::GameObject* object) const { return object && object->activeInHierarchy(); }
     size_t PopupCount() const { return ui->Popup->childCount(); }

@@ -24,13 +24,13 @@ TEST_F(SettingsTest, SoundSwitchTurnsVolumeAndStoredValueOffAndOn) {
     user().SoundEnable.SetValue(true);
     SettingScreen& screen = Open();
     ASSERT_TRUE(Press(SettingScreen::kSoundButton));
-    EXPECT_EQ(volume, 0.0f);
+    EXPECT_EQ(volume(), 0.0f);
     EXPECT_FALSE(user().SoundEnable.Value());
     EXPECT_EQ(screen.SoundImage->sprite, screen.SoundOffSprite);
     EXPECT_TRUE(Called("DE_Sound"));
 
     ASSERT_TRUE(Press(SettingScreen::kSoundButton));
-    EXPECT_EQ(volume, 1.0f);
+    EXPECT_EQ(volume(), 1.0f);
     EXPECT_TRUE(user().SoundEnable.Value());
     EXPECT_EQ(screen.SoundImage->sprite, screen.SoundOnSprite);
 }
@@ -40,10 +40,10 @@ TEST_F(SettingsTest, VolumeBetweenZeroAndOneIsLeftToTheStoredValue) {
         SCOPED_TRACE(stored);
         user().SoundEnable.SetValue(stored);
         Open();
-        volume = 0.5f;
+        setVolume(0.5f);
         ASSERT_TRUE(Press(SettingScreen::kSoundButton));
         EXPECT_EQ(user().SoundEnable.Value(), stored) << "the press changes nothing";
-        EXPECT_EQ(volume, stored ? 1.0f : 0.0f) << "the display step sets the volume from the stored value";
+        EXPECT_EQ(volume(), stored ? 1.0f : 0.0f) << "the display step sets the volume from the stored value";
         UIManager::ClearLayer(ui->Top.Get());
         Step();
     }
@@ -63,9 +63,9 @@ TEST_F(SettingsTest, VibrationSwitchFlipsTheStoredValue) {
 TEST_F(SettingsTest, OpeningShowsStoredStateInItsFinalPose) {
     user().SoundEnable.SetValue(false);
     user().VibratorEnable.SetValue(true);
-    volume = 1.0f;
+    setVolume(1.0f);
     SettingScreen& screen = Open();
-    EXPECT_EQ(volume, 0.0f) << "the pop-up applies the stored sound setting";
+    EXPECT_EQ(volume(), 0.0f) << "the pop-up applies the stored sound setting";
     EXPECT_EQ(screen.SoundAnim->currentStateName(), SettingScreen::kOffState);
     EXPECT_EQ(screen.VibratorAnim->currentStateName(), SettingScreen::kOnState);
     EXPECT_FLOAT_EQ(screen.SoundAnim->normalizedTime(), 1.0f);
@@ -93,7 +93,7 @@ TEST_F(SettingsTest, StandAloneButtonsToggleThroughTheirOwnButton) {
     ASSERT_TRUE(Press("soundButton"));
     ASSERT_TRUE(Press("vibrateButton"));
     EXPECT_FALSE(user().SoundEnable.Value());
-    EXPECT_EQ(volume, 0.0f);
+    EXPECT_EQ(volume(), 0.0f);
     EXPECT_FALSE(user().VibratorEnable.Value());
     EXPECT_FALSE(Called("DE_Sound")) << "only the settings pop-up reports the switch";
 }

@@ -1,0 +1,44 @@
+#include "ui/ScreenLinks.h"
+
+#include <string>
+
+#include "ads/Ads.h"
+#include "analytics/GAWrapper.h"
+#include "audio/AudioManager.h"
+
+namespace GGame {
+
+namespace {
+// Wraps an operation on a service so that it runs only while the service exists.
+template <class Service, class Operation>
+auto On(Operation operation) {
+    return [operation](auto&&... args) {
+        if (Service* service = Service::Instance()) operation(*service, args...);
+    };
+}
+}  // namespace
+
+void BindScreenLinks() {
+    ScreenLinks& links = ScreenLinks::Current();
+    links.PlayButtonSound = On<AudioManager>([](AudioManager& a) { a.PlayButtonSound(); });
+    links.PlaySound = On<AudioManager>([](AudioManager& a, std::string_view clip, float v) {
+        a.PlaySound(std::string(clip), v);
+    });
+    links.DE_Shop = On<GAWrapper>([](GAWrapper& g) { g.DE_Shop(); });
+    links.PE_ClickShop = On<GAWrapper>([](GAWrapper& g, int level) { g.PE_ClickShop(level); });
+    links.PE_ResetClick = On<GAWrapper>([](GAWrapper& g, int level) { g.PE_ResetClick(level); });
+    links.PE_CompleteReplaypageTimes = On<GAWrapper>([](GAWrapper& g, int level) { g.PE_CompleteReplaypageTimes(level); });
+    links.DE_Sound = On<GAWrapper>([](GAWrapper& g) { g.DE_Sound(); });
+    links.DE_Vibrate = On<GAWrapper>([](GAWrapper& g) { g.DE_Vibrate(); });
+    links.CanPlayInterstitial = [](int level) { return Ads::Instance() && Ads::Instance()->CanPlayInterstitial(level); };
+    links.ShowInterstitial = On<Ads>([](Ads& ads, const AdCallback& done) { ads.ShowInterstitial(done); });
+    links.PlayedInterstitialAds = On<Ads>([](Ads& ads, int level) { ads.PlayedInterstitialAds(level); });
+    links.ShowRewardedVideo = [](const AdCallback& done, AdPlacement placement) {
+        // Without an ad manager the video never plays; the caller still hears back.
+        if (Ads* ads = Ads::Instance()) ads->ShowRewardedVideo(done, placement);
+        else if (done) done(false, false, Advertiser::AdMob);
+    };
+    links.SetLastRewardVideoLevel = On<Ads>([](Ads& ads, int level) { ads.LastRewardVideoLevel = level; });
+}
+
+}  // namespace GGame
