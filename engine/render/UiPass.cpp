@@ -75,7 +75,16 @@ std::vector<TexturedVertex> RadialFill(glm::vec2 min, glm::vec2 max, float fract
   const glm::vec2 centre = (min + max) * 0.5f, half = (max - min) * 0.5f;
   const float start = glm::radians(-90.0f + 90.0f * static_cast<float>(((origin % 4) + 4) % 4));
   const float sweep = glm::two_pi<float>() * fraction * (clockwise ? -1.0f : 1.0f);
+  // Sample the sweep every few degrees and exactly at the rectangle's corners, so no corner is cut off.
+  std::vector<float> at;
   const int steps = std::max(2, static_cast<int>(std::ceil(fraction * 90.0f)));
+  for (int i = 0; i <= steps; ++i) at.push_back(static_cast<float>(i) / static_cast<float>(steps));
+  for (glm::vec2 corner : {half, glm::vec2(-half.x, half.y), -half, glm::vec2(half.x, -half.y)}) {
+    float turn = (std::atan2(corner.y, corner.x) - start) / sweep;  // fraction of the sweep where it lies
+    turn -= std::floor(turn * std::abs(sweep) / glm::two_pi<float>()) * glm::two_pi<float>() / std::abs(sweep);
+    if (turn > 0 && turn < 1) at.push_back(turn);
+  }
+  std::sort(at.begin(), at.end());
   // A point on the rectangle's edge in direction a.
   auto edge = [&](float a) {
     const glm::vec2 d{std::cos(a), std::sin(a)};
@@ -87,12 +96,8 @@ std::vector<TexturedVertex> RadialFill(glm::vec2 min, glm::vec2 max, float fract
     const glm::vec2 uv = (p - min) / glm::max(max - min, glm::vec2(1e-6f));
     return TexturedVertex{{p.x, p.y, 0}, uv, color};
   };
-  glm::vec2 previous = edge(start);
-  for (int i = 1; i <= steps; ++i) {
-    const glm::vec2 next = edge(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
-    fan.insert(fan.end(), {vertex(centre), vertex(previous), vertex(next)});
-    previous = next;
-  }
+  for (size_t i = 1; i < at.size(); ++i)
+    fan.insert(fan.end(), {vertex(centre), vertex(edge(start + sweep * at[i - 1])), vertex(edge(start + sweep * at[i]))});
   return fan;
 }
 

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Figure.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace eng::render {
+namespace {
+
+class CollectTest : public test::EngineTest {
+protected:
+  Renderer& renderer = engine.Module<Renderer>();  // never initialised: collection needs no GL
+  size_t Instances(Shape s) { return renderer.list().opaque[static_cast<size_t>(s)].size(); }
+};
+
+TEST_F(CollectTest, ACrowdSharesOneBucketPerShape) {
+  for (int i = 0; i < 150; ++i) {
+    auto* f = Make("p" + std::to_string(i))->AddComponent<Figure>();
+    f->look = i % 2 ? FigureLook::Contestant : FigureLook::Newcomer;
+    f->variant = i;
+  }
+  renderer.Collect({540, 960});
+  size_t buckets = 0, total = 0;
+  for (const auto& bucket : renderer.list().opaque) {
+    buckets += !bucket.empty();
+    total += bucket.size();
+  }
+  EXPECT_LE(buckets, static_cast<size_t>(Shape::Count));
+  EXPECT_GE(total, 150u * 6u) << "head, body, two arms, two legs each";
+  EXPECT_EQ(renderer.list().shadows.vertices.size(), 150u * 6u);
+}
+
+TEST_F(CollectTest, InactiveAndDisabledThingsAreLeftOutAndGlassBlends) {
+  Transform* house = &Make("house")->transform();
+  MakeBox(house, glm::vec3(1), palette::kWood);
+  MakeShape(house, {.shape = Shape::Box, .color = palette::kGlass});
+  MeshRenderer* hidden = MakeBox(nullptr, glm::vec3(1), palette::kPink);
+  hidden->gameObject().SetActive(false);
+  MeshRenderer* off = MakeShape(nullptr, {.shape = Shape::Cone});
+  off->setEnabled(false);
+  renderer.Collect({540, 960});
+  EXPECT_EQ(Instances(Shape::Box), 1u);
+  EXPECT_EQ(Instances(Shape::Cone), 0u);
+  EXPECT_EQ(renderer.list().blended[static_cast<size_t>(Shape::Box)].size(), 1u);
+  house->gameObject().SetActive(false);
+  renderer.Collect({540, 960});
+  EXPECT_EQ(Instances(Shape::Box), 0u);
+}
+
+TEST_F(CollectTest, MeshSizeAndOffsetComposeWithTheTransform) {
+  MeshRenderer* m = MakeShape(nullptr, {.shape = Shape::Cylinder, .size = {2, 4, 2}, .position = {10, 0, 0}, .castShadow = true});
+  m->offset = {0, 2, 0};
+  m->transform().setLocalScale(glm::vec3(0.5f));
+  renderer.Collect({540, 960});
+  const glm::mat4& model = renderer.list().opaque[static_cast<size_t>(Shape::Cylinder)].at(0).model;
+  EXPECT_NEAR(model[3].y, 1.0f, 1e-5f) << "offset is in local units, scaled";
+  EXPECT_NEAR(glm::length(glm::vec3(model[1])), 2.0f, 1e-5f);
+  EXPECT_FALSE(renderer.list().shadows.vertices.empty());
+}
+
+}  // namespace
+}  // namespace eng::render
