@@ -1,0 +1,136 @@
+// The stand-ins' own rules: settings, remote documents, locale names, the desktop network and overlay.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/GameObject.h"
+#include "platform/DesktopAdNetwork.h"
+#include "platform/DesktopAdOverlay.h"
+#include "platform/DesktopDeviceBridge.h"
+#include "platform/FileRemoteConfigClient.h"
+#include "platform/PublisherSettings.h"
+#include "platform/RemoteDocument.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace platform {
+namespace {
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+TEST(PublisherSettingsTest, LoadsMembersAndKeepsEverythingOnError) {
+  PublisherSettings settings;
+  std::string error;
+  ASSERT_TRUE(settings.Load(WriteTemp("crowd_settings_ok.json", R"({"adAppId": "app-1", "bannerUnits": ["b1", "b2"]})"),
+                            error));
+  EXPECT_EQ(settings.adAppId, "app-1");
+  EXPECT_EQ(settings.bannerUnits.size(), 2u);
+  EXPECT_EQ(settings.attributionApiKey, "PLACEHOLDER-ATTRIBUTION-API-KEY");
+
+  for (const char* bad : {R"({"adAppId": 5, "socialAppId": "x"})", "[1]", "{oops"}) {
+    PublisherSettings kept = settings;
+    EXPECT_FALSE(kept.Load(WriteTemp("crowd_settings_bad.json", bad), error)) << bad;
+    EXPECT_NE(error.find("crowd_settings_bad.json"), std::string::npos);
+    EXPECT_EQ(kept.adAppId, "app-1");
+    EXPECT_EQ(kept.socialAppId, settings.socialAppId);
+  }
+  EXPECT_FALSE(settings.Load("/nonexistent/settings.json", error));
+}
+
+TEST(PublisherSettingsTest, MaskedNeverShowsMoreThanFourCharacters) {
+  EXPECT_EQ(Masked("ABCDEFGH12345678"), "ABCD\xE2\x80\xA6(16 chars)");
+  EXPECT_EQ(Masked("ab"), "ab\xE2\x80\xA6(2 chars)");
+}
+
+TEST(RemoteDocumentTest, MembersBecomeText) {
+  const auto read = ParseRemoteDocument(R"({"show_ad": 0, "ad_banner": {"us": "a1"}, "banner": "1"})");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.values.at("show_ad"), "0");
+  EXPECT_EQ(read.values.at("ad_banner"), R"({"us":"a1"})");
+  EXPECT_EQ(read.values.at("banner"), "1");
+  EXPECT_FALSE(ParseRemoteDocument("[]").ok);
+  EXPECT_FALSE(ParseRemoteDocument("{").ok);
+}
+
+TEST(LocaleNameTest, CountryPart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en_US.UTF-8", "US"}, {"de_DE@euro", "DE"}, {"pt_BR", "BR"}, {"C", ""}, {"", ""}};
+  for (auto [name, country] : cases) EXPECT_EQ(CountryOfLocaleName(name), country) << name;
+  EXPECT_EQ(DesktopDeviceBridge("TR").RegionName(), "TR");
+}
+
+class DesktopTest : public eng::test::EngineTest {};
+
+TEST_F(DesktopTest, RemoteDocumentArrivesAsynchronouslyAndBadOnesFailTheFetch) {
+  struct Case {
+    std::string path;
+    LastFetchStatus status;
+    std::string value;
+  };
+  const Case cases[] = {
+      {WriteTemp("crowd_remote_ok.json", R"({"ad_banner": "{}"})"), LastFetchStatus::Success, "{}"},
+      {WriteTemp("crowd_remote_bad.json", "{broken"), LastFetchStatus::Failure, "default"},
+      {"", LastFetchStatus::Failure, "default"}};
+  for (const Case& c : cases) {
+    FileRemoteConfigClient client(c.path);
+    bool defaultsSet = false;
+    std::optional<FetchTaskOutcome> outcome;
+    client.SetDefaults({{"ad_banner", "default"}}, [&] { defaultsSet = true; });
+    client.Fetch(0, [&](FetchTaskOutcome o) { outcome = o; });
+    EXPECT_FALSE(outcome);  // never within the call
+    for (int i = 0; i < 2000 && !outcome; ++i) {  // the file is read on a worker thread
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Step();
+    }
+    ASSERT_TRUE(outcome) << c.path;
+    EXPECT_TRUE(defaultsSet);
+    EXPECT_EQ(client.Info().status, c.status) << c.path;
+    client.Activate();
+    Step();
+    EXPECT_EQ(client.GetString("ad_banner"), c.value) << c.path;
+  }
+}
+
+TEST_F(DesktopTest, OverlayRewardsOnlyWhenWatchedToTheEnd) {
+  DesktopAdNetwork network(DesktopAdOptions{.fillDelaySeconds = 0.5, .watchSeconds = 5, .autoCloseSeconds = 2});
+  for (bool waitForCountdown : {true, false}) {
+    auto ad = network.CreateRewarded("unit");
+    int opened = 0, closed = 0, rewards = 0;
+    ad->onOpening = [&] { ++opened; };
+    ad->onEarnedReward = [&](const std::string&, double) { ++rewards; };
+    ad->onClosed = [&] { ++closed; };
+    ad->Load();
+    RunSeconds(0.6);
+    ASSERT_TRUE(ad->IsLoaded());
+    ad->Show();
+    RunSeconds(waitForCountdown ? 5.1 : 1.0);
+    auto* overlay = engine.FindObjectOfType<DesktopAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->SecondsLeft(), waitForCountdown ? 0 : 4);
+    overlay->Close();
+    Step(2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(rewards, waitForCountdown ? 1 : 0);
+    EXPECT_FALSE(ad->IsLoaded());
+    EXPECT_EQ(engine.FindObjectOfType<DesktopAdOverlay>(), nullptr);
+  }
+}
+
+TEST_F(DesktopTest, FillRateZeroNeverFills) {
+  DesktopAdNetwork network(DesktopAdOptions{.fillRate = 0.0});
+  auto ad = network.CreateInterstitial("unit");
+  std::string error;
+  ad->onFailedToLoad = [&](const std::string& e) { error = e; };
+  ad->Load();
+  RunSeconds(1);
+  EXPECT_FALSE(ad->IsLoaded());
+  EXPECT_EQ(error, "No fill.");
+}
+
+}  // namespace
+}  // namespace platform
