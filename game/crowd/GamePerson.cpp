@@ -172,7 +172,7 @@ void GamePerson::CreatBullet() {
   }
   if (eng::Animator* a = anim.Get()) a->setEnabled(false);
   for (eng::Rigidbody* body : gameObject().GetComponentsInChildren<eng::Rigidbody>(true))
-    if (body->gameObject().name != kHeadName) body->isKinematic = true;
+    body->isKinematic = body->gameObject().name != kHeadName;  // the head drops
 }
 
 eng::Routine GamePerson::Death() {

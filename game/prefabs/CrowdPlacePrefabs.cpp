@@ -1,0 +1,141 @@
+#include "game/prefabs/CrowdPlacePrefabs.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/TextMesh.h"
+#include "game/crowd/Bus.h"
+#include "game/crowd/BusStop.h"
+#include "game/crowd/Dorm.h"
+#include "game/crowd/DormEnterZone.h"
+#include "game/crowd/DormExitZone.h"
+#include "game/economy/JobSection.h"
+
+namespace GGame {
+
+namespace {
+
+constexpr glm::vec4 kZoneColor{1.0f, 1.0f, 1.0f, 0.35f};
+constexpr glm::vec4 kMarkColor{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr glm::vec4 kWarnColor{1.0f, 0.2f, 0.2f, 1.0f};
+
+/// A child of `parent` in world units, whatever the parent's scale.
+eng::GameObject* WorldChild(eng::Transform& parent, const char* name, glm::vec3 worldOffset = glm::vec3(0.0f)) {
+  eng::GameObject* child = eng::CreateGameObject(name, &parent);
+  child->transform().setLocalScale(glm::vec3(1.0f) / parent.lossyScale());
+  child->transform().setLocalPosition(worldOffset / parent.lossyScale());
+  return child;
+}
+
+eng::render::TextMesh* Label(eng::Transform& parent, const char* name, glm::vec3 at, const std::string& text) {
+  eng::GameObject* object = WorldChild(parent, name, at);
+  auto* label = object->AddComponent<eng::render::TextMesh>();
+  label->text = text;
+  return label;
+}
+
+void Trigger(eng::GameObject& object, glm::vec3 worldSize) {
+  auto* box = object.AddComponent<eng::BoxCollider>();
+  box->isTrigger = true;
+  box->size = worldSize / object.transform().lossyScale();
+}
+
+void Scale(eng::GameObject& anchor) { anchor.transform().setLocalScale(glm::vec3(kPlaceScale)); }
+
+}  // namespace
+
+Prefab BusPrefab(Prefab person) {
+  return [person](eng::Transform* parent) {
+    eng::GameObject* root = eng::CreateGameObject("Bus", parent);
+    eng::render::MakeBox(&root->transform(), {2.2f, 2.0f, 5.0f}, {0.95f, 0.75f, 0.15f, 1.0f}, {0, 1.2f, 0});
+    eng::render::MakeBox(&root->transform(), {2.25f, 0.6f, 4.0f}, {0.2f, 0.3f, 0.4f, 1.0f}, {0, 1.7f, 0});
+    auto* bus = root->AddComponent<Bus>();
+    bus->person = person;
+    bus->speed = 8;
+    return root;
+  };
+}
+
+BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def) {
+  Scale(anchor);
+  eng::Transform& t = anchor.transform();
+  Trigger(anchor, {4, 1, 3});
+  auto* stop = anchor.AddComponent<BusStop>();
+  stop->BusStopIdx = def.idx;
+  stop->NumNeed = def.NumNeed;
+  stop->islandNum = def.islandNum;
+  stop->bus = def.bus;
+  stop->island = def.island;
+  eng::GameObject* self = WorldChild(t, "BusStopSelf");
+  eng::render::MakeBox(&self->transform(), {4.0f, 0.1f, 1.2f}, {0.3f, 0.5f, 0.8f, 1.0f}, {0, 2.4f, 0.6f});
+  eng::render::MakeBox(&self->transform(), {0.15f, 2.4f, 0.15f}, {0.8f, 0.8f, 0.8f, 1.0f}, {-1.9f, 1.2f, 0.6f});
+  eng::render::MakeBox(&self->transform(), {0.15f, 2.4f, 0.15f}, {0.8f, 0.8f, 0.8f, 1.0f}, {1.9f, 1.2f, 0.6f});
+  stop->BusStopSelf = self;
+  eng::GameObject* sign = WorldChild(t, "Charactor");
+  eng::render::MakeBox(&sign->transform(), {0.5f, 0.5f, 0.05f}, {0.2f, 0.7f, 0.3f, 1.0f}, {2.3f, 2.2f, 0});
+  stop->Charactor = sign;
+  eng::GameObject* zone = WorldChild(t, "Zone");
+  eng::render::MakeBox(&zone->transform(), {4.0f, 0.02f, 3.0f}, kZoneColor);
+  stop->Zone = zone;
+  eng::GameObject* head = WorldChild(t, "Head", {0, 3.0f, 0});
+  eng::render::MakeBox(&head->transform(), {0.6f, 0.6f, 0.6f}, eng::render::palette::kPink);
+  stop->Head = head;
+  stop->Numb = Label(t, "Numb", {0, 3.8f, 0}, std::to_string(def.NumNeed));
+  eng::GameObject* full = WorldChild(t, "FullMark", {0, 3.2f, 0});
+  full->AddComponent<eng::render::TextMesh>()->text = "FULL";
+  full->SetActive(false);
+  stop->FullMark = full;
+  return stop;
+}
+
+Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
+  Scale(anchor);
+  eng::Transform& t = anchor.transform();
+  auto* dorm = anchor.AddComponent<Dorm>();
+  dorm->idx = def.idx;
+  dorm->DormIdx = def.idx;
+  dorm->NumNeed = def.NumNeed;
+  eng::GameObject* model = WorldChild(t, "DormSelf");
+  eng::render::MakeBox(&model->transform(), {5.0f, 3.0f, 4.0f}, {0.85f, 0.8f, 0.75f, 1.0f}, {0, 1.5f, 0});
+  eng::render::MakeBox(&model->transform(), {5.4f, 0.3f, 4.4f}, {0.7f, 0.3f, 0.3f, 1.0f}, {0, 3.15f, 0});
+  dorm->DormSelf = model;
+  eng::GameObject* deco = WorldChild(t, "Charact");
+  eng::render::MakeBox(&deco->transform(), {0.4f, 0.4f, 0.05f}, {0.2f, 0.7f, 0.3f, 1.0f}, {0, 2.5f, -2.05f});
+  dorm->Charact = deco;
+  eng::GameObject* mark = WorldChild(t, "Unlock", {0, 1.0f, -3.0f});
+  eng::render::MakeBox(&mark->transform(), {1.2f, 0.02f, 1.2f}, kMarkColor);
+  dorm->Unlock = mark;
+  dorm->Num = Label(t, "Num", {0, 2.0f, -3.0f}, std::to_string(def.NumNeed));
+  dorm->EnterPath = &WorldChild(t, "EnterPath", {-1.5f, 0, -2.2f})->transform();
+  dorm->ExitPath = &WorldChild(t, "ExitPath", {1.5f, 0, -2.2f})->transform();
+  for (int i = 0; i < 3; ++i)
+    dorm->Shapes.push_back(&WorldChild(t, "Shape", {-1.2f + 1.2f * i, 0, 0.5f})->transform());
+
+  eng::GameObject* enter = eng::CreateGameObject("DormEnterZone", &t);
+  enter->transform().setLocalPosition({-0.04f, 0, -0.05f});
+  Trigger(*enter, {3, 1, 2});
+  eng::render::MakeBox(&WorldChild(enter->transform(), "Floor")->transform(), {3.0f, 0.02f, 2.0f}, kZoneColor);
+  auto* enterZone = enter->AddComponent<DormEnterZone>();
+  enterZone->Text = Label(enter->transform(), "Count", {0, 2.2f, 0}, "0/7");
+  dorm->enterZone = enterZone;
+
+  eng::GameObject* exit = eng::CreateGameObject("DormExitZone", &t);
+  exit->transform().setLocalPosition({0.04f, 0, -0.05f});
+  Trigger(*exit, {3, 1, 2});
+  eng::render::MakeBox(&WorldChild(exit->transform(), "Floor")->transform(), {3.0f, 0.02f, 2.0f}, kZoneColor);
+  auto* exitZone = exit->AddComponent<DormExitZone>();
+  eng::GameObject* warning = WorldChild(exit->transform(), "warning", {0, 2.4f, 0});
+  eng::render::MakeBox(&warning->transform(), {0.4f, 0.4f, 0.4f}, kWarnColor);
+  exitZone->warning = warning;
+  warning->SetActive(false);
+  dorm->exitZone = exitZone;
+  return dorm;
+}
+
+JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size) {
+  Trigger(anchor, size);
+  eng::render::MakeBox(&anchor.transform(), {size.x, 0.03f, size.z}, eng::render::palette::kPink);
+  return anchor.AddComponent<JobSection>();
+}
+
+}  // namespace GGame

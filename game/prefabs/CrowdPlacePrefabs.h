@@ -1,0 +1,39 @@
+#pragma once
+// The buildings of the crowd: buses, bus stops, dorms with their zones, and the hiring spot. Stops and dorms attach
+// to the scene builder's anchor objects; their queues are laid out in hundredths of the anchor's units, so the
+// anchor is scaled like the avatar and the visible parts sit under a child that undoes that scale.
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/prefabs/Prefab.h"
+
+namespace GGame {
+
+class BusStop;
+class Dorm;
+class JobSection;
+
+/// Scale of stops and dorms (the avatar's, see AvatarPrefab).
+inline constexpr float kPlaceScale = 50.0f;
+
+struct BusStopDef {
+  int idx = 1;           ///< BusStopIdx, 1 to 8
+  int NumNeed = 2;
+  int islandNum = 0;     ///< island index
+  Prefab bus;
+  eng::Transform* island = nullptr;  ///< parent of new persons
+};
+
+struct DormDef {
+  int idx = 1;
+  int NumNeed = 3;
+};
+
+/// A bus carrying copies of `person`, driving at 8 units per second.
+Prefab BusPrefab(Prefab person);
+BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def);
+Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def);
+/// The hiring spot: a trigger of `size` (world units) with its floor mark.
+JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size);
+
+}  // namespace GGame
