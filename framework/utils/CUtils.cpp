@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -52,6 +53,14 @@ eng::Routine CUtils::FadeOut(eng::Ref<eng::ui::CanvasGroup> group, float alpha, 
 }
 
 void CUtils::SetOpacity(eng::ui::Image& image, float opacity) { image.color.a = opacity; }
+
+void CUtils::SetOpacity(eng::render::SpriteRenderer& sprite, float opacity) { sprite.color.a = opacity; }
+
+void CUtils::SetSpriteOpacityWithChildren(eng::GameObject& go, float opacity) {
+    if (auto* own = go.GetComponent<eng::render::SpriteRenderer>()) SetOpacity(*own, opacity);
+    for (eng::Transform* child : go.transform().children())
+        if (auto* sprite = child->gameObject().GetComponent<eng::render::SpriteRenderer>()) SetOpacity(*sprite, opacity);
+}
 
 bool CUtils::IsIpad(const DeviceInfo& device) {
     std::string model = device.model;

@@ -17,6 +17,9 @@ namespace ui {
 class CanvasGroup;
 class Image;
 }  // namespace ui
+namespace render {
+class SpriteRenderer;
+}
 }  // namespace eng
 
 namespace GGame {
@@ -33,6 +36,9 @@ public:
     static eng::Routine FadeOut(eng::Ref<eng::ui::CanvasGroup> group, float alpha, float duration);
     /// Replaces the image's alpha.
     static void SetOpacity(eng::ui::Image& image, float opacity);
+    static void SetOpacity(eng::render::SpriteRenderer& sprite, float opacity);
+    /// The opacity of the object's sprite and of its direct children's sprites, where they have one.
+    static void SetSpriteOpacityWithChildren(eng::GameObject& go, float opacity);
 
     /// The device model, lower-cased and trimmed, starts with "ipad".
     static bool IsIpad(const DeviceInfo& device = DeviceInfo::Current());

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,8 @@ float RemapPlace(float v, float fromMin, float fromMax) {
 }
 
 }  // namespace
+
+void UnityEngineExtension::SetWidth(eng::render::SpriteRenderer& sprite, float w) { sprite.size.x = w; }
 
 glm::vec2 UnityEngineExtension::Rotate(glm::vec2 v, float degrees) {
     const float a = glm::radians(degrees);

@@ -13,6 +13,9 @@ class GameObject;
 namespace ui {
 class Button;
 }
+namespace render {
+class SpriteRenderer;
+}
 }  // namespace eng
 
 namespace GGame {
@@ -21,6 +24,8 @@ class UnityEngineExtension {
 public:
     UnityEngineExtension() = delete;
 
+    /// Sets a tiled sprite's width (world units), keeping its height.
+    static void SetWidth(eng::render::SpriteRenderer& sprite, float w);
     static glm::vec3 Multiply(glm::vec3 a, glm::vec3 b) { return a * b; }
     /// Component-wise quotient; a zero component of b gives an infinite or NaN component, as plain division does.
     static glm::vec3 Divide(glm::vec3 a, glm::vec3 b) { return a / b; }
