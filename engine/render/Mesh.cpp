@@ -30,9 +30,25 @@ public:
       mesh.vertices.push_back({p, n});
     }
   }
+  /// A flat quad a-b-c-d: four vertices shared by its two triangles (fewer vertices to shade).
   void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward) {
-    Triangle(a, b, c, outward);
-    Triangle(a, c, d, outward);
+    glm::vec3 n = glm::cross(c - a, d - b);
+    const float area = glm::length(n);
+    if (area < 1e-7f) return;
+    if (glm::length(b - a) < 1e-6f || glm::length(c - d) < 1e-6f || glm::length(b - c) < 1e-6f ||
+        glm::length(d - a) < 1e-6f) {  // a side collapsed at a pole: the quad is a triangle
+      Triangle(a, b, c, outward);
+      Triangle(a, c, d, outward);
+      return;
+    }
+    n /= area;
+    if (glm::dot(n, outward) < 0) {
+      std::swap(b, d);
+      n = -n;
+    }
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (glm::vec3 p : {a, b, c, d}) mesh.vertices.push_back({p, n});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
   }
   MeshData mesh;
 };
@@ -101,14 +117,14 @@ MeshData BuildMesh(Shape shape) {
       return Sweep(Circle(12, 0.5f), {{0, -0.5f}, {1, -0.5f}, {0, 0.5f}});
     case Shape::Sphere: {
       std::vector<ProfilePoint> profile;
-      AddDome(profile, 0.0f, 0.5f, -halfPi, halfPi, 8);
-      return Sweep(Circle(12, 0.5f), profile);
+      AddDome(profile, 0.0f, 0.5f, -halfPi, halfPi, 6);
+      return Sweep(Circle(10, 0.5f), profile);
     }
     case Shape::Capsule: {
       std::vector<ProfilePoint> profile;
-      AddDome(profile, -0.25f, 0.25f, -halfPi, 0.0f, 3);
-      AddDome(profile, 0.25f, 0.25f, 0.0f, halfPi, 3);
-      return Sweep(Circle(10, 0.5f), profile);
+      AddDome(profile, -0.25f, 0.25f, -halfPi, 0.0f, 2);
+      AddDome(profile, 0.25f, 0.25f, 0.0f, halfPi, 2);
+      return Sweep(Circle(8, 0.5f), profile);
     }
     case Shape::Plane:
       return FlatPolygon({{0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -0.5f}});

@@ -11,7 +11,7 @@ namespace eng::render {
 enum class Shape {
   Box,          ///< unit cube
   Cylinder,     ///< axis y, 12 sides
-  Sphere,       ///< 12 x 8 segments
+  Sphere,       ///< 10 x 6 segments
   Cone,         ///< axis y, tip up
   Capsule,      ///< axis y; each rounded end takes a quarter of the height (limbs)
   Plane,        ///< xz square facing +y (ground, table tops)
@@ -29,7 +29,7 @@ struct Vertex {
 struct MeshData {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;  ///< triangles, counter-clockwise seen from outside in a right-handed frame;
-                                  ///< vertices are not shared, so every face is flat-shaded
+                                  ///< vertices are shared only within a flat face, so every face is flat-shaded
 };
 
 /// Builds the unit-size mesh of a shape.
