@@ -63,8 +63,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, std::string name, Routin
   Entry* raw = entry.get();
   entries_.push_back(std::move(entry));
   Resume(*raw);
+  // Read before the sweep: a routine that ended without waiting is swept away with its entry.
+  const RoutineHandle handle = raw->finished || raw->stopped ? RoutineHandle{} : RoutineHandle{raw->id};
   Sweep();
-  return raw->finished || raw->stopped ? RoutineHandle{} : RoutineHandle{raw->id};
+  return handle;
 }
 
 void RoutineScheduler::Resume(Entry& entry) {
