@@ -1,14 +1,37 @@
 #pragma once
-// The travel pop-up a gate opens. The screen manager spawns one copy and hands it the gate's values; the switch
-// of island it performs comes with the islands.
+// The travel pop-up a gate opens. The screen manager spawns one copy and hands it the gate's values; its own
+// animation calls DesTorySelf, which switches the island through the island manager's hook and destroys the
+// pop-up 1 s later.
+#include <functional>
+#include <string_view>
+
+#include "engine/anim/AnimationEventReceiver.h"
 #include "ui/UISingletonScreen.h"
 
 namespace GGame {
 
-class NextIslandUI : public UISingletonScreen<NextIslandUI> {
+class NextIslandUI : public UISingletonScreen<NextIslandUI>, public eng::AnimationEventReceiver {
 public:
-    int IslandNum = 0;  ///< island the gate leads to, 1 to 3
+    static constexpr const char* kSwitchEvent = "DesTorySelf";
+    static constexpr const char* kDesCall = "Des";
+    static constexpr float kDesDelay = 1.0f;
+
+    /// The island manager's ChangeIsland(index, back); skipped while unset.
+    static inline std::function<void(int, bool)> changeIsland;
+
+    int IslandNum = 0;  ///< index (0 to 2) of the island the gate leads to
     bool back = false;  ///< the gate leads back to an earlier island
+
+    void DesTorySelf() {
+        if (changeIsland) changeIsland(IslandNum, back);
+        Invoke(kDesCall, kDesDelay, [this] { Des(); });
+    }
+    void Des() { eng::Destroy(gameObject()); }
+    bool HandleAnimationEvent(std::string_view handler) override {
+        if (handler != kSwitchEvent) return false;
+        DesTorySelf();
+        return true;
+    }
 };
 
 }  // namespace GGame

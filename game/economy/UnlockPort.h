@@ -1,0 +1,59 @@
+#pragma once
+// UnlockPort: one of the three parts of the port to the next island, paid in cash. While the avatar stands in its
+// zone the routine "UnlockParts" drains the island's coins into the part's remaining cost, about a twentieth of
+// the smaller of the two per 0.02 s tick (at least 1), so a part is always finished when the coins cover it. The
+// coins come off both balances, so a restart does not hand them back. Remaining cost and balances are stored at
+// every tick: a half-paid part stays half paid.
+//
+// Children: the first is the finished part, the second the payment area.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace eng {
+class Animator;
+namespace render {
+class TextMesh;
+}
+}  // namespace eng
+
+namespace GGame {
+
+class IntAttrValue;
+
+class UnlockPort : public eng::Behaviour {
+public:
+  static constexpr const char* kPayRoutine = "UnlockParts";
+  static constexpr const char* kSuccState = "UnlockBridge";
+  static constexpr float kTickSeconds = 0.02f;
+  static constexpr int kTicks = 20;
+
+  int NumNeed = 0;              ///< editor value; nothing reads it
+  int UnlockLevelNum = 1;       ///< 1: the crossing from island 1 to 2; 2: from island 2 to 3
+  int UnlockLevelPart = 1;      ///< 1 to 3
+  eng::Ref<eng::render::TextMesh> Text;  ///< remaining cost
+  eng::Ref<eng::Animator> anim;
+
+  /// Remaining cost of this part ("UnLock2_1" ...); null for a crossing or part outside the table.
+  IntAttrValue* GetIntAttr() const;
+  /// Spendable balance the part is paid from ("Coins1" or "Coins2"); null outside the table.
+  IntAttrValue* GetCoins() const;
+  /// Banked balance of the same island.
+  IntAttrValue* GetBankedCoins() const;
+  /// Plays the completion animation and shows the finished part.
+  void UnlockSucc();
+  /// Coins taken per tick for a remaining cost and a balance: max(1, min(R, C) / 20) when both are positive.
+  static int Step(int remaining, int coins);
+  bool Paid() const;
+
+  void Start() override;
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerExit(eng::Collider& other) override;
+
+private:
+  eng::Routine UnlockParts();
+  void ShowFinished(bool finished);
+  void WriteText();
+};
+
+}  // namespace GGame

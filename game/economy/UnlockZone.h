@@ -1,0 +1,22 @@
+#pragma once
+// UnlockZone: the guard unlock zone of a dorm. During the tutorial it reacts only at step 4, which the opening
+// moves on to 5.
+#include "game/economy/GuardUnlock.h"
+
+namespace GGame {
+
+class Dorm;
+
+class UnlockZone : public GuardUnlock {
+public:
+  static constexpr int kGuideStep = 4;
+  eng::Ref<Dorm> dorm;
+
+protected:
+  Building Target() override;
+  bool GuideAllowsContact() const override;
+  void Complete() override;
+  std::string_view Kind() const override { return "UnlockZone"; }
+};
+
+}  // namespace GGame
