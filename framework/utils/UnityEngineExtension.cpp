@@ -1,5 +1,6 @@
 #include "framework/utils/UnityEngineExtension.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,6 +29,19 @@ float RemapPlace(float v, float fromMin, float fromMax) {
 }
 
 }  // namespace
+
+void UnityEngineExtension::MoveToNormalizedTime(eng::Animation& anim, std::string_view clip, float t) {
+    if (!anim.Play(clip)) return;
+    anim.Sample(clip, t);
+    anim.Stop();
+}
+
+void UnityEngineExtension::PlayFromStart(eng::Animation& anim, std::string_view clip) {
+    anim.setEnabled(false);
+    anim.setEnabled(true);
+    anim.Stop();
+    anim.Play(clip);
+}
 
 void UnityEngineExtension::SetWidth(eng::render::SpriteRenderer& sprite, float w) { sprite.size.x = w; }
 

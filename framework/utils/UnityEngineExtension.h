@@ -6,9 +6,11 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace eng {
+class Animation;
 class GameObject;
 namespace ui {
 class Button;
@@ -24,6 +26,11 @@ class UnityEngineExtension {
 public:
     UnityEngineExtension() = delete;
 
+    /// Poses a legacy animation at normalised time t of its clip and leaves it stopped there.
+    /// Our Animation has no default clip, so the clip is named.
+    static void MoveToNormalizedTime(eng::Animation& anim, std::string_view clip, float t);
+    /// Restarts a legacy animation's clip from its beginning (re-enabling the component first).
+    static void PlayFromStart(eng::Animation& anim, std::string_view clip);
     /// Sets a tiled sprite's width (world units), keeping its height.
     static void SetWidth(eng::render::SpriteRenderer& sprite, float w);
     static glm::vec3 Multiply(glm::vec3 a, glm::vec3 b) { return a * b; }
