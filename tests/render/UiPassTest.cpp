@@ -66,7 +66,8 @@ TEST_F(UiOverlayTest, HorizontalFillCropsTheRectAndItsTexture) {
   EXPECT_NEAR(maxX, (100 + 100) * ppu, 0.01f);
   EXPECT_NEAR(maxU, 0.25f, 1e-5f);
   bar->fillOrigin = 1;  // from the right
-  for (const TexturedVertex& v : Overlay(0.5f)[0].vertices) EXPECT_GE(v.position.x, (100 + 300) * ppu - 0.01f);
+  const auto fromRight = Overlay(0.5f);
+  for (const TexturedVertex& v : fromRight[0].vertices) EXPECT_GE(v.position.x, (100 + 300) * ppu - 0.01f);
 }
 
 TEST_F(UiOverlayTest, GroupAlphaReachesTheVerticesAndSpritesGetTheirOwnBatch) {
