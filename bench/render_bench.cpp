@@ -17,6 +17,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -114,7 +118,30 @@ void Crowd(int count) {
   }
 }
 
+// A HUD-like corner: a coin counter and a half-filled radial progress image.
+void Hud() {
+  GameObject* canvas = CreateGameObject("Canvas");
+  canvas->AddComponent<ui::Canvas>();
+  auto place = [&](const std::string& name, glm::vec2 min, glm::vec2 size) {
+    GameObject* o = CreateGameObject(name, &canvas->transform());
+    ui::RectTransform& r = ui::RectOf(*o);
+    r.anchorMin = r.anchorMax = r.pivot = glm::vec2(0.0f);
+    r.anchoredPosition = min;
+    r.sizeDelta = size;
+    return o;
+  };
+  place("CoinBack", {680, 1760}, {360, 110})->AddComponent<ui::Image>()->color = {0, 0, 0, 0.45f};
+  auto* coins = place("Coins", {700, 1760}, {320, 110})->AddComponent<ui::Text>();
+  coins->text = "$ 1200";
+  coins->fontSize = 70;
+  auto* ring = place("Ring", {60, 1740}, {140, 140})->AddComponent<ui::Image>();
+  ring->color = palette::kGold;
+  ring->type = ui::Image::Type::Filled;
+  ring->setFillAmount(0.6f);
+}
+
 void BuildIsland(int crowd) {
+  Hud();
   GameObject* camera = CreateGameObject("Main Camera");
   camera->tag = std::string(Camera::kMainTag);
   camera->transform().setPosition({0, 22, -34});
