@@ -1,6 +1,5 @@
 #pragma once
-// DeviceInfo: what the running device says about itself, filled in once at start-up by the device bridge (and by
-// tests). Until then the model is empty and the screen is the portrait reference size.
+// DeviceInfo: what the running device says about itself, read from the device bridge and the screen.
 
 #include <string>
 
@@ -11,8 +10,8 @@ struct DeviceInfo {
     int screenWidth = 1080;  ///< pixels
     int screenHeight = 1920;
 
-    /// The process-wide record; main thread only.
-    static DeviceInfo& Current();
+    /// The device the current engine runs on: the bridge's model and the window's size.
+    static DeviceInfo Current();
 };
 
 }  // namespace GGame

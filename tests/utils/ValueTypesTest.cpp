@@ -3,6 +3,11 @@
 #include "framework/utils/FloatRange.h"
 #include "framework/utils/IntRange.h"
 
+#include "engine/EngineFixture.h"
+#include "engine/ui/Screen.h"
+#include "platform/FakeDeviceBridge.h"
+#include "platform/Services.h"
+
 #include <gtest/gtest.h>
 
 #include <unordered_set>
@@ -57,6 +62,19 @@ TEST(DeviceUtil, NotchedPhonesByModelOrScreen) {
 TEST(CUtils, IsIpadIgnoresCaseAndSurroundingBlanks) {
     for (const char* model : {"iPad7,3", "  IPAD Pro ", "ipad"}) EXPECT_TRUE(CUtils::IsIpad({model})) << model;
     for (const char* model : {"", "iPhone12,1", "my ipad"}) EXPECT_FALSE(CUtils::IsIpad({model})) << model;
+}
+
+class DeviceInfoTest : public eng::test::EngineTest {};
+
+TEST_F(DeviceInfoTest, CurrentDeviceComesFromTheBridgeAndTheScreen) {
+    auto device = std::make_unique<platform::FakeDeviceBridge>();
+    device->model = "iPad8,1";
+    platform::Platform().Install(std::move(device));
+    engine.Module<eng::ui::Screen>().SetSize({1125, 2436});
+    EXPECT_TRUE(CUtils::IsIpad());
+    EXPECT_TRUE(DeviceUtil::IsIphoneXDevice());
+    engine.Module<eng::ui::Screen>().SetSize({1080, 1920});
+    EXPECT_FALSE(DeviceUtil::IsIphoneXDevice());
 }
 
 TEST(CUtils, NextAndPreviousWrapAround) {
