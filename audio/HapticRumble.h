@@ -1,6 +1,6 @@
 #pragma once
 // HapticRumble: the desktop's stand-in for a phone vibration, a rumble on the first haptic device SDL finds
-// (a gamepad, usually). Opened on first use; Available() is false when there is none.
+// (a gamepad, usually). Opened on first use; Rumble reports false when there is none.
 #include <SDL.h>
 
 namespace GGame {
@@ -12,7 +12,6 @@ public:
     HapticRumble(const HapticRumble&) = delete;
     HapticRumble& operator=(const HapticRumble&) = delete;
 
-    bool Available() const { return m_haptic != nullptr; }
     /// Rumbles at strength 0 to 1 for ms milliseconds; false when no device could play it.
     bool Rumble(float strength, unsigned ms);
 

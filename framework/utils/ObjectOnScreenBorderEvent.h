@@ -13,7 +13,6 @@ public:
     eng::Event<> onOutBorder;
     float BorderMargin = 0;  ///< viewport units (0 to 0.5) cut from each edge
 
-    bool IsInBorder() const { return m_isInBorder; }
     void Start() override { m_isInBorder = false; }
     void Update() override;
 
