@@ -15,6 +15,7 @@
 #include "ui/MainScreen.h"
 #include "ui/NoMoneyHint.h"
 #include "ui/SettingScreen.h"
+#include "ui/SpriteArt.h"
 #include "ui/TouchPad.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
@@ -79,10 +80,8 @@ void AddBackdrop(Transform& parent, const UITheme& theme) {
 }
 
 Transform& AddPanel(Transform& parent, const UITheme& theme, glm::vec2 size) {
-    Transform& panel = MakeImage(parent, "Panel", Place::At(kCentre, {0, 0}, size), theme.colors.panel,
-                                 theme.sprites.panel).transform();
-    MakeImage(panel, "Edge", Place::At(kTop, {0, 0}, {size.x, 14}), theme.colors.panelEdge).raycastTarget = false;
-    return panel;
+    return MakeImage(parent, "Panel", Place::At(kCentre, {0, 0}, size), theme.colors.panel, theme.sprites.panel)
+        .transform();
 }
 
 eng::ui::Button& CornerButton(Transform& parent, const char* name, glm::vec2 corner, const std::string& icon,
@@ -159,7 +158,7 @@ MainScreen& BuildHall(Transform& root, const UITheme& theme) {
         MakeImage(t, "Background", Place::Stretch(), theme.colors.cover);
         MakeLabel(t, "Title", Place::At(kTop, {0, -theme.sizes.safeTop * 2}, {1000, 160}), theme.texts.hallTitle,
                   theme.sizes.titleFont * 1.3f, theme.colors.text);
-        Transform& list = MakeElement(t, "Levels", Place::At(kCentre, {0, 460}, {theme.sizes.popupWidth, 1200})).transform();
+        Transform& list = MakeElement(t, "Levels", Place::At(kTop, {0, -theme.sizes.safeTop * 5}, {theme.sizes.popupWidth, 1100})).transform();
         for (int level = 1; level <= User::kIslandCount; ++level) BuildLevelItem(list, level, theme);
         CornerButton(t, MainScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
         hall = screen.AddComponent<MainScreen>();
@@ -216,6 +215,8 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
         Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
         MakeLabel(panel, "Title", Place::At(kTop, {0, -s.margin}, {s.popupWidth, 120}), theme.texts.settingsTitle,
                   s.titleFont, theme.colors.text);
+        MakeImage(panel, "Accent", Place::At(kTop, {0, -s.margin - 130}, {140, 12}), theme.colors.panelEdge,
+                  theme.sprites.pill).raycastTarget = false;
         eng::ui::Button& sound = BuildSwitchRow(panel, SettingScreen::kSoundButton, theme.texts.sound, s.rowHeight * 0.6f, theme);
         eng::ui::Button& vibrate = BuildSwitchRow(panel, SettingScreen::kVibratorButton, theme.texts.vibration,
                                                   -s.rowHeight * 0.6f, theme);
@@ -226,8 +227,10 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
         screen.VibratorAnim = vibrate.gameObject().GetComponent<eng::Animator>();
         screen.SoundImage = sound.gameObject().GetComponent<eng::ui::Image>();
         screen.VibratorImage = vibrate.gameObject().GetComponent<eng::ui::Image>();
-        screen.SoundOnSprite = screen.VibratorOnSprite = NamedSprite(theme.sprites.switchOn, {s.switchWidth, s.switchHeight});
-        screen.SoundOffSprite = screen.VibratorOffSprite = NamedSprite(theme.sprites.switchOff, {s.switchWidth, s.switchHeight});
+        const glm::vec2 switchSize{s.switchWidth, s.switchHeight};
+        const SwitchColors colors{theme.colors.switchOn, theme.colors.switchOff};
+        screen.SoundOnSprite = screen.VibratorOnSprite = MakeSprite(theme.sprites.switchOn, switchSize, colors);
+        screen.SoundOffSprite = screen.VibratorOffSprite = MakeSprite(theme.sprites.switchOff, switchSize, colors);
     });
 }
 

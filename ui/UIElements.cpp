@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/SpriteArt.h"
 
 namespace GGame {
 
@@ -13,11 +14,6 @@ namespace {
 // Icons fill this much of their button.
 constexpr float kIconShare = 0.56f;
 }  // namespace
-
-eng::ui::SpritePtr NamedSprite(const std::string& name, glm::vec2 size) {
-    if (name.empty()) return nullptr;
-    return std::make_shared<eng::ui::Sprite>(name, size);
-}
 
 eng::GameObject& MakeElement(eng::Transform& parent, std::string name, const Place& place) {
     eng::GameObject& object = *eng::CreateGameObject(std::move(name), &parent);
@@ -34,7 +30,7 @@ eng::ui::Image& MakeImage(eng::Transform& parent, std::string name, const Place&
                           const std::string& sprite) {
     auto& image = *MakeElement(parent, std::move(name), place).AddComponent<eng::ui::Image>();
     image.color = color;
-    image.sprite = NamedSprite(sprite, place.size);
+    image.sprite = MakeSprite(sprite, place.size);
     return image;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers that build interface elements: a placed rectangle, an image, a label, a button with an icon.
-// Positions are in canvas units of the 1080 x 1920 reference canvas, origin lower-left, y up.
+// Sprites are named pictures of SpriteArt. Positions are in canvas units of the 1080 x 1920 reference canvas, origin lower-left, y up.
 #include <glm/glm.hpp>
 #include <string>
 
@@ -29,9 +29,6 @@ struct Place {
         return {anchor, anchor, anchor, position, size};
     }
 };
-
-/// A named sprite the renderer looks up by name (rounded panels and icons), with its natural size.
-eng::ui::SpritePtr NamedSprite(const std::string& name, glm::vec2 size = glm::vec2(64.0f));
 
 eng::GameObject& MakeElement(eng::Transform& parent, std::string name, const Place& place);
 eng::ui::Image& MakeImage(eng::Transform& parent, std::string name, const Place& place, glm::vec4 color,
