@@ -17,6 +17,10 @@ void LevelItem::Awake() {
         });
 }
 
+void LevelItem::OnEnable() {
+    if (m_level > 0) Reset(m_level);
+}
+
 void LevelItem::Reset(int lv) {
     m_level = lv;
     const int current = Game::User().LevelNum();

@@ -21,6 +21,8 @@ public:
     int m_level = 0;
 
     void Awake() override;
+    /// Shows m_level again, for the island number may have changed while the list was hidden.
+    void OnEnable() override;
     /// Shows level lv with the status and colour that the current island number gives it.
     void Reset(int lv);
     /// Asks the MainScreen among the parents to play m_level.

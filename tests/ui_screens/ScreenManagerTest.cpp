@@ -2,6 +2,7 @@
 
 #include "tests/ui_screens/ScreensFixture.h"
 #include "ui/GameScreen.h"
+#include "ui/HirePanel.h"
 #include "ui/MainScreen.h"
 #include "ui/NextIslandUI.h"
 #include "ui/SettingScreen.h"
@@ -135,6 +136,20 @@ TEST_F(ScreensTest, NoMoneyHintReplaysAndHidesItself) {
     EXPECT_FALSE(Shown(ui->NoMoney.Get()));
     ui->ShowNoMoney();
     EXPECT_TRUE(Shown(ui->NoMoney.Get()));
+}
+
+TEST_F(ScreensTest, HirePopIsRefreshedBeforeItIsShown) {
+    struct Panel : HirePanel {
+        bool shownWhenRefreshed = true;
+        void ChangeImg() override { shownWhenRefreshed = gameObject().activeSelf(); }
+    };
+    eng::GameObject& slot = *Make("HirePop", &ui->transform());
+    slot.SetActive(false);
+    Panel* panel = slot.AddComponent<Panel>();
+    ui->HirePop = panel;
+    ui->ShowHirePop();
+    EXPECT_FALSE(panel->shownWhenRefreshed);
+    EXPECT_TRUE(slot.activeSelf());
 }
 
 TEST_F(ScreensTest, ControllerLinksDriveTheManager) {
