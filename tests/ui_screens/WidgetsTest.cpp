@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "ui/UIRectLayout.h"
 #include "tests/engine/EngineFixture.h"
 #include "ui/MultiImageButton.h"
 #include "ui/UIElements.h"
@@ -38,6 +41,30 @@ TEST_F(WidgetsTest, MultiImageButtonFadesOnUnscaledTime) {
     button.OnPointerDown(press);
     RunSeconds(0.2);
     EXPECT_EQ(image.tint, button.colors.pressedColor);
+}
+
+TEST_F(WidgetsTest, RectLayoutLowersOnlyRightAnchoredRectsOnNotchedPhones) {
+    const struct {
+        glm::vec2 screen;
+        float anchorRight;
+        float lowered;
+    } cases[] = {{{1125, 2436}, 1.0f, UIRectLayout::kNotchInset},
+                 {{1125, 2436}, 0.5f, 0.0f},
+                 {{1080, 1920}, 1.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.x + c.anchorRight);
+        eng::ui::GetScreen().SetSize(c.screen);
+        eng::GameObject& object = *Make("rect");
+        object.SetActive(false);
+        eng::ui::RectTransform& rect = eng::ui::RectOf(object);
+        rect.anchorMin = {c.anchorRight, 1};
+        rect.anchorMax = {c.anchorRight, 1};
+        const glm::vec2 before = rect.offsetMax();
+        object.AddComponent<UIRectLayout>();
+        object.SetActive(true);
+        EXPECT_FLOAT_EQ(rect.offsetMax().y, before.y - c.lowered);
+        EXPECT_FLOAT_EQ(rect.offsetMax().x, before.x);
+    }
 }
 
 TEST(UIThemeTest, UnusableEntriesKeepTheirBuiltInValueAndAreReported) {
