@@ -25,6 +25,8 @@ class IntAttrValue;
 class CoinUI : public eng::Behaviour {
 public:
   static constexpr const char* kCashGetState = "CashGet";
+  /// The clip of the number's animation.
+  static constexpr const char* kNumClip = "CoinNum";
   static constexpr float kBaseWidth = 160.0f;
   static constexpr float kWidthPerChar = 20.0f;
 

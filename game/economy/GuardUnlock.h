@@ -31,10 +31,6 @@ public:
   /// Whether the pay-in routine runs now.
   bool PayingIn() const { return IsRoutineRunning(kPayInRoutine); }
 
-  void Start() override;
-  void OnTriggerEnter(eng::Collider& other) override;
-
-protected:
   /// The parts of the opened building the shared steps touch; need is null while the building is unset.
   struct Building {
     int* need = nullptr;                    ///< the building's NumNeed
@@ -43,6 +39,11 @@ protected:
     BoolAttrValue* flag = nullptr;          ///< its unlock flag
     int idx = 0;                            ///< its idx
   };
+
+  void Start() override;
+  void OnTriggerEnter(eng::Collider& other) override;
+
+protected:
   virtual Building Target() = 0;
   /// The tutorial condition for a contact.
   virtual bool GuideAllowsContact() const = 0;

@@ -1,0 +1,105 @@
+#include "game/economy/GuardUnlock.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/Game.h"
+#include "game/crowd/PlayerController.h"
+#include "game/crowd/Recruiter.h"
+#include "game/crowd/ZoneContact.h"
+#include "game/economy/HirePop.h"
+#include "game/economy/IslandMan.h"
+
+namespace GGame {
+namespace {
+
+constexpr bool kGuards = false;  // GetLastrecruitersIdx(false): units whose Recruit is false
+
+/// The island number a progress counter belongs to; the third island counts nowhere.
+int IslandOf(const IntAttrValue* counter) {
+  User& u = Game::User();
+  if (counter == &u.UnlockIsland1count) return 1;
+  if (counter == &u.UnlockIsland2count) return 2;
+  return 3;
+}
+
+}  // namespace
+
+void GuardUnlock::Start() {
+  if (int* need = Target().need) num = *need;
+}
+
+void GuardUnlock::OnTriggerEnter(eng::Collider& other) {
+  PlayerController* avatar = AvatarOf(other);
+  if (!avatar || PayingIn()) return;
+  const Building b = Target();
+  if (!b.need || !b.flag || b.flag->Value() || !GuideAllowsContact()) return;
+  StartRoutine(kPayInRoutine, UnlockStop(avatar));
+}
+
+eng::Routine GuardUnlock::UnlockStop(eng::Ref<PlayerController> avatar) {
+  for (;;) {
+    const int* need = Target().need;
+    if (!need || *need - walking_ <= 0) co_return;
+    PlayerController* giver = avatar.Get();
+    const int entry = giver ? giver->GetLastrecruitersIdx(kGuards) : -1;
+    if (entry < 0) co_return;
+    SpendGuard(*giver, entry);
+    co_await eng::Wait(kWalkSeconds);
+  }
+}
+
+void GuardUnlock::SpendGuard(PlayerController& avatar, int entry) {
+  auto* unit = dynamic_cast<Recruiter*>(avatar.recruiters[static_cast<size_t>(entry)].Get());
+  avatar.recruiters[static_cast<size_t>(entry)] = nullptr;
+  if (!unit) return;
+  cust += unit->cust;
+  if (unit->playpersonIdx >= 0 && unit->playpersonIdx < PlayerController::kPlaceCount)
+    avatar.perSons[static_cast<size_t>(unit->playpersonIdx)] = nullptr;
+  unit->playpersonIdx = -1;
+  unit->CanFollow = false;
+  unit->target = nullptr;
+  ++walking_;
+  eng::Tweens::Kill(unit->transform());
+  eng::Ref<GuardUnlock> self = this;
+  eng::Ref<Recruiter> spent = unit;
+  eng::Tweens::Move(unit->transform(), transform().position(), kWalkSeconds).OnComplete([self, spent] {
+    if (Recruiter* r = spent.Get()) eng::Destroy(r->gameObject());
+    if (GuardUnlock* zone = self.Get()) zone->GuardArrived();
+  });
+}
+
+void GuardUnlock::GuardArrived() {
+  --walking_;
+  const Building b = Target();
+  if (!b.need) return;
+  *b.need -= 1;
+  if (*b.need > 0) {
+    if (b.num) {
+      b.num->text = std::to_string(*b.need);
+      SetShown(&b.num->gameObject(), true);
+    }
+    SetShown(b.unlockMark, true);
+    return;
+  }
+  if (b.flag && !b.flag->Value()) Complete();  // completes once
+}
+
+void GuardUnlock::CompleteCommon(IntAttrValue* counter, bool firstWay) {
+  const Building b = Target();
+  if (b.flag) b.flag->SetValue(true);
+  if (HirePop* panel = HirePop::Current()) {
+    panel->GetGurads().SetValue(panel->GetGurads().Value() + num);
+    panel->GetCoins_1().SetValue(panel->GetCoins_1().Value() - cust);
+  }
+  num = 0;
+  cust = 0;
+  if (counter) counter->SetValue(counter->Value() + 1);
+  eng::Trace::Event("unlock", {{"kind", std::string(Kind())}, {"idx", b.idx}, {"island", IslandOf(counter)}});
+  if (IslandMan* islands = IslandMan::Current()) islands->CheckWays(firstWay, true);
+}
+
+}  // namespace GGame

@@ -1,0 +1,81 @@
+#include "game/economy/GuideManager.h"
+
+#include "engine/core/Trace.h"
+#include "engine/render/LineRenderer.h"
+#include "game/crowd/PlayerController.h"
+#include "game/crowd/ZoneContact.h"
+#include "game/economy/HirePop.h"
+#include "game/economy/MoneyTable.h"
+#include "game/rooms/WoodenRoomEnter.h"
+#include "ui/InstanceSlot.h"
+
+namespace GGame {
+namespace {
+
+InstanceSlot<GuideManager>& Slot() {
+  static InstanceSlot<GuideManager> slot;
+  return slot;
+}
+
+}  // namespace
+
+GuideManager* GuideManager::Current() { return Slot().Get(); }
+
+void GuideManager::SetGuideIdx(int step) {
+  if (step == GuideIdx) return;
+  GuideIdx = step;
+  eng::Trace::Event("guide", {{"step", step}});
+}
+
+void GuideManager::FinishStep1() { SetGuideIdx(1); }
+
+void GuideManager::ShowLineGuide() {
+  if (GuideFinished()) {
+    gameObject().SetActive(false);
+    return;
+  }
+  eng::render::LineRenderer* line = lineRenderer.Get();
+  const eng::Transform* avatar = GameAvatar();
+  if (!line || !avatar || GuideIdx < 0 || GuideIdx >= static_cast<int>(guides.size())) return;
+  const eng::Transform* target = guides[static_cast<size_t>(GuideIdx)].Get();
+  if (!target) return;
+  line->positions = {avatar->position(), target->position()};
+}
+
+void GuideManager::ShowLine(bool shown) {
+  if (eng::render::LineRenderer* line = lineRenderer.Get()) line->gameObject().SetActive(shown);
+}
+
+void GuideManager::Link(HirePop& panel, PlayerController& avatar) {
+  Slot().Set(this);
+  const auto step = [] {
+    const GuideManager* guide = Current();
+    return guide ? guide->GuideIdx : 0;
+  };
+  const auto setStep = [](int value) {
+    if (GuideManager* guide = Current()) guide->SetGuideIdx(value);
+  };
+  panel.guideManager = {step, setStep};
+  avatar.tutorial.GuideIdx = step;
+  avatar.tutorial.SetGuideIdx = setStep;
+  avatar.tutorial.OpenGuardHire = [] {
+    if (HirePop* hire = HirePop::Current()) {
+      hire->ismax = false;
+      hire->InitGruad();
+    }
+  };
+  MoneyTable::links.ShowGuideLine = [] {
+    if (GuideManager* guide = Current()) guide->ShowLine(true);
+  };
+  WoodenRoomEnter::hideGuideLine = [] {
+    if (GuideManager* guide = Current()) guide->ShowLine(false);
+  };
+}
+
+void GuideManager::Start() { ShowLineGuide(); }
+
+void GuideManager::Update() { ShowLineGuide(); }
+
+void GuideManager::OnDestroy() { Slot().ClearIf(this); }
+
+}  // namespace GGame

@@ -1,0 +1,71 @@
+#include "game/economy/Island.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/crowd/BusStop.h"
+#include "game/crowd/Dorm.h"
+#include "game/crowd/PlayerController.h"
+#include "game/crowd/ZoneContact.h"
+#include "game/economy/UnlockPort.h"
+#include "game/rooms/DalgonaRoom.h"
+
+namespace GGame {
+
+void Island::Start() {
+  User& u = Game::User();
+  switch (islandIdx) {
+    case 0: Unlockbox1(); break;
+    case 1: Unlockbox2(); break;
+    case 2:
+      if (u.UnlockIsland1count.Value() >= kIsland1Ways) Open(boxes2);
+      break;
+    default: break;
+  }
+  OpenPort();
+}
+
+void Island::Unlockbox1() {
+  if (Game::User().UnlockIsland1count.Value() < kIsland1Ways) return;
+  SetShown(BridgeNextIs, true);
+  Open(boxes);
+}
+
+void Island::Unlockbox2() {
+  if (Game::User().UnlockIsland2count.Value() < kIsland2Ways) return;
+  SetShown(BridgeNextIs1, true);
+  Open(boxes1);
+}
+
+void Island::OpenPort() {
+  if (ports.empty()) return;
+  for (const auto& port : ports)
+    if (const UnlockPort* part = port.Get(); !part || !part->Paid()) return;
+  Open(portWalls);
+}
+
+void Island::Unlock() {
+  if (BusStop* stop = UnlockBustop.Get()) stop->Init();
+  if (Dorm* dorm = UnlockDorm.Get()) dorm->Init();
+  if (DalgonaRoom* room = UnlockDal.Get()) room->Init();
+}
+
+void Island::Init() { PlaceAvatar(StartPos); }
+
+void Island::InitBack() { PlaceAvatar(BackPos); }
+
+void Island::Open(std::vector<eng::Ref<eng::BoxCollider>>& walls) {
+  for (const auto& wall : walls)
+    if (eng::BoxCollider* box = wall.Get()) box->setEnabled(false);
+}
+
+void Island::PlaceAvatar(glm::vec3 at) {
+  GamePlay* game = GamePlay::Instance();
+  PlayerController* avatar = game ? game->player.Get() : nullptr;
+  if (!avatar) return;
+  avatar->transform().setPosition(at);
+  if (eng::Rigidbody* body = avatar->rigi.Get()) body->MovePosition(at);
+}
+
+}  // namespace GGame

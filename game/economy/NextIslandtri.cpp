@@ -1,0 +1,24 @@
+#include "game/economy/NextIslandtri.h"
+
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/crowd/PlayerController.h"
+#include "game/crowd/ZoneContact.h"
+#include "game/economy/CoinUI.h"
+#include "game/economy/HirePop.h"
+#include "ui/NextIslandUI.h"
+#include "ui/UIManager.h"
+
+namespace GGame {
+
+void NextIslandtri::OnTriggerEnter(eng::Collider& other) {
+  PlayerController* avatar = AvatarOf(other);
+  if (!avatar || NextIslandUI::Exists()) return;  // a pop-up already switches the game elsewhere
+  Game::User().SetLevelNum(IslandNum + 1);
+  if (UIManager* screens = UIManager::Instance()) screens->ShowNextIslandUI(IslandNum, back);
+  if (HirePop* panel = HirePop::Current()) panel->Init(IslandNum);
+  if (CoinUI* counter = CoinUI::Hud()) counter->SetLevel();
+  avatar->Clear(IslandNum);
+}
+
+}  // namespace GGame

@@ -1,0 +1,32 @@
+#include "game/economy/RoomOpening.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/TextMesh.h"
+#include "game/core/Game.h"
+#include "game/rooms/GameRoom.h"
+
+namespace GGame {
+
+GuardUnlock::Building RoomBuilding(GameRoom* room) {
+  if (!room) return {};
+  return {&room->NumNeed, room->Num.Get(), room->Unlock.Get(), room->Flag(), room->idx};
+}
+
+IntAttrValue* RoomCounter(int idx) {
+  User& u = Game::User();
+  if (idx == 1) return &u.UnlockIsland1count;
+  if (idx == 2) return &u.UnlockIsland2count;
+  return nullptr;
+}
+
+void PlayRoomUnlock(GameRoom& room) {
+  if (eng::Animator* a = room.anim.Get()) {
+    a->setEnabled(true);
+    a->Play(room.UnlockState());
+  } else {
+    room.HandleAnimationEvent(GameRoom::kShowPartsEvent);
+  }
+}
+
+}  // namespace GGame

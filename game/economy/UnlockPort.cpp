@@ -1,0 +1,124 @@
+#include "game/economy/UnlockPort.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/TextMesh.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/crowd/ZoneContact.h"
+#include "game/economy/Island.h"
+#include "game/economy/IslandMan.h"
+
+namespace GGame {
+namespace {
+
+void SetCanPlayInt(bool value) {
+  if (GamePlay* game = GamePlay::Instance()) game->CanPlayInt = value;
+}
+
+bool InTable(int crossing, int part) { return crossing >= 1 && crossing <= 2 && part >= 1 && part <= 3; }
+
+}  // namespace
+
+IntAttrValue* UnlockPort::GetIntAttr() const { return Game::User().PortPart(UnlockLevelNum, UnlockLevelPart); }
+
+IntAttrValue* UnlockPort::GetCoins() const {
+  return InTable(UnlockLevelNum, UnlockLevelPart) ? Game::User().IslandCoins(UnlockLevelNum - 1) : nullptr;
+}
+
+IntAttrValue* UnlockPort::GetBankedCoins() const {
+  return InTable(UnlockLevelNum, UnlockLevelPart) ? Game::User().BankedCoins(UnlockLevelNum - 1) : nullptr;
+}
+
+int UnlockPort::Step(int remaining, int coins) {
+  if (remaining <= 0 || coins <= 0) return 0;
+  return std::max(1, std::min(remaining, coins) / kTicks);
+}
+
+bool UnlockPort::Paid() const {
+  const IntAttrValue* cost = GetIntAttr();
+  return cost && cost->Value() <= 0;
+}
+
+void UnlockPort::Start() {
+  IntAttrValue* cost = GetIntAttr();
+  if (!cost) return;
+  if (cost->Value() <= 0) {
+    if (cost->Value() < 0) cost->SetValue(0);
+    if (eng::Animator* a = anim.Get()) a->setEnabled(false);
+    ShowFinished(true);
+  } else {
+    ShowFinished(false);
+  }
+  WriteText();
+}
+
+void UnlockPort::OnTriggerEnter(eng::Collider& other) {
+  const IntAttrValue* cost = GetIntAttr();
+  if (!AvatarOf(other) || !cost || cost->Value() <= 0) return;
+  SetCanPlayInt(false);
+  StopRoutine(kPayRoutine);  // one payment at a time
+  StartRoutine(kPayRoutine, UnlockParts());
+}
+
+void UnlockPort::OnTriggerExit(eng::Collider& other) {
+  if (!AvatarOf(other)) return;
+  SetCanPlayInt(true);
+  StopRoutine(kPayRoutine);
+}
+
+eng::Routine UnlockPort::UnlockParts() {
+  IntAttrValue* cost = GetIntAttr();
+  IntAttrValue* coins = GetCoins();
+  IntAttrValue* banked = GetBankedCoins();
+  if (!cost || !coins || !banked) co_return;
+  const int step = Step(cost->Value(), coins->Value());
+  for (;;) {
+    if (cost->Value() <= 0) {
+      UnlockSucc();
+      co_return;
+    }
+    if (coins->Value() <= 0) co_return;
+    // Never more than the part still costs or the balance holds: the coins taken are exactly the cost paid.
+    const int paid = std::min({step, cost->Value(), coins->Value()});
+    {
+      eng::PreferenceTransaction together(eng::Prefs());
+      cost->SetValue(cost->Value() - paid);
+      coins->SetValue(coins->Value() - paid);
+      banked->SetValue(std::max(0, banked->Value() - paid));
+    }
+    WriteText();
+    co_await eng::Wait(kTickSeconds);
+  }
+}
+
+void UnlockPort::UnlockSucc() {
+  if (eng::Animator* a = anim.Get()) {
+    a->setEnabled(true);
+    a->Play(kSuccState);
+  }
+  ShowFinished(true);
+  eng::Trace::Event("unlock", {{"kind", "UnlockPort"}, {"idx", UnlockLevelPart}, {"island", UnlockLevelNum},
+                               {"part", UnlockLevelPart}});
+  if (IslandMan* islands = IslandMan::Current())
+    if (Island* island = islands->At(UnlockLevelNum - 1)) island->OpenPort();
+}
+
+void UnlockPort::ShowFinished(bool finished) {
+  eng::Transform& t = transform();
+  if (t.childCount() > 0) t.GetChild(0)->gameObject().SetActive(finished);
+  if (t.childCount() > 1) t.GetChild(1)->gameObject().SetActive(!finished);
+}
+
+void UnlockPort::WriteText() {
+  eng::render::TextMesh* label = Text.Get();
+  const IntAttrValue* cost = GetIntAttr();
+  if (label && cost) label->text = std::to_string(cost->Value());
+}
+
+}  // namespace GGame

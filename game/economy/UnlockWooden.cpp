@@ -1,0 +1,24 @@
+#include "game/economy/UnlockWooden.h"
+
+#include "game/core/Game.h"
+#include "game/crowd/ZoneContact.h"
+#include "game/economy/RoomOpening.h"
+#include "game/rooms/WoodenGame.h"
+
+namespace GGame {
+
+GuardUnlock::Building UnlockWooden::Target() { return RoomBuilding(dorm.Get()); }
+
+bool UnlockWooden::GuideAllowsContact() const { return GuideAllows(kGuideStep); }
+
+void UnlockWooden::Complete() {
+  WoodenGame* room = dorm.Get();
+  if (!room) return;
+  SetShown(room->MoneyStack, true);
+  if (!GuideFinished() && GuideStep() == kGuideStep) SetGuideStep(kGuideStep + 1);
+  PlayRoomUnlock(*room);
+  room->StartCloth();
+  CompleteCommon(RoomCounter(room->idx));
+}
+
+}  // namespace GGame

@@ -1,0 +1,58 @@
+#pragma once
+// Economy prefabs: the islands with their walls, bridges, gates and port parts, the guard unlock zones of dorms
+// and rooms, the tutorial guide and its line, the HUD coin counter and the travel pop-up. They build onto the
+// scene builder's anchor objects and read the editor values those carry.
+//
+// Walls: a wall with "opensAt": "way" closes the island until enough of it is open (the Island's boxes); one with
+// "opensAt": "port" closes the bridge until every port part is paid. Gates carry "to", the island they lead to.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/core/IslandLayout.h"
+#include "game/core/SceneBuilder.h"
+#include "game/prefabs/Prefab.h"
+
+namespace GGame {
+
+struct GamePlayLinks;
+class CoinUI;
+class GuideManager;
+class HirePop;
+class Island;
+class IslandMan;
+class NextIslandtri;
+class PlayerController;
+class UnlockPort;
+
+/// Seconds into the travel pop-up's animation at which the island switches; the animation lasts kTravelShow.
+inline constexpr float kTravelSwitch = 0.8f;
+inline constexpr float kTravelShow = 1.0f;
+
+/// A port part on its anchor: the trigger, the finished part (first child) and the payment area (second child)
+/// with its cost label, and the animator with "UnlockBridge".
+UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size);
+/// A gate leading to island index `islandIndex`.
+NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size);
+/// A guard unlock zone under the locked marker of every dorm and room of the island (they must exist).
+void AttachUnlockZones(eng::Transform& island);
+/// The Island of a built island root: positions, walls, bridges (hidden until the way opens), gates, ports, the
+/// buildings the tutorial's end refreshes, and the unlock zones.
+Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout);
+/// The island manager on root; islands in island order.
+IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& islands);
+/// The guide manager and its line under the first island; targets from its "guideTargets" (step = idx).
+GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout, HirePop& panel,
+                         PlayerController& avatar);
+/// The coin counter behaviour on the HUD's coin pill (children "Icon" and "Text").
+CoinUI* AttachCoinUI(eng::GameObject& pill);
+/// The travel pop-up: a full-screen card whose animation switches the island at kTravelSwitch.
+Prefab TravelPopupPrefab();
+/// Builders for the "gates", "portParts" and "bridges" lists, added to a scene builder's map.
+void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders);
+/// Points the controller's first-frame calls (hiring panel, coin counter, island switch) and the money tables'
+/// calls (coin icon, the first island's refresh) at the economy.
+void LinkEconomy(GamePlayLinks& links);
+
+}  // namespace GGame
