@@ -4,10 +4,12 @@
 #include <spdlog/spdlog.h>
 #include <thread>
 
+#include "ads/AdsAnalyticsBoot.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/GamePlay.h"
 #include "game/core/IslandLayout.h"
 #include "game/core/LevelTable.h"
@@ -41,6 +43,18 @@ void GameApp::RunFrames() {
   }
 }
 
+void GameApp::StartServices() {
+  GGame::AdsAnalyticsOptions services{.settingsPath = options_.settingsPath,
+                                      .remoteConfigPath = options_.remoteConfigPath,
+                                      .country = options_.country};
+  std::string error;
+  if (!GGame::AdsAnalyticsBoot(services, error)) spdlog::warn("{}", error);
+  if (!options_.autoplay) return;
+  eng::GameObject* bot = eng::CreateGameObject("AutoPlayer");
+  eng::DontDestroyOnLoad(*bot);
+  bot->AddComponent<GGame::AutoPlayer>();
+}
+
 void GameApp::OpenStore() {
   const std::filesystem::path path = options_.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options_.prefsPath);
   auto store = std::make_unique<eng::SqlitePreferenceStore>(path);
@@ -60,7 +74,13 @@ bool GameApp::LoadContent() {
     spdlog::critical("content error: {}", tableError);
     return false;
   }
-  GGame::RegisterScenes(engine_.scenes, std::move(*layouts));
+  GGame::SceneContent content{.layouts = std::move(*layouts), .anchorBuilders = GGame::DefaultAnchorBuilders()};
+  // A theme entry it cannot use keeps its built-in value; the game still looks complete.
+  std::vector<std::string> problems;
+  if (!content.theme.Load(GGame::UITheme::DefaultPath(), problems))
+    spdlog::warn("interface theme {} unreadable; using the built-in look", GGame::UITheme::DefaultPath());
+  for (const std::string& problem : problems) spdlog::warn("interface theme: {}", problem);
+  GGame::RegisterScenes(engine_.scenes, std::move(content));
   return true;
 }
 
@@ -76,6 +96,7 @@ int GameApp::Run() {
   OpenStore();
   engine_.scenes.LoadScene(GGame::kStartSceneName);
   engine_.scenes.ProcessPending();
+  StartServices();
   RunFrames();
   engine_.RaiseApplicationQuit();
   eng::Prefs().Checkpoint();

@@ -19,8 +19,10 @@ private:
   bool ShouldQuit() const;
   /// Installs the preference store of --prefs (default: the user's data folder).
   void OpenStore();
-  /// Reads the island layouts and the level table and registers the scenes; false after logging what is wrong.
+  /// Reads the island layouts, the level table and the theme and registers the scenes; false after logging.
   bool LoadContent();
+  /// Advertising, analytics and, with --autoplay, the bot; after the start-up scene is active.
+  void StartServices();
   void RunFrames();
 
   Options options_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <spdlog/spdlog.h>
 
+#include "analytics/GAWrapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,12 @@ eng::Ref<GamePlay> s_instance;
 constexpr float kSuccessDelay = 0.5f;
 constexpr float kFailDelay = 1.2f;
 constexpr const char* kVictorySound = "victory_2";
+
+// The analytics wrapper keeps itself alive across loads; without it (tests, tools) the reports are skipped.
+template <class Report>
+void Analytics(Report report) {
+  if (GAWrapper* ga = GAWrapper::Instance()) report(*ga);
+}
 
 uint64_t ClockMilliseconds() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -97,6 +104,7 @@ void GamePlay::Start() {
   Call(links.CoinUISetLevel);
   if (links.ChangeIsland) links.ChangeIsland(island, false);
   if (player) player->Clear(island);
+  Analytics([](GAWrapper& ga) { ga.DE_Enter(); });
   eng::Trace::Event("start", {{"island", user.LevelNum()}, {"finishGuide", user.FinishGuide.Value()}});
 }
 
@@ -142,9 +150,16 @@ void GamePlay::EnterGameState() {
   eng::Time::setTimeScale(1);
   User& user = Game::User();
   user.CurrentPlayCount += 1;
-  // The first start of a level is remembered once.
-  if (CurrentLevel == user.LevelNum() && user.LevelPlayNew.Value() != CurrentLevel)
+  const int level = CurrentLevel;
+  Analytics([level](GAWrapper& ga) {
+    ga.OnProgressionStart(level);
+    ga.PE_StartGameTimes(level);
+  });
+  // The first start of a level is reported once.
+  if (CurrentLevel == user.LevelNum() && user.LevelPlayNew.Value() != CurrentLevel) {
     user.LevelPlayNew.SetValue(CurrentLevel);
+    Analytics([level](GAWrapper& ga) { ga.PE_StartGamePeople(level); });
+  }
 }
 
 void GamePlay::EnterHallState() {
@@ -176,6 +191,7 @@ void GamePlay::GameSuccess() {
   EnterResultState(false);
   Call(links.VibratorMedium);
   CountPlay();
+  Analytics([level = CurrentLevel](GAWrapper& ga) { ga.PE_CompleteGamePeople(level); });
   StartRoutine(SuccessRoutine());
 }
 
@@ -187,6 +203,10 @@ eng::Routine GamePlay::SuccessRoutine() {
   Call(links.ShowSuccScreen);
   User& user = Game::User();
   user.SetLevelNum(user.LevelNum() + 1);
+  Analytics([level = CurrentLevel, resets = ResetCount](GAWrapper& ga) {
+    ga.OnProgressionComplete(level);
+    ga.PE_ResetClickCount(level, resets);
+  });
   ResetCount = 0;
   spdlog::info("Pass Level :{}", CurrentLevel);
 }
@@ -196,9 +216,14 @@ void GamePlay::GameFail() {
   EnterResultState(false);
   Call(links.DeviceVibrate);
   CountPlay();
+  const int level = CurrentLevel;
+  Analytics([level](GAWrapper& ga) { ga.PE_FailGameTimes(level); });
   User& user = Game::User();
   IsLevelFirstFail = CurrentLevel == user.LevelNum() && user.LevelFailNew.Value() != CurrentLevel;
-  if (IsLevelFirstFail) user.LevelFailNew.SetValue(CurrentLevel);
+  if (IsLevelFirstFail) {
+    user.LevelFailNew.SetValue(CurrentLevel);
+    Analytics([level](GAWrapper& ga) { ga.PE_FailGamePeople(level); });
+  }
   StartRoutine(FailRoutine());
   isRestart = true;
 }
@@ -207,6 +232,7 @@ eng::Routine GamePlay::FailRoutine() {
   co_await eng::NextFrame();
   co_await eng::Wait(kFailDelay);
   Call(links.ShowFailUI);
+  Analytics([level = CurrentLevel](GAWrapper& ga) { ga.OnProgressionFailScore(level); });
 }
 
 void GamePlay::Play() {

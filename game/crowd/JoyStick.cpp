@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "game/crowd/PlayerController.h"
 
@@ -18,6 +19,45 @@ void JoyStick::Awake() {
   if (rect) initalPos1 = rect->position();
   if (touch) initalPos2 = touch->position();
   Avatar();
+}
+
+void JoyStick::OnEnable() {
+  auto& pointer = eng::ui::GetEventSystem().worldPointer;
+  down_ = pointer.down.Add([this](const eng::ui::PointerEventData& e) { WorldDown(e); });
+  drag_ = pointer.drag.Add([this](const eng::ui::PointerEventData& e) { WorldDrag(e); });
+  up_ = pointer.up.Add([this](const eng::ui::PointerEventData& e) { WorldUp(e); });
+}
+
+void JoyStick::OnDisable() {
+  auto& pointer = eng::ui::GetEventSystem().worldPointer;
+  pointer.down.Remove(down_);
+  pointer.drag.Remove(drag_);
+  pointer.up.Remove(up_);
+  if (worldDragging_) OnEndDrag({});
+  worldPointer_ = kNoPointer;
+  worldDragging_ = false;
+}
+
+void JoyStick::WorldDown(const eng::ui::PointerEventData& e) {
+  if (worldPointer_ != kNoPointer) return;  // a second finger does not take over the stick
+  worldPointer_ = e.pointerId;
+  worldDragging_ = false;
+}
+
+void JoyStick::WorldDrag(const eng::ui::PointerEventData& e) {
+  if (e.pointerId != worldPointer_) return;
+  if (!worldDragging_) {
+    worldDragging_ = true;
+    OnBeginDrag(e);
+  }
+  OnDrag(e);
+}
+
+void JoyStick::WorldUp(const eng::ui::PointerEventData& e) {
+  if (e.pointerId != worldPointer_) return;
+  if (worldDragging_) OnEndDrag(e);
+  worldPointer_ = kNoPointer;
+  worldDragging_ = false;
 }
 
 void JoyStick::BeginWalking() {

@@ -3,10 +3,15 @@
 // the pointer, the knob follows it within moveRadius, and the avatar walks at full speed towards the pointer
 // (screen right = world x, screen up = world z). A drag that begins higher does nothing from start to end.
 // Keyboard and gamepad steering from the input module drive the same playerMoveDir while no drag steers.
+//
+// Gestures reach it two ways: as drag events when it sits on a UI graphic, and from the event system's world
+// pointer path (presses that hit no UI element, what the touch pad sees). On the world path it follows one
+// pointer at a time; its first move begins the drag and its release ends it.
 #include <functional>
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +38,8 @@ public:
   std::function<void()> HideGuide1;         ///< hides the game screen's first hint
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnBeginDrag(const eng::ui::PointerEventData& e) override;
   void OnDrag(const eng::ui::PointerEventData& e) override;
@@ -43,7 +50,16 @@ private:
   void BeginWalking();
   void StopWalking();
   void SteerWithDevice();
+  void WorldDown(const eng::ui::PointerEventData& e);
+  void WorldDrag(const eng::ui::PointerEventData& e);
+  void WorldUp(const eng::ui::PointerEventData& e);
   bool deviceSteering_ = false;
+
+  static constexpr int kNoPointer = -1000;
+  using PointerEvent = eng::Event<const eng::ui::PointerEventData&>;
+  PointerEvent::Id down_ = 0, drag_ = 0, up_ = 0;
+  int worldPointer_ = kNoPointer;  // the world-path pointer this stick follows
+  bool worldDragging_ = false;
 };
 
 }  // namespace GGame

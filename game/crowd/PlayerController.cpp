@@ -4,9 +4,11 @@
 #include <glm/gtx/norm.hpp>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
 
 namespace GGame {
@@ -50,6 +52,11 @@ glm::vec3 PlayerController::PlaceOffset(int place) {
   return {-0.04f + kColumnStep * static_cast<float>(column), 0.0f, -3 * kRowStep - kRowStep * static_cast<float>(row)};
 }
 
+void PlayerController::Awake() {
+  if (!anim) anim = gameObject().GetComponentInChildren<eng::Animator>(true);
+  if (!rigi) rigi = gameObject().GetComponent<eng::Rigidbody>();
+}
+
 void PlayerController::Start() {
   PlayAnim(kIdleState);
   BuildFormation();
@@ -77,7 +84,14 @@ void PlayerController::Walk() {
   Move(velocity);
 }
 
-void PlayerController::Move(glm::vec3 velocity) { transform().Translate(velocity * eng::Time::deltaTime()); }
+// The body keeps its own vertical speed (falls); the plane velocity is the walk.
+void PlayerController::Move(glm::vec3 velocity) {
+  if (eng::Rigidbody* body = rigi.Get()) {
+    body->velocity = {velocity.x, body->velocity.y, velocity.z};
+    return;
+  }
+  transform().Translate(velocity * eng::Time::deltaTime());
+}
 
 // --- followers
 
@@ -223,10 +237,18 @@ void PlayerController::Clear(int IDXIS) {
 
 std::string PlayerController::getCurrentClipInfo(eng::Transform& tran) const {
   if (const Follower* f = tran.gameObject().GetComponent<Follower>()) return f->CurrentClip();
-  if (const PlayerController* avatar = tran.gameObject().GetComponent<PlayerController>()) return avatar->animState_;
+  if (const eng::Animator* animator = tran.gameObject().GetComponentInChildren<eng::Animator>(true))
+    return std::string(animator->GetCurrentClipName());
   return {};
 }
 
-void PlayerController::PlayAnim(std::string_view state) { animState_ = state; }
+void PlayerController::PlayAnim(std::string_view state) {
+  if (eng::Animator* animator = anim.Get()) animator->Play(state);
+}
+
+std::string PlayerController::AnimState() const {
+  const eng::Animator* animator = anim.Get();
+  return animator ? std::string(animator->currentStateName()) : std::string();
+}
 
 }  // namespace GGame

@@ -19,8 +19,9 @@
 #include "game/prefabs/Prefab.h"
 
 namespace eng {
+class Animator;
 class Rigidbody;
-}
+}  // namespace eng
 
 namespace GGame {
 
@@ -54,6 +55,7 @@ public:
   static glm::vec3 PlaceOffset(int place);
 
   // --- fields
+  eng::Ref<eng::Animator> anim;                       ///< the avatar's animator ("Idle", "Walking"); null: none
   std::array<glm::vec3, kPlaceCount> poss{};          ///< formation places, filled at Start
   Prefab Empty;                                       ///< template of an empty marker (default: a bare object)
   std::array<eng::Ref<eng::Transform>, kMarkerCount> emptys;  ///< marker m stands at place m + 7
@@ -62,7 +64,7 @@ public:
   std::array<eng::Ref<Follower>, kNormalCapacity> NormalPersons;
   std::array<eng::Ref<Follower>, kGameCapacity> gamePerson;
   std::array<eng::Ref<Follower>, kRecruiterCapacity> recruiters;
-  eng::Ref<eng::Rigidbody> rigi;                      ///< null: the avatar moves its transform itself
+  eng::Ref<eng::Rigidbody> rigi;                      ///< the avatar's body; null: it moves its transform itself
   glm::vec3 playerMoveDir{0.0f};                      ///< walking direction, written by the joystick
   float MoveSpeed = 0;                                ///< kSteerSpeed while a drag steers, 0 otherwise
   bool First = true;                                  ///< lets the tutorial step 2 -> 3 advance once
@@ -94,12 +96,14 @@ public:
   void StopMovePerson();
   /// Attaches far places to island IDXIS and removes every follower.
   void Clear(int IDXIS);
-  /// Name of the clip playing on the object's animator ("" when it has none).
+  /// Name of the clip playing on the base layer of tran's animator (on it or below it); "" when it has none.
   std::string getCurrentClipInfo(eng::Transform& tran) const;
-  /// Plays a state on the avatar's own animator ("Idle", "Walking").
+  /// Plays a state on the avatar's animator ("Idle", "Walking").
   void PlayAnim(std::string_view state);
-  const std::string& AnimState() const { return animState_; }
+  /// The avatar animator's current state; "" without an animator.
+  std::string AnimState() const;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -114,8 +118,6 @@ private:
   void BuildFormation();
   void Walk();
   void Move(glm::vec3 velocity);
-
-  std::string animState_;
 };
 
 }  // namespace GGame

@@ -1,6 +1,11 @@
 #pragma once
-// The avatar template: the "Player"-tagged figure with its controller. Its scale makes the formation's offsets
-// (hundredths of its own units) about one world unit apart.
+// The avatar template: the "Player"-tagged figure with its controller, a dynamic body (a circle of half a unit
+// that walls stop), hand-applied gravity resting on the ground, and a child "Body" that carries the animator and
+// the drawn figure. The root's scale makes the formation's offsets (hundredths of its own units) about one
+// world unit apart; the body undoes it so the figure stands at its natural height.
+#include <memory>
+
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 
 namespace GGame {
@@ -9,7 +14,12 @@ class PlayerController;
 
 struct AvatarDef {
   float scale = 50.0f;
+  float radius = 0.5f;       ///< world units of the body's circle
+  float groundHeight = 0.0f; ///< world y the avatar stands on
 };
+
+/// The controller description of the avatar and the hired units: looping "Idle" and "Walking".
+std::shared_ptr<const eng::AnimatorController> AvatarAnimator();
 
 /// Builds the avatar under parent (null: a root of the active scene).
 PlayerController* CreateAvatar(eng::Transform* parent, const AvatarDef& def = {});

@@ -3,6 +3,7 @@
 #include "engine/ui/Screen.h"
 #include "game/crowd/JoyStick.h"
 #include "game/crowd/PlayerController.h"
+#include "game/prefabs/AvatarPrefab.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace GGame::test {
@@ -12,9 +13,7 @@ namespace {
 class JoyStickTest : public eng::test::EngineTest {
 protected:
   void SetUp() override {
-    eng::GameObject* avatarObject = Make("Avatar");
-    avatarObject->tag = PlayerController::kTag;
-    avatar = avatarObject->AddComponent<PlayerController>();
+    avatar = CreateAvatar(nullptr);
     eng::GameObject* base = Make("Base");
     eng::GameObject* knob = Make("Knob", &base->transform());
     eng::ui::RectOf(*base).anchoredPosition = {540, 300};

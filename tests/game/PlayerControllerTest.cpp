@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/crowd/PlayerController.h"
+#include "game/prefabs/AvatarPrefab.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/game/TestFollower.h"
 
@@ -163,15 +164,19 @@ TEST_F(FormationTest, SecondNearPersonAdvancesTheTutorialOnce) {
 
 class WalkingSpeedTest : public eng::test::EngineTest, public ::testing::WithParamInterface<float> {};
 
+// The avatar template walks through its rigid body, so this runs the real fixed-step physics.
 TEST_P(WalkingSpeedTest, DistanceAfterTwoSecondsDoesNotDependOnFrameRate) {
   frameTime = GetParam();
-  auto* avatar = Make("Avatar")->AddComponent<PlayerController>();
+  PlayerController* avatar = CreateAvatar(nullptr);
   Step();
   avatar->MoveSpeed = PlayerController::kSteerSpeed;
   avatar->playerMoveDir = {0.3f, 0.0f, 0.4f};
+  RunSeconds(0.5);  // the body takes the velocity from the frame after it is set; measure a steady walk
   const glm::vec3 start = avatar->transform().position();
   RunSeconds(2.0);
-  EXPECT_NEAR(glm::distance(avatar->transform().position(), start), 15.0f, 0.05f);
+  // Frames and 0.02 s fixed steps line up differently at each rate: at most one step apart.
+  EXPECT_NEAR(glm::distance(avatar->transform().position(), start), 15.0f, 0.16f);
+  EXPECT_EQ(avatar->transform().position().y, 0.0f);  // gravity keeps it on the ground
   // The avatar faces where it walks.
   EXPECT_NEAR(glm::dot(avatar->transform().forward(), glm::vec3(0.6f, 0.0f, 0.8f)), 1.0f, 1e-4f);
 }
@@ -180,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, WalkingSpeedTest, ::testing::Values(1.0f / 
 
 TEST(PlayerControllerStill, ZeroDirectionStandsFacingForward) {
   eng::Engine engine;
-  auto* avatar = eng::CreateGameObject("Avatar")->AddComponent<PlayerController>();
+  PlayerController* avatar = CreateAvatar(nullptr);
   avatar->MoveSpeed = PlayerController::kSteerSpeed;
   for (int i = 0; i < 30; ++i) engine.loop.Step(1.0f / 60);
   EXPECT_EQ(avatar->transform().position(), glm::vec3(0.0f));

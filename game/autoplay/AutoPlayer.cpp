@@ -1,0 +1,91 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <glm/gtx/norm.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Screen.h"
+#include "game/core/GamePlay.h"
+#include "game/crowd/JoyStick.h"
+#include "game/crowd/PlayerController.h"
+
+namespace GGame {
+namespace {
+
+eng::Transform* FindBelow(eng::Transform& root, std::string_view name) {
+  for (eng::Transform* child : root.children()) {
+    if (child->gameObject().name == name) return child;
+    if (eng::Transform* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+PlayerController* Avatar() {
+  GamePlay* game = GamePlay::Instance();
+  return game ? game->player.Get() : nullptr;
+}
+
+glm::vec2 Plane(glm::vec3 v) { return {v.x, v.z}; }
+
+}  // namespace
+
+void AutoPlayer::Start() { StartRoutine(kPlayRoutine, Play()); }
+
+eng::Routine AutoPlayer::Play() {
+  co_await eng::WaitUntil([] { return GamePlay::Instance() && GamePlay::Instance()->IsStageReady; });
+  for (const std::string& target : route) {
+    co_await WalkTo(target);
+    eng::Trace::Event(kTraceEvent, {{"target", target}, {"arrived", lastWalkArrived}});
+  }
+}
+
+eng::Transform* AutoPlayer::FindTarget(std::string_view name) const {
+  PlayerController* avatar = Avatar();
+  eng::Transform* island = avatar ? avatar->Island.Get() : nullptr;
+  return island ? FindBelow(*island, name) : nullptr;
+}
+
+glm::vec2 AutoPlayer::PressPoint() const {
+  if (const JoyStick* stick = eng::Engine::Current().FindObjectOfType<JoyStick>(); stick && stick->rect)
+    return stick->initalPos1;
+  const glm::vec2 screen = eng::ui::GetScreen().referenceSize();
+  return {screen.x / 2, screen.y / 6};
+}
+
+void AutoPlayer::Finger(eng::ui::PointerKind kind, glm::vec2 position) const {
+  eng::Engine::Current().Module<eng::input::Input>().InjectPointer(kind, kFinger, position);
+}
+
+eng::Routine AutoPlayer::WalkTo(std::string targetName) {
+  lastWalkArrived = false;
+  eng::Ref<eng::Transform> target = FindTarget(targetName);
+  if (!target) {
+    spdlog::warn("autoplay: no target named {} on this island", targetName);
+    co_return;
+  }
+  const glm::vec2 centre = PressPoint();
+  // The first move begins the drag where the finger is, so the stick's centre is the press point itself.
+  Finger(eng::ui::PointerKind::Down, centre);
+  Finger(eng::ui::PointerKind::Move, centre);
+  const double giveUp = eng::Time::timeAsDouble() + walkTimeout;
+  glm::vec2 finger = centre;
+  for (;;) {
+    PlayerController* avatar = Avatar();
+    if (!avatar || !target || eng::Time::timeAsDouble() >= giveUp) break;
+    const glm::vec2 toTarget = Plane(target->position()) - Plane(avatar->transform().position());
+    if (glm::length2(toTarget) <= arriveDistance * arriveDistance) {
+      lastWalkArrived = true;
+      break;
+    }
+    finger = centre + glm::normalize(toTarget) * dragReach;  // screen right = world x, screen up = world z
+    Finger(eng::ui::PointerKind::Move, finger);
+    co_await eng::NextFrame();
+  }
+  Finger(eng::ui::PointerKind::Up, finger);
+  co_await eng::NextFrame();  // the release is applied at the next frame's input phase
+}
+
+}  // namespace GGame

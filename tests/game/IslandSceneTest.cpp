@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/core/SceneBuilder.h"
+#include "game/crowd/PlayerController.h"
+#include "game/prefabs/AvatarPrefab.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace GGame::test {
+namespace {
+
+// The shipped start-up scene, run headless until the stage is ready.
+class IslandSceneTest : public eng::test::EngineTest {
+protected:
+  void SetUp() override {
+    eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
+    Game::User().Init();
+    ContentError error;
+    auto layouts = LoadAllIslandLayouts(error);
+    ASSERT_TRUE(layouts) << error.Message();
+    RegisterScenes(engine.scenes, {.layouts = std::move(*layouts), .anchorBuilders = DefaultAnchorBuilders()});
+    engine.scenes.LoadScene(kStartSceneName);
+    engine.scenes.ProcessPending();
+    for (int frame = 0; frame < 120 && !(GamePlay::Instance() && GamePlay::Instance()->IsStageReady); ++frame) Step();
+    ASSERT_TRUE(GamePlay::Instance() && GamePlay::Instance()->IsStageReady);
+    avatar = GamePlay::Instance()->player.Get();
+    ASSERT_NE(avatar, nullptr);
+  }
+  void TearDown() override { eng::SetPrefs(nullptr); }
+
+  /// A finger pressed at `from` and moved by `by` over a few frames, held for `seconds`, then lifted.
+  void Drag(glm::vec2 from, glm::vec2 by, double seconds) {
+    auto& input = engine.Module<eng::input::Input>();
+    input.InjectPointer(eng::ui::PointerKind::Down, 0, from);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+      input.InjectPointer(eng::ui::PointerKind::Move, 0, from + by * (static_cast<float>(i) / 4));
+      Step();
+    }
+    RunSeconds(seconds);
+    input.InjectPointer(eng::ui::PointerKind::Up, 0, from + by);
+    Step();
+  }
+  PlayerController* avatar = nullptr;
+};
+
+TEST_F(IslandSceneTest, DragInTheLowerThirdWalksTheAvatarWhereThePointerGoes) {
+  const glm::vec3 start = avatar->transform().position();
+  Drag({540, 300}, {0, 200}, 1.0);  // screen up is world +z
+  const glm::vec3 walked = avatar->transform().position() - start;
+  EXPECT_GT(walked.z, 6.0f);
+  EXPECT_NEAR(walked.x, 0.0f, 0.05f);
+  EXPECT_EQ(avatar->MoveSpeed, 0);
+  EXPECT_EQ(avatar->AnimState(), PlayerController::kIdleState);
+  const glm::vec3 rest = avatar->transform().position();
+  RunSeconds(0.5);
+  EXPECT_EQ(avatar->transform().position(), rest);  // it stops when the finger lifts
+}
+
+TEST_F(IslandSceneTest, DragBegunHighOnTheScreenLeavesTheAvatarStanding) {
+  const glm::vec3 start = avatar->transform().position();
+  Drag({540, 1200}, {0, 200}, 1.0);
+  EXPECT_EQ(avatar->transform().position(), start);
+}
+
+TEST_F(IslandSceneTest, OuterWallStopsTheAvatar) {
+  // Island 1's back wall stands at z = -30 (half a unit thick); the avatar starts at z = -8, radius 0.5.
+  avatar->MoveSpeed = PlayerController::kSteerSpeed;
+  avatar->playerMoveDir = {0, 0, -1};
+  RunSeconds(5.0);  // 37 units of walking, far more than the 22 to the wall
+  EXPECT_NEAR(avatar->transform().position().z, -29.0f, 0.05f);
+}
+
+TEST_F(IslandSceneTest, LevelSceneHasTheFollowingCamera) {
+  GamePlay* game = GamePlay::Instance();
+  ASSERT_TRUE(game->GameCamera);
+  const glm::vec3 offset = game->GameCamera->position() - avatar->transform().position();
+  Drag({540, 300}, {200, 0}, 0.5);
+  EXPECT_NEAR(glm::distance(game->GameCamera->position() - avatar->transform().position(), offset), 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace GGame::test
