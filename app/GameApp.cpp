@@ -43,6 +43,14 @@ void GameApp::RunFrames() {
   }
 }
 
+bool GameApp::OpenDisplay() {
+  if (options_.headless && options_.screenshotPath.empty()) return true;
+  std::string error;
+  windowed_ = WindowedRun::Open(engine_, options_, error);
+  if (!windowed_) spdlog::critical("no window: {}", error);
+  return windowed_ != nullptr;
+}
+
 void GameApp::StartServices() {
   GGame::AdsAnalyticsOptions services{.settingsPath = options_.settingsPath,
                                       .remoteConfigPath = options_.remoteConfigPath,
@@ -94,15 +102,20 @@ int GameApp::Run() {
   if (options_.seed) GGame::GamePlay::seedOverride = seed;
   spdlog::info("Crowd Isles {} starting (seed {})", CROWD_VERSION, seed);
   OpenStore();
+  if (!OpenDisplay()) return 1;
   engine_.scenes.LoadScene(GGame::kStartSceneName);
   engine_.scenes.ProcessPending();
   StartServices();
-  RunFrames();
+  int status = 0;
+  if (windowed_)
+    status = windowed_->Run([this] { return ShouldQuit(); });
+  else
+    RunFrames();
   engine_.RaiseApplicationQuit();
   eng::Prefs().Checkpoint();
   eng::Trace::Event("quit", {{"frames", eng::Time::frameCount()}});
   eng::Trace::Close();
-  return 0;
+  return status;
 }
 
 }  // namespace app

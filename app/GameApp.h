@@ -1,8 +1,11 @@
 #pragma once
-// GameApp: the process around the game: store, trace, seed, the frame clock and when to quit.
+// GameApp: the process around the game: store, trace, seed, services, the headless frame clock or the windowed
+// run, and when to quit.
 #include <atomic>
+#include <memory>
 
 #include "app/Options.h"
+#include "app/WindowedRun.h"
 #include "engine/core/Engine.h"
 
 namespace app {
@@ -21,12 +24,16 @@ private:
   void OpenStore();
   /// Reads the island layouts, the level table and the theme and registers the scenes; false after logging.
   bool LoadContent();
+  /// Opens the window run unless headless; a screenshot of a headless run renders in a hidden window.
+  /// False after logging why the display could not be used.
+  bool OpenDisplay();
   /// Advertising, analytics and, with --autoplay, the bot; after the start-up scene is active.
   void StartServices();
   void RunFrames();
 
   Options options_;
   eng::Engine engine_;
+  std::unique_ptr<WindowedRun> windowed_;  // set unless headless; after engine_, so it closes first
   static std::atomic<bool> quitRequested_;
 };
 

@@ -39,6 +39,7 @@ void Renderer::Shutdown() {
   if (window_) {
     window_->onContextClosing = nullptr;
     engine_.loop.hooks.render = nullptr;
+    overlay = nullptr;
     window_ = nullptr;
   }
   device_.reset();
@@ -58,6 +59,7 @@ void Renderer::AttachTo(Window& window) {
   engine_.loop.hooks.render = [this, &window] {
     if (window.paused() || !device_) return;
     RenderFrame(window.drawableSize());
+    if (overlay) overlay();
     window.Swap();
   };
 }

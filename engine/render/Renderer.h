@@ -5,6 +5,7 @@
 //
 // Use: make a Window, then Init() (needs the window's current context), then AttachTo(window) so frame phase 9
 // draws and swaps. Headless runs never make a Renderer and the render hook stays empty.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,9 @@ public:
   bool Screenshot(const std::string& path, glm::ivec2 pixels, std::string& error);
   /// Waits for the GPU; benchmarks call it so drawing time includes the work.
   void Finish();
+
+  /// Drawn over each finished window frame just before the swap (the debug overlay); may be empty.
+  std::function<void()> overlay;
 
   const RenderList& list() const { return list_; }
   const FrameStats& stats() const { return stats_; }

@@ -1,0 +1,74 @@
+#include "debug/InspectorWindow.h"
+
+#include <imgui.h>
+
+#include "debug/ScopedWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/economy/GuideManager.h"
+
+namespace debug {
+namespace {
+
+const char* StateName(GGame::GameState state) {
+  switch (state) {
+    case GGame::GameState::Hall: return "Hall";
+    case GGame::GameState::Gaming: return "Gaming";
+    case GGame::GameState::Result: return "Result";
+  }
+  return "?";
+}
+
+// A profile value that may not exist for this island.
+template <class Value>
+void Row(const char* label, const Value* value) {
+  if (value)
+    ImGui::Text("%-12s %d", label, value->Value());
+  else
+    ImGui::Text("%-12s -", label);
+}
+
+}  // namespace
+
+void InspectorWindow::Draw(eng::Engine& engine) {
+  ScopedWindow window("Inspector", {10, 210}, {250, 250});
+  if (!window.open()) return;
+  DrawGame();
+  ImGui::Separator();
+  DrawIsland();
+  ImGui::Separator();
+  DrawFrame(engine);
+}
+
+void InspectorWindow::DrawGame() {
+  const GGame::GamePlay* game = GGame::GamePlay::Instance();
+  ImGui::Text("%-12s %s", "state", game ? StateName(game->gameState) : "no game");
+  ImGui::Text("%-12s %s", "stage ready", game && game->IsStageReady ? "yes" : "no");
+  const GGame::GuideManager* guide = GGame::GuideManager::Current();
+  if (guide)
+    ImGui::Text("%-12s %d", "guide step", guide->GuideIdx);
+  else
+    ImGui::Text("%-12s finished", "guide step");
+}
+
+void InspectorWindow::DrawIsland() {
+  GGame::User& user = GGame::Game::User();
+  const int index = user.LevelNum() - 1;
+  ImGui::Text("%-12s %d", "island", user.LevelNum());
+  Row("spendable", user.IslandCoins(index));
+  Row("banked", user.BankedCoins(index));
+  Row("recruiters", user.RecruiterIdx(index));
+  Row("guards", user.GuradIdx(index));
+}
+
+void InspectorWindow::DrawFrame(eng::Engine& engine) {
+  const eng::render::FrameStats& stats = engine.Module<eng::render::Renderer>().stats();
+  ImGui::Text("%-12s %.2f ms", "frame", engine.time.unscaledDeltaTime * 1000.0f);
+  ImGui::Text("%-12s %.2f ms", "collect", stats.collectMs);
+  ImGui::Text("%-12s %.2f ms", "draw", stats.drawMs);
+  ImGui::Text("%-12s %d / %d", "draws/inst.", stats.drawCalls, stats.instances);
+}
+
+}  // namespace debug

@@ -1,0 +1,21 @@
+#pragma once
+// InspectorWindow: what a tester checks at a glance: the game state, the island, the tutorial step, the island's
+// spendable and banked balances, its hire counters and the frame time split into logic and drawing.
+namespace eng {
+class Engine;
+}
+
+namespace debug {
+
+class InspectorWindow {
+public:
+  /// Draws the inspector (call between ImGui::NewFrame and ImGui::Render).
+  void Draw(eng::Engine& engine);
+
+private:
+  void DrawGame();
+  void DrawIsland();
+  void DrawFrame(eng::Engine& engine);
+};
+
+}  // namespace debug

@@ -1,0 +1,16 @@
+#pragma once
+// OptionsWindow: the testers' options page: every SROptions operation as a button, the island number as a
+// slider that stays within the islands that exist.
+namespace GGame {
+class SROptions;
+}
+
+namespace debug {
+
+class OptionsWindow {
+public:
+  /// Draws the page for `options` (call between ImGui::NewFrame and ImGui::Render).
+  void Draw(GGame::SROptions& options);
+};
+
+}  // namespace debug
