@@ -1,0 +1,134 @@
+#pragma once
+// A headless island for the economy: a fresh profile in memory, the controller, the screen manager with the
+// hiring panel, the travel pop-up template and a HUD coin counter, the avatar with its body, and helpers that
+// build islands, dorms and ports with the game's own prefabs.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/crowd/Dorm.h"
+#include "game/crowd/PlayerController.h"
+#include "game/economy/CoinUI.h"
+#include "game/economy/HirePop.h"
+#include "game/economy/Island.h"
+#include "game/economy/IslandMan.h"
+#include "game/prefabs/AvatarPrefab.h"
+#include "game/prefabs/CrowdPlacePrefabs.h"
+#include "game/prefabs/EconomyPrefabs.h"
+#include "game/prefabs/PersonPrefabs.h"
+#include "ui/GameScreen.h"
+#include "ui/UIElements.h"
+#include "ui/UIManager.h"
+
+namespace GGame::test {
+
+class EconomyTest : public ::testing::Test {
+protected:
+  eng::Engine engine;
+  std::unique_ptr<eng::PreferenceStore> previous;
+  GamePlay* controller = nullptr;
+  UIManager* screens = nullptr;
+  HirePop* panel = nullptr;
+  CoinUI* counter = nullptr;
+  PlayerController* avatar = nullptr;
+  IslandMan* islands = nullptr;
+  int guideStep = 0;
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  /// finishGuide false leaves the tutorial running with the step held by guideStep.
+  void Start(bool finishGuide = true) {
+    previous = eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
+    Game::User().Init();
+    Game::User().FinishGuide.SetValue(finishGuide);
+    controller = eng::CreateGameObject("GamePlay")->AddComponent<GamePlay>();
+    BuildScreens();
+    avatar = CreateAvatar(nullptr);
+    avatar->gameObject().AddComponent<eng::Rigidbody>()->useGravity = false;
+    avatar->gameObject().AddComponent<eng::SphereCollider>()->radius = 0.01f;
+    controller->player = avatar;
+    eng::GameObject* root = eng::CreateGameObject("IslandMan");
+    islands = AttachIslandMan(*root, {});
+    controller->islandMan = islands;
+    Step();
+    panel->Init(0);
+  }
+  void TearDown() override { eng::SetPrefs(std::move(previous)); }
+
+  void BuildScreens() {
+    eng::GameObject* canvas = eng::CreateGameObject("Canvas");
+    screens = canvas->AddComponent<UIManager>();
+    screens->Popup = &MakeElement(canvas->transform(), "Popup", Place::Stretch()).transform();
+    screens->islandUI = TravelPopupPrefab();
+    eng::GameObject* pop = eng::CreateGameObject("HirePop", &canvas->transform());
+    panel = pop->AddComponent<HirePop>();
+    panel->recruiter = RecruiterPrefab();
+    panel->zelmoGuard = GuardPrefab();
+    panel->guideManager = {[this] { return guideStep; }, [this](int s) { guideStep = s; }};
+    screens->HirePop = panel;
+    pop->SetActive(false);
+    eng::GameObject* hudObject = eng::CreateGameObject("GameScreen", &canvas->transform());
+    auto* hud = hudObject->AddComponent<GameScreen>();
+    eng::GameObject& pill = MakeElement(hudObject->transform(), "CoinUI", Place::At({0.5f, 1}, {0, 0}, {300, 100}));
+    MakeElement(pill.transform(), "Icon", Place::At({0, 0.5f}, {0, 0}, {80, 80}));
+    MakeLabel(pill.transform(), "Text", Place::Stretch(), "0", 40, glm::vec4(1.0f));
+    hud->CoinUI = &pill;
+    screens->GameScreen = hud;
+    counter = AttachCoinUI(pill);
+  }
+
+  /// An island root named IslandN at x = 200 (n - 1) with its Island, listed in the manager.
+  Island* MakeIsland(int n, const std::vector<AnchorDef>& anchors = {}) {
+    IslandLayout layout{.island = n, .origin = {200.0f * (n - 1), 0, 0}, .start = {0, 0, -8}, .back = {0, 0, 16}};
+    layout.anchors = anchors;
+    eng::GameObject* root = BuildIsland(layout, &islands->transform(), Builders());
+    Island* island = AttachIsland(*root, layout);
+    islands->Islands.push_back(island);
+    return island;
+  }
+  static std::map<std::string, AnchorBuilder> Builders() {
+    auto builders = DefaultAnchorBuilders();
+    AddEconomyBuilders(builders);
+    return builders;
+  }
+  Dorm* MakeDorm(Island& island, int idx, glm::vec3 at, int need) {
+    // Each dorm under its own root, so attaching the zones touches only this one.
+    eng::GameObject* root = eng::CreateGameObject("Place" + std::to_string(idx), &island.transform());
+    eng::GameObject* group = eng::CreateGameObject("dorms", &root->transform());
+    eng::GameObject* anchor = eng::CreateGameObject("Dorm" + std::to_string(idx), &group->transform());
+    anchor->transform().setPosition(at);
+    Dorm* dorm = AttachDorm(*anchor, {.idx = idx, .NumNeed = need});
+    AttachUnlockZones(root->transform());
+    return dorm;
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.loop.Step(kFrame);
+  }
+  void Run(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
+  void WalkTo(glm::vec3 p) {
+    avatar->transform().setPosition(p);
+    if (eng::Rigidbody* body = avatar->gameObject().GetComponent<eng::Rigidbody>()) body->MovePosition(p);
+    Step(2);
+  }
+  void Away() { WalkTo({100, 0, 100}); }
+  void HireGuards(int n) {
+    for (int i = 0; i < n; ++i) {
+      panel->ismax = false;
+      panel->GuradMax = false;
+      panel->BuyGurad();
+    }
+  }
+  int Count(const auto& list) const {
+    int n = 0;
+    for (const auto& r : list)
+      if (r) ++n;
+    return n;
+  }
+};
+
+}  // namespace GGame::test

@@ -1,0 +1,203 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/TextMesh.h"
+#include "game/crowd/Recruiter.h"
+#include "game/economy/UnlockPort.h"
+#include "tests/economy/EconomyFixture.h"
+
+namespace GGame::test {
+namespace {
+
+AnchorDef Wall(std::string name, const char* opensAt, glm::vec3 at) {
+  return {.group = "walls", .name = std::move(name), .pos = at, .size = {4, 2, 1}, .values = {{"opensAt", opensAt}}};
+}
+AnchorDef Port(int part, int opens, glm::vec3 at) {
+  return {.group = "portParts", .name = "PortPart" + std::to_string(part), .pos = at, .size = {3, 1, 3},
+          .values = {{"idx", part}, {"opens", opens}}};
+}
+AnchorDef Bridge() { return {.group = "bridges", .name = "Bridge1", .pos = {0, 0, 27}, .size = {4, 0.4f, 4}}; }
+
+}  // namespace
+
+TEST_F(EconomyTest, GuardZone_SpendsExactlyTheNeedAcrossVisits) {
+  Start();
+  User& u = Game::User();
+  u.UnLockBustop1.SetValue(true);  // dorm 1 shows its marker once stop 1 is open
+  Island* island = MakeIsland(1);
+  Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 3);
+  Step(2);
+  HireGuards(2);
+  // A recruiter in the train is never taken by a guard zone.
+  panel->RecuIsmax = false;
+  panel->SetRecuCanBuy(1);
+  panel->BuyRecu();
+  ASSERT_EQ(Count(avatar->recruiters), 3);
+  const int paid = u.Coins1_1.Value() - u.Coins1.Value() - 13;
+
+  WalkTo(dorm->Unlock->transform().position());
+  Run(2.0);
+  EXPECT_EQ(dorm->NumNeed, 1);
+  EXPECT_EQ(dorm->Num->text, "1");
+  EXPECT_FALSE(u.UnLockDorm1.Value());
+  EXPECT_EQ(Count(avatar->recruiters), 1);
+  EXPECT_GE(avatar->GetLastrecruitersIdx(true), 0);
+
+  Away();
+  HireGuards(1);
+  const int third = 13;
+  WalkTo(dorm->Unlock->transform().position());
+  Run(2.0);
+  EXPECT_TRUE(u.UnLockDorm1.Value());
+  EXPECT_EQ(u.GuradIdx1.Value(), 3);
+  EXPECT_EQ(u.UnlockIsland1count.Value(), 1);
+  EXPECT_EQ(u.Coins1_1.Value(), 190 - paid - third);
+  EXPECT_EQ(Count(avatar->recruiters), 1);  // the recruiter is still there
+}
+
+TEST_F(EconomyTest, GuardZone_SecondContactDuringPayInStartsNoSecondRoutine) {
+  Start();
+  User& u = Game::User();
+  u.UnLockBustop1.SetValue(true);
+  Island* island = MakeIsland(1);
+  Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 2);
+  Step(2);
+  HireGuards(3);
+  WalkTo(dorm->Unlock->transform().position());
+  Away();
+  WalkTo(dorm->Unlock->transform().position());
+  Run(3.0);
+  EXPECT_TRUE(u.UnLockDorm1.Value());
+  EXPECT_EQ(u.UnlockIsland1count.Value(), 1);  // completed once
+  EXPECT_EQ(u.GuradIdx1.Value(), 2);
+  EXPECT_EQ(Count(avatar->recruiters), 1);     // exactly the need was spent
+}
+
+struct GuideCase {
+  int step;
+  bool opens;
+  int after;
+};
+
+class DormZoneGuide : public EconomyTest, public testing::WithParamInterface<GuideCase> {};
+
+TEST_P(DormZoneGuide, DuringTheTutorialReactsOnlyAtStepFour) {
+  const GuideCase c = GetParam();
+  Start(false);
+  Game::User().UnLockBustop1.SetValue(true);
+  Island* island = MakeIsland(1);
+  Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 1);
+  Step(2);
+  HireGuards(1);
+  guideStep = c.step;
+  WalkTo(dorm->Unlock->transform().position());
+  Run(1.5);
+  EXPECT_EQ(Game::User().UnLockDorm1.Value(), c.opens);
+  EXPECT_EQ(guideStep, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DormZoneGuide,
+                         testing::Values(GuideCase{3, false, 3}, GuideCase{5, false, 5}, GuideCase{4, true, 5}));
+
+TEST_F(EconomyTest, Way_OpensAtTheSixthOpeningOfIslandOneAndNotBefore) {
+  Start();
+  User& u = Game::User();
+  u.UnlockIsland1count.SetValue(5);
+  Island* island = MakeIsland(1, {Wall("Wall1", "way", {0, 0, 21}), Wall("Wall2", "way", {6, 0, 21}), Bridge()});
+  Step(2);
+  ASSERT_EQ(island->boxes.size(), 2u);
+  EXPECT_FALSE(island->BridgeNextIs->activeSelf());
+  EXPECT_TRUE(island->boxes[0]->enabled());
+  islands->CheckWays(true, true);
+  EXPECT_FALSE(island->BridgeNextIs->activeSelf());
+
+  u.UnlockIsland1count.SetValue(6);
+  islands->CheckWays(true, true);
+  EXPECT_TRUE(island->BridgeNextIs->activeSelf());
+  EXPECT_FALSE(island->boxes[0]->enabled());
+  EXPECT_FALSE(island->boxes[1]->enabled());
+}
+
+TEST_F(EconomyTest, Way_OpensAtTheNinthOpeningOfIslandTwoAndNotBefore) {
+  Start();
+  User& u = Game::User();
+  MakeIsland(1);
+  Island* second = MakeIsland(2, {Wall("Wall1", "way", {0, 0, 21}), Bridge()});
+  Step(2);
+  u.UnlockIsland2count.SetValue(8);
+  islands->CheckWays(false, true);
+  EXPECT_FALSE(second->BridgeNextIs1->activeSelf());
+  EXPECT_TRUE(second->boxes1[0]->enabled());
+  u.UnlockIsland2count.SetValue(9);
+  islands->CheckWays(false, true);
+  EXPECT_TRUE(second->BridgeNextIs1->activeSelf());
+  EXPECT_FALSE(second->boxes1[0]->enabled());
+}
+
+TEST(UnlockPortStep, IsATwentiethOfTheSmallerValueAndAtLeastOne) {
+  struct Case {
+    int remaining, coins, step;
+  };
+  for (const Case c : {Case{20, 190, 1}, Case{1000, 1000, 50}, Case{1000, 300, 15}, Case{15, 500, 1},
+                       Case{0, 100, 0}, Case{30, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.remaining << " " << c.coins);
+    EXPECT_EQ(UnlockPort::Step(c.remaining, c.coins), c.step);
+  }
+}
+
+TEST_F(EconomyTest, Port_PaysInAboutTwentyTicksAndLowersBothBalances) {
+  Start();
+  User& u = Game::User();
+  u.UnLock2_1.SetValue(20);
+  Island* island = MakeIsland(1, {Port(1, 2, {0, 0, 0}), Port(2, 2, {10, 0, 0}), Port(3, 2, {20, 0, 0}),
+                                  Wall("Gate", "port", {0, 0, 27})});
+  Step(2);
+  UnlockPort* port = island->ports[0].Get();
+  WalkTo(port->transform().position());
+  EXPECT_FALSE(controller->CanPlayInt);  // no full-screen ads while paying
+  Run(15 * UnlockPort::kTickSeconds);
+  EXPECT_GT(u.UnLock2_1.Value(), 0);
+  Run(10 * UnlockPort::kTickSeconds);
+  EXPECT_EQ(u.UnLock2_1.Value(), 0);
+  EXPECT_EQ(u.Coins1.Value(), 170);
+  EXPECT_EQ(u.Coins1_1.Value(), 170);
+  EXPECT_EQ(port->Text->text, "0");
+  EXPECT_TRUE(port->transform().GetChild(0)->gameObject().activeSelf());
+  EXPECT_FALSE(port->transform().GetChild(1)->gameObject().activeSelf());
+  EXPECT_TRUE(island->portWalls[0]->enabled());  // two parts are still unpaid
+  Away();
+  EXPECT_TRUE(controller->CanPlayInt);
+}
+
+TEST_F(EconomyTest, Port_SmallAmountsStillFinishAndShortCoinsLeaveTheRest) {
+  Start();
+  User& u = Game::User();
+  u.UnLock2_2.SetValue(15);
+  u.UnLock2_3.SetValue(500);
+  Island* island = MakeIsland(1, {Port(2, 2, {0, 0, 0}), Port(3, 2, {10, 0, 0})});
+  Step(2);
+  WalkTo(island->ports[0]->transform().position());
+  Run(1.0);
+  EXPECT_EQ(u.UnLock2_2.Value(), 0);
+  EXPECT_EQ(u.Coins1.Value(), 175);
+  WalkTo(island->ports[1]->transform().position());
+  Run(2.0);
+  EXPECT_EQ(u.Coins1.Value(), 0);
+  EXPECT_EQ(u.UnLock2_3.Value(), 500 - 175);
+  EXPECT_FALSE(island->ports[1]->Paid());
+}
+
+TEST_F(EconomyTest, Port_AllPartsPaidOpenTheBridgeWall) {
+  Start();
+  User& u = Game::User();
+  u.UnLock2_1.SetValue(0);
+  u.UnLock2_2.SetValue(0);
+  u.UnLock2_3.SetValue(10);
+  Island* island = MakeIsland(1, {Port(1, 2, {0, 0, 0}), Port(2, 2, {10, 0, 0}), Port(3, 2, {20, 0, 0}),
+                                  Wall("Gate", "port", {0, 0, 27})});
+  Step(2);
+  EXPECT_TRUE(island->portWalls[0]->enabled());
+  WalkTo(island->ports[2]->transform().position());
+  Run(0.5);
+  EXPECT_FALSE(island->portWalls[0]->enabled());
+}
+
+}  // namespace GGame::test
