@@ -3,7 +3,7 @@
 // cached here for the rest of the process; Singleton<T>::Destroy() does not clear the cache.
 // Main thread only.
 
-#include "game/core/EventManager.h"
+#include "framework/events/EventManager.h"
 #include "game/core/LevelManager1.h"
 #include "game/core/SkinManager.h"
 #include "game/core/User.h"

@@ -1,7 +1,0 @@
-#include "game/core/EventManager.h"
-
-namespace GGame {
-
-EventManager::EventManager() = default;
-
-}  // namespace GGame
