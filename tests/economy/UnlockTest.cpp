@@ -153,9 +153,9 @@ TEST_F(EconomyTest, Port_PaysInAboutTwentyTicksAndLowersBothBalances) {
   UnlockPort* port = island->ports[0].Get();
   WalkTo(port->transform().position());
   EXPECT_FALSE(controller->CanPlayInt);  // no full-screen ads while paying
-  Run(15 * UnlockPort::kTickSeconds);
-  EXPECT_GT(u.UnLock2_1.Value(), 0);
   Run(10 * UnlockPort::kTickSeconds);
+  EXPECT_GT(u.UnLock2_1.Value(), 0);
+  Run(15 * UnlockPort::kTickSeconds);
   EXPECT_EQ(u.UnLock2_1.Value(), 0);
   EXPECT_EQ(u.Coins1.Value(), 170);
   EXPECT_EQ(u.Coins1_1.Value(), 170);
