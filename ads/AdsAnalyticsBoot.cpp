@@ -5,12 +5,14 @@
 #include "ads/Ads.h"
 #include "ads/AdsRemoteConfig.h"
 #include "ads/BannerAd.h"
+#include "ads/UIBanner.h"
 #include "analytics/Analysis.h"
 #include "analytics/GAWrapper.h"
 #include "analytics/MobileNotifications.h"
 #include "analytics/TenjinScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsPath.h"
+#include "platform/AdViewParts.h"
 #include "platform/DesktopAdNetwork.h"
 #include "platform/DesktopDeviceBridge.h"
 #include "platform/FileRemoteConfigClient.h"
@@ -18,6 +20,22 @@
 #include "platform/Services.h"
 
 namespace GGame {
+namespace {
+
+constexpr glm::vec4 kBackdropColor{0.12f, 0.12f, 0.15f, 1.0f};
+
+// The backdrop reserves the banner's place under the game's interface; hidden until a banner loads.
+void CreateBannerBackdrop() {
+  eng::GameObject& canvas = platform::MakeAdCanvas("BannerCanvas", platform::kBannerSortOrder - 1);
+  eng::ui::Image& panel = platform::MakeAdPanel(canvas.transform(), "Banner", {{0, 0}, {1, 0}}, kBackdropColor);
+  panel.rectTransform().pivot = {0.5f, 0.5f};  // UIBanner places the panel by its centre
+  panel.gameObject().SetActive(false);
+  auto* backdrop = canvas.AddComponent<UIBanner>();
+  backdrop->BannerCanvas = &canvas;
+  backdrop->Banner = &panel.rectTransform();
+}
+
+}  // namespace
 
 bool AdsAnalyticsBoot(const AdsAnalyticsOptions& options, std::string& error) {
   platform::Services& services = platform::Platform();
@@ -42,6 +60,7 @@ bool AdsAnalyticsBoot(const AdsAnalyticsOptions& options, std::string& error) {
   object->AddComponent<Ads>();
   object->AddComponent<BannerAd>();
   object->AddComponent<MobileNotifications>();
+  CreateBannerBackdrop();
   return settingsOk;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up of advertising and analytics for the game binary: reads the publisher settings, installs the desktop
 // services and creates the service components (GAWrapper, Analysis, TenjinScript, Ads, BannerAd,
-// MobileNotifications) on one object kept across scene loads. Call once, after the start-up scene is active.
+// MobileNotifications) on one object kept across scene loads, and the banner backdrop (UIBanner) on its own
+// canvas. Call once, after the start-up scene is active.
 #include <string>
 
 namespace GGame {

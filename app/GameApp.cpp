@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ads/AdsAnalyticsBoot.h"
+#include "ads/AdsGameLinks.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PrefsPath.h"
@@ -57,6 +58,7 @@ void GameApp::StartServices() {
                                       .country = options_.country};
   std::string error;
   if (!GGame::AdsAnalyticsBoot(services, error)) spdlog::warn("{}", error);
+  GGame::LinkAdsToGame();
   if (!options_.autoplay) return;
   eng::GameObject* bot = eng::CreateGameObject("AutoPlayer");
   eng::DontDestroyOnLoad(*bot);

@@ -36,7 +36,13 @@ void DesktopAdNetwork::Initialize(const std::string& appId,
   });
 }
 
+void DesktopAdNetwork::ShowInBannerView(const std::shared_ptr<SdkAd>& ad) {
+  if (!bannerView_) bannerView_ = DesktopBannerView::Create(options_.screenWidthPixels);
+  bannerView_->Track(ad);
+}
+
 void DesktopAdNetwork::RequestLoad(std::shared_ptr<SdkAd> ad) {
+  if (ad->format == AdFormat::Banner) ShowInBannerView(ad);
   const bool filled = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < options_.fillRate;
   std::weak_ptr<SdkAd> weak = ad;
   PostAfterGameSeconds(options_.fillDelaySeconds, [weak, filled] {

@@ -1,11 +1,14 @@
 #pragma once
 // DesktopAdNetwork: the desktop ad network. A load fills after `fillDelaySeconds` of game time with probability
 // `fillRate` (its own seeded generator, so the game's random sequence is untouched). A full-screen ad is a
-// DesktopAdOverlay: a countdown and a close button; the reward is earned only when the countdown ran out.
+// DesktopAdOverlay: a countdown and a close button; the reward is earned only when the countdown ran out. Banners
+// appear as the strip of one DesktopBannerView, created with the first banner.
 #include <cstdint>
 #include <random>
 
+#include "engine/core/Object.h"
 #include "platform/AdNetworkSdk.h"
+#include "platform/DesktopBannerView.h"
 
 namespace platform {
 
@@ -34,8 +37,10 @@ protected:
   void Present(std::shared_ptr<SdkAd> ad) override;
 
 private:
+  void ShowInBannerView(const std::shared_ptr<SdkAd>& ad);
   DesktopAdOptions options_;
   std::mt19937_64 random_;
+  eng::Ref<DesktopBannerView> bannerView_;
 };
 
 /// Runs fn on the main thread at the first frame whose game time is at or after now + seconds.

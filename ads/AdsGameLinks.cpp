@@ -1,0 +1,25 @@
+#include "ads/AdsGameLinks.h"
+
+#include "ads/Ads.h"
+#include "ads/BannerAd.h"
+#include "game/economy/HirePop.h"
+#include "ui/UIManager.h"
+
+namespace GGame {
+
+bool HirePanelShown() {
+  UIManager* screens = UIManager::Instance();
+  return screens && screens->HirePop && screens->HirePop->gameObject().activeInHierarchy();
+}
+
+void LinkAdsToGame() {
+  BannerAd::IsHirePanelOpen = HirePanelShown;
+  HirePop::hideBanner = [] {
+    if (Ads* ads = Ads::Instance()) ads->HideBanner();
+  };
+  HirePop::requireBanner = [] {
+    if (BannerAd* banner = BannerAd::Instance()) banner->Require();
+  };
+}
+
+}  // namespace GGame
