@@ -23,6 +23,7 @@
 #include "game/crowd/MyCamera.h"
 #include "game/crowd/PlayerController.h"
 #include "game/prefabs/AvatarPrefab.h"
+#include "game/prefabs/IslandAssembly.h"
 #include "ui/GameScreen.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/TouchPad.h"
@@ -196,6 +197,9 @@ void BuildStart(const SceneContent& content) {
   UIManager& ui = BuildInterface(nullptr, content.theme);
   ui.Link(game->links);
   BuildJoyStick(ui);
+  std::vector<eng::GameObject*> islandObjects;
+  for (const auto& island : islands) islandObjects.push_back(&island->gameObject());
+  AssembleEconomy(*game, ui, *avatar, *islandRoot, islandObjects, content.layouts);
 
   game->player = avatar;
   game->ObjsDontDestroy = {&avatar->gameObject(), islandRoot, &ui.gameObject(), audio};
