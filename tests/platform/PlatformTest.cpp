@@ -5,8 +5,14 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiAutomation.h"
 #include "platform/DesktopAdNetwork.h"
 #include "platform/DesktopAdOverlay.h"
+#include "platform/DesktopBannerView.h"
 #include "platform/DesktopDeviceBridge.h"
 #include "platform/FileRemoteConfigClient.h"
 #include "platform/PublisherSettings.h"
@@ -95,9 +101,25 @@ TEST_F(DesktopTest, RemoteDocumentArrivesAsynchronouslyAndBadOnesFailTheFetch) {
   }
 }
 
+// A full-screen button of the game under every ad view.
+eng::ui::Button& MakeGameButton() {
+  eng::GameObject& canvas = *eng::CreateGameObject("GameCanvas");
+  canvas.AddComponent<eng::ui::Canvas>();
+  eng::GameObject& object = *eng::CreateGameObject("game_button", &canvas.transform());
+  eng::ui::RectOf(object).Stretch();
+  object.AddComponent<eng::ui::Image>();
+  return *object.AddComponent<eng::ui::Button>();
+}
+
 TEST_F(DesktopTest, OverlayRewardsOnlyWhenWatchedToTheEnd) {
   DesktopAdNetwork network(DesktopAdOptions{.fillDelaySeconds = 0.5, .watchSeconds = 5, .autoCloseSeconds = 2});
-  for (bool waitForCountdown : {true, false}) {
+  eng::ui::Button& gameButton = MakeGameButton();
+  struct Case {
+    double watch;
+    const char* countdown;
+    int rewards;
+  };
+  for (const Case& c : {Case{5.1, "Reward earned", 1}, Case{1.0, "Reward in 4 s", 0}}) {
     auto ad = network.CreateRewarded("unit");
     int opened = 0, closed = 0, rewards = 0;
     ad->onOpening = [&] { ++opened; };
@@ -107,18 +129,62 @@ TEST_F(DesktopTest, OverlayRewardsOnlyWhenWatchedToTheEnd) {
     RunSeconds(0.6);
     ASSERT_TRUE(ad->IsLoaded());
     ad->Show();
-    RunSeconds(waitForCountdown ? 5.1 : 1.0);
+    RunSeconds(c.watch);
     auto* overlay = engine.FindObjectOfType<DesktopAdOverlay>();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->SecondsLeft(), waitForCountdown ? 0 : 4);
-    overlay->Close();
+    EXPECT_EQ(overlay->CountdownText(), c.countdown);
+    EXPECT_FALSE(eng::ui::Press(gameButton)) << "the overlay lets a tap through to the game";
+    EXPECT_TRUE(eng::ui::PressButton(DesktopAdOverlay::kCloseButtonName));
     Step(2);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(rewards, waitForCountdown ? 1 : 0);
+    EXPECT_EQ(rewards, c.rewards) << c.watch;
     EXPECT_FALSE(ad->IsLoaded());
     EXPECT_EQ(engine.FindObjectOfType<DesktopAdOverlay>(), nullptr);
+    EXPECT_TRUE(eng::ui::Press(gameButton));
   }
+}
+
+TEST_F(DesktopTest, OverlayLeftAloneClosesItselfWithTheReward) {
+  DesktopAdNetwork network(DesktopAdOptions{.fillDelaySeconds = 0.1, .watchSeconds = 2, .autoCloseSeconds = 1});
+  auto ad = network.CreateRewarded("unit");
+  int rewards = 0, closed = 0;
+  ad->onEarnedReward = [&](const std::string&, double) { ++rewards; };
+  ad->onClosed = [&] { ++closed; };
+  ad->Load();
+  RunSeconds(0.2);
+  ad->Show();
+  RunSeconds(3.1);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(DesktopTest, BannerStripFollowsTheVisibleBanner) {
+  DesktopAdNetwork network(DesktopAdOptions{.fillDelaySeconds = 0.1, .deviceScale = 2, .screenWidthPixels = 1080});
+  auto banner = network.CreateBanner("unit", BannerSize::AnchoredAdaptive);
+  int clicks = 0;
+  banner->onOpening = [&] { ++clicks; };
+  banner->Load();
+  banner->Show();
+  Step();
+  auto* view = engine.FindObjectOfType<DesktopBannerView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->StripShown()) << "shown before it loaded";
+  RunSeconds(0.2);
+  EXPECT_TRUE(view->StripShown());
+  EXPECT_FLOAT_EQ(view->StripHeight(), banner->HeightInPixels());  // the canvas is as wide as the network's screen
+  EXPECT_TRUE(eng::ui::PressButton(DesktopBannerView::kStripName));
+  EXPECT_EQ(clicks, 1);
+
+  banner->Hide();
+  Step();
+  EXPECT_FALSE(view->StripShown());
+  banner->Show();
+  Step();
+  EXPECT_TRUE(view->StripShown());
+  banner.reset();  // the adapter let go of its view
+  Step();
+  EXPECT_FALSE(view->StripShown());
 }
 
 TEST_F(DesktopTest, FillRateZeroNeverFills) {
