@@ -13,6 +13,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Shapes.h"
 #include "engine/ui/Image.h"
+#include "game/core/AnchorAttachers.h"
 #include "game/core/ContentAnchor.h"
 #include "game/core/Env.h"
 #include "game/core/Game.h"
@@ -106,7 +107,7 @@ void BuildAnchor(const AnchorDef& def, eng::Transform& island, const std::map<st
   anchor->values = def.values;
   if (auto found = builders.find(def.group); found != builders.end() && found->second)
     found->second(*object, def);
-  else
+  else if (!AnchorAttachers::Attach(*object, def))
     AddPlaceholderLook(*object, def);
 }
 
