@@ -195,7 +195,7 @@ GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout
   guide->guides.resize(GuideManager::kStepCount);
   for (const AnchorDef& def : layout.anchors) {
     if (def.group != "guideTargets") continue;
-    const int step = def.values.value("idx", -1);
+    const int step = def.values.value("step", -1);
     if (step < 0 || step >= GuideManager::kStepCount) continue;
     eng::Transform* target = FindDeep(firstIsland, def.values.value("target", def.name));
     guide->guides[static_cast<size_t>(step)] = target ? target : FindDeep(firstIsland, def.name);

@@ -42,7 +42,7 @@ void AttachUnlockZones(eng::Transform& island);
 Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout);
 /// The island manager on root; islands in island order.
 IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& islands);
-/// The guide manager and its line under the first island; targets from its "guideTargets" (step = idx).
+/// The guide manager and its line under the first island; targets from its "guideTargets" ("step", "target").
 GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout, HirePop& panel,
                          PlayerController& avatar);
 /// The coin counter behaviour on the HUD's coin pill (children "Icon" and "Text").

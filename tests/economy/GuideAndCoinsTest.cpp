@@ -81,7 +81,7 @@ TEST(LineCtrlerCrawl, ScalesWithLengthAndMovesEveryPeriod) {
 TEST_F(EconomyTest, Guide_LineRunsToTheStepTargetUntilTheTutorialEnds) {
   Start(false);
   Island* island = MakeIsland(1, {{.group = "guideTargets", .name = "GuideTarget1", .pos = {5, 0, 5},
-                                   .values = {{"idx", 0}}}});
+                                   .values = {{"idx", 1}, {"step", 0}}}});
   GuideManager* guide = BuildGuide(island->transform(), {}, *panel, *avatar);
   guide->guides[0] = island->transform().Find("guideTargets")->Find("GuideTarget1");
   WalkTo({1, 0, 1});
