@@ -7,6 +7,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/SceneBuilder.h"
 #include "game/crowd/PlayerController.h"
 #include "game/prefabs/AvatarPrefab.h"
@@ -83,6 +84,18 @@ TEST_F(IslandSceneTest, LevelSceneHasTheFollowingCamera) {
   const glm::vec3 offset = game->GameCamera->position() - avatar->transform().position();
   Drag({540, 300}, {200, 0}, 0.5);
   EXPECT_NEAR(glm::distance(game->GameCamera->position() - avatar->transform().position(), offset), 0.0f, 1e-3f);
+}
+
+TEST_F(IslandSceneTest, BotWalksToANamedTargetThroughTheJoystick) {
+  auto* bot = Make("Bot")->AddComponent<AutoPlayer>();
+  bot->route = {"HireSpot1", "NoSuchPlace"};
+  RunSeconds(4.0);
+  const eng::Transform* spot = bot->FindTarget("HireSpot1");
+  ASSERT_NE(spot, nullptr);
+  const glm::vec3 apart = spot->position() - avatar->transform().position();
+  EXPECT_LE(glm::length(glm::vec2(apart.x, apart.z)), bot->arriveDistance + 0.2f);
+  EXPECT_FALSE(bot->lastWalkArrived);  // the unknown target ends its walk at once
+  EXPECT_EQ(avatar->MoveSpeed, 0);     // and the finger is lifted
 }
 
 }  // namespace
