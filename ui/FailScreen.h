@@ -1,10 +1,30 @@
 #pragma once
-// The template's FailScreen pop-up. Only its single-copy rule lives here so far; its content and buttons come with the
-// result screens.
+// FailScreen: the fail pop-up with a revive video, a skip video and a decline button. No countdown runs when it
+// opens; OnCountDownFinish is for scenes that bind one.
+#include "engine/tween/TweenManager.h"
 #include "ui/UISingletonScreen.h"
 
 namespace GGame {
 
-class FailScreen : public UISingletonScreen<FailScreen> {};
+class VideoButton;
+
+class FailScreen : public UISingletonScreen<FailScreen> {
+public:
+    eng::Ref<eng::GameObject> BtnNoThank;
+    bool CanRevive = true;
+    eng::Ref<GGame::VideoButton> VideoButton;
+    eng::Tween m_seq;
+    bool m_break = false;
+
+    void OnCountDownFinish();
+    void Restart(bool needAds);
+    void ShowNoThank();
+    void OnClickSkip();
+    void OnClickVideoRevive();
+    void OnClickNoThanks();
+
+private:
+    void Break();
+};
 
 }  // namespace GGame

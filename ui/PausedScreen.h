@@ -1,10 +1,15 @@
 #pragma once
-// The template's PausedScreen pop-up. Only its single-copy rule lives here so far; its content and buttons come with the
-// result screens.
+// PausedScreen: stops game time while it exists; a tap on it destroys it, and time runs again however it goes.
+#include "engine/ui/PointerEvents.h"
 #include "ui/UISingletonScreen.h"
 
 namespace GGame {
 
-class PausedScreen : public UISingletonScreen<PausedScreen> {};
+class PausedScreen : public UISingletonScreen<PausedScreen>, public eng::ui::IPointerClickHandler {
+public:
+    void Start() override;
+    void OnDestroy() override;
+    void OnPointerClick(const eng::ui::PointerEventData& e) override;
+};
 
 }  // namespace GGame

@@ -1,10 +1,24 @@
 #pragma once
-// The template's SuccScreen pop-up. Only its single-copy rule lives here so far; its content and buttons come with the
-// result screens.
+// SuccScreen: the success pop-up; its next button may show an interstitial before the next level.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
 #include "ui/UISingletonScreen.h"
 
 namespace GGame {
 
-class SuccScreen : public UISingletonScreen<SuccScreen> {};
+class SuccScreen : public UISingletonScreen<SuccScreen> {
+public:
+    eng::Ref<eng::ui::Text> LevelText;
+    eng::Ref<eng::GameObject> TouchMask;
+
+    void Start() override;
+    void NextLevel();
+    /// Listener of a coin fly's end.
+    void CoinFlyEnd();
+    void ClickVideo() {}
+    void ClickNextLevel();
+};
 
 }  // namespace GGame

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/meta/CoinReward.h"
+#include "tests/meta/MetaFixture.h"
+#include "ui/ProgressUI.h"
+#include "ui/ReviveScreen2.h"
+#include "ui/SkipButton.h"
+
+namespace GGame::test {
+
+namespace {
+template <class T>
+T* AddWith(eng::GameObject& parent, const char* name) {
+    return eng::CreateGameObject(name, &parent.transform())->AddComponent<T>();
+}
+}  // namespace
+
+class ReviveTest : public MetaTest {
+protected:
+    ReviveScreen2* Open() {
+        auto* root = Make("Revive");
+        auto* screen = root->AddComponent<ReviveScreen2>();
+        screen->CountdownBar = AddWith<eng::ui::Image>(*root, "bar");
+        screen->CountdownText = AddWith<eng::ui::Text>(*root, "count");
+        Step();
+        return screen;
+    }
+};
+
+TEST_F(ReviveTest, CountdownTextRoundsTheBarUp) {
+    ReviveScreen2* screen = Open();
+    struct Row { float fill; const char* text; };
+    for (Row row : {Row{1.0f, "8"}, Row{0.51f, "5"}, Row{0.5f, "4"}, Row{0.01f, "1"}, Row{0.0f, "0"}}) {
+        screen->CountdownBar->setFillAmount(row.fill);
+        screen->UpdateCountdown();
+        EXPECT_EQ(screen->CountdownText->text, row.text) << "fill " << row.fill;
+    }
+}
+
+TEST_F(ReviveTest, RetryAfterTheCountdownEndedIsIgnored) {
+    ReviveScreen2* screen = Open();
+    RunSeconds(ReviveScreen::kCountdownSeconds + 0.2);
+    EXPECT_TRUE(screen->m_isClose);
+    screen->OnClickRetry();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(screen->m_isRetry);
+}
+
+TEST_F(ReviveTest, UnwatchedRetryResumesTheCountdown) {
+    rewardEarned = false;
+    ReviveScreen2* screen = Open();
+    screen->OnClickRetry();
+    EXPECT_EQ(calls, std::vector<std::string>{"rewarded Retry"});
+    RunSeconds(ReviveScreen::kCountdownSeconds + 0.2);
+    EXPECT_TRUE(screen->m_isClose);
+    EXPECT_FALSE(screen->m_isRetry);
+}
+
+TEST_F(ReviveTest, FirstShowOfALevelIsStoredOnce) {
+    game->CurrentLevel = 4;
+    Open();
+    EXPECT_EQ(Game::User().LevelFirstShowRevive.Value(), 4);
+    int writes = 0;
+    Game::User().LevelFirstShowRevive.onChanged.Add([&](const int&) { ++writes; });
+    Open();
+    EXPECT_EQ(writes, 0) << "a second show on the same level reports no new player";
+}
+
+TEST(ProgressUITest, FillIsClampedIntoTheBarRange) {
+    eng::Engine engine;
+    auto* root = eng::CreateGameObject("progress");
+    auto* ui = root->AddComponent<ProgressUI>();
+    ui->ProgressBar = AddWith<eng::ui::Image>(*root, "bar");
+    ui->ProgressBarRange = {0.2f, 0.8f};
+    struct Row { float p; float fill; };
+    for (Row row : {Row{1.7f, 0.8f}, Row{-0.2f, 0.2f}, Row{0.5f, 0.5f}}) {
+        ui->SetProgresss(row.p);
+        EXPECT_FLOAT_EQ(ui->ProgressBar->fillAmount(), row.fill) << "progress " << row.p;
+    }
+}
+
+TEST_F(MetaTest, FailedResultTruncatesTheCompletedPercentage) {
+    auto* root = Make("progress");
+    auto* ui = root->AddComponent<ProgressUI>();
+    ui->CompletedText = AddWith<eng::ui::Text>(*root, "completed");
+    ui->CleardText = AddWith<eng::ui::Text>(*root, "cleared");
+    game->m_progress = 0.999f;
+    ui->RefreshResultUI(false);
+    EXPECT_EQ(ui->CompletedText->text, "99% completed");
+    EXPECT_FALSE(ui->CleardText->gameObject().activeSelf());
+    game->CurrentLevel = 5;
+    ui->RefreshResultUI(true);
+    EXPECT_EQ(ui->CleardText->text, "Level 5 cleared!");
+    EXPECT_FALSE(ui->CompletedText->gameObject().activeSelf());
+}
+
+class SkipTest : public MetaTest {
+protected:
+    SkipButton* skip = nullptr;
+    void SetUp() override {
+        MetaTest::SetUp();
+        game->EnterGameState();
+        auto* root = Make("skip");
+        skip = root->AddComponent<SkipButton>();
+        skip->Button = Make("button", &root->transform());
+        skip->Button->SetActive(false);
+    }
+};
+
+TEST_F(SkipTest, HiddenBelowTheStartLevel) {
+    game->CurrentLevel = 2;
+    RunSeconds(1.0);
+    EXPECT_FALSE(skip->Button->activeSelf());
+    game->CurrentLevel = 3;
+    RunSeconds(1.0);
+    EXPECT_TRUE(skip->Button->activeSelf());
+}
+
+TEST_F(SkipTest, StaysHiddenForTwoSecondsAfterAPress) {
+    game->CurrentLevel = 3;
+    rewardEarned = false;
+    RunSeconds(1.0);
+    skip->OnClickSkip();
+    EXPECT_FALSE(skip->Button->activeSelf());
+    RunSeconds(1.9);
+    EXPECT_FALSE(skip->Button->activeSelf()) << "a video is ready, but the press was less than 2 s ago";
+    RunSeconds(0.7);
+    EXPECT_TRUE(skip->Button->activeSelf());
+}
+
+TEST_F(MetaTest, CoinRewardOffersThreeTimesTheLevelsCoinsPlusThreeHundred) {
+    game->CoinCollected = 10;
+    auto* root = Make("reward");
+    auto* reward = root->AddComponent<CoinReward>();
+    reward->CoinText = AddWith<eng::ui::Text>(*root, "coins");
+    Step();
+    EXPECT_EQ(reward->m_coin, 330);
+    EXPECT_EQ(reward->CoinText->text, "+330");
+}
+
+}  // namespace GGame::test

@@ -1,0 +1,54 @@
+#include "ui/AdFlow.h"
+
+#include <spdlog/spdlog.h>
+
+#include "ads/Ads.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "ui/ScreenLinks.h"
+
+namespace GGame::AdFlow {
+
+int Level() {
+    GamePlay* game = GamePlay::Instance();
+    return game ? game->CurrentLevel : 0;
+}
+
+void AddLevelNum() { Game::User().SetLevelNum(Game::User().LevelNum() + 1); }
+
+void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::function<void()> next, bool logPlayAds) {
+    ScreenLinks& links = ScreenLinks::Current();
+    if (!links.CanPlayInterstitial || !links.CanPlayInterstitial(level) || !links.ShowInterstitial) {
+        next();
+        return;
+    }
+    if (logPlayAds) spdlog::info("Play ads");
+    links.ShowInterstitial([level, onShown = std::move(onShown), next = std::move(next)](bool ok, bool, Advertiser) {
+        if (ok) {
+            CallLink(ScreenLinks::Current().PlayedInterstitialAds, level);
+            if (onShown) Report(onShown);
+        }
+        next();
+    });
+}
+
+void Rewarded(AdPlacement placement, std::function<void(bool earned)> done) {
+    ScreenLinks& links = ScreenLinks::Current();
+    if (!links.ShowRewardedVideo) {
+        done(false);
+        return;
+    }
+    links.ShowRewardedVideo([done = std::move(done)](bool ok, bool rewarded, Advertiser) { done(ok && rewarded); },
+                            placement);
+}
+
+std::function<bool(AdPlacement)>& ReadyCheck() {
+    static std::function<bool(AdPlacement)> check = [](AdPlacement p) {
+        return Ads::Instance() && Ads::Instance()->IsRewardedVideoReady(p);
+    };
+    return check;
+}
+
+bool IsRewardedReady(AdPlacement placement) { return ReadyCheck() && ReadyCheck()(placement); }
+
+}  // namespace GGame::AdFlow

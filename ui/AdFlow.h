@@ -1,0 +1,31 @@
+#pragma once
+// AdFlow: the ad and analytics steps the result, revive and reward screens share. Ads go through ScreenLinks;
+// analytics reports run on the live GAWrapper and are skipped without one.
+#include <functional>
+
+#include "ads/AdTypes.h"
+#include "analytics/GAWrapper.h"
+
+namespace GGame::AdFlow {
+
+/// The controller's current level, or 0 without a controller.
+int Level();
+/// Adds 1 to the profile's level number.
+void AddLevelNum();
+
+template <class F>
+void Report(F&& report) {
+    if (GAWrapper* ga = GAWrapper::Instance()) report(*ga);
+}
+
+/// Shows an interstitial when one is allowed for `level`; on success reports PlayedInterstitialAds and `onShown`.
+/// `next` runs in every case, from the callback or at once. `logPlayAds` writes the line "Play ads" first.
+void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::function<void()> next,
+                  bool logPlayAds = false);
+/// Asks for a rewarded video; `done(true)` only when the request succeeded and the reward was earned.
+void Rewarded(AdPlacement placement, std::function<void(bool earned)> done);
+/// Whether a rewarded video for placement is ready (tests replace the check through ReadyCheck()).
+bool IsRewardedReady(AdPlacement placement);
+std::function<bool(AdPlacement)>& ReadyCheck();
+
+}  // namespace GGame::AdFlow

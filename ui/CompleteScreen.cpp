@@ -1,0 +1,30 @@
+#include "ui/CompleteScreen.h"
+
+#include <fmt/format.h>
+
+#include "game/core/GamePlay.h"
+#include "ui/AdFlow.h"
+
+namespace GGame {
+
+void CompleteScreen::Start() {
+    if (LevelText) LevelText->text = fmt::format("LEVEL {}", AdFlow::Level());
+}
+
+void CompleteScreen::Dismiss() {
+    const int level = AdFlow::Level();
+    AdFlow::Interstitial(
+        level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
+        [self = eng::Ref<CompleteScreen>(this)] {
+            if (self) self->NextLevel();
+        });
+}
+
+void CompleteScreen::NextLevel() {
+    if (GamePlay* game = GamePlay::Instance()) {
+        game->ResetGame(false);
+        game->EnterGameState();
+    }
+}
+
+}  // namespace GGame

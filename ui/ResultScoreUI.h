@@ -1,0 +1,17 @@
+#pragma once
+// ResultScoreUI: the score, best score and new-record mark of a result screen.
+#include "engine/ui/Text.h"
+#include "ui/UIScreen.h"
+
+namespace GGame {
+
+class ResultScoreUI : public UIScreen {
+public:
+    eng::Ref<eng::ui::Text> ScoreText;
+    eng::Ref<eng::GameObject> NewRecord;
+    eng::Ref<eng::ui::Text> BestScoreText;
+
+    void Refresh();
+};
+
+}  // namespace GGame

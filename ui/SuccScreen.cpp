@@ -1,0 +1,37 @@
+#include "ui/SuccScreen.h"
+
+#include <fmt/format.h>
+
+#include "game/core/GamePlay.h"
+#include "ui/AdFlow.h"
+#include "ui/ScreenLinks.h"
+
+namespace GGame {
+
+void SuccScreen::Start() {
+    if (LevelText) LevelText->text = fmt::format("LEVEL {}", AdFlow::Level());
+}
+
+void SuccScreen::ClickNextLevel() {
+    CallLink(ScreenLinks::Current().PlayButtonSound);
+    const int level = AdFlow::Level();
+    AdFlow::Interstitial(
+        level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
+        [self = eng::Ref<SuccScreen>(this)] {
+            if (self) self->NextLevel();
+        });
+}
+
+void SuccScreen::NextLevel() {
+    if (GamePlay* game = GamePlay::Instance()) {
+        game->ResetGame(false);
+        game->EnterGameState();
+    }
+}
+
+void SuccScreen::CoinFlyEnd() {
+    if (TouchMask) TouchMask->SetActive(false);
+    NextLevel();
+}
+
+}  // namespace GGame
