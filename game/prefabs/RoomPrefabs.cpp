@@ -1,6 +1,7 @@
 #include "game/prefabs/RoomPrefabs.h"
 
 #include <memory>
+#include <spdlog/spdlog.h>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -46,6 +47,8 @@ constexpr glm::vec3 kZoneTrigger{0.22f, 0.02f, 0.06f};
 constexpr glm::vec4 kZoneText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kLockedColor{0.3f, 0.3f, 0.35f, 0.8f};
 constexpr float kUnlockSeconds = 0.6f;
+/// The name the scene builder gives an anchor's stand-in look.
+constexpr const char* kPlaceholderName = "Placeholder";
 
 /// A child that undoes its parent's scale, so looks under a scaled object are sized in world units.
 eng::Transform* Unscaled(eng::Transform& parent, const std::string& name) {
@@ -280,6 +283,34 @@ int IslandNumber(const eng::Transform& island) {
   return name.empty() ? 1 : std::max(1, name.back() - '0');
 }
 
+/// The scene builder's stand-in look of an anchor, replaced by the real one built here.
+void DropPlaceholder(eng::GameObject& anchor) {
+  if (eng::Transform* stand = anchor.transform().Find(kPlaceholderName)) eng::Destroy(stand->gameObject());
+}
+
+/// Points a VIP at the table its entry names and lists it with the room that table serves. A name that finds
+/// nothing is reported with the entry; the VIP then stands without paying.
+void WireVip(VipPerson& vip, eng::Transform& island, const ContentAnchor& values, const std::string& entry) {
+  const std::string tableName = "MoneyTable" + std::to_string(values.Int("table", 0));
+  const eng::Transform* tableAnchor = island.Find(std::string("moneyTables/") + tableName);
+  eng::Transform* tableObject = tableAnchor ? tableAnchor->Find("Table") : nullptr;
+  if (!tableObject) {
+    spdlog::error("{}: {} names no money table ({}); it will not pay", island.gameObject().name, entry, tableName);
+    return;
+  }
+  vip.MoneyTable = tableObject->gameObject().GetComponent<MoneyTable>();
+  const ContentAnchor* tableValues = tableAnchor->gameObject().GetComponent<ContentAnchor>();
+  const std::string roomName = tableValues ? tableValues->values.value("room", std::string()) : std::string();
+  const eng::Transform* roomAnchor = island.Find("rooms/" + roomName);
+  GameRoom* room = roomAnchor && !roomName.empty() ? roomAnchor->gameObject().GetComponent<GameRoom>() : nullptr;
+  if (!room) {
+    spdlog::error("{}: {} serves no room (\"room\": \"{}\"); its VIPs will not pay", island.gameObject().name,
+                  tableName, roomName);
+    return;
+  }
+  room->vipPeople.push_back(&vip);
+}
+
 }  // namespace
 
 void AttachRooms(eng::Transform& island) {
@@ -289,25 +320,21 @@ void AttachRooms(eng::Transform& island) {
     if (anchor->name.starts_with("WoodenGame")) BuildWooden(*anchor, *values);
     else if (anchor->name.starts_with("DalgonaRoom")) BuildDalgona(*anchor, *values);
     else if (anchor->name.starts_with("BridgeGame")) BuildBridge(*anchor, *values);
+    else continue;
+    DropPlaceholder(*anchor);
   }
-  eng::Transform* tables = island.Find("moneyTables");
-  for (eng::GameObject* anchor : Group(island, "moneyTables"))
-    if (const ContentAnchor* values = anchor->GetComponent<ContentAnchor>())
+  for (eng::GameObject* anchor : Group(island, "moneyTables")) {
+    if (const ContentAnchor* values = anchor->GetComponent<ContentAnchor>()) {
       BuildTable(*anchor, *values, IslandNumber(island));
-  eng::Transform* rooms = island.Find("rooms");
+      DropPlaceholder(*anchor);
+    }
+  }
   for (eng::GameObject* anchor : Group(island, "vips")) {
     const ContentAnchor* values = anchor->GetComponent<ContentAnchor>();
-    if (!values || !tables) continue;
+    if (!values) continue;
     VipPerson* vip = BuildVip(*anchor);
-    const eng::Transform* tableAnchor = tables->Find("MoneyTable" + std::to_string(values->Int("table", 0)));
-    if (!tableAnchor) continue;
-    eng::Transform* tableObject = tableAnchor->Find("Table");
-    vip->MoneyTable = tableObject ? tableObject->gameObject().GetComponent<MoneyTable>() : nullptr;
-    const ContentAnchor* tableValues = tableAnchor->gameObject().GetComponent<ContentAnchor>();
-    const eng::Transform* roomAnchor =
-        rooms && tableValues ? rooms->Find(tableValues->values.value("room", std::string())) : nullptr;
-    if (GameRoom* room = roomAnchor ? roomAnchor->gameObject().GetComponent<GameRoom>() : nullptr)
-      room->vipPeople.push_back(vip);
+    DropPlaceholder(*anchor);
+    WireVip(*vip, island, *values, anchor->name);
   }
 }
 

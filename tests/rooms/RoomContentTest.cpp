@@ -1,0 +1,47 @@
+// The shipped island layouts through the room prefabs: every room, table and VIP is built and wired.
+#include <map>
+
+#include "game/core/IslandLayout.h"
+#include "game/core/SceneBuilder.h"
+#include "game/economy/MoneyTable.h"
+#include "game/economy/VipPerson.h"
+#include "tests/rooms/RoomFixture.h"
+
+namespace GGame::test {
+namespace {
+
+class RoomContentTest : public RoomFixture {};
+
+TEST_F(RoomContentTest, EveryVipPaysOntoATableAndIsListedByThatTablesRoom) {
+  ContentError error;
+  const auto layouts = LoadAllIslandLayouts(error);
+  ASSERT_TRUE(layouts) << error.Message();
+  for (const IslandLayout& layout : *layouts) {
+    SCOPED_TRACE(layout.island);
+    eng::GameObject* root = BuildIsland(layout, nullptr);
+    AttachRooms(root->transform());
+    Step();
+    std::map<const VipPerson*, int> listed;
+    int rooms = 0;
+    for (eng::Transform* anchor : root->transform().Find("rooms")->children()) {
+      const GameRoom* room = anchor->gameObject().GetComponent<GameRoom>();
+      ASSERT_NE(room, nullptr) << anchor->gameObject().name;
+      ++rooms;
+      EXPECT_FALSE(room->vipPeople.empty()) << anchor->gameObject().name << " pays nobody";
+      for (const auto& vip : room->vipPeople) ++listed[vip.Get()];
+      EXPECT_EQ(anchor->Find("Placeholder"), nullptr) << "a built room shows its own look";
+    }
+    EXPECT_GE(rooms, 2);
+    for (eng::Transform* anchor : root->transform().Find("vips")->children()) {
+      const VipPerson* vip = anchor->gameObject().GetComponentInChildren<VipPerson>();
+      ASSERT_NE(vip, nullptr);
+      EXPECT_TRUE(vip->MoneyTable) << anchor->gameObject().name;
+      EXPECT_EQ(listed[vip], 1) << anchor->gameObject().name << " must be in exactly one room";
+    }
+    eng::Destroy(*root);
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace GGame::test
