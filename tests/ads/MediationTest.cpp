@@ -1,8 +1,14 @@
 // The mediation core: order strings, the lists built from the remote configuration, the task walk, the gate.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "ads/AdMob.h"
 #include "ads/AdsRemoteConfig.h"
+#include "platform/DesktopDeviceBridge.h"
+#include "platform/FileRemoteConfigClient.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace GGame::test {
@@ -49,6 +55,35 @@ TEST_F(AdsTest, FetchedOrderTakesEffectOnTheNextShow) {
   Step(5);  // defaults, fetch, activation
   ads->ShowBanner(nullptr);
   EXPECT_EQ(DescribeList(ads->BannerList()), "AdMob_2,AdMob_0");
+}
+
+TEST_F(AdsTest, DocumentFileSetsTheBannerOrderOfTheCountryOrFallsBack) {
+  struct Case {
+    const char* document;
+    const char* order;
+  };
+  const Case cases[] = {{R"({"ad_banner": "{\"default\": \"a1,a2\", \"de\": \"a2,a1\"}"})", "AdMob_1,AdMob_0"},
+                        {R"({"ad_banner": {"default": "a1", "de": "a2,a3"}})", "AdMob_1,AdMob_2"},
+                        {R"({"ad_banner": "{not json")", "AdMob_0,AdMob_1"},  // the built-in document
+                        {R"({"ad_banner": "{not json"})", "AdMob_0,AdMob_1"}};  // the fixed order
+  const auto path = std::filesystem::temp_directory_path() / "crowd_remote_banner.json";
+  for (const Case& c : cases) {
+    ResetAdsAnalyticsStatics();
+    std::ofstream(path) << c.document;
+    platform::Platform().Install(std::make_unique<platform::FileRemoteConfigClient>(path.string()));
+    platform::Platform().Install(std::make_unique<platform::DesktopDeviceBridge>("DE"));
+    Ads* ads = StartAds();
+    // The document is read on a worker thread; its values are active a few frames after it arrives.
+    for (int i = 0; i < 2000 && platform::Platform().remoteConfig().Info().status == platform::LastFetchStatus::Pending; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Step();
+    }
+    Step(5);
+    ads->ShowBanner(nullptr);
+    EXPECT_EQ(DescribeList(ads->BannerList()), c.order) << c.document;
+    eng::Destroy(ads->gameObject());
+    Step();
+  }
 }
 
 TEST_F(AdsTest, OrderWithoutAdaptersCallsBackFailureTwoFramesLater) {
