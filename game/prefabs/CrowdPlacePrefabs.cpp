@@ -59,7 +59,7 @@ Prefab BusPrefab(Prefab person) {
 BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def) {
   Scale(anchor);
   eng::Transform& t = anchor.transform();
-  Trigger(anchor, {4, 1, 3});
+  Trigger(anchor, def.zone);
   auto* stop = anchor.AddComponent<BusStop>();
   stop->BusStopIdx = def.idx;
   stop->NumNeed = def.NumNeed;
@@ -75,7 +75,7 @@ BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def) {
   eng::render::MakeBox(&sign->transform(), {0.5f, 0.5f, 0.05f}, {0.2f, 0.7f, 0.3f, 1.0f}, {2.3f, 2.2f, 0});
   stop->Charactor = sign;
   eng::GameObject* zone = WorldChild(t, "Zone");
-  eng::render::MakeBox(&zone->transform(), {4.0f, 0.02f, 3.0f}, kZoneColor);
+  eng::render::MakeBox(&zone->transform(), {def.zone.x, 0.02f, def.zone.z}, kZoneColor);
   stop->Zone = zone;
   eng::GameObject* head = WorldChild(t, "Head", {0, 3.0f, 0});
   eng::render::MakeBox(&head->transform(), {0.6f, 0.6f, 0.6f}, eng::render::palette::kPink);
@@ -106,23 +106,23 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
   eng::render::MakeBox(&mark->transform(), {1.2f, 0.02f, 1.2f}, kMarkColor);
   dorm->Unlock = mark;
   dorm->Num = Label(t, "Num", {0, 2.0f, -3.0f}, std::to_string(def.NumNeed));
-  dorm->EnterPath = &WorldChild(t, "EnterPath", {-1.5f, 0, -2.2f})->transform();
-  dorm->ExitPath = &WorldChild(t, "ExitPath", {1.5f, 0, -2.2f})->transform();
-  for (int i = 0; i < 3; ++i)
-    dorm->Shapes.push_back(&WorldChild(t, "Shape", {-1.2f + 1.2f * i, 0, 0.5f})->transform());
+  dorm->EnterPath = &WorldChild(t, "EnterPath", def.enterPath)->transform();
+  dorm->ExitPath = &WorldChild(t, "ExitPath", def.exitPath)->transform();
+  for (const glm::vec3& spot : def.spots) dorm->Shapes.push_back(&WorldChild(t, "Shape", spot)->transform());
 
+  const glm::vec3 floor{def.zoneSize.x, 0.02f, def.zoneSize.z};
   eng::GameObject* enter = eng::CreateGameObject("DormEnterZone", &t);
-  enter->transform().setLocalPosition({-0.04f, 0, -0.05f});
-  Trigger(*enter, {3, 1, 2});
-  eng::render::MakeBox(&WorldChild(enter->transform(), "Floor")->transform(), {3.0f, 0.02f, 2.0f}, kZoneColor);
+  enter->transform().setLocalPosition(def.enterZone / kPlaceScale);
+  Trigger(*enter, def.zoneSize);
+  eng::render::MakeBox(&WorldChild(enter->transform(), "Floor")->transform(), floor, kZoneColor);
   auto* enterZone = enter->AddComponent<DormEnterZone>();
   enterZone->Text = Label(enter->transform(), "Count", {0, 2.2f, 0}, "0/7");
   dorm->enterZone = enterZone;
 
   eng::GameObject* exit = eng::CreateGameObject("DormExitZone", &t);
-  exit->transform().setLocalPosition({0.04f, 0, -0.05f});
-  Trigger(*exit, {3, 1, 2});
-  eng::render::MakeBox(&WorldChild(exit->transform(), "Floor")->transform(), {3.0f, 0.02f, 2.0f}, kZoneColor);
+  exit->transform().setLocalPosition(def.exitZone / kPlaceScale);
+  Trigger(*exit, def.zoneSize);
+  eng::render::MakeBox(&WorldChild(exit->transform(), "Floor")->transform(), floor, kZoneColor);
   auto* exitZone = exit->AddComponent<DormExitZone>();
   eng::GameObject* warning = WorldChild(exit->transform(), "warning", {0, 2.4f, 0});
   eng::render::MakeBox(&warning->transform(), {0.4f, 0.4f, 0.4f}, kWarnColor);

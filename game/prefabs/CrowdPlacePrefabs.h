@@ -3,6 +3,7 @@
 // to the scene builder's anchor objects; their queues are laid out in hundredths of the anchor's units, so the
 // anchor is scaled like the avatar and the visible parts sit under a child that undoes that scale.
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/prefabs/Prefab.h"
@@ -22,11 +23,19 @@ struct BusStopDef {
   int islandNum = 0;     ///< island index
   Prefab bus;
   eng::Transform* island = nullptr;  ///< parent of new persons
+  glm::vec3 zone{4, 1, 3};           ///< the zone's extent, world units
 };
 
+/// Positions are world offsets in the dorm's own frame (unscaled, turned with the dorm).
 struct DormDef {
   int idx = 1;
   int NumNeed = 3;
+  std::vector<glm::vec3> spots{{-1.2f, 0, 0.5f}, {0, 0, 0.5f}, {1.2f, 0, 0.5f}};  ///< changing spots
+  glm::vec3 enterPath{-1.5f, 0, -2.2f};
+  glm::vec3 exitPath{1.5f, 0, -2.2f};
+  glm::vec3 enterZone{-2.0f, 0, -2.5f};
+  glm::vec3 exitZone{2.0f, 0, -2.5f};
+  glm::vec3 zoneSize{3, 1, 2};       ///< extent of each zone
 };
 
 /// A bus carrying copies of `person`, driving at 8 units per second.
