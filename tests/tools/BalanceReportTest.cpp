@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "tools/balance/Report.h"
+#include "tools/balance/TraceStats.h"
+
+using namespace tools;
+
+namespace {
+
+const char* kTrace = R"({"t":0.0,"ev":"start","island":1,"finishGuide":false}
+{"t":30.0,"ev":"hire","kind":"recruiter","island":1,"price":13}
+{"t":60.0,"ev":"unlock","kind":"BusStop","idx":1,"island":1}
+{"t":90.0,"ev":"cash","island":1,"spendable":170,"banked":170}
+{"t":95.0,"ev":"cash","island":1,"spendable":180,"banked":180}
+not json at all
+{"t":100.0,"ev":"elimination","room":"WoodenGame","idx":1}
+{"t":120.0,"ev":"unlock","kind":"BusStop","idx":1,"island":1}
+{"t":200.0,"ev":"unlock","kind":"UnlockPort","idx":2,"island":1,"part":2}
+{"t":240.0,"ev":"travel","island":2}
+{"t":300.0,"ev":"cash","island":2,"spendable":150,"banked":150}
+{"t":360.0,"ev":"quit","frames":21600}
+)";
+
+RunStats Read(const std::string& text) {
+  std::istringstream in(text);
+  return ReadTrace(in);
+}
+
+}  // namespace
+
+TEST(BalanceReport, TraceGivesFirstUnlockTimesIncomeAndTimeOnEachIsland) {
+  RunStats s = Read(kTrace);
+  EXPECT_EQ(s.malformedLines, 1);
+  EXPECT_DOUBLE_EQ((s.unlockTimes[{1, "BusStop", 1}]), 60.0);  // the repeat at 120 s is not a new opening
+  EXPECT_DOUBLE_EQ((s.unlockTimes[{1, "UnlockPort", 2}]), 200.0);
+  EXPECT_DOUBLE_EQ(s.income[1], 10.0);  // rises of the banked balance only
+  EXPECT_DOUBLE_EQ(s.secondsOnIsland[1], 240.0);
+  EXPECT_DOUBLE_EQ(s.secondsOnIsland[2], 120.0);
+  EXPECT_EQ(s.eliminations["WoodenGame"], 1);
+  ASSERT_EQ(s.hires.size(), 1u);
+  EXPECT_EQ(s.hires[0].price, 13);
+}
+
+TEST(BalanceReport, SpreadTakesTheMiddleOfEvenAndOddCounts) {
+  EXPECT_DOUBLE_EQ(SpreadOf({3, 1, 2}).median, 2.0);
+  EXPECT_DOUBLE_EQ(SpreadOf({4, 1, 2, 3}).median, 2.5);
+  Spread s = SpreadOf({});
+  EXPECT_EQ(s.count, 0);
+}
+
+TEST(BalanceReport, WritesMarkdownAndCharts) {
+  const auto dir = std::filesystem::temp_directory_path() / ("balance-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string error;
+  ASSERT_TRUE(WriteReport(dir, {Read(kTrace), Read(kTrace)}, 360, error)) << error;
+  std::ifstream md(dir / "report.md");
+  std::stringstream text;
+  text << md.rdbuf();
+  EXPECT_NE(text.str().find("| 1 | BusStop 1 | 1.0 | 1.0 | 1.0 | 2/2 |"), std::string::npos) << text.str();
+  EXPECT_TRUE(std::filesystem::exists(dir / "unlock-times.svg"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "balance-island1.svg"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "balance-island2.svg"));
+  std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,190 @@
+#include "tools/balance/Report.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <set>
+#include <sstream>
+
+#include "tools/balance/SvgChart.h"
+
+namespace tools {
+
+Spread SpreadOf(std::vector<double> v) {
+  Spread s;
+  s.count = static_cast<int>(v.size());
+  if (v.empty()) return s;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  s.min = v.front();
+  s.max = v.back();
+  return s;
+}
+
+namespace {
+
+std::string Minutes(double seconds) {
+  std::ostringstream o;
+  o << std::fixed << std::setprecision(1) << seconds / 60.0;
+  return o.str();
+}
+
+std::set<UnlockKey> AllUnlocks(const std::vector<RunStats>& runs) {
+  std::set<UnlockKey> keys;
+  for (auto& r : runs)
+    for (auto& [k, t] : r.unlockTimes) keys.insert(k);
+  return keys;
+}
+
+// Openings sorted by their median time, so the table reads as the game's timeline.
+std::vector<std::pair<UnlockKey, Spread>> Timeline(const std::vector<RunStats>& runs) {
+  std::vector<std::pair<UnlockKey, Spread>> rows;
+  for (auto& key : AllUnlocks(runs)) {
+    std::vector<double> times;
+    for (auto& r : runs)
+      if (auto it = r.unlockTimes.find(key); it != r.unlockTimes.end()) times.push_back(it->second);
+    rows.emplace_back(key, SpreadOf(times));
+  }
+  std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) {
+    return a.first.island != b.first.island ? a.first.island < b.first.island : a.second.median < b.second.median;
+  });
+  return rows;
+}
+
+void UnlockTable(std::ostream& md, const std::vector<RunStats>& runs) {
+  md << "## Time to each opening (minutes of game time)\n\n"
+     << "| island | opening | median | min | max | runs reaching it |\n|---|---|---|---|---|---|\n";
+  for (auto& [key, s] : Timeline(runs))
+    md << "| " << key.island << " | " << key.Label() << " | " << Minutes(s.median) << " | " << Minutes(s.min) << " | "
+       << Minutes(s.max) << " | " << s.count << "/" << runs.size() << " |\n";
+  std::vector<double> tutorial;
+  for (auto& r : runs)
+    if (r.tutorialEnd >= 0) tutorial.push_back(r.tutorialEnd);
+  const Spread t = SpreadOf(tutorial);
+  md << "\nTutorial finished in " << t.count << "/" << runs.size() << " runs, median " << Minutes(t.median)
+     << " min.\n\n";
+}
+
+void IncomeTable(std::ostream& md, const std::vector<RunStats>& runs) {
+  std::set<int> islands;
+  for (auto& r : runs)
+    for (auto& [i, s] : r.secondsOnIsland) islands.insert(i);
+  md << "## Income per minute on each island (cash collected from tables)\n\n"
+     << "| island | median | min | max | median minutes there |\n|---|---|---|---|---|\n";
+  for (int island : islands) {
+    std::vector<double> rates, stays;
+    for (auto& r : runs) {
+      auto stay = r.secondsOnIsland.find(island);
+      if (stay == r.secondsOnIsland.end() || stay->second <= 0) continue;
+      auto income = r.income.find(island);
+      rates.push_back((income == r.income.end() ? 0.0 : income->second) / (stay->second / 60.0));
+      stays.push_back(stay->second);
+    }
+    const Spread s = SpreadOf(rates);
+    md << "| " << island << " | " << std::fixed << std::setprecision(1) << s.median << " | " << s.min << " | "
+       << s.max << " | " << Minutes(SpreadOf(stays).median) << " |\n";
+  }
+  md << "\n";
+}
+
+void EliminationTable(std::ostream& md, const std::vector<RunStats>& runs) {
+  std::set<std::string> rooms;
+  for (auto& r : runs)
+    for (auto& [room, n] : r.eliminations) rooms.insert(room);
+  md << "## Eliminations per minute by room kind\n\n| room | median | min | max |\n|---|---|---|---|\n";
+  for (auto& room : rooms) {
+    std::vector<double> rates;
+    for (auto& r : runs) {
+      auto it = r.eliminations.find(room);
+      if (r.endTime > 0) rates.push_back((it == r.eliminations.end() ? 0 : it->second) / (r.endTime / 60.0));
+    }
+    const Spread s = SpreadOf(rates);
+    md << "| " << room << " | " << std::fixed << std::setprecision(2) << s.median << " | " << s.min << " | " << s.max
+       << " |\n";
+  }
+  md << "\n";
+}
+
+void HireTable(std::ostream& md, const std::vector<RunStats>& runs) {
+  std::map<std::pair<int, std::string>, std::vector<double>> prices;
+  for (auto& r : runs)
+    for (auto& h : r.hires) prices[{h.island, h.kind}].push_back(h.price);
+  md << "## Hires and prices paid\n\n| island | kind | hires per run | median price | min | max |\n"
+     << "|---|---|---|---|---|---|\n";
+  for (auto& [key, v] : prices) {
+    const Spread s = SpreadOf(v);
+    md << "| " << key.first << " | " << key.second << " | " << std::fixed << std::setprecision(1)
+       << static_cast<double>(v.size()) / static_cast<double>(runs.size()) << " | " << std::setprecision(0)
+       << s.median << " | " << s.min << " | " << s.max << " |\n";
+  }
+  md << "\n";
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
+  std::ofstream out(path);
+  out << text;
+  if (!out) error = "cannot write " + path.string();
+  return static_cast<bool>(out);
+}
+
+bool BalanceCharts(const std::filesystem::path& dir, const std::vector<RunStats>& runs, std::ostream& md,
+                   std::string& error) {
+  std::set<int> islands;
+  for (auto& r : runs)
+    for (auto& [i, s] : r.balances) islands.insert(i);
+  if (islands.empty()) islands.insert(1);  // an empty chart still tells the designer no cash moved
+  md << "## Balances over time\n\nSolid: spendable; dashed: banked; one colour per run.\n\n";
+  for (int island : islands) {
+    std::vector<Series> series;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      auto it = runs[i].balances.find(island);
+      if (it == runs[i].balances.end()) continue;
+      Series spend{"run " + std::to_string(i + 1) + " spendable", {}, RunColour(static_cast<int>(i)), false};
+      Series bank{"run " + std::to_string(i + 1) + " banked", {}, RunColour(static_cast<int>(i)), true};
+      for (auto& p : it->second) {
+        spend.points.emplace_back(p.t / 60.0, p.spendable);
+        bank.points.emplace_back(p.t / 60.0, p.banked);
+      }
+      series.push_back(std::move(spend));
+      series.push_back(std::move(bank));
+    }
+    const std::string name = "balance-island" + std::to_string(island) + ".svg";
+    if (!WriteFile(dir / name, LineChart("Island " + std::to_string(island) + " balances", "minutes", "cash", series),
+                   error))
+      return false;
+    md << "![island " << island << "](" << name << ")\n\n";
+  }
+  return true;
+}
+
+bool UnlockChart(const std::filesystem::path& dir, const std::vector<RunStats>& runs, std::ostream& md,
+                 std::string& error) {
+  std::vector<Bar> bars;
+  for (auto& [key, s] : Timeline(runs))
+    bars.push_back({"island " + std::to_string(key.island) + " " + key.Label(), s.min / 60, s.median / 60, s.max / 60});
+  if (!WriteFile(dir / "unlock-times.svg", BarChart("Time to each opening (median, min-max)", "minutes", bars), error))
+    return false;
+  md << "## Unlock timeline\n\n![unlock times](unlock-times.svg)\n";
+  return true;
+}
+
+}  // namespace
+
+bool WriteReport(const std::filesystem::path& dir, const std::vector<RunStats>& runs, double seconds,
+                 std::string& error) {
+  std::ostringstream md;
+  md << "# Balance report\n\n" << runs.size() << " autoplay runs of " << Minutes(seconds)
+     << " minutes of game time each.\n\n";
+  int malformed = 0;
+  for (auto& r : runs) malformed += r.malformedLines;
+  if (malformed) md << "Note: " << malformed << " trace lines could not be read and were skipped.\n\n";
+  UnlockTable(md, runs);
+  IncomeTable(md, runs);
+  EliminationTable(md, runs);
+  HireTable(md, runs);
+  if (!BalanceCharts(dir, runs, md, error) || !UnlockChart(dir, runs, md, error)) return false;
+  return WriteFile(dir / "report.md", md.str(), error);
+}
+
+}  // namespace tools
