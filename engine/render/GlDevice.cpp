@@ -225,17 +225,18 @@ void GlDevice::SetSceneUniforms(GLuint program, const Uniforms& u, const glm::ma
 
 void GlDevice::DrawMeshes(const std::array<std::vector<MeshInstance>, static_cast<size_t>(Shape::Count)>& buckets,
                           FrameStats& stats) {
-  for (size_t i = 0; i < buckets.size(); ++i) {
-    const auto& instances = buckets[i];
-    if (instances.empty()) continue;
-    const ShapeBuffers& s = shapes_[i];
-    glBindVertexArray(s.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, s.instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
-    stats.drawCalls += 1;
-    stats.instances += static_cast<int>(instances.size());
-  }
+  for (Shape shape : RenderList::kOpaqueOrder) DrawInstances(shape, buckets[static_cast<size_t>(shape)], stats);
+}
+
+void GlDevice::DrawInstances(Shape shape, const std::vector<MeshInstance>& instances, FrameStats& stats) {
+  if (instances.empty()) return;
+  const ShapeBuffers& s = shapes_[static_cast<size_t>(shape)];
+  glBindVertexArray(s.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.instances);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(), GL_STREAM_DRAW);
+  glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+  stats.drawCalls += 1;
+  stats.instances += static_cast<int>(instances.size());
 }
 
 void GlDevice::DrawBatch(const TriangleBatch& batch, FrameStats& stats) {

@@ -48,6 +48,7 @@ private:
   bool Init(const Font& font, std::string& error);
   void DrawMeshes(const std::array<std::vector<MeshInstance>, static_cast<size_t>(Shape::Count)>& buckets,
                   FrameStats& stats);
+  void DrawInstances(Shape shape, const std::vector<MeshInstance>& instances, FrameStats& stats);
   void DrawBatch(const TriangleBatch& batch, FrameStats& stats);
   void SetSceneUniforms(GLuint program, const Uniforms& u, const glm::mat4& viewProjection, const RenderList& list,
                         bool fog);

@@ -1,6 +1,39 @@
 #include "engine/render/RenderList.h"
 
+#include <algorithm>
+#include <glm/gtx/norm.hpp>
+
 namespace eng::render {
+
+namespace {
+
+constexpr std::array<Shape, static_cast<size_t>(Shape::Count)> OpaqueOrder() {
+  std::array<Shape, static_cast<size_t>(Shape::Count)> order{};
+  size_t next = 0;
+  for (size_t i = 0; i < order.size(); ++i)
+    if (static_cast<Shape>(i) != Shape::Plane) order[next++] = static_cast<Shape>(i);
+  order[next] = Shape::Plane;
+  return order;
+}
+
+glm::vec3 Origin(const MeshInstance& m) { return glm::vec3(m.model[3]); }
+
+}  // namespace
+
+const std::array<Shape, static_cast<size_t>(Shape::Count)> RenderList::kOpaqueOrder = OpaqueOrder();
+
+void RenderList::SortOpaque(glm::vec3 eye) {
+  for (size_t i = 0; i < opaque.size(); ++i) {
+    auto& bucket = opaque[i];
+    if (static_cast<Shape>(i) == Shape::Plane)
+      std::sort(bucket.begin(), bucket.end(),
+                [](const MeshInstance& a, const MeshInstance& b) { return Origin(a).y > Origin(b).y; });
+    else
+      std::sort(bucket.begin(), bucket.end(), [eye](const MeshInstance& a, const MeshInstance& b) {
+        return glm::distance2(Origin(a), eye) < glm::distance2(Origin(b), eye);
+      });
+  }
+}
 
 void RenderList::AddMesh(Shape shape, const glm::mat4& model, glm::vec4 color, float emissive) {
   auto& bucket = color.a < 0.999f ? blended : opaque;

@@ -65,6 +65,12 @@ public:
   void AddWorldQuad(const TextureRef& texture, const std::array<glm::vec3, 4>& corners, glm::vec2 uv0, glm::vec2 uv1,
                     glm::vec4 color);
   void Clear();
+  /// Orders the opaque instances so the depth test skips hidden pixels: nearest to `eye` first, and ground planes
+  /// (drawn last, see kOpaqueOrder) from the highest layer down.
+  void SortOpaque(glm::vec3 eye);
+
+  /// Shape order of the opaque pass: planes last, so the ground only fills pixels nothing stands on.
+  static const std::array<Shape, static_cast<size_t>(Shape::Count)> kOpaqueOrder;
 
   ViewData view;
   LightData light;

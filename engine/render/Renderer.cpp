@@ -96,6 +96,7 @@ void Renderer::Collect(glm::ivec2 pixels) {
     d.Submit(list_, context);
     return true;
   });
+  list_.SortOpaque(list_.view.position);
   if (options_.drawUi) {
     const glm::vec2 screen = engine_.Module<ui::Screen>().size();
     const float scale = screen.x > 0 ? static_cast<float>(pixels.x) / screen.x : 1.0f;
