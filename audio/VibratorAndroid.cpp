@@ -1,18 +1,14 @@
 #include "audio/VibratorAndroid.h"
 
-#include "audio/HapticRumble.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "platform/Services.h"
-
-#include <spdlog/spdlog.h>
 
 namespace GGame {
 
 namespace {
 
 constexpr int kPlayOnce = -1;
-constexpr float kRumbleStrength = 0.5f;
 
 }  // namespace
 
@@ -55,12 +51,8 @@ void VibratorAndroid::PluginCall(std::array<std::int64_t, 2> pattern) {
     platform::DeviceBridge& device = platform::Platform().device();
     switch (device.Kind()) {
         case platform::PlatformKind::Android:
+        case platform::PlatformKind::Desktop:  // the desktop bridge rumbles a haptic device or logs
             device.Vibrate(PatternText(pattern), kPlayOnce);
-            break;
-        case platform::PlatformKind::Desktop:
-            if (!m_rumble) m_rumble = std::make_unique<HapticRumble>();
-            if (!m_rumble->Rumble(kRumbleStrength, static_cast<unsigned>(pattern[1])))
-                spdlog::info("vibrate: no haptic device; pattern {}", PatternText(pattern));
             break;
         case platform::PlatformKind::IOS:
             break;

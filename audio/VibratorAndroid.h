@@ -2,18 +2,15 @@
 // VibratorAndroid: the one living component that talks to the phone's vibration plug-in and keeps light pulses
 // at least vibratorTimeDelay apart (a pulse asked for while cooling down is dropped, not queued).
 //
-// The plug-in call goes through the device bridge on the Android platform kind only. On desktop the pattern's
-// on-time becomes a rumble of a haptic device when one exists, and a log line otherwise; iOS has no plug-in.
+// The plug-in call goes through the device bridge on Android and on desktop, where the bridge rumbles a haptic
+// device when one exists and writes a log line otherwise; iOS has no plug-in.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 
 namespace GGame {
-
-class HapticRumble;
 
 class VibratorAndroid : public eng::Behaviour {
 public:
@@ -43,12 +40,11 @@ public:
     /// Reopens the gate.
     void InvokeTime() { m_isVibratoring = true; }
 
-    /// The plug-in call on Android, the desktop rumble elsewhere; repeat -1 plays the pattern once.
+    /// The device bridge's vibration call (Android, desktop); the pattern plays once.
     void PluginCall(std::array<std::int64_t, 2> pattern);
 
 private:
     inline static VibratorAndroid* s_instance = nullptr;
-    std::unique_ptr<HapticRumble> m_rumble;  // desktop only, opened on first use
 };
 
 /// "15,30": the bridge's text form of a pattern of milliseconds.

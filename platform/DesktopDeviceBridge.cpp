@@ -1,7 +1,10 @@
 #include "platform/DesktopDeviceBridge.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <spdlog/spdlog.h>
+
+#include "platform/SdlRumble.h"
 
 namespace platform {
 
@@ -12,7 +15,30 @@ std::string CountryOfLocaleName(const std::string& name) {
   return name.substr(bar + 1, end == std::string::npos ? std::string::npos : end - bar - 1);
 }
 
+std::optional<std::vector<unsigned>> ParseVibrationPattern(const std::string& pattern) {
+  std::vector<unsigned> ms;
+  const char* at = pattern.data();
+  const char* const end = at + pattern.size();
+  for (;;) {
+    unsigned value = 0;
+    const auto [next, ec] = std::from_chars(at, end, value);
+    if (ec != std::errc()) return std::nullopt;  // also an empty entry
+    ms.push_back(value);
+    if (next == end) return ms;
+    if (*next != ',') return std::nullopt;
+    at = next + 1;
+  }
+}
+
 namespace {
+
+constexpr float kRumbleStrength = 0.5f;
+
+unsigned TotalOnTime(const std::vector<unsigned>& ms) {
+  unsigned on = 0;
+  for (size_t i = 1; i < ms.size(); i += 2) on += ms[i];
+  return on;
+}
 
 std::string ProcessLocaleName() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -21,6 +47,10 @@ std::string ProcessLocaleName() {
 }
 
 }  // namespace
+
+DesktopDeviceBridge::DesktopDeviceBridge(std::string country) : country_(std::move(country)) {}
+
+DesktopDeviceBridge::~DesktopDeviceBridge() = default;
 
 std::optional<Locale> DesktopDeviceBridge::DefaultLocale() const {
   const std::string name = ProcessLocaleName();
@@ -34,7 +64,14 @@ std::string DesktopDeviceBridge::RegionName() const {
 void DesktopDeviceBridge::Toast(const std::string& text) { spdlog::info("toast: {}", text); }
 
 void DesktopDeviceBridge::Vibrate(const std::string& pattern, int repeat) {
-  spdlog::info("vibrate: pattern {} repeat {}", pattern, repeat);
+  const auto ms = ParseVibrationPattern(pattern);
+  if (!ms) {
+    spdlog::warn("vibrate: pattern \"{}\" is not a list of milliseconds; nothing played", pattern);
+    return;
+  }
+  if (!rumble_) rumble_ = std::make_unique<SdlRumble>();
+  if (!rumble_->Rumble(kRumbleStrength, TotalOnTime(*ms)))
+    spdlog::info("vibrate: no haptic device; pattern {} repeat {}", pattern, repeat);
 }
 
 void DesktopDeviceBridge::OpenUrl(const std::string& url) { spdlog::info("open url: {}", url); }

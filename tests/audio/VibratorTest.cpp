@@ -62,15 +62,20 @@ TEST_F(VibratorTest, DefaultVibrationPlaysWhenSwitchedOn) {
     EXPECT_THAT(device->vibrations, ElementsAre("0,400"));
 }
 
-TEST_F(VibratorTest, OffAndroidTheGateStillClosesAndReopensWithoutAPluginCall) {
-    for (auto kind : {platform::PlatformKind::Desktop, platform::PlatformKind::IOS}) {
+TEST_F(VibratorTest, LightPulseReachesTheBridgeExceptOnIos) {
+    struct Case {
+        platform::PlatformKind kind;
+        size_t calls;
+    };
+    for (auto [kind, calls] : {Case{platform::PlatformKind::Desktop, 1}, Case{platform::PlatformKind::IOS, 0}}) {
         device->kind = kind;
+        device->vibrations.clear();
         vibrator->ShowLightShake();
         EXPECT_FALSE(vibrator->m_isVibratoring);
         RunSeconds(0.2);
         EXPECT_TRUE(vibrator->m_isVibratoring);
+        EXPECT_EQ(device->vibrations.size(), calls);
     }
-    EXPECT_THAT(device->vibrations, IsEmpty());
 }
 
 TEST_F(VibratorTest, SecondComponentDestroysItselfAndTheFirstSurvivesLoads) {

@@ -69,6 +69,17 @@ TEST(LocaleNameTest, CountryPart) {
   EXPECT_EQ(DesktopDeviceBridge("TR").RegionName(), "TR");
 }
 
+TEST(VibrationPatternTest, MillisecondListsOnly) {
+  using Ms = std::vector<unsigned>;
+  const std::pair<const char*, std::optional<Ms>> cases[] = {
+      {"15,30", Ms{15, 30}}, {"0,400", Ms{0, 400}}, {"7", Ms{7}}, {"", std::nullopt},
+      {"15,", std::nullopt}, {"-1,30", std::nullopt}, {"15;30", std::nullopt}, {"a,b", std::nullopt}};
+  for (const auto& [text, ms] : cases) EXPECT_EQ(ParseVibrationPattern(text), ms) << text;
+  DesktopDeviceBridge bridge("");
+  bridge.Vibrate("15,30", -1);  // no haptic device here: a log line, no failure
+  bridge.Vibrate("nonsense", -1);
+}
+
 class DesktopTest : public eng::test::EngineTest {};
 
 TEST_F(DesktopTest, RemoteDocumentArrivesAsynchronouslyAndBadOnesFailTheFetch) {
