@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Figure.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
@@ -57,6 +59,19 @@ TEST_F(CollectTest, MeshSizeAndOffsetComposeWithTheTransform) {
   EXPECT_NEAR(model[3].y, 1.0f, 1e-5f) << "offset is in local units, scaled";
   EXPECT_NEAR(glm::length(glm::vec3(model[1])), 2.0f, 1e-5f);
   EXPECT_FALSE(renderer.list().shadows.vertices.empty());
+}
+
+TEST(RenderListOrder, NearestShapesFirstAndTheGroundLastFromItsTopLayer) {
+  RenderList list;
+  const auto at = [](glm::vec3 p) { return glm::translate(glm::mat4(1.0f), p); };
+  list.AddMesh(Shape::Box, at({0, 0, 20}), glm::vec4(1));
+  list.AddMesh(Shape::Box, at({0, 0, 2}), glm::vec4(1));
+  list.AddMesh(Shape::Plane, at({0, -0.3f, 0}), glm::vec4(1));  // sea under the island
+  list.AddMesh(Shape::Plane, at({0, 0.01f, 0}), glm::vec4(1));  // grass on top
+  list.SortOpaque({0, 5, -5});
+  EXPECT_FLOAT_EQ(list.opaque[static_cast<size_t>(Shape::Box)][0].model[3].z, 2.0f);
+  EXPECT_FLOAT_EQ(list.opaque[static_cast<size_t>(Shape::Plane)][0].model[3].y, 0.01f);
+  EXPECT_EQ(RenderList::kOpaqueOrder.back(), Shape::Plane);
 }
 
 }  // namespace
