@@ -47,8 +47,6 @@ constexpr glm::vec3 kZoneTrigger{0.22f, 0.02f, 0.06f};
 constexpr glm::vec4 kZoneText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kLockedColor{0.3f, 0.3f, 0.35f, 0.8f};
 constexpr float kUnlockSeconds = 0.6f;
-/// The name the scene builder gives an anchor's stand-in look.
-constexpr const char* kPlaceholderName = "Placeholder";
 
 /// A child that undoes its parent's scale, so looks under a scaled object are sized in world units.
 eng::Transform* Unscaled(eng::Transform& parent, const std::string& name) {
@@ -283,11 +281,6 @@ int IslandNumber(const eng::Transform& island) {
   return name.empty() ? 1 : std::max(1, name.back() - '0');
 }
 
-/// The scene builder's stand-in look of an anchor, replaced by the real one built here.
-void DropPlaceholder(eng::GameObject& anchor) {
-  if (eng::Transform* stand = anchor.transform().Find(kPlaceholderName)) eng::Destroy(stand->gameObject());
-}
-
 /// Points a VIP at the table its entry names and lists it with the room that table serves. A name that finds
 /// nothing is reported with the entry; the VIP then stands without paying.
 void WireVip(VipPerson& vip, eng::Transform& island, const ContentAnchor& values, const std::string& entry) {
@@ -311,31 +304,40 @@ void WireVip(VipPerson& vip, eng::Transform& island, const ContentAnchor& values
   room->vipPeople.push_back(&vip);
 }
 
+/// The island root an anchor stands on (anchor -> its list -> island).
+eng::Transform& IslandOf(eng::GameObject& anchor) {
+  eng::Transform* list = anchor.transform().parent();
+  eng::Transform* island = list ? list->parent() : nullptr;
+  return island ? *island : anchor.transform();
+}
+
 }  // namespace
 
+void AttachRoom(eng::GameObject& anchor) {
+  const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
+  if (!values || anchor.GetComponent<GameRoom>()) return;
+  if (anchor.name.starts_with("WoodenGame")) BuildWooden(anchor, *values);
+  else if (anchor.name.starts_with("DalgonaRoom")) BuildDalgona(anchor, *values);
+  else if (anchor.name.starts_with("BridgeGame")) BuildBridge(anchor, *values);
+  else spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
+}
+
+void AttachMoneyTable(eng::GameObject& anchor) {
+  const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
+  if (!values || anchor.transform().Find("Table")) return;
+  BuildTable(anchor, *values, IslandNumber(IslandOf(anchor)));
+}
+
+void AttachVip(eng::GameObject& anchor) {
+  const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
+  if (!values || anchor.GetComponentInChildren<VipPerson>(true)) return;
+  WireVip(*BuildVip(anchor), IslandOf(anchor), *values, anchor.name);
+}
+
 void AttachRooms(eng::Transform& island) {
-  for (eng::GameObject* anchor : Group(island, "rooms")) {
-    const ContentAnchor* values = anchor->GetComponent<ContentAnchor>();
-    if (!values) continue;
-    if (anchor->name.starts_with("WoodenGame")) BuildWooden(*anchor, *values);
-    else if (anchor->name.starts_with("DalgonaRoom")) BuildDalgona(*anchor, *values);
-    else if (anchor->name.starts_with("BridgeGame")) BuildBridge(*anchor, *values);
-    else continue;
-    DropPlaceholder(*anchor);
-  }
-  for (eng::GameObject* anchor : Group(island, "moneyTables")) {
-    if (const ContentAnchor* values = anchor->GetComponent<ContentAnchor>()) {
-      BuildTable(*anchor, *values, IslandNumber(island));
-      DropPlaceholder(*anchor);
-    }
-  }
-  for (eng::GameObject* anchor : Group(island, "vips")) {
-    const ContentAnchor* values = anchor->GetComponent<ContentAnchor>();
-    if (!values) continue;
-    VipPerson* vip = BuildVip(*anchor);
-    DropPlaceholder(*anchor);
-    WireVip(*vip, island, *values, anchor->name);
-  }
+  for (eng::GameObject* anchor : Group(island, "rooms")) AttachRoom(*anchor);
+  for (eng::GameObject* anchor : Group(island, "moneyTables")) AttachMoneyTable(*anchor);
+  for (eng::GameObject* anchor : Group(island, "vips")) AttachVip(*anchor);
 }
 
 }  // namespace GGame

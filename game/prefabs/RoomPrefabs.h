@@ -2,12 +2,20 @@
 // Room prefabs: the looks and components of the game rooms, their entry zones, the money tables and the VIPs,
 // built onto the placeholder objects the scene builder made for an island's "rooms", "moneyTables" and "vips"
 // entries, with the editor values those entries carry (spots, lanes, glass rows, Cashcount, num, IsNum, First).
+// The running game attaches them through the scene builder's anchor attachers (game/rooms/RoomAttachers.cpp).
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace GGame {
 
-/// Builds every room, table and VIP of one island root and wires them together (each VIP to its table and to the
-/// room that table serves). Call once, right after the island's anchors exist.
+/// Builds the room its anchor names (WoodenGameN, DalgonaRoomN, BridgeGameN); an anchor already built is left alone.
+void AttachRoom(eng::GameObject& anchor);
+/// Builds a money table; an anchor already built is left alone.
+void AttachMoneyTable(eng::GameObject& anchor);
+/// Builds a VIP and wires it to the table its entry names and to the room that table serves ("room"). Needs that
+/// table and room built first; a link that finds nothing is logged and the VIP does not pay.
+void AttachVip(eng::GameObject& anchor);
+/// All of the above for every room, table and VIP anchor of one island root, in that order.
 void AttachRooms(eng::Transform& island);
 
 }  // namespace GGame

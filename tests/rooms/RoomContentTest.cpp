@@ -1,4 +1,4 @@
-// The shipped island layouts through the room prefabs: every room, table and VIP is built and wired.
+// The shipped island layouts as the scene builder builds them: every room, table and VIP attaches and is wired.
 #include <map>
 
 #include "game/core/IslandLayout.h"
@@ -19,7 +19,6 @@ TEST_F(RoomContentTest, EveryVipPaysOntoATableAndIsListedByThatTablesRoom) {
   for (const IslandLayout& layout : *layouts) {
     SCOPED_TRACE(layout.island);
     eng::GameObject* root = BuildIsland(layout, nullptr);
-    AttachRooms(root->transform());
     Step();
     std::map<const VipPerson*, int> listed;
     int rooms = 0;
@@ -30,6 +29,8 @@ TEST_F(RoomContentTest, EveryVipPaysOntoATableAndIsListedByThatTablesRoom) {
       EXPECT_FALSE(room->vipPeople.empty()) << anchor->gameObject().name << " pays nobody";
       for (const auto& vip : room->vipPeople) ++listed[vip.Get()];
       EXPECT_EQ(anchor->Find("Placeholder"), nullptr) << "a built room shows its own look";
+      AttachRoom(anchor->gameObject());
+      EXPECT_EQ(anchor->gameObject().GetComponents<GameRoom>().size(), 1u) << "attaching again builds nothing";
     }
     EXPECT_GE(rooms, 2);
     for (eng::Transform* anchor : root->transform().Find("vips")->children()) {
