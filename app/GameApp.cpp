@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/IslandBot.h"
 #include "game/core/GamePlay.h"
 #include "game/core/IslandLayout.h"
 #include "game/core/LevelTable.h"
@@ -62,7 +63,9 @@ void GameApp::StartServices() {
   if (!options_.autoplay) return;
   eng::GameObject* bot = eng::CreateGameObject("AutoPlayer");
   eng::DontDestroyOnLoad(*bot);
-  bot->AddComponent<GGame::AutoPlayer>();
+  auto* player = bot->AddComponent<GGame::AutoPlayer>();
+  player->route.clear();
+  player->play = GGame::PlayIslands;
 }
 
 void GameApp::OpenStore() {

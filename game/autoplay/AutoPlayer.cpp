@@ -40,6 +40,7 @@ eng::Routine AutoPlayer::Play() {
     co_await WalkTo(target);
     eng::Trace::Event(kTraceEvent, {{"target", target}, {"arrived", lastWalkArrived}});
   }
+  if (play) co_await play(*this);
 }
 
 eng::Transform* AutoPlayer::FindTarget(std::string_view name) const {
@@ -66,6 +67,11 @@ eng::Routine AutoPlayer::WalkTo(std::string targetName) {
     spdlog::warn("autoplay: no target named {} on this island", targetName);
     co_return;
   }
+  co_await WalkTo(target);
+}
+
+eng::Routine AutoPlayer::WalkTo(eng::Ref<eng::Transform> target) {
+  lastWalkArrived = false;
   const glm::vec2 centre = PressPoint();
   // The first move begins the drag where the finger is, so the stick's centre is the press point itself.
   Finger(eng::ui::PointerKind::Down, centre);

@@ -8,6 +8,7 @@
 //   if (!bot.lastWalkArrived) ...      // blocked or out of time
 // The default play waits for the stage to be ready, then walks `route` in order, tracing each walk
 // ("autoplay": target, arrived).
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ public:
   eng::Transform* FindTarget(std::string_view name) const;
   /// Presses on the joystick's rest point and steers towards the target until arrived, blocked or out of time.
   eng::Routine WalkTo(std::string targetName);
+  /// The same towards an object found already.
+  eng::Routine WalkTo(eng::Ref<eng::Transform> target);
+  /// The longer play run after `route`, when set (the island bot).
+  std::function<eng::Routine(AutoPlayer&)> play;
 
   void Start() override;
 

@@ -89,7 +89,7 @@ template <class Zone, class Target>
 void ZoneUnder(Target& building) {
   eng::GameObject* mark = building.Unlock.Get();
   if (!mark) return;
-  eng::GameObject* object = eng::CreateGameObject("UnlockZone", &mark->transform());
+  eng::GameObject* object = eng::CreateGameObject(building.gameObject().name + "Zone", &mark->transform());
   object->transform().setPosition({mark->transform().position().x, building.transform().position().y,
                                    mark->transform().position().z});
   Trigger(*object, kZoneSize);

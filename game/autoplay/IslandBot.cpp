@@ -1,0 +1,261 @@
+#include "game/autoplay/IslandBot.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/core/GamePlay.h"
+#include "game/crowd/Follower.h"
+#include "game/crowd/PlayerController.h"
+#include "ui/UIManager.h"
+
+namespace GGame {
+namespace {
+
+using TRef = eng::Ref<eng::Transform>;
+
+constexpr float kStandSeconds = 1.0f;
+constexpr float kPickUpSeconds = 6.0f;
+constexpr float kDropSeconds = 4.0f;
+constexpr float kTableSeconds = 2.5f;
+constexpr int kHirePresses = 12;
+/// How far the bot steps off a zone before stepping in again (beyond every zone's half size).
+constexpr float kStepOff = 4.0f;
+
+PlayerController* Avatar() {
+  GamePlay* game = GamePlay::Instance();
+  return game ? game->player.Get() : nullptr;
+}
+
+eng::Transform* Island() {
+  PlayerController* avatar = Avatar();
+  return avatar ? avatar->Island.Get() : nullptr;
+}
+
+eng::Transform* Below(eng::Transform& root, std::string_view name) {
+  for (eng::Transform* child : root.children()) {
+    if (child->gameObject().name == name) return child;
+    if (eng::Transform* found = Below(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool Visible(const eng::Transform* t) { return t && t->gameObject().activeInHierarchy(); }
+
+std::vector<eng::Transform*> Group(const char* name) {
+  std::vector<eng::Transform*> out;
+  eng::Transform* island = Island();
+  eng::Transform* group = island ? island->Find(name) : nullptr;
+  if (group)
+    for (eng::Transform* child : group->children()) out.push_back(child);
+  return out;
+}
+
+/// A number written on a label; -1 when there is none.
+int Number(const std::string& text) {
+  size_t start = text.find_first_of("0123456789");
+  if (start == std::string::npos) return -1;
+  return std::stoi(text.substr(start));
+}
+
+int WorldNumber(eng::Transform* label) {
+  const auto* mesh = label ? label->gameObject().GetComponent<eng::render::TextMesh>() : nullptr;
+  return mesh && Visible(label) ? Number(mesh->text) : -1;
+}
+
+eng::Transform* Interface(std::string_view name) {
+  UIManager* ui = UIManager::Instance();
+  return ui ? Below(ui->transform(), name) : nullptr;
+}
+
+int UiNumber(eng::Transform* t) {
+  const auto* text = t ? t->gameObject().GetComponent<eng::ui::Text>() : nullptr;
+  return text ? Number(text->text) : -1;
+}
+
+int ShownCoins() {
+  eng::Transform* pill = Interface("CoinUI");
+  return pill ? UiNumber(pill->Find("Text")) : 0;
+}
+
+/// Hired units following the avatar, told apart by their look (recruiter or guard).
+int Carried(bool recruiters) {
+  PlayerController* avatar = Avatar();
+  int n = 0;
+  if (avatar)
+    for (const auto& unit : avatar->recruiters)
+      if (unit && unit->IsRecruit() == recruiters) ++n;
+  return n;
+}
+
+struct Need {
+  TRef at;          // where to hand the units over
+  int count = 0;
+  bool recruiters = false;
+};
+
+/// The first building whose locked marker and need label show.
+Need LockedBuilding() {
+  for (eng::Transform* stop : Group("busStops"))
+    if (Visible(stop->Find("Head")))
+      if (int n = WorldNumber(stop->Find("Numb")); n > 0) return {stop, n, true};
+  for (const char* group : {"dorms", "rooms"})
+    for (eng::Transform* building : Group(group)) {
+      eng::Transform* mark = building->Find("Unlock");
+      if (!Visible(mark)) continue;
+      eng::Transform* label = building->Find("Num");
+      if (!label) label = Below(*mark, "Num");
+      if (int n = WorldNumber(label); n > 0) return {Below(*mark, building->gameObject().name + "Zone"), n, false};
+    }
+  return {};
+}
+
+/// Presses a row of the hiring panel while it shows an affordable price; true when something was bought.
+eng::Routine Hire(AutoPlayer& walker, bool recruiters, int count, bool& bought) {
+  bought = false;
+  eng::Transform* island = Island();
+  eng::Transform* spot = island ? Below(*island, "HireSpot1") : nullptr;
+  if (!spot) co_return;
+  co_await walker.WalkTo(TRef(spot));
+  co_await eng::Wait(0.3);
+  const char* buttonName = recruiters ? "BuyRecu" : "BuyGurad";
+  for (int i = 0; i < kHirePresses && Carried(recruiters) < count; ++i) {
+    eng::Transform* button = Interface(buttonName);
+    if (!Visible(button) || Visible(button->Find("Max"))) break;
+    const int price = UiNumber(Below(*button, "CoinNum"));
+    if (price < 0 || price > ShownCoins()) break;
+    eng::ui::PressButton(buttonName);
+    bought = true;
+    co_await eng::Wait(0.3);
+  }
+}
+
+/// Walks to a point; an object made for it marks the spot.
+eng::Routine WalkToPoint(AutoPlayer& walker, glm::vec3 point) {
+  eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
+  mark->transform().setPosition(point);
+  co_await walker.WalkTo(TRef(&mark->transform()));
+  eng::Destroy(*mark);
+}
+
+/// Zones react when the avatar steps in, so standing on one already means stepping off and back first.
+eng::Routine StepIn(AutoPlayer& walker, eng::Transform& at) {
+  PlayerController* avatar = Avatar();
+  if (avatar && glm::distance(avatar->transform().position(), at.position()) < kStepOff)
+    co_await WalkToPoint(walker, at.position() + glm::vec3(0, 0, -kStepOff));
+  co_await walker.WalkTo(TRef(&at));
+}
+
+eng::Routine Stand(AutoPlayer& walker, eng::Transform* at, double seconds) {
+  if (!at) co_return;
+  co_await StepIn(walker, *at);
+  if (walker.lastWalkArrived) co_await eng::Wait(seconds);
+}
+
+/// Tutorial: walk to the end of the guide line and do what is done there.
+eng::Routine FollowGuide(AutoPlayer& walker, const eng::render::LineRenderer& line) {
+  const glm::vec3 end = line.positions.back();
+  eng::Transform* island = Island();
+  eng::Transform* spot = island ? Below(*island, "HireSpot1") : nullptr;
+  if (spot && glm::distance(spot->position(), end) < 1.0f) {
+    bool bought = false;
+    co_await Hire(walker, true, 2, bought);
+    if (!bought) co_await Hire(walker, false, 6, bought);
+    co_return;
+  }
+  // The bot steers towards what the line shows, not towards a named object.
+  eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
+  mark->transform().setPosition(end);
+  co_await Stand(walker, &mark->transform(), kStandSeconds);
+  eng::Destroy(*mark);
+}
+
+eng::Routine PayPort(AutoPlayer& walker, bool& paid) {
+  paid = false;
+  if (ShownCoins() <= 0) co_return;
+  for (eng::Transform* part : Group("portParts"))
+    if (Visible(part->Find("PayArea"))) {
+      co_await Stand(walker, part, 1.0);
+      paid = true;
+      co_return;
+    }
+}
+
+eng::Routine CrossBridge(AutoPlayer& walker, bool& crossed) {
+  crossed = false;
+  std::vector<eng::Transform*> parts = Group("portParts");
+  if (parts.empty()) co_return;
+  for (eng::Transform* part : parts)
+    if (!Visible(part->Find("Finished"))) co_return;
+  for (eng::Transform* bridge : Group("bridges"))
+    if (!Visible(bridge)) co_return;
+  for (eng::Transform* gate : Group("gates")) {
+    if (gate->position().z < Island()->position().z) continue;  // the way back lies behind the start
+    co_await Stand(walker, gate, 3.0);
+    crossed = true;
+    co_return;
+  }
+}
+
+eng::Routine BringNeed(AutoPlayer& walker, const Need& need) {
+  if (Carried(need.recruiters) < need.count) {
+    bool bought = false;
+    co_await Hire(walker, need.recruiters, need.count, bought);
+    if (Carried(need.recruiters) < need.count) co_return;
+  }
+  if (need.at) co_await Stand(walker, need.at.Get(), 0.6 * need.count + 0.5);
+}
+
+/// Stops, dorms, rooms and tables, each where it is open.
+eng::Routine MoneyLoop(AutoPlayer& walker) {
+  for (eng::Transform* stop : Group("busStops"))
+    if (!Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf"))) co_await Stand(walker, stop, kPickUpSeconds);
+  for (eng::Transform* dorm : Group("dorms")) {
+    if (eng::Transform* enter = dorm->Find("DormEnterZone"); Visible(enter)) co_await Stand(walker, enter, kDropSeconds);
+    if (eng::Transform* exit = dorm->Find("DormExitZone"); Visible(exit)) co_await Stand(walker, exit, kDropSeconds);
+  }
+  for (eng::Transform* room : Group("rooms"))
+    if (eng::Transform* enter = room->Find("EnterZone"); Visible(enter)) co_await Stand(walker, enter, kDropSeconds);
+  for (eng::Transform* table : Group("moneyTables")) co_await Stand(walker, table, kTableSeconds);
+}
+
+const eng::render::LineRenderer* GuideLine() {
+  eng::Transform* island = Island();
+  eng::Transform* line = island ? Below(*island, "GuideLine") : nullptr;
+  const auto* renderer = Visible(line) ? line->gameObject().GetComponent<eng::render::LineRenderer>() : nullptr;
+  return renderer && renderer->positions.size() >= 2 ? renderer : nullptr;
+}
+
+}  // namespace
+
+eng::Routine PlayIslands(AutoPlayer& walker) {
+  for (;;) {
+    if (!Avatar() || !Island()) {
+      co_await eng::Wait(1.0);
+      continue;
+    }
+    if (const eng::render::LineRenderer* line = GuideLine()) {
+      co_await FollowGuide(walker, *line);
+      continue;
+    }
+    bool acted = false;
+    co_await PayPort(walker, acted);
+    if (acted) continue;
+    co_await CrossBridge(walker, acted);
+    if (acted) continue;
+    if (const Need need = LockedBuilding(); need.count > 0) {
+      const int before = Carried(need.recruiters);
+      co_await BringNeed(walker, need);
+      if (Carried(need.recruiters) != before || !need.at) continue;
+    }
+    co_await MoneyLoop(walker);
+  }
+}
+
+}  // namespace GGame

@@ -1,0 +1,19 @@
+#pragma once
+// IslandBot: the whole game as a player plays it, on top of the AutoPlayer's walks. It looks only at what the
+// screen shows: the guide line while the tutorial runs, the locked markers and need labels of the buildings, the
+// hiring panel's prices and maximum labels, the coin counter, the port's payment areas, the open bridge, the
+// crowd following the avatar. It acts only by walking (joystick drags) and pressing the panel's buttons by name.
+//
+// One decision per pass, in this order: follow the guide line; pay an unpaid port part when coins are shown;
+// cross an open bridge; bring what a locked building's label asks for (hiring it first when the price is shown
+// as affordable); otherwise run the money loop (stops, dorms, rooms, tables).
+#include "engine/routine/Routine.h"
+
+namespace GGame {
+
+class AutoPlayer;
+
+/// The bot's play; never ends while the game runs.
+eng::Routine PlayIslands(AutoPlayer& walker);
+
+}  // namespace GGame
