@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
 #include "game/core/GamePlay.h"
 #include "ui/FailScreen.h"
 #include "ui/GameScreen.h"
@@ -130,6 +131,7 @@ eng::GameObject* UIManager::Spawn(const Prefab& prefab, eng::Transform* layer, c
         spdlog::warn("screen manager: {} not shown ({} is not set)", what, prefab ? "its layer" : "the template");
         return nullptr;
     }
+    eng::Trace::Event(kScreenEvent, {{"shown", what}});
     return prefab(layer);
 }
 

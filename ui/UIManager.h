@@ -25,6 +25,8 @@ class TouchPad;
 
 class UIManager : public eng::Behaviour {
 public:
+    /// Trace event for every screen spawned into a layer ("shown": the template's name).
+    static constexpr const char* kScreenEvent = "screen";
     Prefab CoinUi;                          ///< coin counter copied into Popup by the coin fly
     /// The live screen manager, or null.
     static UIManager* Instance();

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
 
@@ -82,6 +83,14 @@ void PlayerController::Walk() {
   const glm::vec3 velocity =
       length <= kStandStill ? glm::vec3(0.0f) : playerMoveDir / length * MoveSpeed * kSpeedUnitsPerSecond;
   Move(velocity);
+  TraceWalking(glm::length2(velocity) > 0.0f);
+}
+
+void PlayerController::TraceWalking(bool walking) {
+  if (walking == walking_) return;
+  walking_ = walking;
+  const glm::vec3 at = transform().position();
+  eng::Trace::Event(kWalkEvent, {{"moving", walking}, {"x", at.x}, {"z", at.z}});
 }
 
 // The body keeps its own vertical speed (falls); the plane velocity is the walk.

@@ -30,6 +30,8 @@ public:
   static constexpr const char* kTag = "Player";
   static constexpr const char* kIdleState = "Idle";
   static constexpr const char* kWalkingState = "Walking";
+  /// Trace event when the avatar starts or stops walking, with its ground position.
+  static constexpr const char* kWalkEvent = "walk";
   static constexpr int kPlaceCount = 67;
   static constexpr int kNearPlaceCount = 7;
   static constexpr int kMarkerCount = kPlaceCount - kNearPlaceCount;
@@ -118,6 +120,9 @@ private:
   void BuildFormation();
   void Walk();
   void Move(glm::vec3 velocity);
+  void TraceWalking(bool walking);
+
+  bool walking_ = false;
 };
 
 }  // namespace GGame
