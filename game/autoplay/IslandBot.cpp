@@ -176,9 +176,16 @@ eng::Routine FollowGuide(AutoPlayer& walker, const eng::render::LineRenderer& li
   eng::Destroy(*mark);
 }
 
+/// The bridge shows once the way to the port is open.
+bool BridgeShown() {
+  for (eng::Transform* bridge : Group("bridges"))
+    if (Visible(bridge)) return true;
+  return false;
+}
+
 eng::Routine PayPort(AutoPlayer& walker, bool& paid) {
   paid = false;
-  if (ShownCoins() <= 0) co_return;
+  if (ShownCoins() <= 0 || !BridgeShown()) co_return;
   for (eng::Transform* part : Group("portParts"))
     if (Visible(part->Find("PayArea"))) {
       co_await Stand(walker, part, 1.0);
@@ -193,8 +200,7 @@ eng::Routine CrossBridge(AutoPlayer& walker, bool& crossed) {
   if (parts.empty()) co_return;
   for (eng::Transform* part : parts)
     if (!Visible(part->Find("Finished"))) co_return;
-  for (eng::Transform* bridge : Group("bridges"))
-    if (!Visible(bridge)) co_return;
+  if (!BridgeShown()) co_return;
   for (eng::Transform* gate : Group("gates")) {
     if (gate->position().z < Island()->position().z) continue;  // the way back lies behind the start
     co_await Stand(walker, gate, 3.0);

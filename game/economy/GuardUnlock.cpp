@@ -91,6 +91,7 @@ void GuardUnlock::GuardArrived() {
 void GuardUnlock::CompleteCommon(IntAttrValue* counter, bool firstWay) {
   const Building b = Target();
   if (b.flag) b.flag->SetValue(true);
+  SetShown(b.unlockMark, false);  // the locked marker (and this zone under it) goes with the lock
   if (HirePop* panel = HirePop::Current()) {
     panel->GetGurads().SetValue(panel->GetGurads().Value() + num);
     panel->GetCoins_1().SetValue(panel->GetCoins_1().Value() - cust);

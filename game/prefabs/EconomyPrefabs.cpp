@@ -120,6 +120,19 @@ void BuildBridge(eng::GameObject& anchor, const AnchorDef& def) {
   MakeBox(&anchor.transform(), def.size, palette::kWood, {0.0f, def.size.y / 2, 0.0f});
 }
 
+/// Builds the economy's anchors of an island that no scene builder turned into their thing yet.
+void BuildMissingAnchors(eng::Transform& root) {
+  const std::pair<const char*, void (*)(eng::GameObject&, const AnchorDef&)> kinds[] = {
+      {"gates", BuildGate}, {"portParts", BuildPortPart}, {"bridges", BuildBridge}};
+  for (const auto& [group, build] : kinds)
+    for (eng::GameObject* anchor : Group(root, group)) {
+      const ContentAnchor* values = anchor->GetComponent<ContentAnchor>();
+      const bool built = anchor->GetComponent<NextIslandtri>() || anchor->GetComponent<UnlockPort>() ||
+                         (build == BuildBridge && anchor->transform().childCount() > 0);
+      if (values && !built) build(*anchor, {.group = group, .size = values->size, .values = values->values});
+    }
+}
+
 }  // namespace
 
 UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size) {
@@ -128,6 +141,8 @@ UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec
   eng::GameObject* finished = eng::CreateGameObject("Finished", &t);
   MakeBox(&finished->transform(), {size.x, 0.4f, size.z}, palette::kWood, {0.0f, 0.2f, 0.0f});
   eng::GameObject* pay = eng::CreateGameObject("PayArea", &t);
+  finished->transform().SetSiblingIndex(0);  // ahead of any look the anchor already carries
+  pay->transform().SetSiblingIndex(1);
   MakeBox(&pay->transform(), {size.x, 0.03f, size.z}, kPayColor);
   eng::GameObject* labelObject = eng::CreateGameObject("Cost", &pay->transform());
   labelObject->transform().setLocalPosition({0.0f, 1.5f, 0.0f});
@@ -165,6 +180,7 @@ void AttachUnlockZones(eng::Transform& island) {
 
 Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout) {
   eng::Transform& root = object.transform();
+  BuildMissingAnchors(root);
   auto* island = object.AddComponent<Island>();
   island->islandIdx = layout.island - 1;
   island->StartPos = layout.origin + layout.start;
