@@ -164,6 +164,8 @@ void BusStop::SendBus() {
   if (!made) return;
   // Buses drive along -x to the stop on islands 1 and 3, along -z on island 2.
   made->transform().setEulerAngles(glm::vec3(0, islandNum == 1 ? 180.0f : -90.0f, 0));
+  // The template is sized in world units; the stop's own scale must not enlarge it.
+  made->transform().setLocalScale(glm::vec3(1.0f) / transform().lossyScale());
   made->transform().setPosition(startpos);
   if (Bus* b = made->GetComponent<Bus>()) {
     b->stop = this;

@@ -2,9 +2,15 @@
 
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/HirePop.h"
+#include "game/prefabs/CrowdPlacePrefabs.h"
 #include "ui/UIManager.h"
 
 namespace GGame {
+
+void JobSection::Start() {
+  // The spot makes sure the panel it opens exists; the first spot to start builds it.
+  if (UIManager* screens = UIManager::Instance()) MountHirePop(*screens);
+}
 
 bool JobSection::GuideAllowsPanel() {
   if (GuideFinished()) return true;

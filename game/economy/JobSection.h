@@ -1,12 +1,14 @@
 #pragma once
 // JobSection: the hiring spot. The avatar stepping on it opens the hiring panel (during the tutorial only at
-// steps 0, 3 and 7) and hides the banner ad; stepping off closes the panel and asks for the banner again.
+// steps 0, 3 and 7) and hides the banner ad; stepping off closes the panel and asks for the banner again. The
+// first spot to start builds the panel into the screen manager when it has none yet.
 #include "engine/core/Behaviour.h"
 
 namespace GGame {
 
 class JobSection : public eng::Behaviour {
 public:
+  void Start() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
 

@@ -1,5 +1,7 @@
 #include "game/prefabs/CrowdPlacePrefabs.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Shapes.h"
@@ -9,7 +11,17 @@
 #include "game/crowd/Dorm.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Game.h"
+#include "game/economy/GuideManager.h"
+#include "game/economy/HirePop.h"
 #include "game/economy/JobSection.h"
+#include "game/prefabs/PersonPrefabs.h"
+#include "ui/HirePanelScreen.h"
+#include "ui/SpriteArt.h"
+#include "ui/UIManager.h"
 
 namespace GGame {
 
@@ -41,6 +53,37 @@ void Trigger(eng::GameObject& object, glm::vec3 worldSize) {
 }
 
 void Scale(eng::GameObject& anchor) { anchor.transform().setLocalScale(glm::vec3(kPlaceScale)); }
+
+constexpr const char* kHirePopSlot = "HirePop";
+constexpr glm::vec2 kCurrencyIconSize{80.0f};
+
+void LinkRow(HirePop& panel, const HirePanelRow& row, bool recruiter) {
+  (recruiter ? panel.RecuBg : panel.GuardBg) = row.background;
+  (recruiter ? panel.Recuimg : panel.Guardimg) = row.currency;
+  (recruiter ? panel.Coin_Recu : panel.Coin_Gurad) = row.priceGroup;
+  (recruiter ? panel.CoinNum_Recu : panel.CoinNum_Gurad) = row.price;
+  (recruiter ? panel.BG_RecuMax : panel.BG_GuradMax) = row.maxBackground;
+  (recruiter ? panel.Max_Recu : panel.Max_Gurad) = row.maxLabel;
+}
+
+// Buttons call the panel through a handle: a press after the panel is gone does nothing.
+void OnPress(eng::ui::Button* button, HirePop& panel, void (HirePop::*action)()) {
+  if (!button) return;
+  button->onClick.Add([ref = eng::Ref<HirePop>(&panel), action] {
+    if (HirePop* live = ref.Get()) (live->*action)();
+  });
+}
+
+// The step is read from the guide manager at each call, so a manager built after the panel is found too.
+HirePop::GuideLink GuideOfGame() {
+  return {[] {
+            const GuideManager* guide = GuideManager::Current();
+            return guide ? guide->GuideIdx : 0;
+          },
+          [](int step) {
+            if (GuideManager* guide = GuideManager::Current()) guide->SetGuideIdx(step);
+          }};
+}
 
 }  // namespace
 
@@ -136,6 +179,30 @@ JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size) {
   Trigger(anchor, size);
   eng::render::MakeBox(&anchor.transform(), {size.x, 0.03f, size.z}, eng::render::palette::kPink);
   return anchor.AddComponent<JobSection>();
+}
+
+HirePop* MountHirePop(UIManager& screens) {
+  if (auto* existing = dynamic_cast<HirePop*>(screens.HirePop.Get())) return existing;
+  eng::Transform* slot = screens.transform().Find(kHirePopSlot);
+  if (!slot) {
+    spdlog::error("the interface has no \"{}\" slot; the hiring panel is left out", kHirePopSlot);
+    return nullptr;
+  }
+  const UITheme theme;
+  const HirePanelScreen view = BuildHirePanelScreen(slot->gameObject(), theme);
+  auto* panel = slot->gameObject().AddComponent<HirePop>();
+  LinkRow(*panel, view.recruiter, true);
+  LinkRow(*panel, view.guard, false);
+  panel->sprites.assign(User::kIslandCount, MakeSprite(theme.sprites.coinIcon, kCurrencyIconSize));
+  panel->recruiter = RecruiterPrefab();
+  panel->zelmoGuard = GuardPrefab();
+  panel->guideManager = GuideOfGame();
+  OnPress(view.recruiter.buy, *panel, &HirePop::BuyRecu);
+  OnPress(view.guard.buy, *panel, &HirePop::BuyGurad);
+  OnPress(view.close, *panel, &HirePop::Close);
+  screens.HirePop = panel;
+  panel->Init(Game::User().LevelNum() - 1);
+  return panel;
 }
 
 }  // namespace GGame

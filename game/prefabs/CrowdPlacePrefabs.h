@@ -12,7 +12,9 @@ namespace GGame {
 
 class BusStop;
 class Dorm;
+class HirePop;
 class JobSection;
+class UIManager;
 
 /// Scale of stops and dorms (the avatar's, see AvatarPrefab).
 inline constexpr float kPlaceScale = 50.0f;
@@ -44,5 +46,9 @@ BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def);
 Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def);
 /// The hiring spot: a trigger of `size` (world units) with its floor mark.
 JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size);
+/// The screen manager's hiring panel, built into its "HirePop" slot on the first call: the panel's look, its
+/// buttons "recruit", "guard" and "close", the hired units' templates, the tutorial step of the guide manager, and
+/// the current island selected. Null (and logged) when the interface has no such slot.
+HirePop* MountHirePop(UIManager& screens);
 
 }  // namespace GGame

@@ -1,6 +1,6 @@
 #pragma once
-// A headless island: a fresh profile in memory, the controller, the screen manager with the hiring panel, the
-// avatar with its body, and helpers to place stops and dorms.
+// A headless island: a fresh profile in memory, the controller, the game's interface with the hiring panel, the
+// avatar with its body, and helpers to place stops, dorms and the hiring spot.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -13,9 +13,11 @@
 #include "game/crowd/Dorm.h"
 #include "game/crowd/PlayerController.h"
 #include "game/economy/HirePop.h"
+#include "game/economy/JobSection.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/PersonPrefabs.h"
+#include "ui/InterfaceBuilder.h"
 #include "ui/UIManager.h"
 
 namespace GGame::test {
@@ -25,6 +27,7 @@ protected:
   eng::Engine engine;
   std::unique_ptr<eng::PreferenceStore> previous;
   GamePlay* controller = nullptr;
+  UIManager* screens = nullptr;
   HirePop* panel = nullptr;
   PlayerController* avatar = nullptr;
   eng::GameObject* island = nullptr;
@@ -38,15 +41,10 @@ protected:
     eng::GameObject* game = eng::CreateGameObject("GamePlay");
     controller = game->AddComponent<GamePlay>();
     controller->Bullet = BulletPrefab();
-    eng::GameObject* canvas = eng::CreateGameObject("Canvas");
-    auto* screens = canvas->AddComponent<UIManager>();
-    eng::GameObject* pop = eng::CreateGameObject("HirePop", &canvas->transform());
-    panel = pop->AddComponent<HirePop>();
-    panel->recruiter = RecruiterPrefab();
-    panel->zelmoGuard = GuardPrefab();
+    screens = &BuildInterface(nullptr, UITheme{});
+    screens->LoadingScreen->SetActive(false);  // as once the game has started
+    panel = MountHirePop(*screens);
     panel->guideManager = {[this] { return guideStep; }, [this](int s) { guideStep = s; }};
-    screens->HirePop = panel;
-    pop->SetActive(false);
     island = eng::CreateGameObject("Island");
     avatar = CreateAvatar(nullptr);
     avatar->gameObject().AddComponent<eng::Rigidbody>()->useGravity = false;
@@ -80,6 +78,12 @@ protected:
     anchor->transform().setPosition(at);
     return AttachDorm(*anchor, {.idx = idx, .NumNeed = need});
   }
+  JobSection* MakeHireSpot(glm::vec3 at) {
+    eng::GameObject* anchor = eng::CreateGameObject("HireSpot1", &island->transform());
+    anchor->transform().setPosition(at);
+    return AttachHireSpot(*anchor, {3, 1, 3});
+  }
+  bool PanelShown() const { return panel->gameObject().activeInHierarchy(); }
   int Count(const auto& list) const {
     int n = 0;
     for (const auto& r : list)

@@ -4,6 +4,9 @@
 #include "game/crowd/DormExitZone.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/NormalPerson.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiAutomation.h"
+#include "ui/HirePanelScreen.h"
 #include "tests/crowd/CrowdFixture.h"
 
 namespace GGame::test {
@@ -13,15 +16,25 @@ TEST_F(CrowdTest, Scenario_HireUnlockCollectDressPickUp) {
   BusStop* stop = MakeStop(1, {-7, 0, -12});
   Game::User().UnLockDorm1.SetValue(true);
   Dorm* dorm = MakeDorm(1, {-7, 0, 10});
+  JobSection* spot = MakeHireSpot({7, 0, -12});
   Step(2);
   ASSERT_EQ(panel->RecuCanBuy(), 2);
 
-  panel->BuyRecu();
+  // On the spot the panel opens; its buttons are pressed the way a finger does.
+  WalkTo(spot->transform().position());
+  ASSERT_TRUE(PanelShown());
+  ASSERT_TRUE(eng::ui::PressButton(HirePanelScreen::kRecruitButton));
+  Step();
   EXPECT_EQ(u.Coins1.Value(), 177);
-  panel->BuyRecu();
+  EXPECT_EQ(panel->CoinNum_Recu->text, "14");
+  ASSERT_TRUE(eng::ui::PressButton(HirePanelScreen::kRecruitButton));
+  Step();
   EXPECT_EQ(u.Coins1.Value(), 163);
   EXPECT_TRUE(panel->RecuraMax);
+  EXPECT_TRUE(panel->Max_Recu->activeInHierarchy());
   EXPECT_EQ(Count(avatar->recruiters), 2);
+  Away();
+  EXPECT_FALSE(PanelShown());
 
   WalkTo(stop->transform().position());
   Run(1.5);

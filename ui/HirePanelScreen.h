@@ -1,0 +1,44 @@
+#pragma once
+// HirePanelScreen: the look of the hiring panel, built into the screen manager's "HirePop" slot. A card in the
+// upper half holds a title, the close button and two rows, recruiter and guard. The lower part of the screen stays
+// free, so the joystick still steers the avatar off the hiring spot while the panel is open.
+//
+// Each row is a background (flashed on a press) with its caption and a buy button; the button carries the price
+// group (currency icon and price) and, over it, the maximum-state background and label. The behaviour that sells
+// (HirePop) is attached by its owner; the pointers below are valid while the panel's objects live.
+#include "engine/core/GameObject.h"
+#include "ui/UITheme.h"
+
+namespace eng::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace eng::ui
+
+namespace GGame {
+
+struct HirePanelRow {
+    eng::ui::Image* background = nullptr;
+    eng::ui::Button* buy = nullptr;
+    eng::GameObject* priceGroup = nullptr;
+    eng::ui::Image* currency = nullptr;
+    eng::ui::Text* price = nullptr;
+    eng::GameObject* maxBackground = nullptr;
+    eng::GameObject* maxLabel = nullptr;
+};
+
+struct HirePanelScreen {
+    static constexpr const char* kRecruitButton = "recruit";
+    static constexpr const char* kGuardButton = "guard";
+    static constexpr const char* kCloseButton = "close";
+    static constexpr const char* kMaxText = "MAX";
+
+    HirePanelRow recruiter;
+    HirePanelRow guard;
+    eng::ui::Button* close = nullptr;
+};
+
+/// Builds the card and both rows under `slot` (the panel's own object, normally hidden).
+HirePanelScreen BuildHirePanelScreen(eng::GameObject& slot, const UITheme& theme);
+
+}  // namespace GGame
