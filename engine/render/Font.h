@@ -1,5 +1,5 @@
 #pragma once
-// Font: the UI and label typeface baked once into an alpha atlas (printable ASCII), and text layout on it.
+// Font: the UI and label typeface baked once into an alpha atlas (printable Latin-1), and text layout on it.
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -25,7 +25,9 @@ enum class LineAlign { Left, Center, Right };
 
 class Font {
 public:
-  static constexpr int kAtlasSize = 512;
+  static constexpr int kAtlasSize = 1024;
+  static constexpr uint32_t kFirstChar = 32;   ///< first baked code point (space)
+  static constexpr uint32_t kLastChar = 255;   ///< last baked code point (the Latin-1 letters, the middle dot)
   static constexpr float kBakePixels = 48.0f;
 
   /// The bundled font when present, else the system's DejaVu Sans.
@@ -53,7 +55,7 @@ private:
 
   bool loaded_ = false;
   std::vector<uint8_t> atlas_;
-  std::array<Glyph, 95> glyphs_{};  // ' ' .. '~'
+  std::array<Glyph, kLastChar - kFirstChar + 1> glyphs_{};
   float ascent_ = 0;                // pixels above the baseline at kBakePixels
   float lineSpan_ = kBakePixels;    // ascent - descent in pixels
 };
