@@ -65,7 +65,7 @@ void DesktopBannerView::LateUpdate() {
   const auto* canvas = gameObject().GetComponent<eng::ui::Canvas>();
   const float unitsPerPixel = canvas->rect().size.x / networkScreenWidth_;
   strip_->sizeDelta = {0.0f, ad->HeightInPixels() * unitsPerPixel};  // pivot on the bottom edge: sits on it
-  label_->text = "Advertisement \xC2\xB7 " + ad->ResponseAdapterName();
+  label_->text = "Advertisement - " + ad->ResponseAdapterName();
 }
 
 }  // namespace platform
