@@ -26,7 +26,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 void GameApp::RequestQuit() { quitRequested_ = true; }
 
 bool GameApp::ShouldQuit() const {
-  if (quitRequested_) return true;
+  if (quitRequested_ || session_.ShouldQuit()) return true;
   if (options_.seconds && eng::Time::timeAsDouble() + 1e-9 >= *options_.seconds) return true;
   if (options_.frames && eng::Time::frameCount() >= *options_.frames) return true;
   return false;
@@ -98,6 +98,7 @@ bool GameApp::LoadContent() {
 }
 
 int GameApp::Run() {
+  if (!session_.Prepare(options_)) return 2;
   if (!LoadContent()) return 1;
   if (!options_.tracePath.empty() && !eng::Trace::Open(options_.tracePath)) return 1;
   const uint64_t seed =
@@ -111,12 +112,14 @@ int GameApp::Run() {
   engine_.scenes.LoadScene(GGame::kStartSceneName);
   engine_.scenes.ProcessPending();
   StartServices();
+  if (const int refused = session_.Start(engine_, options_)) return refused;
   int status = 0;
   if (windowed_)
     status = windowed_->Run([this] { return ShouldQuit(); });
   else
     RunFrames();
   engine_.RaiseApplicationQuit();
+  status = session_.Finish(status);
   eng::Prefs().Checkpoint();
   eng::Trace::Event("quit", {{"frames", eng::Time::frameCount()}});
   eng::Trace::Close();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "app/PlaySession.h"
 #include "app/WindowedRun.h"
 #include "engine/core/Engine.h"
 
@@ -33,6 +34,7 @@ private:
 
   Options options_;
   eng::Engine engine_;
+  PlaySession session_;  // --record, --replay, --script
   std::unique_ptr<WindowedRun> windowed_;  // set unless headless; after engine_, so it closes first
   static std::atomic<bool> quitRequested_;
 };

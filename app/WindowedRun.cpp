@@ -63,6 +63,7 @@ bool WindowedRun::Init(std::string& error) {
 
 void WindowedRun::Dispatch(const SDL_Event& event) {
   if (overlay_ && overlay_->HandleEvent(event)) return;
+  if (!options_.replayPath.empty()) return;  // a replay's input comes from its file alone
   engine_.Module<eng::input::Input>().Feed(event);
 }
 
@@ -94,7 +95,9 @@ int WindowedRun::RunInteractive(const std::function<bool()>& shouldQuit) {
     const auto start = Clock::now();
     const double wall = std::chrono::duration<double>(start - last).count();
     last = start;
-    engine_.loop.Step(static_cast<float>(options_.fast ? options_.frameTime : wall));
+    // Recorded and replayed sessions step by the fixed frame time so they match frame for frame.
+    const bool fixedClock = options_.fast || !options_.recordPath.empty() || !options_.replayPath.empty();
+    engine_.loop.Step(static_cast<float>(fixedClock ? options_.frameTime : wall));
     if (!options_.fast) std::this_thread::sleep_until(start + minimumFrame);
   }
   spdlog::info("window: {}", window_->closed() ? "closed" : "run ended");

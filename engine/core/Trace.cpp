@@ -9,6 +9,7 @@ namespace eng {
 
 namespace {
 std::FILE* g_file = nullptr;
+std::function<void(const nlohmann::ordered_json&)> g_observer;
 }
 
 bool Trace::Open(const std::string& path) {
@@ -23,15 +24,21 @@ void Trace::Close() {
   g_file = nullptr;
 }
 
-bool Trace::enabled() { return g_file != nullptr; }
+bool Trace::enabled() { return g_file != nullptr || g_observer; }
+
+void Trace::SetObserver(std::function<void(const nlohmann::ordered_json& line)> observer) {
+  g_observer = std::move(observer);
+}
 
 void Trace::Event(std::string_view name, nlohmann::ordered_json fields) {
-  if (!g_file) return;
+  if (!enabled()) return;
   nlohmann::ordered_json line;
   // Millisecond resolution keeps lines short and identical across replays.
   line["t"] = std::round(Time::timeAsDouble() * 1000.0) / 1000.0;
   line["ev"] = name;
   for (auto& [k, v] : fields.items()) line[k] = v;
+  if (g_observer) g_observer(line);
+  if (!g_file) return;
   const std::string text = line.dump() + "\n";
   std::fwrite(text.data(), 1, text.size(), g_file);
   std::fflush(g_file);

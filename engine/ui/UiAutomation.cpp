@@ -23,12 +23,16 @@ Button* FindButton(std::string_view objectName) {
   return found;
 }
 
-bool Press(Button& button) {
-  const Ref<Button> ref(&button);
+glm::vec2 PressPoint(Button& button) {
   const Canvas* canvas = button.gameObject().GetComponentInParent<Canvas>();
   const glm::vec2 canvasPoint = RectOf(button.gameObject()).ScreenRect().center();
   const float toReference = canvas ? canvas->ScaleFactor() / GetScreen().ScaleFactor() : 1.0f;
-  const glm::vec2 at = canvasPoint * toReference;
+  return canvasPoint * toReference;
+}
+
+bool Press(Button& button) {
+  const Ref<Button> ref(&button);
+  const glm::vec2 at = PressPoint(button);
   bool clicked = false;
   const auto id = button.onClick.Add([&clicked] { clicked = true; });
   EventSystem& events = GetEventSystem();

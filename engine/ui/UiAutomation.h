@@ -1,5 +1,6 @@
 #pragma once
 // Pressing buttons the way a player does, for tests, the autoplay bot and scripted scenarios.
+#include <glm/glm.hpp>
 #include <string_view>
 
 namespace eng::ui {
@@ -8,6 +9,8 @@ class Button;
 
 /// The first active Button on an object of that name in any loaded scene, or null.
 Button* FindButton(std::string_view objectName);
+/// The centre of the button's rect in reference units: where a tap on it goes down.
+glm::vec2 PressPoint(Button& button);
 /// Taps the centre of the button's rect through the event system. True when the tap clicked this button
 /// (it can miss: covered by another element, not interactable, behind a non-blocking group).
 bool Press(Button& button);
