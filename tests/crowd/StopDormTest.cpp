@@ -1,0 +1,180 @@
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/TextMesh.h"
+#include "game/crowd/Bus.h"
+#include "game/crowd/DormEnterZone.h"
+#include "game/crowd/DormExitZone.h"
+#include "game/crowd/GamePerson.h"
+#include "game/crowd/NormalPerson.h"
+#include "tests/crowd/CrowdFixture.h"
+
+namespace GGame::test {
+
+class StopDormTest : public CrowdTest {
+protected:
+  /// Newcomers following the avatar, as if taken from a stop.
+  void GiveNewcomers(int n) {
+    for (int i = 0; i < n; ++i) {
+      eng::GameObject* made = NewcomerPrefab(ContestantPrefab())(&island->transform());
+      made->transform().setPosition(avatar->transform().position());
+      ASSERT_TRUE(avatar->AddNormalPerson(*made->GetComponent<NormalPerson>()));
+    }
+  }
+  void HireRecruiters(int n) {
+    Game::User().Coins1.SetValue(1000);
+    panel->Init(0);
+    panel->RecuIsmax = false;  // the tutorial's lock from an earlier hire
+    panel->InitRecu();
+    for (int i = 0; i < n; ++i) panel->BuyRecu();
+  }
+  /// An unlocked stop 1 whose first bus has let its people out.
+  BusStop* StopWithPeople() {
+    Game::User().UnLockBustop1.SetValue(true);
+    BusStop* stop = MakeStop(1, {0, 0, 0});
+    Run(5.0);
+    return stop;
+  }
+};
+
+// During the tutorial a locked stop takes recruiters only at step 1, an open one hands people over only at step 2.
+TEST_F(StopDormTest, TutorialGatesOfTheStop) {
+  struct Case {
+    int step;
+    bool pays, handsOver;
+  };
+  for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, false, false}}) {
+    SCOPED_TRACE(c.step);
+    eng::Prefs().DeleteAll();
+    Game::User().Init();
+    Game::User().FinishGuide.SetValue(false);
+    Away();
+    BusStop* locked = MakeStop(1, {0, 0, 0});
+    HireRecruiters(2);
+    guideStep = c.step;
+    WalkTo(locked->transform().position());
+    Run(1.5);
+    EXPECT_EQ(Game::User().UnLockBustop1.Value(), c.pays);
+    Away();
+    eng::Destroy(locked->gameObject());
+    avatar->Clear(0);
+
+    BusStop* open = StopWithPeople();
+    guideStep = c.step;
+    WalkTo(open->transform().position());
+    Run(1.0);
+    EXPECT_EQ(Count(avatar->NormalPersons) > 0, c.handsOver);
+    Away();
+    eng::Destroy(open->gameObject());
+    avatar->Clear(0);
+    Step();
+  }
+}
+
+// People still walking to their slot are reserved: the avatar in the zone gets them only once they stand there.
+TEST_F(StopDormTest, ReservedSlotsAreSkippedUntilThePersonArrives) {
+  Game::User().UnLockBustop1.SetValue(true);
+  BusStop* stop = MakeStop(1, {0, 0, 0});
+  WalkTo(stop->transform().position());
+  while (Count(stop->normals) == 0) Step();
+  EXPECT_EQ(stop->GetStopNormalLast(), -1);
+  Run(0.5);
+  EXPECT_EQ(Count(avatar->NormalPersons), 0);
+  Run(2.0);
+  EXPECT_GT(Count(avatar->NormalPersons), 0);
+}
+
+// Slow buses: a second one leaves while the first still drives, and no two people are given one slot.
+TEST_F(StopDormTest, TwoBusesUnderWayNeverShareASlot) {
+  Game::User().UnLockBustop1.SetValue(true);
+  Away();
+  BusStop* stop = MakeStop(1, {0, 0, 0});
+  const Prefab fast = stop->bus;
+  stop->bus = [fast](eng::Transform* parent) {
+    eng::GameObject* made = fast(parent);
+    made->GetComponent<Bus>()->speed = 1.5f;  // 20 units take 13 s, longer than the interval
+    return made;
+  };
+  Run(11.0);
+  EXPECT_EQ(stop->gameObject().GetComponentsInChildren<Bus>().size(), 2u);
+  for (int s = 0; s < 60; ++s) {
+    Run(1.0);
+    const auto people = stop->gameObject().GetComponentsInChildren<NormalPerson>();
+    ASSERT_EQ(static_cast<int>(people.size()), Count(stop->normals)) << "second " << s;
+  }
+  EXPECT_EQ(Count(stop->normals), BusStop::kSlotCount);
+}
+
+TEST_F(StopDormTest, FullMarkShowsWhileTheQueueIsFull) {
+  Game::User().UnLockBustop1.SetValue(true);
+  Away();
+  BusStop* stop = MakeStop(1, {0, 0, 0});
+  Run(45.0);
+  ASSERT_EQ(Count(stop->normals), BusStop::kSlotCount);
+  EXPECT_TRUE(stop->FullMark->activeSelf());
+  WalkTo(stop->transform().position());
+  Run(0.2);
+  Away();
+  EXPECT_FALSE(stop->FullMark->activeSelf());
+  Run(12.0);
+  EXPECT_TRUE(stop->FullMark->activeSelf());
+}
+
+// A dorm without changing spots keeps what it is given: the count reads n/7 and turns red when full.
+TEST_F(StopDormTest, EnterZoneCountTurnsRedWhenFull) {
+  Game::User().UnLockDorm1.SetValue(true);
+  eng::GameObject* anchor = eng::CreateGameObject("Dorm1", &island->transform());
+  anchor->transform().setPosition({0, 0, 20});
+  Dorm* dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}});
+  Step();
+  EXPECT_EQ(dorm->enterZone->Text->text, "0/7");
+  GiveNewcomers(9);
+  WalkTo(dorm->enterZone->transform().position());
+  Run(5.0);
+  EXPECT_EQ(dorm->enterZone->Text->text, "7/7");
+  EXPECT_EQ(dorm->enterZone->Text->color, DormEnterZone::kFullColor);
+  EXPECT_EQ(Count(avatar->NormalPersons), 2);
+}
+
+// Contestants that reserve all seven exit slots raise the warning; the avatar taking one clears it.
+TEST_F(StopDormTest, ExitZoneWarningShowsWhileEverySlotIsTaken) {
+  Game::User().UnLockDorm1.SetValue(true);
+  Dorm* dorm = MakeDorm(1, {0, 0, 20});
+  Step();
+  for (int i = 0; i < DormExitZone::kSlotCount; ++i) {
+    EXPECT_FALSE(dorm->exitZone->warning->activeSelf());
+    ContestantPrefab()(dorm->Shapes[0].Get())->GetComponent<GamePerson>()->Init();
+  }
+  EXPECT_TRUE(dorm->exitZone->warning->activeSelf());
+  Run(2.5);
+  WalkTo(dorm->exitZone->transform().position());
+  Run(0.3);
+  EXPECT_FALSE(dorm->exitZone->warning->activeSelf());
+}
+
+// During the tutorial the enter zone moves the guide from 5 to 6 with the last drop; the exit zone hands
+// contestants over only at step 6.
+TEST_F(StopDormTest, TutorialGatesOfTheDorm) {
+  Game::User().FinishGuide.SetValue(false);
+  Game::User().UnLockDorm1.SetValue(true);
+  Dorm* dorm = MakeDorm(1, {0, 0, 20});
+  Step();
+  GiveNewcomers(2);
+  guideStep = 5;
+  WalkTo(dorm->enterZone->transform().position());
+  while (Count(avatar->NormalPersons) > 0) {
+    EXPECT_EQ(guideStep, 5);
+    Step();
+  }
+  EXPECT_EQ(guideStep, 6);
+  Away();
+  Run(8.0);
+  ASSERT_EQ(dorm->exitZone->GetGamesNum(), 2);
+  for (const int step : {5, 7, 6}) {
+    guideStep = step;
+    WalkTo(dorm->exitZone->transform().position());
+    Run(0.3);
+    EXPECT_EQ(Count(avatar->gamePerson) > 0, step == 6) << "step " << step;
+    Away();
+  }
+}
+
+}  // namespace GGame::test
