@@ -23,6 +23,7 @@ struct Options {
   std::string country;
   std::string remoteConfigPath;
   std::string settingsPath;
+  std::string contentDir;         // empty: the content folder the game was built with
 };
 
 struct ParseResult {

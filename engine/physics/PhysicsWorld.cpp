@@ -121,8 +121,10 @@ Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) const {
 }
 
 Rigidbody* PhysicsWorld::FindBodyFor(const Collider& collider) const {
-  for (const Transform* t = &collider.transform(); t; t = t->parent())
-    if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>(); body && body->registered_) return body;
+  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+    const auto owner = bodyOwners_.find(&t->gameObject());
+    if (owner != bodyOwners_.end() && !owner->second->IsDestroying()) return owner->second;
+  }
   return nullptr;
 }
 
@@ -227,6 +229,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.lastPlanePosition_ = pose.position;
   body.lastAngle_ = pose.angle;
   activeBodies_.push_back(&body);
+  bodyOwners_.emplace(&body.gameObject(), &body);
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -243,6 +246,11 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
   freeBodies_.push_back(body.id_.index);
   std::erase(activeBodies_, &body);
+  if (const auto owner = bodyOwners_.find(&body.gameObject()); owner != bodyOwners_.end() && owner->second == &body) {
+    bodyOwners_.erase(owner);
+    for (Rigidbody* other : activeBodies_)
+      if (&other->gameObject() == &body.gameObject()) bodyOwners_.emplace(&other->gameObject(), other);
+  }
   body.id_ = {};
   body.registered_ = false;
 }

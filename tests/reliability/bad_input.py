@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Feeds the game bad input of every kind it reads: damaged stores, malformed content, remote documents and
+settings, bad flags. Each must give its clear message and either go on or exit 2 (1 where the game cannot start
+without the file), never crash, and never lose a valid store."""
+import argparse
+import json
+import os
+import random
+import shutil
+import sqlite3
+import sys
+import tempfile
+from pathlib import Path
+
+import game_store as gs
+
+RUN = ["--headless", "--fast", "--frames", "30"]
+
+
+class Case:
+    def __init__(self, name, args, codes, message):
+        self.name, self.args, self.codes, self.message = name, args, codes, message
+
+
+def write(path, data):
+    Path(path).write_bytes(data if isinstance(data, bytes) else data.encode())
+    return str(path)
+
+
+class Workspace:
+    """A temp folder with a valid store holding known progress and a copy of the content."""
+
+    def __init__(self, root, game, content, rng):
+        self.root, self.game, self.rng = Path(root), game, rng
+        self.content = self.root / "content"
+        shutil.copytree(content, self.content)
+        self.store = self.root / "prefs.sqlite3"
+        code, output = gs.run_game(game, [*RUN, "--prefs", str(self.store)], env=gs.sanitizer_env())
+        gs.check_no_crash("making a valid store", code, output)
+        with sqlite3.connect(self.store) as db:
+            db.executemany("UPDATE prefs SET value = ? WHERE key = ?",
+                           [(777, "Coins1"), (777, "Coins1_1"), (1, "UnLockBustop1"), (2, "RecruiterIdx1"),
+                            (1, "UnlockIsland1count"), (1, "FinishGuide")])
+        self.progress = {k: v for k, v in gs.read_store(self.store).items()
+                         if k in ("Coins1", "Coins1_1", "UnLockBustop1", "RecruiterIdx1", "UnlockIsland1count")}
+
+    def file(self, name, data):
+        return write(self.root / name, data)
+
+    def broken_content(self, relative, data):
+        """A fresh content copy with one file replaced (None deletes it)."""
+        folder = self.root / f"content-{self.rng.randrange(1 << 30)}"
+        shutil.copytree(self.content, folder)
+        target = folder / relative
+        if data is None:
+            target.unlink()
+        else:
+            write(target, data)
+        return str(folder)
+
+    def check_store_kept(self, label):
+        entries = gs.read_store(self.store)
+        lost = {k: v for k, v in self.progress.items() if entries.get(k) != v}
+        if lost:
+            raise gs.Failure(f"{label}: the valid store lost {lost} (now {[entries.get(k) for k in lost]})")
+
+
+def store_cases(ws):
+    """Each replaces the store file; the game must move it aside, say so and start fresh."""
+    garbage = bytes(ws.rng.randrange(256) for _ in range(8192))
+    valid = ws.store.read_bytes()
+    header_only = b"SQLite format 3\x00" + garbage[:2000]
+    return [
+        ("garbage store", garbage, "cannot be used as a store"),
+        ("truncated store", valid[: len(valid) // 3], "cannot be used as a store"),
+        ("store header then garbage", header_only, "cannot be used as a store"),
+        ("empty store file", b"", None),
+    ]
+
+
+def run_store_case(ws, name, data, message):
+    path = ws.root / f"{name.replace(' ', '-')}.sqlite3"
+    write(path, data)
+    code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(path)], env=gs.sanitizer_env())
+    gs.check_no_crash(name, code, output)
+    if code != 0:
+        raise gs.Failure(f"{name}: exited {code}, expected the game to go on\n{output[-2000:]}")
+    if message and message not in output:
+        raise gs.Failure(f"{name}: no message '{message}'\n{output[-2000:]}")
+    kept = list(ws.root.glob(path.name + ".corrupt-*"))
+    if data and not any(k.read_bytes() == data for k in kept if k.is_file()):
+        raise gs.Failure(f"{name}: the unreadable file was not kept as it was")
+    gs.read_store(path)  # the fresh store the game started must itself be healthy
+
+
+def newer_version_store(ws):
+    path = ws.root / "newer.sqlite3"
+    shutil.copy(ws.store, path)
+    with sqlite3.connect(path) as db:
+        db.execute("PRAGMA user_version = 99")
+        db.execute("INSERT INTO prefs(key, kind, value) VALUES('FeatureFromTheFuture', 1, 'kept')")
+    code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(path)], env=gs.sanitizer_env())
+    gs.check_no_crash("newer store", code, output)
+    entries = gs.read_store(path)
+    if code != 0 or entries.get("FeatureFromTheFuture") != "kept" or entries.get("Coins1") != 777:
+        raise gs.Failure(f"newer store: exit {code}, entries {entries.get('FeatureFromTheFuture')!r}, "
+                         f"Coins1 {entries.get('Coins1')!r}\n{output[-2000:]}")
+    if "newer version" not in output:
+        raise gs.Failure(f"newer store: no message about the newer version\n{output[-2000:]}")
+
+
+def content_cases(ws):
+    island = json.loads((ws.content / "islands" / "island1.json").read_text())
+    wrong_type = json.loads(json.dumps(island))
+    wrong_type["busStops"][0]["NumNeed"] = "two"
+    stops_not_list = dict(island, busStops={"idx": 1})
+    bad_table = '{"LevelDatas": [{"LevelID": "one"}]}'
+    layout = "islands/island1.json"
+    return [
+        Case("island layout not JSON", ["--content", ws.broken_content(layout, "{ not json")], {1},
+             "island1.json"),
+        Case("island layout cut short", ["--content", ws.broken_content(layout, json.dumps(island)[:500])], {1},
+             "island1.json"),
+        Case("island layout missing", ["--content", ws.broken_content(layout, None)], {1}, "island1.json"),
+        Case("island layout is a list", ["--content", ws.broken_content(layout, "[1, 2, 3]")], {1},
+             "island1.json"),
+        Case("NumNeed not a number", ["--content", ws.broken_content(layout, json.dumps(wrong_type))], {0, 1},
+             "NumNeed"),
+        Case("stops not a list", ["--content", ws.broken_content(layout, json.dumps(stops_not_list))], {0, 1},
+             "busStops"),
+        Case("level table malformed",
+             ["--content", ws.broken_content("Table/LevelTable_LevelDatas_a.json", bad_table)], {1},
+             "LevelTable"),
+        Case("content folder missing", ["--content", str(ws.root / "nowhere")], {2}, "--content"),
+    ]
+
+
+def document_cases(ws):
+    garbage = ws.file("garbage.bin", bytes(ws.rng.randrange(256) for _ in range(512)))
+    cases = []
+    for flag, what in (("--remote-config", "remote configuration"), ("--settings", "settings")):
+        for label, data in (("not JSON", "{\"a\": "), ("a list", "[1, 2]"), ("binary", None),
+                            ("wrong member types", '{"adAppId": 5, "bannerUnits": "x", "ads_order": {"a": []}}'),
+                            ("deeply nested", "[" * 5000 + "]" * 5000)):
+            path = garbage if data is None else ws.file(f"{flag[2:]}-{label.replace(' ', '-')}.json", data)
+            # A remote document's members all become strings, so odd member types are the readers' business.
+            named = None if (flag, label) == ("--remote-config", "wrong member types") else path
+            cases.append(Case(f"{what} {label}", [flag, path], {0}, named))
+        cases.append(Case(f"{what} missing", [flag, str(ws.root / "absent.json")], {0}, "absent.json"))
+    return cases
+
+
+def flag_cases():
+    return [Case(f"flag {' '.join(args)}", args, {2}, args[0].split("=")[0]) for args in (
+        ["--frames", "-1"], ["--frames", "many"], ["--seconds", "0"], ["--seconds", "1e999x"],
+        ["--frame-time", "0"], ["--window", "10x10"], ["--window", "wide"], ["--seed", "seven"],
+        ["--no-such-flag"], ["--at", "3"], ["--record", "a", "--replay", "b"], ["--prefs"])]
+
+
+def run_case(ws, case):
+    code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(ws.store), *case.args], env=gs.sanitizer_env())
+    gs.check_no_crash(case.name, code, output)
+    if code not in case.codes:
+        raise gs.Failure(f"{case.name}: exited {code}, expected {sorted(case.codes)}\n{output[-2000:]}")
+    if case.message and case.message not in output:
+        raise gs.Failure(f"{case.name}: the message does not name '{case.message}'\n{output[-2000:]}")
+    ws.check_store_kept(case.name)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--content", required=True)
+    parser.add_argument("--seed", type=int, default=1)
+    args = parser.parse_args()
+    failures, tried = [], 0
+    with tempfile.TemporaryDirectory(prefix="crowd-bad-input-") as tmp:
+        ws = Workspace(tmp, args.game, args.content, random.Random(args.seed))
+        checks = [(name, lambda n=name, d=data, m=msg: run_store_case(ws, n, d, m))
+                  for name, data, msg in store_cases(ws)]
+        checks.append(("newer store", lambda: newer_version_store(ws)))
+        checks += [(c.name, lambda c=c: run_case(ws, c))
+                   for c in content_cases(ws) + document_cases(ws) + flag_cases()]
+        for name, check in checks:
+            tried += 1
+            try:
+                check()
+            except (gs.Failure, OSError) as failure:
+                failures.append(f"{name}: {failure}")
+    for failure in failures:
+        print(f"bad input FAILED: {failure}", file=sys.stderr)
+    print(f"bad input: {tried - len(failures)} of {tried} inputs handled")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
+    sys.exit(main())

@@ -1,0 +1,111 @@
+"""Running the game binary and reading its preference store from outside, as a player's device would find it."""
+import json
+import os
+import signal
+import sqlite3
+import subprocess
+from pathlib import Path
+
+CRASH_CODES = {-signal.SIGSEGV, -signal.SIGABRT, -signal.SIGBUS, -signal.SIGFPE, -signal.SIGILL, 134, 136, 139}
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
+
+
+class Failure(Exception):
+    pass
+
+
+def run_game(game, args, timeout=120, env=None):
+    """Runs the game to its end; returns (exit status, stderr + stdout)."""
+    proc = subprocess.run([game, *args], capture_output=True, text=True, errors="replace", timeout=timeout,
+                          env=env)
+    return proc.returncode, proc.stderr + proc.stdout
+
+
+def check_no_crash(label, code, output):
+    if code in CRASH_CODES:
+        raise Failure(f"{label}: crashed with status {code}\n{output[-3000:]}")
+    for mark in SANITIZER_MARKS:
+        if mark in output:
+            raise Failure(f"{label}: sanitizer report\n{output[-3000:]}")
+
+
+def read_store(path):
+    """All entries of a store file as {key: value}; raises Failure when sqlite cannot open it as a healthy store."""
+    try:
+        db = sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5)
+        try:
+            verdict = db.execute("PRAGMA quick_check").fetchone()[0]
+            if verdict != "ok":
+                raise Failure(f"{path}: quick_check says {verdict}")
+            return dict(db.execute("SELECT key, value FROM prefs"))
+        finally:
+            db.close()
+    except sqlite3.Error as e:
+        raise Failure(f"{path}: cannot be read: {e}") from e
+
+
+class Islands:
+    """What the content says each island holds: its buildings' unlock keys and their NumNeed."""
+
+    def __init__(self, content_dir):
+        self.stops, self.guard_places = {}, {}
+        for island in (1, 2, 3):
+            doc = json.loads((Path(content_dir) / "islands" / f"island{island}.json").read_text())
+            self.stops[island] = [(self.key("Bustop", island, s["idx"]), s["NumNeed"]) for s in doc["busStops"]]
+            dorms = [(self.key("Dorm", island, d["idx"]), d["NumNeed"]) for d in doc["dorms"]]
+            rooms = [(self.key(r["kind"], island, r["idx"]), r["NumNeed"]) for r in doc["rooms"]]
+            self.guard_places[island] = dorms + rooms
+
+    @staticmethod
+    def key(kind, island, idx):
+        # Island 1's buildings carry only their number; the later islands' carry the island and the number.
+        return f"UnLock{kind}{idx}" if island == 1 else f"UnLock{kind}{island}_{idx}"
+
+    def buildings(self, island):
+        return self.stops[island] + self.guard_places[island]
+
+    def unlock_keys(self):
+        return [key for island in (1, 2, 3) for key, _ in self.buildings(island)]
+
+
+def unlocked(store, key):
+    return int(store.get(key, 0) or 0) != 0
+
+
+def check_invariants(store, islands, seen_unlocked):
+    """The rules a store must keep after any crash; seen_unlocked holds the flags unlocked in earlier stores."""
+    problems = []
+    for key in seen_unlocked:
+        if not unlocked(store, key):
+            problems.append(f"{key} went back to locked")
+    for island, counter in ((1, "UnlockIsland1count"), (2, "UnlockIsland2count")):
+        opened = sum(unlocked(store, key) for key, _ in islands.buildings(island))
+        if int(store.get(counter, 0)) != opened:
+            problems.append(f"{counter} is {store.get(counter, 0)} but {opened} buildings are unlocked")
+    for island in (1, 2, 3):
+        for counter, places in ((f"RecruiterIdx{island}", islands.stops[island]),
+                                (f"GuradIdx{island}", islands.guard_places[island])):
+            need = sum(n for key, n in places if unlocked(store, key))
+            if int(store.get(counter, 0)) != need:
+                problems.append(f"{counter} is {store.get(counter, 0)} but the unlocked buildings need {need}")
+    return problems
+
+
+DEFAULT_COINS = {1: 190, 2: 160, 3: 290}
+
+
+def check_balances_at_start(store):
+    problems = []
+    for island, default in DEFAULT_COINS.items():
+        spendable = int(store.get(f"Coins{island}", default))
+        banked = int(store.get(f"Coins{island}_1", default))
+        if spendable != banked:
+            problems.append(f"island {island} starts with {spendable} spendable but {banked} banked")
+    return problems
+
+
+def sanitizer_env():
+    env = dict(os.environ)
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
+    env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
+    return env
