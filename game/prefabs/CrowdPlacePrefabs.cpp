@@ -99,7 +99,10 @@ Prefab BusPrefab(Prefab person) {
   };
 }
 
+// An anchor carries one building: attaching again (the layout's attacher and an island assembly both may) hands
+// back the first.
 BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def) {
+  if (auto* existing = anchor.GetComponent<BusStop>()) return existing;
   Scale(anchor);
   eng::Transform& t = anchor.transform();
   Trigger(anchor, def.zone);
@@ -132,6 +135,7 @@ BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def) {
 }
 
 Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
+  if (auto* existing = anchor.GetComponent<Dorm>()) return existing;
   Scale(anchor);
   eng::Transform& t = anchor.transform();
   auto* dorm = anchor.AddComponent<Dorm>();
@@ -176,6 +180,7 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
 }
 
 JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size) {
+  if (auto* existing = anchor.GetComponent<JobSection>()) return existing;
   Trigger(anchor, size);
   eng::render::MakeBox(&anchor.transform(), {size.x, 0.03f, size.z}, eng::render::palette::kPink);
   return anchor.AddComponent<JobSection>();

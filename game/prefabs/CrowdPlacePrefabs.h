@@ -1,7 +1,8 @@
 #pragma once
 // The buildings of the crowd: buses, bus stops, dorms with their zones, and the hiring spot. Stops and dorms attach
 // to the scene builder's anchor objects; their queues are laid out in hundredths of the anchor's units, so the
-// anchor is scaled like the avatar and the visible parts sit under a child that undoes that scale.
+// anchor is scaled like the avatar and the visible parts sit under a child that undoes that scale. Each Attach
+// builds once per anchor; a second call returns the component the first one made.
 #include <glm/glm.hpp>
 #include <vector>
 
