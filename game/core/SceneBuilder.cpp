@@ -6,6 +6,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/Vibrator.h"
+#include "audio/VibratorAndroid.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -180,8 +181,10 @@ void BuildStart(const SceneContent& content) {
   auto* game = controller->AddComponent<GamePlay>();
   LinkServices(game->links);
 
+  // Sound and haptics live on one object kept across loads.
   eng::GameObject* audio = eng::CreateGameObject("AudioManager");
   audio->AddComponent<AudioManager>();
+  audio->AddComponent<VibratorAndroid>();
 
   eng::GameObject* islandRoot = eng::CreateGameObject(kIslandRootName);
   BuildSea(islandRoot->transform());

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "platform/FakeDeviceBridge.h"
+#include "platform/Services.h"
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -22,6 +24,9 @@ protected:
   void SetUp() override {
     eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().Init();
+    auto fake = std::make_unique<platform::FakeDeviceBridge>();
+    device = fake.get();
+    platform::Platform().Install(std::move(fake));
     ContentError error;
     auto layouts = LoadAllIslandLayouts(error);
     ASSERT_TRUE(layouts) << error.Message();
@@ -49,6 +54,7 @@ protected:
     Step();
   }
   PlayerController* avatar = nullptr;
+  platform::FakeDeviceBridge* device = nullptr;
 };
 
 TEST_F(IslandSceneTest, DragInTheLowerThirdWalksTheAvatarWhereThePointerGoes) {
@@ -84,6 +90,16 @@ TEST_F(IslandSceneTest, LevelSceneHasTheFollowingCamera) {
   const glm::vec3 offset = game->GameCamera->position() - avatar->transform().position();
   Drag({540, 300}, {200, 0}, 0.5);
   EXPECT_NEAR(glm::distance(game->GameCamera->position() - avatar->transform().position(), offset), 0.0f, 1e-3f);
+}
+
+TEST_F(IslandSceneTest, FailureVibratesOnlyWhileVibrationIsOn) {
+  for (const bool enabled : {false, true}) {
+    Game::User().VibratorEnable.SetValue(enabled);
+    device->vibrations.clear();
+    GamePlay::Instance()->EnterGameState();
+    GamePlay::Instance()->GameFail();
+    EXPECT_EQ(device->vibrations.size(), enabled ? 1u : 0u) << "VibratorEnable " << enabled;
+  }
 }
 
 TEST_F(IslandSceneTest, BotWalksToANamedTargetThroughTheJoystick) {
