@@ -38,8 +38,8 @@ namespace {
 namespace palette = eng::render::palette;
 
 // The camera looks down on the avatar from behind, so the tutorial's first loop fits on screen.
-constexpr glm::vec3 kCameraOffset{0.0f, 22.0f, -16.0f};
-constexpr float kCameraPitch = 52.0f;
+constexpr glm::vec3 kCameraOffset{0.0f, 30.0f, -21.0f};
+constexpr float kCameraPitch = 55.0f;
 constexpr glm::vec3 kSunAngles{55.0f, -35.0f, 0.0f};
 constexpr glm::vec4 kSky{0.55f, 0.8f, 0.95f, 1.0f};
 constexpr float kSeaSize = 2000.0f;
@@ -125,7 +125,7 @@ void BuildGround(const IslandLayout& layout, eng::Transform& island) {
   const glm::vec2 size = high - low + glm::vec2(2 * kGroundMargin);
   const glm::vec2 centre = (low + high) / 2.0f;
   eng::render::MakeShape(&island, {.shape = eng::render::Shape::Box, .size = {size.x, kGroundThickness, size.y},
-                                   .color = palette::kSand, .position = {centre.x, -kGroundThickness / 2, centre.y},
+                                   .color = palette::kGrass, .position = {centre.x, -kGroundThickness / 2, centre.y},
                                    .name = "Ground"});
 }
 
