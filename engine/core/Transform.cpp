@@ -88,7 +88,10 @@ void Transform::Rotate(glm::vec3 localEulerDegrees) {
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+  // Level by level (scale, rotate, translate) instead of building the world matrix: positions are read far more
+  // often than matrices, and this costs a fraction of the matrix products.
+  for (const Transform* t = this; t; t = t->parent_) local = t->localPosition_ + t->localRotation_ * (t->localScale_ * local);
+  return local;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
