@@ -30,13 +30,18 @@ def check_no_crash(label, code, output):
 
 
 def read_store(path):
-    """All entries of a store file as {key: value}; raises Failure when sqlite cannot open it as a healthy store."""
+    """All entries of a store file as {key: value}; raises Failure when sqlite cannot open it as a healthy store.
+    A missing or empty file is a store nothing was committed to yet."""
+    if not Path(path).exists():
+        return {}
     try:
         db = sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5)
         try:
             verdict = db.execute("PRAGMA quick_check").fetchone()[0]
             if verdict != "ok":
                 raise Failure(f"{path}: quick_check says {verdict}")
+            if db.execute("SELECT count(*) FROM sqlite_master").fetchone()[0] == 0:
+                return {}
             return dict(db.execute("SELECT key, value FROM prefs"))
         finally:
             db.close()
