@@ -9,12 +9,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/User.h"
+#include "game/meta/ShopAssets.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
 #include "ui/LevelItem.h"
 #include "ui/MainScreen.h"
 #include "ui/NoMoneyHint.h"
 #include "ui/SettingScreen.h"
+#include "ui/ShopScreenBuilder.h"
 #include "ui/SpriteArt.h"
 #include "ui/TouchPad.h"
 #include "ui/UIElements.h"
@@ -84,10 +86,11 @@ Transform& AddPanel(Transform& parent, const UITheme& theme, glm::vec2 size) {
         .transform();
 }
 
+/// A round button in a top corner; `row` counts buttons down from the corner.
 eng::ui::Button& CornerButton(Transform& parent, const char* name, glm::vec2 corner, const std::string& icon,
-                              const UITheme& theme) {
+                              const UITheme& theme, int row = 0) {
     const auto& s = theme.sizes;
-    const glm::vec2 inset{corner.x == 0 ? s.margin : -s.margin, -s.safeTop};
+    const glm::vec2 inset{corner.x == 0 ? s.margin : -s.margin, -s.safeTop - row * (s.iconButton + s.margin)};
     return MakeButton(parent, name, Place::At(corner, inset, glm::vec2(s.iconButton)), theme.colors.button,
                       theme.sprites.roundButton, icon, theme.colors.buttonIcon);
 }
@@ -118,6 +121,8 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
         CornerButton(idle.transform(), GameScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme)
             .gameObject()
             .AddComponent<UIRectLayout>();
+        CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1);
+        CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1);
         hud = object.AddComponent<GameScreen>();
         hud->IdleScreen = &idle;
         hud->BtnReset = &resetAnim;
@@ -261,6 +266,12 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     manager.NoMoney = &noMoney;
     manager.SettingScreenPrefab = [theme](Transform* layer) -> GameObject* {
         return layer ? &BuildSettingScreen(*layer, theme) : nullptr;
+    };
+    manager.ShopScreenPrefab = [theme](Transform* layer) -> GameObject* {
+        if (!layer) return nullptr;
+        ShopAssets& shop = ShopAssets::Current();
+        shop.EnsureInit();
+        return &BuildShopScreen(*layer, theme, shop.Cars, shop.Controls);
     };
     root.SetActive(true);
     return manager;

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/ui/UiAutomation.h"
 #include "tests/ui_screens/ScreensFixture.h"
 #include "ui/GameScreen.h"
 #include "ui/HirePanel.h"
@@ -111,7 +112,16 @@ TEST_F(ScreensTest, OverlaysSpawnANewCopyOnEveryCall) {
     EXPECT_EQ(ui->Top->childCount(), 2);
 }
 
+TEST_F(ScreensTest, HudShopButtonOpensTheShopAndItsCloseButtonRemovesIt) {
+    ASSERT_TRUE(eng::ui::PressButton(GameScreen::kShopButton));
+    ASSERT_EQ(ui->Top->childCount(), 1);
+    ASSERT_TRUE(eng::ui::PressButton("close"));
+    Step();
+    EXPECT_EQ(ui->Top->childCount(), 0);
+}
+
 TEST_F(ScreensTest, UnsetTemplateSpawnsNothing) {
+    ui->ShopScreenPrefab = nullptr;
     ui->ShowShopScreen();
     ui->ShowCompleteScreen();
     EXPECT_EQ(ui->ShowSkinReward(), nullptr);
