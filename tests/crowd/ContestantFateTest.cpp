@@ -74,14 +74,18 @@ TEST_F(ContestantFateTest, GlassBridge_FourthLandingAlwaysBreaks) {
   int reachedFour = 0;
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     eng::Random::InitState(seed);
-    GamePerson* person = ContestantPrefab()(nullptr)->GetComponent<GamePerson>();
+    eng::Ref<GamePerson> person = ContestantPrefab()(nullptr)->GetComponent<GamePerson>();
     person->transform().setPosition({0, 1, -2});
     const int before = room->paid;
     person->MoveBridge(left, right, *room);
-    Run(8.0);
+    // The contestant stays a second after its payout: read its jumps then.
+    for (int frame = 0; frame < 600 && room->paid == before; ++frame) Step();
+    ASSERT_TRUE(person) << "seed " << seed;
     EXPECT_EQ(room->paid, before + 1) << "seed " << seed;
     EXPECT_LE(person->bridgeIdx, 4) << "seed " << seed;
     reachedFour += person->bridgeIdx == 4;
+    Run(1.5);
+    EXPECT_EQ(room->paid, before + 1) << "seed " << seed;
   }
   EXPECT_GT(reachedFour, 0);
 }
