@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <glm/gtx/norm.hpp>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,17 @@ eng::Transform* AvatarIsland() {
   GGame::GamePlay* game = GGame::GamePlay::Instance();
   GGame::PlayerController* avatar = game ? game->player.Get() : nullptr;
   return avatar ? avatar->Island.Get() : nullptr;
+}
+
+// The hiring panel the island builds names its buttons after what they do; testers use the names on its card.
+// A name tries the button of that name first, so another screen's "close" still wins while it shows.
+const std::map<std::string, std::string, std::less<>> kButtonAliases{
+    {"recruit", "BuyRecu"}, {"guard", "BuyGurad"}, {"close", "CloseHire"}};
+
+eng::ui::Button* FindPressable(const std::string& name) {
+  if (eng::ui::Button* button = eng::ui::FindButton(name)) return button;
+  const auto alias = kButtonAliases.find(name);
+  return alias != kButtonAliases.end() ? eng::ui::FindButton(alias->second) : nullptr;
 }
 
 // A profile field's stored value as text: a key holds one entry kind, and reading another kind gives the default.
@@ -87,9 +99,7 @@ void ScenarioRunner::Start() {
   walker->route.clear();  // it only walks where the script sends it
   walker_ = walker;
   eng::Trace::SetObserver([this](const nlohmann::ordered_json& line) {
-    if (!waiting_ || !line.contains("ev") || Text(line["ev"]) != waiting_->name) return;
-    lastSeen_ = line;
-    matched_ = matched_ || Matches(line, *waiting_);
+    if (line.contains("ev")) pending_.push_back(line);
   });
   StartRoutine(kRoutine, Play());
 }
@@ -157,7 +167,7 @@ eng::Routine ScenarioRunner::Walk(const ScenarioCommand& c) {
 
 eng::Routine ScenarioRunner::Press(const ScenarioCommand& c) {
   const std::string& name = c.name;
-  eng::ui::Button* button = eng::ui::FindButton(name);
+  eng::ui::Button* button = FindPressable(name);
   if (!button) {
     Fail(c, fmt::format("no active button named \"{}\"", name));
     co_return;
@@ -174,14 +184,27 @@ eng::Routine ScenarioRunner::Press(const ScenarioCommand& c) {
   if (!*clicked) Fail(c, fmt::format("the button \"{}\" did not take the tap (covered or not interactable)", name));
 }
 
+bool ScenarioRunner::TakeMatch(const ScenarioCommand& c) {
+  for (auto line = pending_.begin(); line != pending_.end(); ++line) {
+    if (Text((*line)["ev"]) != c.name) continue;
+    lastSeen_ = *line;
+    if (!Matches(*line, c)) continue;
+    pending_.erase(pending_.begin(), line + 1);
+    return true;
+  }
+  pending_.clear();
+  return false;
+}
+
 eng::Routine ScenarioRunner::Until(const ScenarioCommand& c) {
-  waiting_ = &c;
   lastSeen_.reset();
-  matched_ = false;
   const double deadline = eng::Time::timeAsDouble() + c.seconds;
-  co_await eng::WaitUntil([this, deadline] { return matched_ || eng::Time::timeAsDouble() >= deadline; });
-  waiting_ = nullptr;
-  if (matched_) co_return;
+  bool matched = false;
+  co_await eng::WaitUntil([this, &c, &matched, deadline] {
+    matched = TakeMatch(c);
+    return matched || eng::Time::timeAsDouble() >= deadline;
+  });
+  if (matched) co_return;
   Fail(c, fmt::format("timed out after {} s; last \"{}\" event: {}", c.seconds, c.name,
                       lastSeen_ ? lastSeen_->dump() : std::string("none")));
 }

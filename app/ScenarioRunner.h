@@ -44,10 +44,14 @@ private:
   std::optional<glm::vec3> Resolve(const WalkTarget& t, std::string& why) const;
 
   eng::Ref<GGame::AutoPlayer> walker_;
-  // The event an `until` waits for: the last line of that name, and whether one matched.
-  const ScenarioCommand* waiting_ = nullptr;
+  /// Takes the trace lines raised since the last `until` ended up to the first that `c` matches; true when one did.
+  /// Remembers the last line of c's event for the timeout message.
+  bool TakeMatch(const ScenarioCommand& c);
+
+  // Trace lines not yet looked at by an `until`: an event a press raises at once is still there when the
+  // next line waits for it.
+  std::vector<nlohmann::ordered_json> pending_;
   std::optional<nlohmann::ordered_json> lastSeen_;
-  bool matched_ = false;
 };
 
 }  // namespace app

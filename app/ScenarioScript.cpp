@@ -26,7 +26,9 @@ const std::map<std::string, std::string> kZonePrefixes{{"stop", "BusStop"},     
                                                        {"wooden", "WoodenGame"},     {"dalgona", "DalgonaRoom"},
                                                        {"bridge", "BridgeGame"}};
 
-constexpr const char* kUnlockZone = "UnlockZone";
+// A stop's pay-in zone is its child "Zone"; a locked dorm's or room's zone is named after the building.
+constexpr const char* kStopZone = "Zone";
+constexpr const char* kBuildingZoneSuffix = "Zone";
 constexpr const char* kDormEnter = "DormEnterZone";
 constexpr const char* kDormExit = "DormExitZone";
 constexpr const char* kRoomQueue = "EnterZone";
@@ -101,7 +103,9 @@ WalkTarget ReadTarget(const Words& w) {
   }
   if (head == "zone") {
     NeedCount(w, 3, "zone KIND N");
-    return Anchor(Prefix(kZonePrefixes, w[1], "zone") + std::to_string(SlotNumber(w[2])), kUnlockZone);
+    const std::string prefix = Prefix(kZonePrefixes, w[1], "zone");
+    const std::string name = prefix + std::to_string(SlotNumber(w[2]));
+    return Anchor(name, prefix == kZonePrefixes.at("stop") ? std::string(kStopZone) : name + kBuildingZoneSuffix);
   }
   if (head == "gate") {
     if (w.size() != 2 || (w[1] != "back" && w[1] != "next")) throw BadLine{"expected: walk gate back|next"};

@@ -17,6 +17,11 @@ run --script "$work/wrong.txt"; status=$?
 [ $status -eq 1 ] && grep -q "wrong.txt line 3: expect Coins1=12345: found Coins1=190" "$work/err" ||
   fail "a wrong expect should fail with its line (status $status)"
 
+printf 'wait 0.1\nuntil unlock kind=BusStop within 1\n' >"$work/late.txt"
+run --script "$work/late.txt"; status=$?
+[ $status -eq 1 ] && grep -q "late.txt line 2: until unlock kind=BusStop within 1: timed out after 1 s" "$work/err" ||
+  fail "an until that times out (status $status)"
+
 printf 'walk hire\nfly away\n' >"$work/unknown.txt"
 run --script "$work/unknown.txt"; status=$?
 [ $status -eq 2 ] && grep -q "unknown.txt line 2: unknown command" "$work/err" || fail "an unknown command (status $status)"
