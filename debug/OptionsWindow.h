@@ -1,6 +1,6 @@
 #pragma once
 // OptionsWindow: the testers' options page: every SROptions operation as a button, the island number as a
-// slider that stays within the islands that exist.
+// slider that stays within the islands that exist, and a button for each template screen and reward pop-up.
 namespace GGame {
 class SROptions;
 }

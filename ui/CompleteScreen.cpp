@@ -20,6 +20,12 @@ void CompleteScreen::Dismiss() {
         });
 }
 
+bool CompleteScreen::HandleAnimationEvent(std::string_view handler) {
+    if (handler != kAnimFinishEvent) return false;
+    OnAnimFinish();
+    return true;
+}
+
 void CompleteScreen::NextLevel() {
     if (GamePlay* game = GamePlay::Instance()) {
         game->ResetGame(false);

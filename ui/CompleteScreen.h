@@ -1,19 +1,26 @@
 #pragma once
 // CompleteScreen: the short completion pop-up; when its animation ends it may show an interstitial, then the
 // next level.
+#include <string_view>
+
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/ui/Text.h"
 #include "ui/UIScreen.h"
 
 namespace GGame {
 
-class CompleteScreen : public UIScreen {
+class CompleteScreen : public UIScreen, public eng::AnimationEventReceiver {
 public:
+    /// The animation event that ends the pop-up's animation.
+    static constexpr const char* kAnimFinishEvent = "OnAnimFinish";
+
     eng::Ref<eng::ui::Text> LevelText;
 
     void Start() override;
     void OnAnimFinish() { Dismiss(); }
     void Dismiss();
     void NextLevel();
+    bool HandleAnimationEvent(std::string_view handler) override;
 };
 
 }  // namespace GGame

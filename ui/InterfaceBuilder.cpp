@@ -15,6 +15,8 @@
 #include "ui/LevelItem.h"
 #include "ui/MainScreen.h"
 #include "ui/NoMoneyHint.h"
+#include "ui/PopupParts.h"
+#include "ui/PopupScreenBuilder.h"
 #include "ui/SettingScreen.h"
 #include "ui/ShopScreenBuilder.h"
 #include "ui/SpriteArt.h"
@@ -32,29 +34,10 @@ using eng::ui::TextAnchor;
 
 constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 
-// Builds `fill` under an inactive object so that the screen components added last wake (and show their state)
-// only once their fields are set.
-template <class Fill>
-GameObject& BuildInactive(Transform& parent, std::string name, const Place& place, Fill fill) {
-    GameObject& object = MakeElement(parent, std::move(name), place);
-    object.SetActive(false);
-    fill(object);
-    object.SetActive(true);
-    return object;
-}
-
-eng::AnimatorState State(std::string name, float length, bool loop = false) {
-    eng::AnimatorState state;
-    state.name = std::move(name);
-    state.length = length;
-    state.loop = loop;
-    return state;
-}
-
 std::shared_ptr<const eng::AnimatorController> ResetButtonController() {
     auto controller = std::make_shared<eng::AnimatorController>();
     controller->name = "ResetButton";
-    controller->states = {State("Idle", 1.0f, true), State(GameScreen::kClickState, 0.3f)};
+    controller->states = {AnimState("Idle", 1.0f, true), AnimState(GameScreen::kClickState, 0.3f)};
     eng::AnimatorTransition back;
     back.from = GameScreen::kClickState;
     back.to = "Idle";
@@ -66,24 +49,8 @@ std::shared_ptr<const eng::AnimatorController> ResetButtonController() {
 std::shared_ptr<const eng::AnimatorController> SwitchController() {
     auto controller = std::make_shared<eng::AnimatorController>();
     controller->name = "Switch";
-    controller->states = {State(SettingScreen::kOnState, 0.25f), State(SettingScreen::kOffState, 0.25f)};
+    controller->states = {AnimState(SettingScreen::kOnState, 0.25f), AnimState(SettingScreen::kOffState, 0.25f)};
     return controller;
-}
-
-eng::Animator& AddAnimator(GameObject& object, std::shared_ptr<const eng::AnimatorController> controller) {
-    auto& animator = *object.AddComponent<eng::Animator>();
-    animator.SetController(std::move(controller));
-    return animator;
-}
-
-/// A full-screen dimmer that also keeps taps from reaching what lies under a pop-up.
-void AddBackdrop(Transform& parent, const UITheme& theme) {
-    MakeImage(parent, "Backdrop", Place::Stretch(), theme.colors.backdrop);
-}
-
-Transform& AddPanel(Transform& parent, const UITheme& theme, glm::vec2 size) {
-    return MakeImage(parent, "Panel", Place::At(kCentre, {0, 0}, size), theme.colors.panel, theme.sprites.panel)
-        .transform();
 }
 
 /// A round button in a top corner; `row` counts buttons down from the corner.
@@ -264,9 +231,21 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     manager.TouchPad = pad;
     manager.LoadingScreen = &cover;
     manager.NoMoney = &noMoney;
-    manager.SettingScreenPrefab = [theme](Transform* layer) -> GameObject* {
-        return layer ? &BuildSettingScreen(*layer, theme) : nullptr;
+    const auto themed = [theme](GameObject& (*build)(Transform&, const UITheme&)) -> Prefab {
+        return [theme, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme) : nullptr; };
     };
+    const auto revive = [theme](bool withNumber) -> Prefab {
+        return [theme, withNumber](Transform* layer) -> GameObject* {
+            return layer ? &BuildReviveScreen(*layer, theme, withNumber) : nullptr;
+        };
+    };
+    manager.SettingScreenPrefab = themed(BuildSettingScreen);
+    manager.SuccScreenPrefab = themed(BuildSuccScreen);
+    manager.FailureScreenPrefab = themed(BuildFailScreen);
+    manager.CompleteScreenPrefab = themed(BuildCompleteScreen);
+    manager.PausedScreenPrefab = themed(BuildPausedScreen);
+    manager.ReviveScreenPrefab = revive(false);
+    manager.ReviveScreen2Prefab = revive(true);
     manager.ShopScreenPrefab = [theme](Transform* layer) -> GameObject* {
         if (!layer) return nullptr;
         ShopAssets& shop = ShopAssets::Current();

@@ -80,6 +80,8 @@ void UIManager::ShowCompleteScreen() { Spawn(CompleteScreenPrefab, Popup.Get(), 
 
 void UIManager::ShowReviveScreen() { Spawn(ReviveScreenPrefab, Popup.Get(), "ReviveScreenPrefab"); }
 
+void UIManager::ShowReviveScreen2() { Spawn(ReviveScreen2Prefab, Popup.Get(), "ReviveScreen2Prefab"); }
+
 void UIManager::ShowPausedScreen() {
     if (!PausedScreen::Exists()) Spawn(PausedScreenPrefab, Popup.Get(), "PausedScreenPrefab");
 }

@@ -47,6 +47,7 @@ public:
     Prefab FailureScreenPrefab;
     Prefab CompleteScreenPrefab;
     Prefab ReviveScreenPrefab;
+    Prefab ReviveScreen2Prefab;             ///< the revive offer with a number countdown
     Prefab PausedScreenPrefab;
     Prefab SkinRewardPrefab;
     Prefab SettingScreenPrefab;
@@ -69,6 +70,7 @@ public:
     void ShowFailUI();
     void ShowCompleteScreen();
     void ShowReviveScreen();
+    void ShowReviveScreen2();
     void ShowPausedScreen();
     /// The spawned pop-up's root, or null when the template is unset.
     eng::GameObject* ShowSkinReward();

@@ -24,6 +24,7 @@
 #include "game/crowd/JoyStick.h"
 #include "game/crowd/MyCamera.h"
 #include "game/crowd/PlayerController.h"
+#include "game/meta/RewardScenes.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "game/prefabs/IslandAssembly.h"
 #include "ui/GameScreen.h"
@@ -250,6 +251,7 @@ void RegisterScenes(eng::SceneManager& scenes, SceneContent content) {
   scenes.Register(kStartSceneName, [shared](eng::Scene&) { BuildStart(*shared); });
   scenes.Register(kSkinSceneName, [](eng::Scene&) {});
   scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) { BuildLevel(); });
+  RegisterRewardScenes(scenes, shared->theme);
 }
 
 }  // namespace GGame

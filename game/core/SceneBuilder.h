@@ -7,6 +7,7 @@
 //     canvas and the sound manager are kept alive across scene loads (the controller's ObjsDontDestroy).
 //   - "Skin" (build index 1): the shop's scene slot.
 //   - "GamePlay": the level scene: the main camera following the avatar (with its shake) and the sun.
+//   - "CoinReward" and "SkinReward": the reward pop-ups, loaded on top of the game (game/meta/RewardScenes).
 //
 // Each layout entry becomes a named anchor object; the builder registered for its list (AnchorBuilders) turns it
 // into the real thing. Lists without a builder get a placeholder look so a window still shows where they stand.
@@ -39,7 +40,7 @@ struct SceneContent {
 /// The builders the game ships with: solid, visible walls.
 std::map<std::string, AnchorBuilder> DefaultAnchorBuilders();
 
-/// Registers the three scenes; the content is kept by the builders.
+/// Registers the scenes above; the content is kept by the builders.
 void RegisterScenes(eng::SceneManager& scenes, SceneContent content);
 /// Builds one island root (ground, and an anchor per layout entry passed to its builder) under parent.
 eng::GameObject* BuildIsland(const IslandLayout& layout, eng::Transform* parent,

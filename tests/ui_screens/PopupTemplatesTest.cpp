@@ -1,0 +1,97 @@
+// The result, revive and pause pop-ups as the manager spawns them from its templates, driven through their buttons.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/ui_screens/ScreensFixture.h"
+#include "ui/AdFlow.h"
+#include "ui/PausedScreen.h"
+
+namespace GGame::test {
+
+class PopupTemplatesTest : public ScreensTest {
+protected:
+    bool rewardEarned = true;
+
+    void SetUp() override {
+        ScreensTest::SetUp();
+        ScreenLinks::Current().ShowRewardedVideo = [this](ScreenLinks::RewardedDone done, AdPlacement p) {
+            calls.push_back(std::string("rewarded ") + AdPlacementName(p));
+            done(true, rewardEarned, Advertiser::AdMob);
+        };
+        AdFlow::ReadyCheck() = [](AdPlacement) { return true; };
+    }
+    void TearDown() override {
+        AdFlow::ReadyCheck() = nullptr;
+        eng::Time::setTimeScale(1.0f);
+        ScreensTest::TearDown();
+    }
+};
+
+TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
+    struct Case {
+        const char* screen;
+        void (UIManager::*show)();
+        const char* button;
+        bool earned;
+        const char* video;  // the rewarded placement asked for, if any
+        int levelsGained;
+    };
+    const Case cases[] = {
+        {"SuccScreen", &UIManager::ShowSuccScreen, "next", true, nullptr, 0},
+        {"FailScreen", &UIManager::ShowFailUI, "nothanks", true, nullptr, 0},
+        {"FailScreen", &UIManager::ShowFailUI, "skip", true, "rewarded SkipReward", 1},
+        {"FailScreen", &UIManager::ShowFailUI, "skip", false, "rewarded SkipReward", 0},
+        {"FailScreen", &UIManager::ShowFailUI, "revive", true, "rewarded Revive", 0},
+        // Declining a revive opens the completion pop-up, which moves on once its animation ends.
+        {"ReviveScreen", &UIManager::ShowReviveScreen, "nothanks", true, nullptr, 1},
+        {"ReviveScreen", &UIManager::ShowReviveScreen, "retry", true, "rewarded Retry", 0},
+        {"ReviveScreen2", &UIManager::ShowReviveScreen2, "nothanks", true, nullptr, 1},
+        {"ReviveScreen2", &UIManager::ShowReviveScreen2, "retry", true, "rewarded Retry", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.button);
+        calls.clear();
+        rewardEarned = c.earned;
+        const int before = Game::User().LevelNum();
+        (ui->*c.show)();
+        Step();
+        ASSERT_EQ(PopupCount(), 1u);
+        EXPECT_EQ(ui->Popup->GetChild(0)->gameObject().name, c.screen);
+        RunSeconds(2.1);  // the revive pop-ups offer their decline button after 2 s
+        ASSERT_TRUE(Press(c.button));
+        RunSeconds(3.0);
+        if (c.video) EXPECT_TRUE(Called(c.video));
+        EXPECT_EQ(Game::User().LevelNum() - before, c.levelsGained);
+        EXPECT_EQ(PopupCount(), 0u) << "the flow ends in the playing state with an empty pop-up layer";
+        ui->ClearLayer(ui->Popup.Get());
+        Step();
+    }
+}
+
+TEST_F(PopupTemplatesTest, UnwatchedRetryKeepsTheReviveOfferOpen) {
+    rewardEarned = false;
+    ui->ShowReviveScreen2();
+    Step();
+    ASSERT_TRUE(Press("retry"));
+    RunSeconds(1.0);
+    EXPECT_EQ(PopupCount(), 1u);
+    EXPECT_EQ(Game::User().LevelNum(), 1);
+}
+
+TEST_F(PopupTemplatesTest, PauseStopsTimeUntilItIsTapped) {
+    ui->ShowPausedScreen();
+    Step();
+    ASSERT_NE(PausedScreen::Instance(), nullptr);
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    // A tap away from the middle, where the pop-up shows only its dimmed backdrop.
+    const glm::vec2 at{100, 300};
+    eng::ui::GetEventSystem().Process(eng::ui::PointerKind::Down, 1, at);
+    eng::ui::GetEventSystem().Process(eng::ui::PointerKind::Up, 1, at);
+    Step();
+    EXPECT_EQ(PausedScreen::Instance(), nullptr);
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+}  // namespace GGame::test

@@ -1,0 +1,140 @@
+#include "ui/PopupScreenBuilder.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/ButtonBinding.h"
+#include "ui/CompleteScreen.h"
+#include "ui/FailScreen.h"
+#include "ui/PausedScreen.h"
+#include "ui/PopupParts.h"
+#include "ui/ReviveScreen2.h"
+#include "ui/SuccScreen.h"
+#include "ui/VideoButton.h"
+
+namespace GGame {
+
+namespace {
+using eng::GameObject;
+using eng::Transform;
+
+constexpr float kCompleteSeconds = 1.5f;  // how long the completion pop-up stays before the next island
+
+eng::ui::Text& AddLevelText(Transform& panel, float y, const UITheme& theme) {
+    return MakeLabel(panel, "LevelText", Place::At(kAnchorCentre, {0, y}, {theme.sizes.popupWidth, 110}), "",
+                     theme.sizes.titleFont, theme.colors.coin);
+}
+
+std::shared_ptr<const eng::AnimatorController> CompleteController() {
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->name = "CompleteScreen";
+    eng::AnimatorState open = AnimState("Open", kCompleteSeconds);
+    open.events = {{1.0f, CompleteScreen::kAnimFinishEvent}};
+    controller->states = {open};
+    return controller;
+}
+
+eng::ui::Image& AddCountdownBar(Transform& panel, const UITheme& theme) {
+    const glm::vec2 size{theme.sizes.popupWidth * 0.7f, 48};
+    MakeImage(panel, "CountdownBack", Place::At(kAnchorCentre, {0, 130}, size), theme.colors.switchOff,
+              theme.sprites.pill).raycastTarget = false;
+    eng::ui::Image& bar = MakeImage(panel, "CountdownBar", Place::At(kAnchorCentre, {0, 130}, size),
+                                    theme.colors.panelEdge, theme.sprites.pill);
+    bar.raycastTarget = false;
+    bar.type = eng::ui::Image::Type::Filled;
+    bar.fillMethod = eng::ui::Image::FillMethod::Horizontal;
+    return bar;
+}
+}  // namespace
+
+GameObject& BuildSuccScreen(Transform& parent, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    return BuildInactive(parent, "SuccScreen", Place::Stretch(), [&](GameObject& object) {
+        Transform& t = object.transform();
+        AddBackdrop(t, theme);
+        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight * 0.8f});
+        AddTitle(panel, "Island cleared!", theme);
+        eng::ui::Text& level = AddLevelText(panel, 110, theme);
+        AddWideButton(panel, "next", "Next", -180, theme.colors.button, theme);
+        GameObject& mask = AddTouchMask(t);
+        auto& screen = *object.AddComponent<SuccScreen>();
+        screen.LevelText = &level;
+        screen.TouchMask = &mask;
+        BindButton(object, "next", screen, &SuccScreen::ClickNextLevel);
+    });
+}
+
+GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    return BuildInactive(parent, "FailScreen", Place::Stretch(), [&](GameObject& object) {
+        Transform& t = object.transform();
+        AddBackdrop(t, theme);
+        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
+        AddTitle(panel, "Failed", theme).color = theme.colors.warning;
+        VideoButton& revive = AddVideoButton(panel, "revive", "Revive", 150, AdPlacement::Revive, theme);
+        AddVideoButton(panel, "skip", "Skip", -20, AdPlacement::SkipReward, theme);
+        GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -220, theme.colors.switchOff, theme).gameObject();
+        auto& screen = *object.AddComponent<FailScreen>();
+        screen.VideoButton = &revive;
+        screen.BtnNoThank = &noThank;
+        BindButton(object, "revive", screen, &FailScreen::OnClickVideoRevive);
+        BindButton(object, "skip", screen, &FailScreen::OnClickSkip);
+        BindButton(object, "nothanks", screen, &FailScreen::OnClickNoThanks);
+    });
+}
+
+GameObject& BuildCompleteScreen(Transform& parent, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    return BuildInactive(parent, "CompleteScreen", Place::Stretch(), [&](GameObject& object) {
+        Transform& t = object.transform();
+        AddBackdrop(t, theme);
+        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight * 0.5f});
+        AddTitle(panel, "Complete!", theme);
+        eng::ui::Text& level = AddLevelText(panel, -40, theme);
+        AddAnimator(object, CompleteController());
+        object.AddComponent<CompleteScreen>()->LevelText = &level;
+    });
+}
+
+GameObject& BuildReviveScreen(Transform& parent, const UITheme& theme, bool withNumber) {
+    const auto& s = theme.sizes;
+    return BuildInactive(parent, withNumber ? "ReviveScreen2" : "ReviveScreen", Place::Stretch(), [&](GameObject& object) {
+        Transform& t = object.transform();
+        AddBackdrop(t, theme);
+        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
+        AddTitle(panel, "Revive?", theme);
+        eng::ui::Image& bar = AddCountdownBar(panel, theme);
+        AddVideoButton(panel, "retry", "Retry", -60, AdPlacement::Retry, theme);
+        GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -250, theme.colors.switchOff, theme).gameObject();
+        ReviveScreen* screen = nullptr;
+        if (withNumber) {
+            eng::ui::Text& count = MakeLabel(panel, "CountdownText", Place::At(kAnchorCentre, {0, 250}, {300, 140}), "8",
+                                             s.titleFont * 1.4f, theme.colors.coin);
+            GameObject& mask = AddTouchMask(t);
+            auto* second = object.AddComponent<ReviveScreen2>();
+            second->CountdownText = &count;
+            second->TouchMask = &mask;
+            screen = second;
+        } else {
+            screen = object.AddComponent<ReviveScreen>();
+        }
+        screen->CountdownBar = &bar;
+        screen->BtnNoThank = &noThank;
+        BindButton(object, "retry", *screen, &ReviveScreen::OnClickRetry);
+        BindButton(object, "nothanks", *screen, &ReviveScreen::OnClickNoThank);
+    });
+}
+
+GameObject& BuildPausedScreen(Transform& parent, const UITheme& theme) {
+    // The backdrop itself takes the tap, so the screen sits on it.
+    GameObject& object = MakeImage(parent, "PausedScreen", Place::Stretch(), theme.colors.backdrop).gameObject();
+    object.SetActive(false);
+    MakeLabel(object.transform(), "Title", Place::At(kAnchorCentre, {0, 60}, {theme.sizes.popupWidth, 140}), "Paused",
+              theme.sizes.titleFont * 1.3f, theme.colors.text);
+    MakeLabel(object.transform(), "Hint", Place::At(kAnchorCentre, {0, -80}, {theme.sizes.popupWidth, 100}),
+              "Tap to go on", theme.sizes.bodyFont, theme.colors.textDim);
+    object.AddComponent<PausedScreen>();
+    object.SetActive(true);
+    return object;
+}
+
+}  // namespace GGame
