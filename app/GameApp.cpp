@@ -10,6 +10,7 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "framework/utils/RandomTools.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/IslandBot.h"
 #include "game/core/GamePlay.h"
@@ -104,6 +105,7 @@ int GameApp::Run() {
   const uint64_t seed =
       options_.seed ? *options_.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   eng::Random::InitState(seed);
+  GGame::RandomTools::InitState(static_cast<uint32_t>(seed));
   // An explicit seed also replaces the controller's clock seed, so a seeded run replays.
   if (options_.seed) GGame::GamePlay::seedOverride = seed;
   spdlog::info("Crowd Isles {} starting (seed {})", CROWD_VERSION, seed);

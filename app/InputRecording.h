@@ -2,7 +2,7 @@
 // InputRecording: the file a recorded session is kept in, as JSON lines.
 //
 //   {"recording":"crowd-isles input","version":"0.1.0","seed":42,"frameTime":0.016666666666666666}
-//   {"frame":31,"input":"down","id":-1,"x":540.0,"y":330.0,"button":"BuyRecu"}
+//   {"frame":31,"input":"down","id":-1,"x":540.0,"y":330.0,"button":"recruit"}
 //   {"frame":32,"input":"move","id":-1,"x":560.5,"y":330.0}
 //   {"frame":40,"input":"steer","x":0.0,"y":1.0}
 //   {"end":1800}

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <glm/gtx/norm.hpp>
-#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -38,16 +37,6 @@ eng::Transform* AvatarIsland() {
   return avatar ? avatar->Island.Get() : nullptr;
 }
 
-// The hiring panel the island builds names its buttons after what they do; testers use the names on its card.
-// A name tries the button of that name first, so another screen's "close" still wins while it shows.
-const std::map<std::string, std::string, std::less<>> kButtonAliases{
-    {"recruit", "BuyRecu"}, {"guard", "BuyGurad"}, {"close", "CloseHire"}};
-
-eng::ui::Button* FindPressable(const std::string& name) {
-  if (eng::ui::Button* button = eng::ui::FindButton(name)) return button;
-  const auto alias = kButtonAliases.find(name);
-  return alias != kButtonAliases.end() ? eng::ui::FindButton(alias->second) : nullptr;
-}
 
 // A profile field's stored value as text: a key holds one entry kind, and reading another kind gives the default.
 std::optional<std::string> ProfileValue(const std::string& key) {
@@ -167,7 +156,7 @@ eng::Routine ScenarioRunner::Walk(const ScenarioCommand& c) {
 
 eng::Routine ScenarioRunner::Press(const ScenarioCommand& c) {
   const std::string& name = c.name;
-  eng::ui::Button* button = FindPressable(name);
+  eng::ui::Button* button = eng::ui::FindButton(name);
   if (!button) {
     Fail(c, fmt::format("no active button named \"{}\"", name));
     co_return;

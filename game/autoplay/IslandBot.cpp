@@ -13,6 +13,7 @@
 #include "game/core/GamePlay.h"
 #include "game/crowd/Follower.h"
 #include "game/crowd/PlayerController.h"
+#include "ui/HirePanelScreen.h"
 #include "ui/UIManager.h"
 
 namespace GGame {
@@ -124,7 +125,7 @@ eng::Routine Hire(AutoPlayer& walker, bool recruiters, int count, bool& bought) 
   if (!spot) co_return;
   co_await walker.WalkTo(TRef(spot));
   co_await eng::Wait(0.3);
-  const char* buttonName = recruiters ? "BuyRecu" : "BuyGurad";
+  const char* buttonName = recruiters ? HirePanelScreen::kRecruitButton : HirePanelScreen::kGuardButton;
   for (int i = 0; i < kHirePresses && Carried(recruiters) < count; ++i) {
     eng::Transform* button = Interface(buttonName);
     if (!Visible(button) || Visible(button->Find("Max"))) break;

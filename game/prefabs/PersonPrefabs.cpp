@@ -22,7 +22,8 @@ eng::AnimatorState Looping(std::string_view name, float length) {
   return {.name = std::string(name), .clip = {}, .length = length, .loop = true, .speed = 1, .events = {}};
 }
 
-std::shared_ptr<const eng::AnimatorController> BuildController() {
+// Only newcomers change clothes through the dressing events; the others play the state for its look alone.
+std::shared_ptr<const eng::AnimatorController> BuildController(bool dressingEvents) {
   auto c = std::make_shared<eng::AnimatorController>();
   c->name = "Person";
   c->states = {Looping(personstate::kSadIdle, 2.0f), Looping(personstate::kSadWalk, 1.0f),
@@ -32,15 +33,18 @@ std::shared_ptr<const eng::AnimatorController> BuildController() {
                 .events = {}},
                {.name = std::string(personstate::kDressing), .clip = {}, .length = kDressingSeconds, .loop = false,
                 .speed = 1,
-                .events = {{0.0f, NormalPerson::kDressClothEvent}, {1.0f, NormalPerson::kDressOverEvent}}}};
+                .events = {}}};
+  if (dressingEvents)
+    c->states.back().events = {{0.0f, NormalPerson::kDressClothEvent}, {1.0f, NormalPerson::kDressOverEvent}};
   c->defaultState = std::string(personstate::kSadIdle);
   return c;
 }
 
-eng::GameObject* Body(eng::Transform* parent, const char* name, eng::render::FigureLook look) {
+eng::GameObject* Body(eng::Transform* parent, const char* name, eng::render::FigureLook look,
+                      std::shared_ptr<const eng::AnimatorController> controller = PlainPersonController()) {
   eng::GameObject* root = eng::CreateGameObject(name, parent);
   root->AddComponent<eng::render::Figure>()->look = look;
-  root->AddComponent<eng::Animator>()->SetController(PersonController());
+  root->AddComponent<eng::Animator>()->SetController(std::move(controller));
   return root;
 }
 
@@ -49,7 +53,12 @@ int s_contestantNumber = 0;
 }  // namespace
 
 std::shared_ptr<const eng::AnimatorController> PersonController() {
-  static const auto controller = BuildController();
+  static const auto controller = BuildController(true);
+  return controller;
+}
+
+std::shared_ptr<const eng::AnimatorController> PlainPersonController() {
+  static const auto controller = BuildController(false);
   return controller;
 }
 
@@ -73,7 +82,7 @@ Prefab ContestantPrefab() {
 
 Prefab NewcomerPrefab(Prefab contestant) {
   return [contestant](eng::Transform* parent) {
-    eng::GameObject* root = Body(parent, "NormalPerson", eng::render::FigureLook::Newcomer);
+    eng::GameObject* root = Body(parent, "NormalPerson", eng::render::FigureLook::Newcomer, PersonController());
     static int variant = 0;
     root->GetComponent<eng::render::Figure>()->variant = ++variant;
     auto* person = root->AddComponent<NormalPerson>();

@@ -11,8 +11,11 @@ namespace GGame {
 /// Seconds the dressing state lasts: the change of clothes takes exactly this long.
 inline constexpr float kDressingSeconds = 1.5f;
 
-/// The states every person plays; "Dressing" raises DressCloth at its start and DressOver at its end.
+/// The states every person plays; "Dressing" raises DressCloth at its start and DressOver at its end (the
+/// newcomers' controller).
 std::shared_ptr<const eng::AnimatorController> PersonController();
+/// The same states without the dressing events, for people that play "Dressing" only as a look.
+std::shared_ptr<const eng::AnimatorController> PlainPersonController();
 
 /// A contestant: green tracksuit with its number, blood marks under it, a "head" with a rigid body of its own.
 Prefab ContestantPrefab();

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(RecordingFileTest, WrittenLinesReadBackExactly) {
   RecordedEvent down{.frame = 3, .event = {.type = InputEvent::Type::Pointer, .pointerKind = PointerKind::Down,
-                                           .pointerId = 2, .position = {540.123f, 1.0f / 3.0f}}, .button = "BuyRecu"};
+                                           .pointerId = 2, .position = {540.123f, 1.0f / 3.0f}}, .button = "recruit"};
   RecordedEvent steer{.frame = 5, .event = {.type = InputEvent::Type::Steering, .steering = {0.6f, -0.8f}}};
   Write({Header(), EventLine(down).dump(), EventLine(steer).dump(), EndLine(9).dump()});
   std::string error;
@@ -41,7 +41,7 @@ TEST_F(RecordingFileTest, WrittenLinesReadBackExactly) {
   EXPECT_EQ(r->events[0].event.pointerKind, PointerKind::Down);
   EXPECT_EQ(r->events[0].event.pointerId, 2);
   EXPECT_EQ(r->events[0].event.position, down.event.position);  // bit for bit, or replays drift
-  EXPECT_EQ(r->events[0].button, "BuyRecu");
+  EXPECT_EQ(r->events[0].button, "recruit");
   EXPECT_EQ(r->events[1].event.type, InputEvent::Type::Steering);
   EXPECT_EQ(r->events[1].event.steering, steer.event.steering);
   EXPECT_EQ(r->endFrame, 9);
