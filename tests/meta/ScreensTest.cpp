@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "analytics/GAWrapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/meta/CoinReward.h"
+#include "platform/FakeAnalyticsSdk.h"
+#include "platform/Services.h"
 #include "tests/meta/MetaFixture.h"
 #include "ui/ProgressUI.h"
 #include "ui/ReviveScreen2.h"
@@ -66,6 +69,24 @@ TEST_F(ReviveTest, FirstShowOfALevelIsStoredOnce) {
     Game::User().LevelFirstShowRevive.onChanged.Add([&](const int&) { ++writes; });
     Open();
     EXPECT_EQ(writes, 0) << "a second show on the same level reports no new player";
+}
+
+TEST_F(ReviveTest, PeopleEventIsSentOncePerLevel) {
+    auto sdk = std::make_unique<platform::FakeAnalyticsSdk>();
+    platform::FakeAnalyticsSdk& analytics = *sdk;
+    platform::Platform().Install(std::move(sdk));
+    Make("Analytics")->AddComponent<GAWrapper>();
+    for (int level : {4, 4, 5, 4}) {
+        game->CurrentLevel = level;
+        Open();
+    }
+    std::vector<std::string> people, shows;
+    for (const auto& e : analytics.events) {
+        if (e.value("p1", "") != "show_revive_screen") continue;
+        (e.value("p2", "") == "people" ? people : shows).push_back(e.value("p3", ""));
+    }
+    EXPECT_EQ(shows, (std::vector<std::string>{"4", "4", "5", "4"}));
+    EXPECT_EQ(people, (std::vector<std::string>{"4", "5", "4"})) << "a repeat on the same level is no new player";
 }
 
 TEST(ProgressUITest, FillIsClampedIntoTheBarRange) {
