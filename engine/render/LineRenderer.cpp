@@ -32,7 +32,11 @@ void LineRenderer::Submit(RenderList& out, const SubmitContext& context) const {
   if (positions.size() < 2) return;
   const glm::vec3 facing =
       faceCamera ? context.cameraPosition - (positions.front() + positions.back()) * 0.5f : glm::vec3(0, 1, 0);
-  const auto vertices = BuildRibbon(positions, width, facing, tileLength, context.time * crawlSpeed, color);
+  // A path on the ground lies just above it and the blob shadows, or the ground's depth hides it.
+  std::vector<glm::vec3> points = positions;
+  if (!faceCamera)
+    for (glm::vec3& p : points) p.y += kGroundLift;
+  const auto vertices = BuildRibbon(points, width, facing, tileLength, context.time * crawlSpeed, color);
   out.AddWorldTriangles({TextureKind::Arrows, nullptr}, vertices.data(), vertices.size());
 }
 

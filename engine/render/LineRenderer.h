@@ -9,6 +9,7 @@ namespace eng::render {
 
 class LineRenderer final : public Drawable {
 public:
+  static constexpr float kGroundLift = 0.04f;  ///< world units a flat line is drawn above its points
   std::vector<glm::vec3> positions;  ///< world points; fewer than two draw nothing
   float width = 0.6f;                ///< world units
   glm::vec4 color{1.0f, 1.0f, 1.0f, 0.9f};

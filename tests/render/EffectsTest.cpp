@@ -27,6 +27,20 @@ TEST(Ribbon, DegenerateInputDrawsNothingOrSkipsRepeats) {
   for (const TexturedVertex& t : repeated) EXPECT_TRUE(std::isfinite(t.position.x));
 }
 
+class GuideLineTest : public test::EngineTest {};
+
+TEST_F(GuideLineTest, AGroundLineDrawsAboveTheGroundAndTheShadows) {
+  auto* line = Make("guide")->AddComponent<LineRenderer>();
+  line->positions = {{0, 0, 0}, {0, 0, 5}};
+  RenderList list;
+  list.AddShadow({0, 0, 2}, 0.5f);
+  line->Submit(list, {{0, 10, -5}, {1, 0, 0}, {0, 1, 0}, 0, nullptr});
+  ASSERT_EQ(list.world.size(), 1u);
+  const float shadowHeight = list.shadows.vertices.front().position.y;
+  for (const TexturedVertex& v : list.world.front().vertices) EXPECT_GT(v.position.y, shadowHeight);
+  EXPECT_EQ(line->positions.front().y, 0.0f) << "the points themselves stay where the guide put them";
+}
+
 class ParticleTest : public test::EngineTest {};
 
 TEST_F(ParticleTest, PiecesFlyUpFallAndAreGoneAfterTheirLife) {
