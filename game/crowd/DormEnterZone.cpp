@@ -63,15 +63,9 @@ eng::Routine DormEnterZone::PlayerNoraml(eng::Ref<PlayerController> avatar) {
 }
 
 void DormEnterZone::TakeFrom(PlayerController& avatar, int a, int slot) {
-  auto* person = dynamic_cast<NormalPerson*>(avatar.NormalPersons[static_cast<size_t>(a)].Get());
-  avatar.NormalPersons[static_cast<size_t>(a)] = nullptr;
+  auto* person = dynamic_cast<NormalPerson*>(avatar.TakeAway(avatar.NormalPersons[static_cast<size_t>(a)]));
   if (!person) return;
-  if (person->playpersonIdx >= 0 && person->playpersonIdx < PlayerController::kPlaceCount)
-    avatar.perSons[static_cast<size_t>(person->playpersonIdx)] = nullptr;
-  person->playpersonIdx = -1;
-  person->target = nullptr;
   person->transform().SetParent(&transform(), true);
-  person->CanFollow = false;
   normals[static_cast<size_t>(slot)] = person;
   GetNormalssNum();
   person->NormalType = NormalType::Move;

@@ -223,6 +223,18 @@ void PlayerController::StopMovePerson() {
   ForEachFollower(recruiters, stand);
 }
 
+Follower* PlayerController::TakeAway(eng::Ref<Follower>& entry) {
+  Follower* follower = entry.Get();
+  entry = nullptr;
+  if (!follower) return nullptr;
+  if (follower->playpersonIdx >= 0 && follower->playpersonIdx < kPlaceCount)
+    perSons[static_cast<size_t>(follower->playpersonIdx)] = nullptr;
+  follower->playpersonIdx = -1;
+  follower->target = nullptr;
+  follower->CanFollow = false;
+  return follower;
+}
+
 void PlayerController::Clear(int IDXIS) {
   if (IslandAt) Island = IslandAt(IDXIS);
   std::vector<Follower*> all;

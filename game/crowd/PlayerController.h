@@ -4,9 +4,9 @@
 // avatar and moves rigidly with it; places 7 to 66 are far places whose follower is attached to the island and walks
 // after the place's marker. The object carries the tag "Player".
 //
-// Taking a follower away is the taker's job: it clears the entry of perSons at the follower's playpersonIdx and
-// the entry of the kind list, then sets playpersonIdx to -1. A freed place stays empty until the next follower of
-// any kind fills the lowest empty place.
+// A taker takes a follower away through TakeAway: it clears the entry of perSons at the follower's playpersonIdx
+// and the entry of the kind list, sets playpersonIdx to -1 and stops the following. A freed place stays empty until
+// the next follower of any kind fills the lowest empty place.
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
@@ -96,6 +96,9 @@ public:
   void MovePerson();
   /// Every follower stands (drag end).
   void StopMovePerson();
+  /// Takes the follower of a kind list's entry off the avatar (see above); null, with the entry cleared, when it
+  /// held none.
+  Follower* TakeAway(eng::Ref<Follower>& entry);
   /// Attaches far places to island IDXIS and removes every follower.
   void Clear(int IDXIS);
   /// Name of the clip playing on the base layer of tran's animator (on it or below it); "" when it has none.

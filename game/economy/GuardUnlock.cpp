@@ -53,15 +53,9 @@ eng::Routine GuardUnlock::UnlockStop(eng::Ref<PlayerController> avatar) {
 }
 
 void GuardUnlock::SpendGuard(PlayerController& avatar, int entry) {
-  auto* unit = dynamic_cast<Recruiter*>(avatar.recruiters[static_cast<size_t>(entry)].Get());
-  avatar.recruiters[static_cast<size_t>(entry)] = nullptr;
+  auto* unit = dynamic_cast<Recruiter*>(avatar.TakeAway(avatar.recruiters[static_cast<size_t>(entry)]));
   if (!unit) return;
   cust += unit->cust;
-  if (unit->playpersonIdx >= 0 && unit->playpersonIdx < PlayerController::kPlaceCount)
-    avatar.perSons[static_cast<size_t>(unit->playpersonIdx)] = nullptr;
-  unit->playpersonIdx = -1;
-  unit->CanFollow = false;
-  unit->target = nullptr;
   ++walking_;
   eng::Tweens::Kill(unit->transform());
   eng::Ref<GuardUnlock> self = this;

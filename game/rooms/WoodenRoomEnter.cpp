@@ -84,17 +84,10 @@ eng::Routine WoodenRoomEnter::PlayerNoraml(eng::Ref<PlayerController> avatar) {
 }
 
 void WoodenRoomEnter::TakeOver(PlayerController& avatar, int from, int place) {
-  auto& entry = avatar.gamePerson[static_cast<size_t>(from)];
-  auto* person = dynamic_cast<GamePerson*>(entry.Get());
+  auto* person = dynamic_cast<GamePerson*>(avatar.TakeAway(avatar.gamePerson[static_cast<size_t>(from)]));
   if (!person) return;
-  if (person->playpersonIdx >= 0 && person->playpersonIdx < PlayerController::kPlaceCount)
-    avatar.perSons[static_cast<size_t>(person->playpersonIdx)] = nullptr;
-  entry = nullptr;
-  person->playpersonIdx = -1;
-
   person->transform().SetParent(&transform(), true);
   Games[static_cast<size_t>(place)] = person;
-  person->CanFollow = false;
   GetNormalssNum();
   person->GameType = GamePersonType::Move;
   person->GameAction();
