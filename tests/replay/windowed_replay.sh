@@ -25,7 +25,8 @@ game="$1"; work="$2"; seconds="$3"
   >"$work/game.log" 2>&1 &
 pid=$!
 for _ in $(seq 300); do grep -qs '"ev":"ready"' "$work/t1.jsonl" && break; sleep 0.1; done
-window=$(xdotool search --sync --name "Crowd Isles" | head -1)
+window=$(timeout 30 xdotool search --sync --name "Crowd Isles" | head -1)
+[ -n "$window" ] || { echo "no game window"; kill "$pid"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 drag() {  # from the lower third's centre towards dx dy (fractions of the window) for a while
   local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 3 / 4))
