@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiAutomation.h"
 #include "platform/FakeDeviceBridge.h"
 #include "platform/Services.h"
 #include "game/core/Game.h"
@@ -12,8 +14,10 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/SceneBuilder.h"
 #include "game/crowd/PlayerController.h"
+#include "game/economy/HirePop.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "tests/engine/EngineFixture.h"
+#include "ui/UIManager.h"
 
 namespace GGame::test {
 namespace {
@@ -68,6 +72,21 @@ TEST_F(IslandSceneTest, DragInTheLowerThirdWalksTheAvatarWhereThePointerGoes) {
   const glm::vec3 rest = avatar->transform().position();
   RunSeconds(0.5);
   EXPECT_EQ(avatar->transform().position(), rest);  // it stops when the finger lifts
+}
+
+// The island's assembly once built a second panel of its own with other button names.
+TEST_F(IslandSceneTest, OneHiringPanelWithTheButtonsTestersAndTheBotPress) {
+  UIManager* ui = UIManager::Instance();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->HirePop);
+  EXPECT_EQ(ui->HirePop->gameObject().GetComponents<HirePop>().size(), 1u);
+  ui->ShowHirePop();
+  Step();
+  for (const char* name : {"recruit", "guard", "close"}) {
+    const eng::ui::Button* button = eng::ui::FindButton(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->transform().IsChildOf(ui->HirePop->transform())) << name;
+  }
 }
 
 TEST_F(IslandSceneTest, DragBegunHighOnTheScreenLeavesTheAvatarStanding) {
