@@ -29,6 +29,7 @@ namespace {
 
 constexpr glm::vec4 kZoneColor{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr glm::vec4 kMarkColor{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr float kLabelSize = 1.1f;  ///< world height of the needs and counts, readable from the island camera
 constexpr glm::vec4 kWarnColor{1.0f, 0.2f, 0.2f, 1.0f};
 
 /// A child of `parent` in world units, whatever the parent's scale.
@@ -43,6 +44,7 @@ eng::render::TextMesh* Label(eng::Transform& parent, const char* name, glm::vec3
   eng::GameObject* object = WorldChild(parent, name, at);
   auto* label = object->AddComponent<eng::render::TextMesh>();
   label->text = text;
+  label->characterSize = kLabelSize;
   return label;
 }
 
@@ -152,7 +154,8 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
   eng::GameObject* mark = WorldChild(t, "Unlock", {0, 1.0f, -3.0f});
   eng::render::MakeBox(&mark->transform(), {1.2f, 0.02f, 1.2f}, kMarkColor);
   dorm->Unlock = mark;
-  dorm->Num = Label(t, "Num", {0, 2.0f, -3.0f}, std::to_string(def.NumNeed));
+  // The need shows with the locked marker only, not above a dorm still waiting for its turn or already built.
+  dorm->Num = Label(mark->transform(), "Num", {0, 1.0f, 0}, std::to_string(def.NumNeed));
   dorm->EnterPath = &WorldChild(t, "EnterPath", def.enterPath)->transform();
   dorm->ExitPath = &WorldChild(t, "ExitPath", def.exitPath)->transform();
   for (const glm::vec3& spot : def.spots) dorm->Shapes.push_back(&WorldChild(t, "Shape", spot)->transform());
