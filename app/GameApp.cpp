@@ -6,6 +6,7 @@
 
 #include "ads/AdsAnalyticsBoot.h"
 #include "ads/AdsGameLinks.h"
+#include "debug/TemplateScreens.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PrefsPath.h"
@@ -19,6 +20,10 @@
 #include "game/core/SceneBuilder.h"
 
 namespace app {
+
+namespace {
+constexpr float kDebugScreenDelay = 2.0f;  // seconds of game time: the level has loaded and play has begun
+}  // namespace
 
 std::atomic<bool> GameApp::quitRequested_{false};
 
@@ -61,6 +66,7 @@ void GameApp::StartServices() {
   std::string error;
   if (!GGame::AdsAnalyticsBoot(services, error)) spdlog::warn("{}", error);
   GGame::LinkAdsToGame();
+  if (!options_.debugScreen.empty()) debug::OpenTemplateScreenAfter(options_.debugScreen, kDebugScreenDelay);
   if (!options_.autoplay) return;
   eng::GameObject* bot = eng::CreateGameObject("AutoPlayer");
   eng::DontDestroyOnLoad(*bot);

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "debug/TemplateScreens.h"
+
 namespace app {
 
 ParseResult ParseOptions(int argc, char** argv) {
@@ -45,6 +47,12 @@ ParseResult ParseOptions(int argc, char** argv) {
   cli.add_option("--settings", o.settingsPath, "settings file with publisher identifiers (JSON)");
   cli.add_option("--content", o.contentDir, "folder of island layouts and tables (default: the built-in one)")
       ->check(CLI::ExistingDirectory);
+  cli.add_option("--debug-screen", o.debugScreen, "open a template screen after start: " + debug::TemplateScreenNames())
+      ->check([](const std::string& v) {
+        for (const debug::TemplateScreen& s : debug::TemplateScreens())
+          if (v == s.name) return std::string();
+        return "unknown screen; one of " + debug::TemplateScreenNames();
+      });
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

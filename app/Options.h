@@ -24,6 +24,7 @@ struct Options {
   std::string remoteConfigPath;
   std::string settingsPath;
   std::string contentDir;         // empty: the content folder the game was built with
+  std::string debugScreen;        // a template screen opened shortly after start, for testers' screenshots
 };
 
 struct ParseResult {

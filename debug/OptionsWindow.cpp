@@ -1,40 +1,24 @@
 #include "debug/OptionsWindow.h"
 
 #include <imgui.h>
-#include <iterator>
 
 #include "debug/ScopedWindow.h"
-#include "game/core/GamePlay.h"
+#include "debug/TemplateScreens.h"
 #include "game/core/SROptions.h"
 #include "game/core/User.h"
-#include "ui/UIManager.h"
 
 namespace debug {
 
 namespace {
-struct ScreenEntry {
-  const char* label;
-  void (GGame::UIManager::*show)();
-};
-constexpr ScreenEntry kScreens[] = {
-    {"Success", &GGame::UIManager::ShowSuccScreen},   {"Fail", &GGame::UIManager::ShowFailUI},
-    {"Revive 1", &GGame::UIManager::ShowReviveScreen}, {"Revive 2", &GGame::UIManager::ShowReviveScreen2},
-    {"Pause", &GGame::UIManager::ShowPausedScreen},    {"Shop", &GGame::UIManager::ShowShopScreen},
-};
-
 // Opens the template screens so a tester can try every flow; the reward pop-ups load their own scenes.
 void DrawScreens() {
   ImGui::Separator();
   ImGui::TextUnformatted("Screens");
-  GGame::UIManager* screens = GGame::UIManager::Instance();
-  for (size_t i = 0; i < std::size(kScreens); ++i) {
-    if (i % 3 != 0) ImGui::SameLine();
-    if (ImGui::Button(kScreens[i].label) && screens) (screens->*kScreens[i].show)();
+  int i = 0;
+  for (const TemplateScreen& screen : TemplateScreens()) {
+    if (i++ % 3 != 0) ImGui::SameLine();
+    if (ImGui::Button(screen.label)) screen.open();
   }
-  GGame::GamePlay* game = GGame::GamePlay::Instance();
-  if (ImGui::Button("Coin reward") && game) game->ShowCoinReward();
-  ImGui::SameLine();
-  if (ImGui::Button("Skin reward") && game) game->ShowSkinReward();
 }
 }  // namespace
 

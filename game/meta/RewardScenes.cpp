@@ -20,7 +20,7 @@ using eng::Transform;
 
 constexpr int kFlyingCoins = 8;
 constexpr int kCanvasOrder = 10;  // above the game's interface canvas
-constexpr glm::vec2 kCounterAt{0, 330};
+constexpr glm::vec2 kCounterAt{0, 250};
 
 std::shared_ptr<const eng::AnimatorController> CoinFlyController() {
     auto controller = std::make_shared<eng::AnimatorController>();
@@ -38,22 +38,19 @@ std::shared_ptr<const eng::AnimatorController> CoinPileController() {
     return controller;
 }
 
-/// The pop-up's own coin counter; the flying coins start around the pile and end on it.
+/// The pop-up's own coin target: the coins fly from the pile into it.
 GameObject& AddCoinCounter(Transform& panel, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    eng::ui::Image& pill = MakeImage(panel, "CoinUI", Place::At(kAnchorCentre, kCounterAt, {s.coinPillWidth, s.coinPillHeight}),
-                                     theme.colors.pill, theme.sprites.pill);
-    pill.raycastTarget = false;
-    MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {s.coinPillHeight * 0.6f, 0}, glm::vec2(s.coinPillHeight * 0.8f)),
-              theme.colors.coin, theme.sprites.coinIcon).raycastTarget = false;
-    return pill.gameObject();
+    eng::ui::Image& icon = MakeImage(panel, "CoinUI", Place::At(kAnchorCentre, kCounterAt, glm::vec2(110)),
+                                     theme.colors.coin, theme.sprites.coinIcon);
+    icon.raycastTarget = false;
+    return icon.gameObject();
 }
 
 CoinFly& AddCoinFly(Transform& panel, const UITheme& theme) {
     // Coins are children of the fly's object placed at the counter, so flying to its origin lands on the counter.
     GameObject& coins = MakeElement(panel, "FlyCoins", Place::At(kAnchorCentre, kCounterAt, {0, 0}));
     for (int i = 0; i < kFlyingCoins; ++i) {
-        const glm::vec2 at{(i % 4 - 1.5f) * 90.0f, -330.0f - (i / 4) * 80.0f};
+        const glm::vec2 at{(i % 4 - 1.5f) * 90.0f, -190.0f - (i / 4) * 80.0f};
         MakeImage(coins.transform(), "Coin" + std::to_string(i), Place::At(kAnchorCentre, at, glm::vec2(80)),
                   theme.colors.coin, theme.sprites.coinIcon).raycastTarget = false;
     }
@@ -79,12 +76,12 @@ GameObject& BuildCoinRewardScreen(Transform& parent, const UITheme& theme) {
         Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight * 1.1f});
         eng::ui::Text& level = AddTitle(panel, "", theme);
         GameObject& counter = AddCoinCounter(panel, theme);
-        GameObject& pile = MakeImage(panel, "CoinPile", Place::At(kAnchorCentre, {0, 90}, glm::vec2(200)),
+        GameObject& pile = MakeImage(panel, "CoinPile", Place::At(kAnchorCentre, {0, 60}, glm::vec2(200)),
                                      theme.colors.coin, theme.sprites.coinIcon).gameObject();
-        eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kAnchorCentre, {0, -60}, {s.popupWidth, 110}), "",
+        eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kAnchorCentre, {0, -90}, {s.popupWidth, 110}), "",
                                          s.titleFont, theme.colors.coin);
-        AddWideButton(panel, "get", "Get x3", -210, theme.colors.switchOn, theme);
-        GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -380, theme.colors.switchOff, theme).gameObject();
+        AddWideButton(panel, "get", "Get x3", -230, theme.colors.switchOn, theme);
+        GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -390, theme.colors.switchOff, theme).gameObject();
         CoinFly& fly = AddCoinFly(panel, theme);
         GameObject& mask = AddTouchMask(t);
         auto& reward = *object.AddComponent<CoinReward>();
