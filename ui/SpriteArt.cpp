@@ -12,6 +12,7 @@ namespace {
 constexpr float kPixelsPerUnit = 0.5f;
 constexpr int kMaxPixels = 512;
 constexpr float kPi = 3.14159265f;
+constexpr float kUnsizedSide = 256.0f;  ///< canvas units drawn for an element whose size comes from its anchors
 
 /// Coverage of a shape at a point in unit space (x, y in -1..1 across the sprite), given the pixel size there.
 using Shape = std::function<float(glm::vec2 p, float pixel)>;
@@ -144,12 +145,14 @@ Painter Icon(float (*shape)(glm::vec2, float)) {
 }
 }  // namespace
 
-eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 size, const SwitchColors& switches) {
+eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 requested, const SwitchColors& switches) {
     if (name.empty()) return nullptr;
+    // A stretched element has no size of its own yet; draw it square at a resolution that stays sharp.
+    const glm::vec2 size = requested.x >= 1.0f && requested.y >= 1.0f ? requested : glm::vec2(kUnsizedSide);
     const std::map<std::string, std::function<Painter()>> art = {
         {"panel_rounded", [&] { return Mask(Panel(size)); }},
         {"pill_rounded", [&] { return Mask(Pill(size)); }},
-        {"button_round", [] { return Mask([](glm::vec2 p, float px) { return Disc(p, 0.98f, px); }); }},
+        {"button_round", [&] { return Mask(Pill(size)); }},  // a disc on a square, a pill on a wider button
         {"icon_gear", [] { return Icon(Gear); }},
         {"icon_reset", [] { return Icon(Reset); }},
         {"icon_close", [] { return Icon(Close); }},
@@ -161,8 +164,10 @@ eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 size, const Swi
         {"switch_off", [&] { return Switch(size, false, switches); }},
     };
     const auto found = art.find(name);
-    if (found == art.end()) return std::make_shared<eng::ui::Sprite>(name, size);
-    return Paint(name, size, found->second());
+    if (found == art.end()) return std::make_shared<eng::ui::Sprite>(name, requested);
+    auto sprite = Paint(name, size, found->second());
+    sprite->size = requested;
+    return sprite;
 }
 
 }  // namespace GGame
