@@ -66,8 +66,10 @@ TEST_F(ReviveTest, FirstShowOfALevelIsStoredOnce) {
     Open();
     EXPECT_EQ(Game::User().LevelFirstShowRevive.Value(), 4);
     int writes = 0;
-    Game::User().LevelFirstShowRevive.onChanged.Add([&](const int&) { ++writes; });
+    auto& changed = Game::User().LevelFirstShowRevive.onChanged;
+    const auto listener = changed.Add([&](const int&) { ++writes; });
     Open();
+    changed.Remove(listener);  // the profile outlives this test's counter
     EXPECT_EQ(writes, 0) << "a second show on the same level reports no new player";
 }
 

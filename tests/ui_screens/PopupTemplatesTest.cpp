@@ -32,30 +32,30 @@ protected:
 TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
     struct Case {
         const char* screen;
-        void (UIManager::*show)();
+        void (*show)(UIManager&);
         const char* button;
         bool earned;
         const char* video;  // the rewarded placement asked for, if any
         int levelsGained;
     };
     const Case cases[] = {
-        {"SuccScreen", &UIManager::ShowSuccScreen, "next", true, nullptr, 0},
-        {"FailScreen", &UIManager::ShowFailUI, "nothanks", true, nullptr, 0},
-        {"FailScreen", &UIManager::ShowFailUI, "skip", true, "rewarded SkipReward", 1},
-        {"FailScreen", &UIManager::ShowFailUI, "skip", false, "rewarded SkipReward", 0},
-        {"FailScreen", &UIManager::ShowFailUI, "revive", true, "rewarded Revive", 0},
+        {"SuccScreen", [](UIManager& m) { m.ShowSuccScreen(); }, "next", true, nullptr, 0},
+        {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "nothanks", true, nullptr, 0},
+        {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", true, "rewarded SkipReward", 1},
+        {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", false, "rewarded SkipReward", 0},
+        {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "revive", true, "rewarded Revive", 0},
         // Declining a revive opens the completion pop-up, which moves on once its animation ends.
-        {"ReviveScreen", &UIManager::ShowReviveScreen, "nothanks", true, nullptr, 1},
-        {"ReviveScreen", &UIManager::ShowReviveScreen, "retry", true, "rewarded Retry", 0},
-        {"ReviveScreen2", &UIManager::ShowReviveScreen2, "nothanks", true, nullptr, 1},
-        {"ReviveScreen2", &UIManager::ShowReviveScreen2, "retry", true, "rewarded Retry", 0},
+        {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "nothanks", true, nullptr, 1},
+        {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "retry", true, "rewarded Retry", 0},
+        {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "nothanks", true, nullptr, 1},
+        {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "retry", true, "rewarded Retry", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.button);
         calls.clear();
         rewardEarned = c.earned;
         const int before = Game::User().LevelNum();
-        (ui->*c.show)();
+        c.show(*ui);
         Step();
         ASSERT_EQ(PopupCount(), 1u);
         EXPECT_EQ(ui->Popup->GetChild(0)->gameObject().name, c.screen);
