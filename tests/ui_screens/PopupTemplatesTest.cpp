@@ -62,7 +62,9 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
         RunSeconds(2.1);  // the revive pop-ups offer their decline button after 2 s
         ASSERT_TRUE(Press(c.button));
         RunSeconds(3.0);
-        if (c.video) EXPECT_TRUE(Called(c.video));
+        if (c.video) {
+            EXPECT_TRUE(Called(c.video));
+        }
         EXPECT_EQ(Game::User().LevelNum() - before, c.levelsGained);
         EXPECT_EQ(PopupCount(), 0u) << "the flow ends in the playing state with an empty pop-up layer";
         ui->ClearLayer(ui->Popup.Get());
