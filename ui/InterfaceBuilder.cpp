@@ -1,5 +1,6 @@
 #include "ui/InterfaceBuilder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -62,10 +63,14 @@ eng::ui::Button& CornerButton(Transform& parent, const char* name, glm::vec2 cor
                       theme.sprites.roundButton, icon, theme.colors.buttonIcon);
 }
 
+constexpr float kCounterOpacity = 0.85f;
+
 GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
     const auto& s = theme.sizes;
+    // Nearly opaque: a need label in the world behind would otherwise read as a digit of the balance.
+    const glm::vec4 back{glm::vec3(theme.colors.pill), std::max(theme.colors.pill.a, kCounterOpacity)};
     eng::ui::Image& pill = MakeImage(parent, "CoinUI", Place::At(kTop, {0, -s.safeTop}, {s.coinPillWidth, s.coinPillHeight}),
-                                     theme.colors.pill, theme.sprites.pill);
+                                     back, theme.sprites.pill);
     pill.raycastTarget = false;
     const float icon = s.coinPillHeight * 0.8f;
     MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {s.coinPillHeight * 0.1f, 0}, glm::vec2(icon)),
