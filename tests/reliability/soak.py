@@ -19,6 +19,14 @@ def resident_mb(pid):
     return 0.0
 
 
+def soak_env():
+    # AddressSanitizer keeps freed blocks in a quarantine (256 MB by default) that fills up over minutes and reads
+    # as growth; a small one still catches late uses and leaves the resident figure to the game.
+    env = gs.sanitizer_env()
+    env["ASAN_OPTIONS"] = env["ASAN_OPTIONS"] + ":quarantine_size_mb=16"
+    return env
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", required=True)
@@ -29,7 +37,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="crowd-soak-") as tmp, open(f"{tmp}/game.log", "w+") as log:
         proc = subprocess.Popen([args.game, "--headless", "--fast", "--autoplay", "--seed", "11", "--seconds",
                                  str(args.seconds), "--prefs", f"{tmp}/prefs.sqlite3"], stdout=log, stderr=log,
-                                env=gs.sanitizer_env())
+                                env=soak_env())
         while proc.poll() is None:
             try:
                 samples.append(resident_mb(proc.pid))
