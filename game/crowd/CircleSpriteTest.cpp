@@ -35,20 +35,30 @@ bool InSector(double angle, float halfAngle) {
   return angle < halfAngle || angle > 360.0 - halfAngle;
 }
 
-// Every ring of a size redraws the same pixels dozens of times while its sector shrinks, so each pixel's angle is
-// worked out once per pair of radii (rings share their radii) and each redraw only compares.
-const std::vector<double>& PixelAngles(int minRadius, int maxRadius) {
-  static std::map<std::pair<int, int>, std::vector<double>> cache;
+// Every ring of a size redraws the same pixels dozens of times while its sector shrinks, so the ring's pixels and
+// their angles are worked out once per pair of radii (rings share their radii) and a redraw only compares.
+struct RingPixels {
+  std::vector<size_t> index;    // pixel offsets inside the ring, row by row
+  std::vector<double> angle;    // their angles
+};
+
+const RingPixels& PixelsOfRing(int minRadius, int maxRadius) {
+  static std::map<std::pair<int, int>, RingPixels> cache;
   auto [it, fresh] = cache.try_emplace({minRadius, maxRadius});
   if (fresh) {
     const int size = 2 * maxRadius;
-    it->second.resize(static_cast<size_t>(size) * static_cast<size_t>(size));
     for (int j = 0; j < size; ++j)
       for (int i = 0; i < size; ++i)
-        it->second[static_cast<size_t>(j) * static_cast<size_t>(size) + static_cast<size_t>(i)] =
-            PixelAngle(i, j, minRadius, maxRadius);
+        if (const double a = PixelAngle(i, j, minRadius, maxRadius); a != kOutsideRing) {
+          it->second.index.push_back(static_cast<size_t>(j) * static_cast<size_t>(size) + static_cast<size_t>(i));
+          it->second.angle.push_back(a);
+        }
   }
   return it->second;
+}
+
+void Paint(std::vector<uint8_t>& pixels, size_t at, glm::u8vec4 colour) {
+  for (int c = 0; c < 4; ++c) pixels[at * 4 + static_cast<size_t>(c)] = colour[c];
 }
 }  // namespace
 
@@ -64,8 +74,26 @@ void CircleSpriteTest::Update() {
 }
 
 void CircleSpriteTest::CreatCir() {
-  sprite_ = CreateSprite(testMinRadius, testMaxRadius, testCircleAngle * 0.5f, testCircleColor, sprite_);
+  const float halfAngle = testCircleAngle * 0.5f;
+  const Drawn now{testMinRadius, testMaxRadius, testCircleColor, emptyColor};
+  if (sprite_ && drawn_ && *drawn_ == now)
+    RedrawSector(drawnHalfAngle_, halfAngle);
+  else
+    sprite_ = CreateSprite(testMinRadius, testMaxRadius, halfAngle, testCircleColor, sprite_);
+  drawn_ = now;
+  drawnHalfAngle_ = halfAngle;
   if (eng::render::SpriteRenderer* r = spriteRender.Get()) r->sprite = sprite_;
+}
+
+void CircleSpriteTest::RedrawSector(float fromHalfAngle, float toHalfAngle) {
+  const glm::u8vec4 ring = ToBytes(testCircleColor), empty = ToBytes(emptyColor);
+  std::vector<uint8_t>& pixels = sprite_->editPixels();
+  const RingPixels& ringPixels = PixelsOfRing(testMinRadius, testMaxRadius);
+  for (size_t k = 0; k < ringPixels.index.size(); ++k) {
+    const bool shown = InSector(ringPixels.angle[k], toHalfAngle);
+    if (shown != InSector(ringPixels.angle[k], fromHalfAngle)) Paint(pixels, ringPixels.index[k], shown ? ring : empty);
+  }
+  sprite_->MarkDirty();
 }
 
 bool CircleSpriteTest::InRing(int i, int j, int minRadius, int maxRadius, float halfAngle) {
@@ -79,12 +107,11 @@ eng::ui::SpritePtr CircleSpriteTest::CreateSprite(int minRadius, int maxRadius, 
     into = eng::ui::Sprite::CreateProcedural("ring", size, size);
   if (size <= 0) return into;
   const glm::u8vec4 ring = ToBytes(circleColor), empty = ToBytes(emptyColor);
-  const std::vector<double>& angles = PixelAngles(minRadius, maxRadius);
   std::vector<uint8_t>& pixels = into->editPixels();
-  for (size_t p = 0; p < angles.size(); ++p) {
-    const glm::u8vec4 colour = InSector(angles[p], halfAngle) ? ring : empty;
-    for (int c = 0; c < 4; ++c) pixels[p * 4 + static_cast<size_t>(c)] = colour[c];
-  }
+  for (size_t p = 0; p < pixels.size() / 4; ++p) Paint(pixels, p, empty);
+  const RingPixels& ringPixels = PixelsOfRing(minRadius, maxRadius);
+  for (size_t k = 0; k < ringPixels.index.size(); ++k)
+    if (InSector(ringPixels.angle[k], halfAngle)) Paint(pixels, ringPixels.index[k], ring);
   into->MarkDirty();
   return into;
 }

@@ -3,6 +3,7 @@
 // testCircleAngle degrees centred on the top is visible (0 or 360 and beyond show the whole ring). Each ring
 // keeps one pixel buffer and redraws it in place; every frame it turns to face away from the game camera.
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -35,7 +36,17 @@ public:
   void Update() override;
 
 private:
+  /// What the sprite holds now, so a redraw of the same ring only repaints the pixels whose side changed.
+  struct Drawn {
+    int minRadius, maxRadius;
+    glm::vec4 ring, empty;
+    bool operator==(const Drawn&) const = default;
+  };
+  void RedrawSector(float fromHalfAngle, float toHalfAngle);
+
   eng::ui::SpritePtr sprite_;
+  std::optional<Drawn> drawn_;
+  float drawnHalfAngle_ = 0;
 };
 
 }  // namespace GGame

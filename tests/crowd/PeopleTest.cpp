@@ -1,4 +1,5 @@
 #include "game/crowd/CircleSpriteTest.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/crowd/CrowdFixture.h"
 
 namespace GGame::test {
@@ -20,6 +21,19 @@ TEST(CircleSpriteTestRing, SectorRule) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CircleSpriteTest::InRing(c.i, c.j, 80, 100, c.half), c.in) << c.i << "," << c.j << " @" << c.half;
+}
+
+// A ring shrinking in place, as the change of clothes redraws it, ends with the same pixels as a ring drawn fresh.
+TEST_F(CrowdTest, RingRedrawnInPlaceMatchesAFreshDrawing) {
+  auto* ring = eng::CreateGameObject("ring")->AddComponent<CircleSpriteTest>();
+  for (float angle = 360; angle >= 40; angle -= 8) {
+    ring->testCircleAngle = angle;
+    ring->CreatCir();
+  }
+  auto* sprite = ring->spriteRender->sprite.get();
+  ASSERT_NE(sprite, nullptr);
+  const auto fresh = ring->CreateSprite(ring->testMinRadius, ring->testMaxRadius, 40 * 0.5f, ring->testCircleColor);
+  EXPECT_EQ(sprite->pixels(), fresh->pixels());
 }
 
 }  // namespace GGame::test
