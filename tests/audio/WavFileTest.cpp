@@ -15,7 +15,9 @@ void Put16(std::vector<uint8_t>& b, uint16_t v) {
     b.push_back(static_cast<uint8_t>(v));
     b.push_back(static_cast<uint8_t>(v >> 8));
 }
-void PutId(std::vector<uint8_t>& b, const char* id) { b.insert(b.end(), id, id + 4); }
+void PutId(std::vector<uint8_t>& b, const char* id) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(id[i]));
+}
 
 /// A mono 16-bit PCM image with `dataBytes` of samples; format 1 is PCM.
 std::vector<uint8_t> Wav(uint32_t dataBytes, uint16_t format = 1, uint32_t declaredBytes = 0) {
