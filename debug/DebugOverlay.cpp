@@ -75,7 +75,7 @@ void DebugOverlay::Draw() {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   if (options_) optionsWindow_.Draw(*options_);
-  inspectorWindow_.Draw(eng::Engine::Current());
+  stateWindow_.Draw(eng::Engine::Current());
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // DebugOverlay: the testers' overlay drawn with Dear ImGui over the window's frame: the options page and the
-// inspector. Hidden at start; F1 or a three-finger tap shows and hides it. While shown it takes the pointer and
+// game state window. Hidden at start; F1 or a three-finger tap shows and hides it. While shown it takes the pointer and
 // keyboard events that land on its windows, so they do not also steer the game.
 //
 // Lifetime: create after the window's GL context and destroy before it (one overlay per process: ImGui's
@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "debug/InspectorWindow.h"
+#include "debug/StateWindow.h"
 #include "debug/OptionsWindow.h"
 #include "debug/OverlayToggle.h"
 
@@ -40,7 +40,7 @@ private:
 
   OverlayToggle toggle_;
   OptionsWindow optionsWindow_;
-  InspectorWindow inspectorWindow_;
+  StateWindow stateWindow_;
   GGame::SROptions* options_ = nullptr;  // handed over by SROptions::OnStartup
   bool visible_ = false;
   bool platformReady_ = false, rendererReady_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-// InspectorWindow: what a tester checks at a glance: the game state, the island, the tutorial step, the island's
+// StateWindow: what a tester checks at a glance: the game state, the island, the tutorial step, the island's
 // spendable and banked balances, its hire counters and the frame time split into logic and drawing.
 namespace eng {
 class Engine;
@@ -7,9 +7,9 @@ class Engine;
 
 namespace debug {
 
-class InspectorWindow {
+class StateWindow {
 public:
-  /// Draws the inspector (call between ImGui::NewFrame and ImGui::Render).
+  /// Draws the game state window (call between ImGui::NewFrame and ImGui::Render).
   void Draw(eng::Engine& engine);
 
 private:

@@ -1,4 +1,4 @@
-#include "debug/InspectorWindow.h"
+#include "debug/StateWindow.h"
 
 #include <imgui.h>
 
@@ -32,8 +32,8 @@ void Row(const char* label, const Value* value) {
 
 }  // namespace
 
-void InspectorWindow::Draw(eng::Engine& engine) {
-  ScopedWindow window("Inspector", {10, 210}, {250, 250});
+void StateWindow::Draw(eng::Engine& engine) {
+  ScopedWindow window("Game state", {10, 210}, {250, 250});
   if (!window.open()) return;
   DrawGame();
   ImGui::Separator();
@@ -42,7 +42,7 @@ void InspectorWindow::Draw(eng::Engine& engine) {
   DrawFrame(engine);
 }
 
-void InspectorWindow::DrawGame() {
+void StateWindow::DrawGame() {
   const GGame::GamePlay* game = GGame::GamePlay::Instance();
   ImGui::Text("%-12s %s", "state", game ? StateName(game->gameState) : "no game");
   ImGui::Text("%-12s %s", "stage ready", game && game->IsStageReady ? "yes" : "no");
@@ -53,7 +53,7 @@ void InspectorWindow::DrawGame() {
     ImGui::Text("%-12s finished", "guide step");
 }
 
-void InspectorWindow::DrawIsland() {
+void StateWindow::DrawIsland() {
   GGame::User& user = GGame::Game::User();
   const int index = user.LevelNum() - 1;
   ImGui::Text("%-12s %d", "island", user.LevelNum());
@@ -63,7 +63,7 @@ void InspectorWindow::DrawIsland() {
   Row("guards", user.GuradIdx(index));
 }
 
-void InspectorWindow::DrawFrame(eng::Engine& engine) {
+void StateWindow::DrawFrame(eng::Engine& engine) {
   const eng::render::FrameStats& stats = engine.Module<eng::render::Renderer>().stats();
   ImGui::Text("%-12s %.2f ms", "frame", engine.time.unscaledDeltaTime * 1000.0f);
   ImGui::Text("%-12s %.2f ms", "collect", stats.collectMs);
