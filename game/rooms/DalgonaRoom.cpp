@@ -46,27 +46,18 @@ eng::Transform* DalgonaRoom::GetShape() const {
 }
 
 bool DalgonaRoom::SeatNext() {
-  eng::Transform* spot = GetShape();
-  if (!spot || !QueueWaiting()) return false;
-  GamePerson* person = TakeFromQueue();
-  person->transform().SetParent(spot, true);
-  StartWalkIn(*person);
-  const eng::Transform* path = EnterPath.Get();
-  const glm::vec3 door = path ? path->position() : person->transform().position();
-  eng::Ref<GamePerson> walker = person;
-  eng::Ref<eng::Transform> seat = spot;
-  eng::Ref<DalgonaRoom> room = this;
-  WalkTo(*person, door, [walker, seat, room] {
-    if (!walker || !seat || !room) return;
-    walker->transform().LookAt(seat->position());
-    room->WalkToLocal(*walker, glm::vec3(0.0f), [walker, seat] {
+  // The room is alive whenever the continuation runs, so it may use this.
+  return WalkInTo(GetShape(), [this](GamePerson& person, eng::Transform& spot) {
+    person.transform().LookAt(spot.position());
+    eng::Ref<GamePerson> walker = &person;
+    eng::Ref<eng::Transform> seat = &spot;
+    WalkToLocal(person, glm::vec3(0.0f), [walker, seat] {
       if (!walker || !seat) return;
       walker->transform().LookAt(seat->position());
       walker->GameType = GamePersonType::Wooden;
       walker->StartDalgon();
     });
   });
-  return true;
 }
 
 }  // namespace GGame

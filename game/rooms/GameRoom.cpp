@@ -123,6 +123,22 @@ void GameRoom::StartWalkIn(GamePerson& person) {
   if (const eng::Transform* path = EnterPath.Get()) person.transform().LookAt(path->position());
 }
 
+bool GameRoom::WalkInTo(eng::Transform* spot, std::function<void(GamePerson&, eng::Transform&)> atDoor) {
+  if (!spot || !QueueWaiting()) return false;
+  GamePerson* person = TakeFromQueue();
+  person->transform().SetParent(spot, true);
+  StartWalkIn(*person);
+  const eng::Transform* path = EnterPath.Get();
+  const glm::vec3 door = path ? path->position() : person->transform().position();
+  eng::Ref<GamePerson> walker = person;
+  eng::Ref<eng::Transform> seat = spot;
+  eng::Ref<GameRoom> room = this;
+  WalkTo(*person, door, [walker, seat, room, atDoor = std::move(atDoor)] {
+    if (walker && seat && room) atDoor(*walker, *seat);
+  });
+  return true;
+}
+
 void GameRoom::WalkTo(GamePerson& person, glm::vec3 to, std::function<void()> then) {
   eng::Ref<GamePerson> walker = &person;
   eng::Ref<GameRoom> room = this;

@@ -91,6 +91,9 @@ protected:
   void SetPartsActive(bool active);
   /// Prepares a contestant leaving the queue: it stops following, walks (Move) and faces EnterPath.
   void StartWalkIn(GamePerson& person);
+  /// Takes the next queued contestant onto `spot` and walks it to the room's door; `atDoor` goes on from there
+  /// (only while the contestant, the spot and the room still exist). False when there is no spot or nobody waits.
+  bool WalkInTo(eng::Transform* spot, std::function<void(GamePerson&, eng::Transform&)> atDoor);
 
   bool canadd = true;
 

@@ -53,20 +53,8 @@ void WoodenGame::DollRound() {
 }
 
 bool WoodenGame::SeatNext() {
-  eng::Transform* spot = GetShape();
-  if (!spot || !QueueWaiting()) return false;
-  GamePerson* person = TakeFromQueue();
-  person->transform().SetParent(spot, true);
-  StartWalkIn(*person);
-  const eng::Transform* path = EnterPath.Get();
-  const glm::vec3 door = path ? path->position() : person->transform().position();
-  eng::Ref<GamePerson> walker = person;
-  eng::Ref<eng::Transform> seat = spot;
-  eng::Ref<WoodenGame> room = this;
-  WalkTo(*person, door, [walker, seat, room] {
-    if (walker && seat && room) room->ToSpot(*walker, *seat);
-  });
-  return true;
+  // The room is alive whenever the continuation runs, so it may use this.
+  return WalkInTo(GetShape(), [this](GamePerson& person, eng::Transform& spot) { ToSpot(person, spot); });
 }
 
 void WoodenGame::ToSpot(GamePerson& person, eng::Transform& spot) {
