@@ -115,6 +115,12 @@ SqlitePreferenceStore::Verdict SqlitePreferenceStore::OpenFile(std::string& reas
         reason = std::string("it could not be set up: ") + sqlite3_errmsg(m_db);
         return Verdict::Unusable;
     }
+    // A write lock another program keeps would stall each of our writes for the busy timeout, for minutes at start.
+    if (!Exec("BEGIN IMMEDIATE")) {
+        reason = std::string("another program keeps it locked: ") + sqlite3_errmsg(m_db);
+        return Verdict::Unusable;
+    }
+    Exec("ROLLBACK");
     return Verdict::Ours;
 }
 

@@ -228,4 +228,28 @@ TEST(SqliteStoreRecovery, PathThatCannotBeOpenedIsLeftAloneAndEntriesLiveInMemor
     EXPECT_EQ(store.GetInt("Coins1"), 3);
 }
 
+TEST(SqliteStoreRecovery, StoreAnotherProgramKeepsLockedIsLeftAloneAndEntriesLiveInMemory) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.sqlite3";
+    { SqlitePreferenceStore(path).SetInt("Coins1_1", 55); }
+    const std::string before = ReadBytes(path);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    {
+        SqlitePreferenceStore store(path);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_NE(store.RecoveryNotice().find("locked"), std::string::npos) << store.RecoveryNotice();
+        store.SetInt("Coins1_1", 3);
+        EXPECT_EQ(store.GetInt("Coins1_1"), 3);
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_TRUE(MovedAsideFiles(dir).empty());
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(SqlitePreferenceStore(path).GetInt("Coins1_1"), 55);
+}
+
 }  // namespace
