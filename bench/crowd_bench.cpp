@@ -61,7 +61,10 @@ void BM_FirstIslandFrame(benchmark::State& state) {
     state.SkipWithError(error.Message().c_str());
     return;
   }
-  GGame::RegisterScenes(engine.scenes, {.layouts = std::move(*layouts), .anchorBuilders = GGame::DefaultAnchorBuilders()});
+  GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
+  content.layouts = std::move(*layouts);
+  content.anchorBuilders = GGame::DefaultAnchorBuilders();
+  GGame::RegisterScenes(engine.scenes, std::move(content));
   engine.scenes.LoadScene(GGame::kStartSceneName);
   engine.scenes.ProcessPending();
   Run(engine, 90.0);  // stops fill their queues, buses come and go, dorms and rooms take their people

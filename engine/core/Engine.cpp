@@ -26,16 +26,9 @@ void BehaviourList::Remove(Behaviour* b) {
   }
 }
 
-void BehaviourList::ForEach(const std::function<void(Behaviour&)>& fn) {
-  ++walking_;
-  const size_t count = items_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Behaviour* b = items_[i]) fn(*b);
-  --walking_;
-  if (walking_ == 0 && holes_) {
-    std::erase(items_, nullptr);
-    holes_ = false;
-  }
+void BehaviourList::CloseHoles() {
+  std::erase(items_, nullptr);
+  holes_ = false;
 }
 
 // --- Engine

@@ -27,11 +27,20 @@ class BehaviourList {
 public:
   void Add(Behaviour* b);
   void Remove(Behaviour* b);
-  /// Calls fn for each behaviour listed when the pass began and still listed.
-  void ForEach(const std::function<void(Behaviour&)>& fn);
+  /// Calls fn for each behaviour listed when the pass began and still listed. A template, not a std::function:
+  /// every frame walks every behaviour several times.
+  template <class Fn>
+  void ForEach(Fn&& fn) {
+    ++walking_;
+    const size_t count = items_.size();
+    for (size_t i = 0; i < count; ++i)
+      if (Behaviour* b = items_[i]) fn(*b);
+    if (--walking_ == 0 && holes_) CloseHoles();
+  }
   size_t size() const { return items_.size(); }
 
 private:
+  void CloseHoles();
   std::vector<Behaviour*> items_;
   int walking_ = 0;
   bool holes_ = false;

@@ -23,6 +23,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  NextComponentEpoch();
   if (activeInHierarchy_) raw->HandleActivation(true);
 }
 
@@ -53,6 +54,7 @@ void GameObject::RefreshActivation() {
 void GameObject::MarkDestroying() {
   FlagDestroying();
   for (auto& c : components_) c->FlagDestroying();
+  NextComponentEpoch();
   for (Transform* child : transform_->children()) child->gameObject().MarkDestroying();
 }
 
@@ -64,10 +66,15 @@ void GameObject::DetachNow(Component& component) {
   auto it = std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == &component; });
   if (it == components_.end()) return;
   component.FlagDestroying();
+  NextComponentEpoch();
   if (activeInHierarchy_) component.HandleActivation(false);
   component.HandleDestroy();
   auto owned = std::move(*it);
   components_.erase(std::find(components_.begin(), components_.end(), nullptr));
+}
+
+void GameObject::NextComponentEpoch() {
+  if (++componentEpoch_ == 0) componentEpoch_ = 1;
 }
 
 void GameObject::MoveToScene(Scene& target) {

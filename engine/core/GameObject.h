@@ -13,6 +13,7 @@
 //     next pass on.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,11 +50,25 @@ public:
     Attach(std::move(component));
     return raw;
   }
+  /// The first component that is a T and not being destroyed, or null. Answers are kept until the components
+  /// change: Updates ask their objects for the same few types every frame.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    if (lookupEpoch_ != componentEpoch_) {
+      lookups_.clear();
+      lookupEpoch_ = componentEpoch_;
+    }
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+        found = t;
+        break;
+      }
+    lookups_.push_back({type, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -104,6 +119,7 @@ private:
   void MarkDestroying();
   void TearDown();
   void DetachNow(Component& component);
+  void NextComponentEpoch();
 
   Scene* scene_;
   Transform* transform_;
@@ -111,6 +127,16 @@ private:
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool forcedInactive_ = false;  // being torn down
+  size_t sceneSlot_ = 0;          // index in the owning scene's object table
+  // Moves on whenever a component is added, removed or marked for destruction; GetComponent's answers are kept
+  // for one epoch.
+  uint32_t componentEpoch_ = 1;
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // a T* for that type, or null
+  };
+  mutable std::vector<Lookup> lookups_;
+  mutable uint32_t lookupEpoch_ = 0;
 };
 
 }  // namespace eng

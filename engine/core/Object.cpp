@@ -33,12 +33,6 @@ void ObjectRegistry::Remove(uint32_t index) {
   free_.push_back(index);
 }
 
-Object* ObjectRegistry::Get(uint32_t index, uint32_t generation) const {
-  if (index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[index];
-  return slot.generation == generation ? slot.object : nullptr;
-}
-
 ObjectRegistry& Registry() { return Engine::Current().registry; }
 
 Object::Object() {

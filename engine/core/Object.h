@@ -22,8 +22,12 @@ public:
   uint32_t Add(Object* object);
   /// Frees a slot; every Ref to it reads as null from now on.
   void Remove(uint32_t index);
-  /// The live object at (index, generation), or null.
-  Object* Get(uint32_t index, uint32_t generation) const;
+  /// The live object at (index, generation), or null. Inline: every Ref read comes through here.
+  Object* Get(uint32_t index, uint32_t generation) const {
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    return slot.generation == generation ? slot.object : nullptr;
+  }
   uint32_t GenerationOf(uint32_t index) const { return slots_[index].generation; }
   size_t LiveCount() const { return slots_.size() - free_.size(); }
 

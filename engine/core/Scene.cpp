@@ -11,9 +11,15 @@ Scene::~Scene() { DestroyAllNow(); }
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = object.get();
-  objects_.push_back(std::move(object));
-  roots_.push_back(&raw->transform());
-  if (parent) raw->transform().SetParent(parent, false);
+  Give(std::move(object));
+  // A child goes straight under its parent: passing through the roots would cost a search of all of them.
+  if (parent && &parent->gameObject().scene() == this) {
+    raw->transform().parent_ = parent;
+    parent->children_.push_back(&raw->transform());
+  } else {
+    roots_.push_back(&raw->transform());
+    if (parent) raw->transform().SetParent(parent, false);
+  }
   raw->RefreshActivation();
   return raw;
 }
@@ -28,15 +34,24 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
   for (Transform* root : roots) Walk(*root, fn);
 }
 
+// Objects know their place in objects_, whose order means nothing (ForEachObject walks the roots), so taking one
+// out swaps the last one into its place.
 std::unique_ptr<GameObject> Scene::Take(GameObject& object) {
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &object; });
-  if (it == objects_.end()) return nullptr;
-  auto owned = std::move(*it);
-  objects_.erase(it);
+  const size_t at = object.sceneSlot_;
+  if (at >= objects_.size() || objects_[at].get() != &object) return nullptr;
+  auto owned = std::move(objects_[at]);
+  if (at + 1 != objects_.size()) {
+    objects_[at] = std::move(objects_.back());
+    objects_[at]->sceneSlot_ = at;
+  }
+  objects_.pop_back();
   return owned;
 }
 
-void Scene::Give(std::unique_ptr<GameObject> object) { objects_.push_back(std::move(object)); }
+void Scene::Give(std::unique_ptr<GameObject> object) {
+  object->sceneSlot_ = objects_.size();
+  objects_.push_back(std::move(object));
+}
 
 void Scene::DestroyAllNow() {
   auto roots = roots_;

@@ -44,7 +44,22 @@ glm::vec3 QuatToEuler(glm::quat q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+  localRotation_ = EulerToQuat(degrees);
+  Invalidate(kRotationChange);
+}
+
+void Transform::Invalidate(Change change) {
+  fresh_ &= static_cast<uint8_t>(~change.self);
+  for (Transform* child : children_) child->InvalidateBelow(change.below);
+}
+
+void Transform::InvalidateBelow(uint8_t stale) {
+  // The inverse is worked out from the matrix, so it is stale wherever the matrix is.
+  if ((fresh_ & stale & ~kWorldInverse) == 0) return;
+  fresh_ &= static_cast<uint8_t>(~stale);
+  for (Transform* child : children_) child->InvalidateBelow(stale);
+}
 
 glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -53,25 +68,52 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (!Fresh(kWorldMatrix)) {
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    fresh_ |= kWorldMatrix;
+  }
+  return worldMatrix_;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+  if (!Fresh(kWorldInverse)) {
+    worldInverse_ = glm::inverse(localToWorldMatrix());
+    fresh_ |= kWorldInverse;
+  }
+  return worldInverse_;
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!Fresh(kWorldPosition)) {
+    if (parent_) parent_->position();  // keeps "stale here means stale below"
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    fresh_ |= kWorldPosition;
+  }
+  return worldPosition_;
 }
 
-void Transform::setPosition(glm::vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::setPosition(glm::vec3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
-void Transform::setRotation(glm::quat q) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+glm::quat Transform::rotation() const {
+  if (!Fresh(kWorldRotation)) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    fresh_ |= kWorldRotation;
+  }
+  return worldRotation_;
 }
+
+void Transform::setRotation(glm::quat q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(EulerToQuat(degrees)); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+  if (!Fresh(kWorldScale)) {
+    worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    fresh_ |= kWorldScale;
+  }
+  return worldScale_;
+}
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
   glm::vec3 dir = target - position();
@@ -83,13 +125,13 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
   setRotation(glm::quatLookAtLH(dir, up));
 }
 
-void Transform::Rotate(glm::vec3 localEulerDegrees) {
-  localRotation_ = glm::normalize(localRotation_ * EulerToQuat(localEulerDegrees));
-}
+void Transform::Rotate(glm::vec3 localEulerDegrees) { setLocalRotation(localRotation_ * EulerToQuat(localEulerDegrees)); }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
   // Level by level (scale, rotate, translate) instead of building the world matrix: positions are read far more
   // often than matrices, and this costs a fraction of the matrix products.
+  // The origin is the object's own position, usually fresh (colliders ask for their centre every step).
+  if (local == glm::vec3(0.0f)) return position();
   for (const Transform* t = this; t; t = t->parent_) local = t->localPosition_ + t->localRotation_ * (t->localScale_ * local);
   return local;
 }
@@ -115,6 +157,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   auto& oldSiblings = Siblings();
   oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
   parent_ = newParent;
+  Invalidate(kParentChange);
   if (newParent && &newParent->gameObject().scene() != &gameObject().scene())
     gameObject().MoveToScene(newParent->gameObject().scene());
   Siblings().push_back(this);
@@ -122,7 +165,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     setPosition(worldPos);
     setRotation(worldRot);
     glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-    localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+    setLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
   }
   gameObject().RefreshActivation();
 }

@@ -14,11 +14,20 @@ class Transform final : public Component {
 public:
   // --- local placement
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  void setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    Invalidate(kPositionChange);
+  }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(glm::quat q) {
+    localRotation_ = glm::normalize(q);
+    Invalidate(kRotationChange);
+  }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(glm::vec3 s) { localScale_ = s; }
+  void setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    Invalidate(kScaleChange);
+  }
   glm::vec3 localEulerAngles() const;          ///< degrees
   void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -31,7 +40,7 @@ public:
   void setEulerAngles(glm::vec3 degrees);
   glm::vec3 lossyScale() const;                ///< world scale, ignoring skew
   glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::mat4 worldToLocalMatrix() const;
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -65,15 +74,48 @@ public:
 
 private:
   friend class GameObject;
+  friend class Scene;
   friend class Engine;
   std::vector<Transform*>& Siblings();
   glm::mat4 LocalMatrix() const;
+
+  // World placement is read far more often than it changes (colliders, bodies and followers ask every step), so
+  // each world value is kept until a local value on the way to the root changes. They are worked out by the same
+  // operations as without the cache, so cached and fresh values are identical.
+  enum Cached : uint8_t {
+    kWorldPosition = 1,
+    kWorldRotation = 2,
+    kWorldScale = 4,
+    kWorldMatrix = 8,
+    kWorldInverse = 16,
+  };
+  // What goes stale on the transform that changed, and on its descendants.
+  struct Change {
+    uint8_t self, below;
+  };
+  static constexpr uint8_t kPlacement = kWorldMatrix | kWorldInverse;
+  static constexpr uint8_t kAll = kWorldPosition | kWorldRotation | kWorldScale | kPlacement;
+  static constexpr Change kPositionChange{kWorldPosition | kPlacement, kWorldPosition | kPlacement};
+  static constexpr Change kRotationChange{kWorldRotation | kPlacement, kWorldRotation | kWorldPosition | kPlacement};
+  static constexpr Change kScaleChange{kWorldScale | kPlacement, kWorldScale | kWorldPosition | kPlacement};
+  static constexpr Change kParentChange{kAll, kAll};
+  /// Marks values stale. A value stale on a transform is stale on all its descendants (a value is only worked
+  /// out after its parent's), so the walk down stops where everything asked for is stale already.
+  void Invalidate(Change change);
+  void InvalidateBelow(uint8_t stale);
+  bool Fresh(uint8_t value) const { return (fresh_ & value) != 0; }
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable uint8_t fresh_ = 0;
+  mutable glm::vec3 worldPosition_{0.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldScale_{1.0f};
+  mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::mat4 worldInverse_{1.0f};
 };
 
 /// Quaternion from Euler degrees in z, x, y order.

@@ -34,8 +34,9 @@ PhysicsWorld::Pair MakePair(PhysicsWorld::Key a, PhysicsWorld::Key b) {
   return a < b ? PhysicsWorld::Pair{a, b} : PhysicsWorld::Pair{b, a};
 }
 
+// A slot and generation name one object for its whole life, and keys are only made from colliders.
 Collider* Resolve(PhysicsWorld::Key key) {
-  return dynamic_cast<Collider*>(Registry().Get(key.index, key.generation));
+  return static_cast<Collider*>(Registry().Get(key.index, key.generation));
 }
 
 struct PlanePose {
@@ -121,10 +122,8 @@ Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) const {
 }
 
 Rigidbody* PhysicsWorld::FindBodyFor(const Collider& collider) const {
-  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-    const auto owner = bodyOwners_.find(&t->gameObject());
-    if (owner != bodyOwners_.end() && !owner->second->IsDestroying()) return owner->second;
-  }
+  for (const Transform* t = &collider.transform(); t; t = t->parent())
+    if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>(); body && body->registered_) return body;
   return nullptr;
 }
 
@@ -229,7 +228,6 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.lastPlanePosition_ = pose.position;
   body.lastAngle_ = pose.angle;
   activeBodies_.push_back(&body);
-  bodyOwners_.emplace(&body.gameObject(), &body);
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -246,11 +244,6 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
   freeBodies_.push_back(body.id_.index);
   std::erase(activeBodies_, &body);
-  if (const auto owner = bodyOwners_.find(&body.gameObject()); owner != bodyOwners_.end() && owner->second == &body) {
-    bodyOwners_.erase(owner);
-    for (Rigidbody* other : activeBodies_)
-      if (&other->gameObject() == &body.gameObject()) bodyOwners_.emplace(&other->gameObject(), other);
-  }
   body.id_ = {};
   body.registered_ = false;
 }
@@ -282,6 +275,10 @@ void PhysicsWorld::SyncBodies(float dt) {
     if (type == b2_kinematicBody)
       planeVelocity = rb->moveTarget_ ? (ToPlane(*rb->moveTarget_) - pose.position) / dt : glm::vec2(0.0f);
     body->SetLinearVelocity(ToB2(planeVelocity));
+    // A kinematic body at rest with nothing to collide (a contestant's head until it drops) would not move and
+    // touches nothing, yet Box2D solves (and times) it as an island of its own every step: leave it out.
+    const bool idle = type == b2_kinematicBody && !rb->moveTarget_ && !body->GetFixtureList();
+    if (body->IsEnabled() == idle) body->SetEnabled(!idle);
   }
 }
 

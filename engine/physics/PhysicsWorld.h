@@ -11,7 +11,6 @@
 //   5. trigger exit, enter and stay callbacks, from the queue, after the world is unlocked.
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -108,8 +107,6 @@ private:
   std::vector<BodySlot> bodies_;
   std::vector<uint32_t> freeBodies_;
   std::vector<Rigidbody*> activeBodies_;
-  // Registered body of each object that has one: every collider looks its body up on every step.
-  std::unordered_map<const GameObject*, Rigidbody*> bodyOwners_;
   std::vector<VerticalFall*> falls_;
   std::set<Pair> overlaps_;
   std::vector<PendingExit> pendingExits_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -35,24 +36,42 @@ bool InSector(double angle, float halfAngle) {
   return angle < halfAngle || angle > 360.0 - halfAngle;
 }
 
+// Ring pixels have angles in [0, 180], so a sector shows exactly the pixels whose angle lies below this bound.
+double ShownBelow(float halfAngle) {
+  return halfAngle <= 0 || halfAngle > 180 ? std::numeric_limits<double>::infinity() : double(halfAngle);
+}
+
 // Every ring of a size redraws the same pixels dozens of times while its sector shrinks, so the ring's pixels and
-// their angles are worked out once per pair of radii (rings share their radii) and a redraw only compares.
+// their angles are worked out once per pair of radii (rings share their radii), sorted by angle: a redraw between
+// two sectors then visits only the pixels between their edges.
 struct RingPixels {
-  std::vector<size_t> index;    // pixel offsets inside the ring, row by row
-  std::vector<double> angle;    // their angles
+  std::vector<double> angle;    // ascending
+  std::vector<size_t> index;    // pixel offset of each angle
+  /// Positions [first, last) of the pixels shown by one of the two sectors but not by the other.
+  std::pair<size_t, size_t> Between(float halfAngleA, float halfAngleB) const {
+    const double a = ShownBelow(halfAngleA), b = ShownBelow(halfAngleB);
+    const double low = std::min(a, b), high = std::max(a, b);
+    const auto first = std::lower_bound(angle.begin(), angle.end(), low);
+    const auto last = std::lower_bound(first, angle.end(), high);
+    return {size_t(first - angle.begin()), size_t(last - angle.begin())};
+  }
 };
 
 const RingPixels& PixelsOfRing(int minRadius, int maxRadius) {
   static std::map<std::pair<int, int>, RingPixels> cache;
   auto [it, fresh] = cache.try_emplace({minRadius, maxRadius});
   if (fresh) {
+    std::vector<std::pair<double, size_t>> pixels;
     const int size = 2 * maxRadius;
     for (int j = 0; j < size; ++j)
       for (int i = 0; i < size; ++i)
-        if (const double a = PixelAngle(i, j, minRadius, maxRadius); a != kOutsideRing) {
-          it->second.index.push_back(static_cast<size_t>(j) * static_cast<size_t>(size) + static_cast<size_t>(i));
-          it->second.angle.push_back(a);
-        }
+        if (const double a = PixelAngle(i, j, minRadius, maxRadius); a != kOutsideRing)
+          pixels.emplace_back(a, static_cast<size_t>(j) * static_cast<size_t>(size) + static_cast<size_t>(i));
+    std::sort(pixels.begin(), pixels.end());
+    for (const auto& [a, at] : pixels) {
+      it->second.angle.push_back(a);
+      it->second.index.push_back(at);
+    }
   }
   return it->second;
 }
@@ -70,7 +89,13 @@ void CircleSpriteTest::Awake() {
 void CircleSpriteTest::Update() {
   const GamePlay* controller = GamePlay::Instance();
   const eng::Transform* camera = controller ? controller->GameCamera.Get() : nullptr;
-  if (camera) transform().LookAt(-camera->position());
+  if (!camera) return;
+  // Most rings stand still in a queue under a still camera: turning them again would give the same rotation.
+  eng::Transform& t = transform();
+  const Facing now{t.position(), -camera->position(), t.rotation()};
+  if (facing_ && *facing_ == now) return;
+  t.LookAt(now.target);
+  facing_ = Facing{now.position, now.target, t.rotation()};
 }
 
 void CircleSpriteTest::CreatCir() {
@@ -89,10 +114,9 @@ void CircleSpriteTest::RedrawSector(float fromHalfAngle, float toHalfAngle) {
   const glm::u8vec4 ring = ToBytes(testCircleColor), empty = ToBytes(emptyColor);
   std::vector<uint8_t>& pixels = sprite_->editPixels();
   const RingPixels& ringPixels = PixelsOfRing(testMinRadius, testMaxRadius);
-  for (size_t k = 0; k < ringPixels.index.size(); ++k) {
-    const bool shown = InSector(ringPixels.angle[k], toHalfAngle);
-    if (shown != InSector(ringPixels.angle[k], fromHalfAngle)) Paint(pixels, ringPixels.index[k], shown ? ring : empty);
-  }
+  const auto [first, last] = ringPixels.Between(fromHalfAngle, toHalfAngle);
+  for (size_t k = first; k < last; ++k)
+    Paint(pixels, ringPixels.index[k], InSector(ringPixels.angle[k], toHalfAngle) ? ring : empty);
   sprite_->MarkDirty();
 }
 

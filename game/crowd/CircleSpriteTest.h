@@ -3,6 +3,7 @@
 // testCircleAngle degrees centred on the top is visible (0 or 360 and beyond show the whole ring). Each ring
 // keeps one pixel buffer and redraws it in place; every frame it turns to face away from the game camera.
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
 
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,13 @@ private:
     bool operator==(const Drawn&) const = default;
   };
   void RedrawSector(float fromHalfAngle, float toHalfAngle);
+  /// Where the ring was, what it looked at and the rotation that gave, when it last turned.
+  struct Facing {
+    glm::vec3 position, target;
+    glm::quat rotation;
+    bool operator==(const Facing&) const = default;
+  };
+  std::optional<Facing> facing_;
 
   eng::ui::SpritePtr sprite_;
   std::optional<Drawn> drawn_;

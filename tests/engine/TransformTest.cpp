@@ -79,3 +79,56 @@ TEST_F(Transforms, SiblingOrderAndFind) {
   root.SetParent(&b);
   EXPECT_EQ(root.parent(), nullptr);
 }
+
+// World values are kept between reads; a change anywhere above must reach a grandchild read before it. Each case
+// changes one ancestor of a chain that was read already and compares the grandchild with a chain never read.
+TEST_F(Transforms, WorldValuesFollowEveryChangeAbove) {
+  struct Chain {
+    Transform *top, *middle, *leaf, *other;
+  };
+  auto makeChain = [this] {
+    Chain c{&Make("top")->transform(), nullptr, nullptr, &Make("other")->transform()};
+    c.middle = &Make("middle", c.top)->transform();
+    c.leaf = &Make("leaf", c.middle)->transform();
+    c.top->setLocalPosition({1, 2, 3});
+    c.top->setLocalEulerAngles({10, 30, 0});
+    c.middle->setLocalPosition({0, 1, 2});
+    c.middle->setLocalScale({1, 2, 3});
+    c.leaf->setLocalPosition({4, 0, 1});
+    c.other->setLocalPosition({-5, 0, 5});
+    c.other->setLocalEulerAngles({0, 90, 0});
+    return c;
+  };
+  auto readAll = [](const Transform& t) {
+    (void)t.position(), (void)t.rotation(), (void)t.lossyScale(), (void)t.worldToLocalMatrix();
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(Chain&);
+  };
+  const Case cases[] = {
+      {"top moved", [](Chain& c) { c.top->setLocalPosition({7, 0, 0}); }},
+      {"top placed in the world", [](Chain& c) { c.top->setPosition({0, 5, 0}); }},
+      {"top turned", [](Chain& c) { c.top->setLocalRotation(EulerToQuat({0, 45, 0})); }},
+      {"top rotated", [](Chain& c) { c.top->Rotate({0, 20, 0}); }},
+      {"top looked at a point", [](Chain& c) { c.top->LookAt(glm::vec3(3, 0, 9)); }},
+      {"middle scaled", [](Chain& c) { c.middle->setLocalScale({3, 1, 1}); }},
+      {"middle turned by Euler angles", [](Chain& c) { c.middle->setLocalEulerAngles({0, 0, 30}); }},
+      {"middle moved under another parent", [](Chain& c) { c.middle->SetParent(c.other, false); }},
+      {"middle kept its place under another parent", [](Chain& c) { c.middle->SetParent(c.other, true); }},
+      {"middle taken to the root", [](Chain& c) { c.middle->SetParent(nullptr, false); }},
+  };
+  for (const Case& k : cases) {
+    Chain read = makeChain(), fresh = makeChain();
+    readAll(*read.leaf);
+    readAll(*read.middle);
+    k.apply(read);
+    k.apply(fresh);
+    SCOPED_TRACE(k.change);
+    EXPECT_EQ(read.leaf->position(), fresh.leaf->position());
+    EXPECT_EQ(read.leaf->rotation(), fresh.leaf->rotation());
+    EXPECT_EQ(read.leaf->lossyScale(), fresh.leaf->lossyScale());
+    EXPECT_EQ(read.leaf->localToWorldMatrix(), fresh.leaf->localToWorldMatrix());
+    EXPECT_EQ(read.leaf->worldToLocalMatrix(), fresh.leaf->worldToLocalMatrix());
+  }
+}

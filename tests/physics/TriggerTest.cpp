@@ -134,3 +134,23 @@ TEST_F(PhysicsTest, CallbackThatDisablesItsZoneEndsTheOverlapOnce) {
   EXPECT_EQ(log->entries[0].kind, "enter");
   EXPECT_EQ(log->entries[1].kind, "exit");
 }
+
+// A kinematic body with no collider sits out of the simulation while it rests; a trigger added to it later still
+// sees the avatar it was put on, and once moved it carries that trigger along.
+TEST_F(PhysicsTest, RestingKinematicBodyGivenATriggerLaterSeesTheAvatar) {
+  MakeAvatar({5, 0, 5});
+  GameObject* carrier = Make("carrier");
+  carrier->AddComponent<Rigidbody>()->isKinematic = true;
+  Step(5);
+  carrier->transform().setPosition({5, 0, 5});
+  auto* box = carrier->AddComponent<BoxCollider>();
+  box->size = {2, 1, 2};
+  box->isTrigger = true;
+  auto* log = carrier->AddComponent<TriggerLog>();
+  Step(2);
+  EXPECT_EQ(log->Count("enter"), 1);
+  carrier->GetComponent<Rigidbody>()->MovePosition({5, 0, 6.9f});
+  Step(3);
+  EXPECT_EQ(log->Count("exit"), 1);
+  EXPECT_NEAR(carrier->transform().position().z, 6.9f, 1e-4f);
+}
