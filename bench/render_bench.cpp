@@ -1,9 +1,12 @@
-// Frame cost with a full island crowd: logic (one frame step without drawing), scene collection (CPU side of
-// drawing) and drawing (GL calls until the GPU is done). Drawing needs a display (run under xvfb-run).
+// Frame cost with a full island crowd: whole frames split into logic (the frame step without drawing) and drawing
+// (collection, GL calls and the wait until the GPU is done), and scene collection alone (the CPU side of drawing).
+// Drawing needs a display (run under xvfb-run).
 // `render_bench --screenshot PATH` writes the demo island as a PNG instead, to check the look.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
@@ -198,12 +201,6 @@ struct Scene {
   }
 };
 
-void BM_FrameLogic(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)), false);
-  for (auto _ : state) scene.engine.loop.Step(1.0f / 60.0f);
-}
-BENCHMARK(BM_FrameLogic)->Arg(150)->Unit(benchmark::kMillisecond);
-
 void BM_FrameCollect(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), false);
   Renderer& renderer = scene.engine.Module<Renderer>();
@@ -213,20 +210,47 @@ void BM_FrameCollect(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCollect)->Arg(150)->Unit(benchmark::kMillisecond);
 
-void BM_FrameDraw(benchmark::State& state) {
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Whole frames as the game runs them: the frame step with drawing in its render phase, waiting for the GPU so
+// the software rasteriser's threads finish within the frame. The CPU column is the game thread's; the counters
+// split it per frame into logic (the step without its drawing) and drawing, plus drawing's wall time.
+void BM_Frame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), true);
   if (!scene.window) {
     state.SkipWithError("no display");
     return;
   }
   Renderer& renderer = scene.engine.Module<Renderer>();
-  for (auto _ : state) {
+  double drawCpu = 0, drawWall = 0, stepCpu = 0;
+  scene.engine.loop.hooks.render = [&] {
+    const double cpu = ThreadCpuMs(), wall = WallMs();
     renderer.RenderFrame(kPixels);
     renderer.Finish();
+    drawCpu += ThreadCpuMs() - cpu;
+    drawWall += WallMs() - wall;
+  };
+  for (auto _ : state) {
+    const double cpu = ThreadCpuMs();
+    scene.engine.loop.Step(1.0f / 60.0f);
+    stepCpu += ThreadCpuMs() - cpu;
   }
+  const auto perFrame = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+  state.counters["logic_cpu_ms"] = perFrame(stepCpu - drawCpu);
+  state.counters["draw_cpu_ms"] = perFrame(drawCpu);
+  state.counters["draw_wall_ms"] = perFrame(drawWall);
   state.counters["drawCalls"] = renderer.stats().drawCalls;
+  state.counters["instances"] = renderer.stats().instances;
 }
-BENCHMARK(BM_FrameDraw)->Arg(0)->Arg(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Arg(0)->Arg(150)->Unit(benchmark::kMillisecond);
 
 int WriteScreenshot(const char* path) {
   Scene scene(150, true);

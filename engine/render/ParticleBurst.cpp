@@ -57,7 +57,7 @@ void ParticleBurst::Update() {
 void ParticleBurst::Submit(RenderList& out, const SubmitContext&) const {
   for (const Piece& p : pieces_) {
     const glm::mat4 m = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p.position), p.spin * p.age, p.spinAxis), p.size);
-    out.AddMesh(p.shape, m, p.color, 0.2f);
+    out.AddMesh(p.shape, m, tint.value_or(p.color), 0.2f);
   }
 }
 

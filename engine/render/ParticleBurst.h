@@ -3,6 +3,7 @@
 // Emit adds pieces at a world point; each lives a second or so and is then gone. Nothing draws headless, but
 // the pieces still age so a burst never accumulates.
 #include <glm/glm.hpp>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
   };
 
   float gravity = 9.0f;             ///< world units per second squared
+  std::optional<glm::vec4> tint;    ///< when set, every piece draws in this colour instead of its kind's
   /// Adds `count` pieces of a kind at a world position, flying out and up.
   void Emit(EffectKind kind, int count, glm::vec3 origin);
   const std::vector<Piece>& pieces() const { return pieces_; }

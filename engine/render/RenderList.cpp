@@ -35,12 +35,37 @@ void RenderList::SortOpaque(glm::vec3 eye) {
   }
 }
 
+Frustum Frustum::Of(const glm::mat4& m) {
+  const auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+  Frustum f;
+  // Inside the clip volume means -w <= x, y, z <= w; each side is a plane in world space.
+  for (int axis = 0; axis < 3; ++axis) {
+    f.planes[axis * 2] = row(3) + row(axis);
+    f.planes[axis * 2 + 1] = row(3) - row(axis);
+  }
+  for (glm::vec4& p : f.planes) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+  return f;
+}
+
+bool Frustum::Overlaps(glm::vec3 centre, float radius) const {
+  for (const glm::vec4& p : planes)
+    if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+  return true;
+}
+
+void RenderList::CullOutside(const glm::mat4& viewProjection) { culling_ = Frustum::Of(viewProjection); }
+
 void RenderList::AddMesh(Shape shape, const glm::mat4& model, glm::vec4 color, float emissive) {
+  // Every shape fits the unit cube, so half the sum of the axis lengths bounds it even under shear.
+  const float radius = 0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
+                               glm::length(glm::vec3(model[2])));
+  if (!Visible(glm::vec3(model[3]), radius)) return;
   auto& bucket = color.a < 0.999f ? blended : opaque;
   bucket[static_cast<size_t>(shape)].push_back({model, color, emissive});
 }
 
 void RenderList::AddShadow(glm::vec3 position, float radius) {
+  if (!Visible(position, radius * 1.5f)) return;  // the quad's corners lie within 1.5 radii
   const glm::vec3 p = position + glm::vec3(0, 0.02f, 0);  // just above the ground, under everything standing on it
   const glm::vec4 shade{0, 0, 0, 0.35f};
   auto& v = shadows.vertices;
@@ -75,6 +100,7 @@ void RenderList::Clear() {
   shadows.vertices.clear();
   world.clear();
   overlay.clear();
+  culling_.reset();
 }
 
 }  // namespace eng::render

@@ -5,6 +5,7 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -45,6 +46,14 @@ struct ViewData {
   glm::vec4 clearColor{0.55f, 0.8f, 0.95f, 1.0f};
 };
 
+/// The six planes of a view-projection's clip volume, for leaving out what the camera cannot see.
+struct Frustum {
+  std::array<glm::vec4, 6> planes{};  ///< xyz the inward normal (unit length), w the offset
+  static Frustum Of(const glm::mat4& viewProjection);
+  /// False only when the sphere lies wholly outside.
+  bool Overlaps(glm::vec3 centre, float radius) const;
+};
+
 struct LightData {
   glm::vec3 direction{0.3f, -1.0f, 0.4f};  ///< the way the light travels, normalised
   glm::vec3 color{1.0f};
@@ -55,6 +64,8 @@ struct LightData {
 
 class RenderList {
 public:
+  /// From now on meshes and shadows wholly outside `viewProjection`'s view are left out (until Clear).
+  void CullOutside(const glm::mat4& viewProjection);
   /// Adds a mesh instance; alpha below 1 goes to the blended pass.
   void AddMesh(Shape shape, const glm::mat4& model, glm::vec4 color, float emissive = 0.0f);
   /// A soft dark disc on the ground at `position` (its y is the ground height).
@@ -82,6 +93,10 @@ public:
 
   /// Appends to the last batch of `batches` when it uses the same texture, else opens a new one.
   static TriangleBatch& BatchFor(std::vector<TriangleBatch>& batches, const TextureRef& texture);
+
+private:
+  bool Visible(glm::vec3 centre, float radius) const { return !culling_ || culling_->Overlaps(centre, radius); }
+  std::optional<Frustum> culling_;
 };
 
 }  // namespace eng::render

@@ -89,6 +89,7 @@ void Renderer::Collect(glm::ivec2 pixels) {
     list_.light.color = light->color * light->intensity;
   }
   list_.light.direction = glm::normalize(list_.light.direction);
+  list_.CullOutside(list_.view.projection * list_.view.view);
 
   const SubmitContext context{list_.view.position, right, up, static_cast<float>(engine_.time.unscaledTime),
                               font_.loaded() ? &font_ : nullptr};

@@ -10,6 +10,8 @@ std::string ShaderSource(std::string_view body, ShaderDialect dialect) {
 
 namespace shaders {
 
+// Lighting and fog are worked out per vertex: the software rasteriser then interpolates one colour per
+// pixel instead of running the light and fog maths there. Flat faces have their own vertices, so they stay flat.
 const std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,42 +19,32 @@ layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in float iEmissive;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out float vEmissive;
-void main() {
-  vec4 world = iModel * vec4(aPosition, 1.0);
-  // Models are rotation times scale: dividing by the squared column lengths is the inverse transpose.
-  vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz), dot(iModel[2].xyz, iModel[2].xyz));
-  vNormal = mat3(iModel) * (aNormal / max(scale2, vec3(1e-8)));
-  vWorld = world.xyz;
-  vColor = iColor;
-  vEmissive = iEmissive;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-const std::string_view kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in float vEmissive;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+out vec4 vColor;
+void main() {
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  // Models are rotation times scale: dividing by the squared column lengths is the inverse transpose.
+  vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz), dot(iModel[2].xyz, iModel[2].xyz));
+  vec3 n = normalize(mat3(iModel) * (aNormal / max(scale2, vec3(1e-8))));
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vec3 lit = iColor.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 color = mix(lit, iColor.rgb, clamp(iEmissive, 0.0, 1.0));
+  float d = distance(world.xyz, uCameraPosition) * uFogDensity;
+  vColor = vec4(mix(uFogColor, color, exp(-d * d)), iColor.a);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string_view kMeshFragment = R"(
+in vec4 vColor;
 out vec4 oColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
-  vec3 color = mix(lit, vColor.rgb, clamp(vEmissive, 0.0, 1.0));
-  float d = distance(vWorld, uCameraPosition) * uFogDensity;
-  float fog = exp(-d * d);
-  oColor = vec4(mix(uFogColor, color, fog), vColor.a);
+  oColor = vColor;
 }
 )";
 
@@ -61,31 +53,31 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
 out vec2 vUv;
 out vec4 vColor;
+out float vFog;
 void main() {
-  vWorld = aPosition;
   vUv = aUv;
   vColor = aColor;
+  float d = distance(aPosition, uCameraPosition) * uFogDensity;
+  vFog = exp(-d * d);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const std::string_view kBatchFragment = R"(
-in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+in float vFog;
 uniform sampler2D uTexture;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 oColor;
 void main() {
   vec4 color = texture(uTexture, vUv) * vColor;
   if (color.a < 0.004) discard;
-  float d = distance(vWorld, uCameraPosition) * uFogDensity;
-  oColor = vec4(mix(uFogColor, color.rgb, exp(-d * d)), color.a);
+  oColor = vec4(mix(uFogColor, color.rgb, vFog), color.a);
 }
 )";
 

@@ -3,6 +3,7 @@
 // switched off.
 
 #include "engine/core/Behaviour.h"
+#include "framework/utils/ComponentUtil.h"
 
 #include <string>
 
@@ -27,6 +28,14 @@ public:
 private:
     eng::Routine DestroyLater();
     void DismissByAnimation();
+};
+
+template <>
+struct ComponentFields<AutoDesactive> {
+    static constexpr auto list =
+        std::tuple{Field{"Delay", &AutoDesactive::Delay}, Field{"IgnoreTimeScale", &AutoDesactive::IgnoreTimeScale},
+                   Field{"DismissByAnimEvent", &AutoDesactive::DismissByAnimEvent},
+                   Field{"DismissWhenInvisible", &AutoDesactive::DismissWhenInvisible}};
 };
 
 }  // namespace GGame

@@ -2,6 +2,7 @@
 // AutoDestroy: destroys its object a fixed time after the object's first frame.
 
 #include "engine/core/Behaviour.h"
+#include "framework/utils/ComponentUtil.h"
 
 namespace GGame {
 
@@ -13,6 +14,11 @@ public:
 
 private:
     eng::Routine DestroyLater();
+};
+
+template <>
+struct ComponentFields<AutoDestroy> {
+    static constexpr auto list = std::tuple{Field{"delay", &AutoDestroy::delay}};
 };
 
 }  // namespace GGame

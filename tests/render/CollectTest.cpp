@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,7 +19,7 @@ protected:
 
 TEST_F(CollectTest, ACrowdSharesOneBucketPerShape) {
   for (int i = 0; i < 150; ++i) {
-    auto* f = Make("p" + std::to_string(i))->AddComponent<Figure>();
+    auto* f = Make(fmt::format("p{}", i))->AddComponent<Figure>();
     f->look = i % 2 ? FigureLook::Contestant : FigureLook::Newcomer;
     f->variant = i;
   }
@@ -51,7 +52,7 @@ TEST_F(CollectTest, InactiveAndDisabledThingsAreLeftOutAndGlassBlends) {
 }
 
 TEST_F(CollectTest, MeshSizeAndOffsetComposeWithTheTransform) {
-  MeshRenderer* m = MakeShape(nullptr, {.shape = Shape::Cylinder, .size = {2, 4, 2}, .position = {10, 0, 0}, .castShadow = true});
+  MeshRenderer* m = MakeShape(nullptr, {.shape = Shape::Cylinder, .size = {2, 4, 2}, .position = {2, 0, 0}, .castShadow = true});
   m->offset = {0, 2, 0};
   m->transform().setLocalScale(glm::vec3(0.5f));
   renderer.Collect({540, 960});
@@ -59,6 +60,18 @@ TEST_F(CollectTest, MeshSizeAndOffsetComposeWithTheTransform) {
   EXPECT_NEAR(model[3].y, 1.0f, 1e-5f) << "offset is in local units, scaled";
   EXPECT_NEAR(glm::length(glm::vec3(model[1])), 2.0f, 1e-5f);
   EXPECT_FALSE(renderer.list().shadows.vertices.empty());
+}
+
+TEST_F(CollectTest, WhatTheCameraCannotSeeIsLeftOut) {
+  // Without a camera the view looks at the origin from above and behind (0, 14, -14).
+  MakeBox(nullptr, glm::vec3(1), palette::kPink)->castShadow = true;                               // in view
+  MakeShape(nullptr, {.shape = Shape::Box, .position = {0, 14, -30}, .castShadow = true});          // behind the eye
+  MakeShape(nullptr, {.shape = Shape::Box, .position = {200, 0, 0}});                               // far to the side
+  MakeShape(nullptr, {.shape = Shape::Plane, .size = {400, 1, 400}, .position = {150, 0, 150}});    // centre out, edge in
+  renderer.Collect({540, 960});
+  EXPECT_EQ(Instances(Shape::Box), 1u);
+  EXPECT_EQ(Instances(Shape::Plane), 1u) << "a large shape is kept while any of it may show";
+  EXPECT_EQ(renderer.list().shadows.vertices.size(), 6u) << "only the visible box's shadow";
 }
 
 TEST(RenderListOrder, NearestShapesFirstAndTheGroundLastFromItsTopLayer) {
