@@ -94,7 +94,9 @@ bool GameApp::LoadContent() {
     spdlog::critical("content error: {}", tableError);
     return false;
   }
-  GGame::SceneContent content{.layouts = std::move(*layouts), .anchorBuilders = GGame::DefaultAnchorBuilders()};
+  GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
+  content.layouts = std::move(*layouts);
+  content.anchorBuilders = GGame::DefaultAnchorBuilders();
   // A theme entry it cannot use keeps its built-in value; the game still looks complete.
   std::vector<std::string> problems;
   if (!content.theme.Load(GGame::UITheme::DefaultPath(), problems))

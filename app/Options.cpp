@@ -45,7 +45,7 @@ ParseResult ParseOptions(int argc, char** argv) {
   cli.add_option("--country", o.country, "two-letter country code for ad ordering");
   cli.add_option("--remote-config", o.remoteConfigPath, "remote configuration document (JSON)");
   cli.add_option("--settings", o.settingsPath, "settings file with publisher identifiers (JSON)");
-  cli.add_option("--content", o.contentDir, "folder of island layouts and tables (default: the built-in one)")
+  cli.add_option("--content", o.contentDir, "folder of island layouts, tables, shop catalogues and interface theme (default: the built-in one)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--debug-screen", o.debugScreen, "open a template screen after start: " + debug::TemplateScreenNames())
       ->check([](const std::string& v) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <spdlog/spdlog.h>
 #include <thread>
@@ -20,8 +21,45 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFallbackRefreshHz = 60;
 // While hidden or minimised, look for events this often instead of spinning.
 constexpr int kPausedWaitMs = 100;
+// Game seconds covered by each logged frame-time line.
+constexpr double kFrameReportSeconds = 60.0;
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
 
 }  // namespace
+
+void FrameTimes::Series::Add(double ms) {
+  const auto bin = static_cast<size_t>(std::clamp(ms / kBinMs, 0.0, static_cast<double>(kBins - 1)));
+  ++bins[bin];
+  ++count;
+  sum += ms;
+  max = std::max(max, ms);
+}
+
+double FrameTimes::Series::P95() const {
+  const uint64_t rank = (count * 95 + 99) / 100;  // the sample at 95 % of the count, rounded up
+  uint64_t seen = 0;
+  for (size_t bin = 0; bin < kBins; ++bin)
+    if ((seen += bins[bin]) >= rank && rank > 0) return std::min(max, static_cast<double>(bin + 1) * kBinMs);
+  return max;
+}
+
+void FrameTimes::Add(double intervalMs, double logicMs, double drawMs) {
+  interval_.Add(intervalMs);
+  logic_.Add(logicMs);
+  draw_.Add(drawMs);
+}
+
+void FrameTimes::Clear() { *this = FrameTimes(); }
+
+std::string FrameTimes::Describe() const {
+  std::string line = fmt::format("{} frames, ms mean/p95/max:", frames());
+  for (const auto& [name, series] : Named())
+    line += fmt::format(" {} {:.2f}/{:.2f}/{:.2f}", name, series->Mean(), series->P95(), series->max);
+  return line;
+}
 
 WindowedRun::WindowedRun(eng::Engine& engine, const Options& options) : engine_(engine), options_(options) {}
 
@@ -49,6 +87,7 @@ bool WindowedRun::Init(std::string& error) {
   if (screenshotMode()) return true;  // no drawing until the shot, no sound, no overlay
 
   renderer.AttachTo(*window_);
+  TimeDrawing();
   controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!controllers_) spdlog::warn("window: game controllers unavailable ({})", SDL_GetError());
   engine_.Module<eng::AudioEngine>().OpenDevice();
@@ -59,6 +98,32 @@ bool WindowedRun::Init(std::string& error) {
   else
     renderer.overlay = [this] { overlay_->Draw(); };
   return true;
+}
+
+void WindowedRun::TimeDrawing() {
+  engine_.loop.hooks.render = [this, draw = std::move(engine_.loop.hooks.render)] {
+    const auto start = Clock::now();
+    draw();
+    drawMs_ += MillisecondsBetween(start, Clock::now());
+  };
+}
+
+void WindowedRun::RecordFrame(double intervalMs, double stepMs) {
+  const double logicMs = std::max(0.0, stepMs - drawMs_);
+  run_.Add(intervalMs, logicMs, drawMs_);
+  minute_.Add(intervalMs, logicMs, drawMs_);
+  drawMs_ = 0;
+  if (eng::Time::timeAsDouble() < minuteEnds_) return;
+  if (minuteEnds_ > 0) LogMinute();
+  minute_.Clear();
+  minuteStarts_ = eng::Time::timeAsDouble();
+  minuteEnds_ = minuteStarts_ + kFrameReportSeconds;
+}
+
+void WindowedRun::LogMinute() const {
+  const eng::render::FrameStats& last = engine_.Module<eng::render::Renderer>().stats();
+  spdlog::info("window: {:.0f}-{:.0f} s: {}; last frame {} draw calls, {} instances", minuteStarts_,
+               eng::Time::timeAsDouble(), minute_.Describe(), last.drawCalls, last.instances);
 }
 
 void WindowedRun::Dispatch(const SDL_Event& event) {
@@ -98,9 +163,12 @@ int WindowedRun::RunInteractive(const std::function<bool()>& shouldQuit) {
     // Recorded and replayed sessions step by the fixed frame time so they match frame for frame.
     const bool fixedClock = options_.fast || !options_.recordPath.empty() || !options_.replayPath.empty();
     engine_.loop.Step(static_cast<float>(fixedClock ? options_.frameTime : wall));
+    RecordFrame(wall * 1000.0, MillisecondsBetween(start, Clock::now()));
     if (!options_.fast) std::this_thread::sleep_until(start + minimumFrame);
   }
+  if (minute_.frames() > 0) LogMinute();
   spdlog::info("window: {}", window_->closed() ? "closed" : "run ended");
+  spdlog::info("window: {}", run_.Describe());
   return 0;
 }
 

@@ -15,7 +15,9 @@ struct TemplateScreen {
 std::span<const TemplateScreen> TemplateScreens();
 /// The names, comma separated, for help and error texts.
 std::string TemplateScreenNames();
-/// Opens the named screen; false for an unknown name.
+/// Opens the named screen; false for an unknown name. While a trace is written, the screen is followed: a
+/// "template_screen" event with state "open" when it shows, "buttons" (each showing button's centre as window
+/// fractions from the top-left) once it has settled, and "closed" when the game is back without it.
 bool OpenTemplateScreen(std::string_view name);
 /// Opens the named screen once `seconds` of game time have passed, after the start-up scene has entered the
 /// playing state (which empties the pop-up layer).

@@ -249,6 +249,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     manager.FailureScreenPrefab = themed(BuildFailScreen);
     manager.CompleteScreenPrefab = themed(BuildCompleteScreen);
     manager.PausedScreenPrefab = themed(BuildPausedScreen);
+    manager.SkinRewardPrefab = themed(BuildSkinRewardScreen);
     manager.ReviveScreenPrefab = revive(false);
     manager.ReviveScreen2Prefab = revive(true);
     manager.ShopScreenPrefab = [theme](Transform* layer) -> GameObject* {

@@ -3,7 +3,7 @@
 // 1080 x 1920 reference resolution. In draw order: the touch pad, the hall, the HUD, the hiring panel slot, the
 // tutorial screen, the no-money hint, the Popup layer, the Top layer and the loading cover (shown).
 // The hiring panel slot is an empty hidden object "HirePop": build the panel in it and set UIManager::HirePop.
-// The settings, result, revive and pause pop-ups are the manager's templates (ui/PopupScreenBuilder). Buttons carry stable object names ("reset",
+// The settings, result, revive, pause and skin reward pop-ups are the manager's templates (ui/PopupScreenBuilder). Buttons carry stable object names ("reset",
 // "settings", "sound", "vibrate", "close", "level1"...) so tests and the autoplay bot press them by name.
 #include "engine/core/GameObject.h"
 #include "ui/UITheme.h"

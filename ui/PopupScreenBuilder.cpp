@@ -2,12 +2,14 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/AnimatedScale.h"
 #include "ui/ButtonBinding.h"
 #include "ui/CompleteScreen.h"
 #include "ui/FailScreen.h"
 #include "ui/PausedScreen.h"
 #include "ui/PopupParts.h"
 #include "ui/ReviveScreen2.h"
+#include "ui/SkinReward.h"
 #include "ui/SuccScreen.h"
 #include "ui/VideoButton.h"
 
@@ -31,6 +33,47 @@ std::shared_ptr<const eng::AnimatorController> CompleteController() {
     open.events = {{1.0f, CompleteScreen::kAnimFinishEvent}};
     controller->states = {open};
     return controller;
+}
+
+constexpr float kReviveOpenSeconds = 0.35f;
+constexpr float kReviveCloseSeconds = 0.3f;
+constexpr float kPulseSeconds = 0.8f;
+constexpr const char* kPulseState = "Pulse";
+
+std::shared_ptr<const eng::AnimatorController> ReviveController() {
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->name = "ReviveScreen";
+    eng::AnimatorState open = AnimState("Open", kReviveOpenSeconds);
+    open.events = {{1.0f, ReviveScreen::kAnimOpenEvent}};
+    eng::AnimatorState close = AnimState(ReviveScreen::kCloseState, kReviveCloseSeconds);
+    close.events = {{1.0f, ReviveScreen::kAnimCloseEvent}};
+    controller->states = {open, close};
+    return controller;
+}
+
+std::shared_ptr<const eng::AnimatorController> PulseController() {
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->name = "RevivePulse";
+    controller->states = {AnimState(kPulseState, kPulseSeconds, true)};
+    return controller;
+}
+
+/// The pop-up's animator on `screen`, whose events reach the screen, posing the panel: it pops open and shrinks away.
+eng::Animator& AddReviveAnim(GameObject& screen, Transform& panel) {
+    eng::Animator& anim = AddAnimator(screen, ReviveController());
+    auto& pose = *panel.gameObject().AddComponent<AnimatedScale>();
+    pose.Source = &anim;
+    pose.poses = {{"Open", 0.6f, 1.0f, eng::Ease::OutBack}, {ReviveScreen::kCloseState, 1.0f, 0.0f, eng::Ease::InBack}};
+    return anim;
+}
+
+/// A part of the pop-up that pulses once the pop-up has opened.
+eng::Animator& AddPulse(GameObject& part) {
+    eng::Animator& anim = AddAnimator(part, PulseController());
+    auto& pose = *part.AddComponent<AnimatedScale>();
+    pose.Source = &anim;
+    pose.poses = {{kPulseState, 1.0f, 1.06f, eng::Ease::InOutSine}};
+    return anim;
 }
 
 eng::ui::Image& AddCountdownBar(Transform& panel, const UITheme& theme) {
@@ -101,7 +144,7 @@ GameObject& BuildReviveScreen(Transform& parent, const UITheme& theme, bool with
         Transform& t = object.transform();
         AddBackdrop(t, theme);
         Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
-        AddTitle(panel, "Revive?", theme);
+        eng::ui::Text& title = AddTitle(panel, "Revive?", theme);
         eng::ui::Image& bar = AddCountdownBar(panel, theme);
         AddVideoButton(panel, "retry", "Retry", -60, AdPlacement::Retry, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -250, theme.colors.switchOff, theme).gameObject();
@@ -112,6 +155,7 @@ GameObject& BuildReviveScreen(Transform& parent, const UITheme& theme, bool with
             GameObject& mask = AddTouchMask(t);
             auto* second = object.AddComponent<ReviveScreen2>();
             second->CountdownText = &count;
+            second->SubAnims.push_back(&AddPulse(count.gameObject()));
             second->TouchMask = &mask;
             screen = second;
         } else {
@@ -119,6 +163,8 @@ GameObject& BuildReviveScreen(Transform& parent, const UITheme& theme, bool with
         }
         screen->CountdownBar = &bar;
         screen->BtnNoThank = &noThank;
+        screen->Anim = &AddReviveAnim(object, panel);
+        screen->SubAnims.push_back(&AddPulse(title.gameObject()));
         BindButton(object, "retry", *screen, &ReviveScreen::OnClickRetry);
         BindButton(object, "nothanks", *screen, &ReviveScreen::OnClickNoThank);
     });
@@ -135,6 +181,28 @@ GameObject& BuildPausedScreen(Transform& parent, const UITheme& theme) {
     object.AddComponent<PausedScreen>();
     object.SetActive(true);
     return object;
+}
+
+GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    return BuildInactive(parent, "SkinRewardScreen", Place::Stretch(), [&](GameObject& object) {
+        Transform& t = object.transform();
+        AddBackdrop(t, theme);
+        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
+        AddTitle(panel, "New skin!", theme);
+        GameObject& preview = MakeImage(panel, "CarSkinParent", Place::At(kAnchorCentre, {0, 120}, glm::vec2(300)),
+                                        theme.colors.panelEdge, theme.sprites.panel).gameObject();
+        VideoButton& video = AddVideoButton(panel, "get", "Get it", -120, AdPlacement::CarSkin, theme);
+        GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -300, theme.colors.switchOff, theme).gameObject();
+        GameObject& mask = AddTouchMask(t);
+        auto& reward = *object.AddComponent<SkinReward>();
+        reward.BtnNoThank = &noThank;
+        reward.CarSkinParent = &preview.transform();
+        reward.TouchMask = &mask;
+        reward.VideoButton = &video;
+        BindButton(object, "get", reward, &SkinReward::OnClickGet);
+        BindButton(object, "nothanks", reward, &SkinReward::OnClickNoThank);
+    });
 }
 
 }  // namespace GGame

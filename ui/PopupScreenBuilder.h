@@ -1,7 +1,8 @@
 #pragma once
-// Builds the result pop-ups in the interface's style, one copy under parent (a layer) each. Buttons carry stable
-// object names: success "next"; fail "revive", "skip", "nothanks"; revive "retry", "nothanks"; the pause
-// pop-up is tapped anywhere; the completion pop-up goes on by itself when its opening animation ends.
+// Builds the result pop-ups and the skin reward offer in the interface's style, one copy under parent (a layer)
+// each. Buttons carry stable object names: success "next"; fail "revive", "skip", "nothanks"; revive "retry",
+// "nothanks"; skin reward "get", "nothanks"; the pause pop-up is tapped anywhere; the completion pop-up goes on
+// by itself when its opening animation ends.
 #include "engine/core/GameObject.h"
 #include "ui/UITheme.h"
 
@@ -13,5 +14,7 @@ eng::GameObject& BuildCompleteScreen(eng::Transform& parent, const UITheme& them
 /// The bar countdown; `withNumber` builds the second kind, which also counts down in figures.
 eng::GameObject& BuildReviveScreen(eng::Transform& parent, const UITheme& theme, bool withNumber);
 eng::GameObject& BuildPausedScreen(eng::Transform& parent, const UITheme& theme);
+/// The car-skin offer: "get" (the rewarded video) and "nothanks".
+eng::GameObject& BuildSkinRewardScreen(eng::Transform& parent, const UITheme& theme);
 
 }  // namespace GGame

@@ -46,6 +46,18 @@ void ReviveScreen::OnAnimOpen() {
         if (sub) sub->setEnabled(true);
 }
 
+bool ReviveScreen::HandleAnimationEvent(std::string_view handler) {
+    if (handler == kAnimOpenEvent) {
+        OnAnimOpen();
+        return true;
+    }
+    if (handler == kAnimCloseEvent) {
+        OnAnimClose();
+        return true;
+    }
+    return false;
+}
+
 void ReviveScreen::OnClickRetry() {
     if (m_isClose) return;
     m_tweener.Pause();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "game/core/Content.h"
+
 namespace GGame {
 
 namespace {
@@ -58,7 +60,7 @@ void ReadGroup(const json& document, const char* group, const Entries<T>& entrie
 }
 }  // namespace
 
-std::string UITheme::DefaultPath() { return std::string(CROWD_CONTENT_DIR) + "/ui/theme.json"; }
+std::string UITheme::DefaultPath() { return (ContentRoot() / "ui" / "theme.json").string(); }
 
 bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) {
     std::ifstream file(path);

@@ -1,5 +1,6 @@
 #include "ui/VideoButton.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -16,7 +17,7 @@ void VideoButton::Update() {
 }
 
 void VideoButton::SetNum(int num) {
-    if (NumText) NumText->text = "+" + std::to_string(num);
+    if (NumText) NumText->text = fmt::format("+{}", num);
 }
 
 void VideoButton::UpdateVideoButton(bool force) {

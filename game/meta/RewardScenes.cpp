@@ -7,9 +7,10 @@
 #include "engine/ui/Image.h"
 #include "game/economy/CoinFly.h"
 #include "game/meta/CoinReward.h"
-#include "game/meta/SkinReward.h"
 #include "ui/ButtonBinding.h"
+#include "ui/PopupScreenBuilder.h"
 #include "ui/PopupParts.h"
+#include "ui/SkinReward.h"
 #include "ui/VideoButton.h"
 
 namespace GGame {
@@ -94,28 +95,6 @@ GameObject& BuildCoinRewardScreen(Transform& parent, const UITheme& theme) {
         reward.CoinFly = &fly;
         BindButton(object, "get", reward, &CoinReward::OnClickGet);
         BindButton(object, "nothanks", reward, &CoinReward::OnClickNoThank);
-    });
-}
-
-GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    return BuildInactive(parent, "SkinRewardScreen", Place::Stretch(), [&](GameObject& object) {
-        Transform& t = object.transform();
-        AddBackdrop(t, theme);
-        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
-        AddTitle(panel, "New skin!", theme);
-        GameObject& preview = MakeImage(panel, "CarSkinParent", Place::At(kAnchorCentre, {0, 120}, glm::vec2(300)),
-                                        theme.colors.panelEdge, theme.sprites.panel).gameObject();
-        VideoButton& video = AddVideoButton(panel, "get", "Get it", -120, AdPlacement::CarSkin, theme);
-        GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -300, theme.colors.switchOff, theme).gameObject();
-        GameObject& mask = AddTouchMask(t);
-        auto& reward = *object.AddComponent<SkinReward>();
-        reward.BtnNoThank = &noThank;
-        reward.CarSkinParent = &preview.transform();
-        reward.TouchMask = &mask;
-        reward.VideoButton = &video;
-        BindButton(object, "get", reward, &SkinReward::OnClickGet);
-        BindButton(object, "nothanks", reward, &SkinReward::OnClickNoThank);
     });
 }
 

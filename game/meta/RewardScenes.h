@@ -9,7 +9,6 @@
 namespace GGame {
 
 eng::GameObject& BuildCoinRewardScreen(eng::Transform& parent, const UITheme& theme);
-eng::GameObject& BuildSkinRewardScreen(eng::Transform& parent, const UITheme& theme);
 /// Registers both scenes (at the end of the build list).
 void RegisterRewardScenes(eng::SceneManager& scenes, const UITheme& theme);
 

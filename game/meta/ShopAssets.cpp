@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "game/core/Content.h"
+
 namespace GGame {
 
 namespace {
@@ -76,7 +78,7 @@ void Report(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::string ShopAssets::DefaultFolder() { return std::string(CROWD_CONTENT_DIR) + "/shop"; }
+std::string ShopAssets::DefaultFolder() { return (ContentRoot() / "shop").string(); }
 
 void ShopAssets::LoadCars(const std::string& path, ShopCars& cars, std::vector<std::string>& problems) {
     cars.DataList = ReadList<ShopCarData>(path, ReadCar, problems);

@@ -1,11 +1,13 @@
 // The reward pop-ups in their own scenes, loaded over the game and closed back through their buttons.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/core/User.h"
 #include "game/meta/CoinReward.h"
 #include "game/meta/RewardScenes.h"
-#include "game/meta/SkinReward.h"
+#include "ui/PopupScreenBuilder.h"
+#include "ui/SkinReward.h"
 #include "tests/meta/MetaFixture.h"
 
 namespace GGame::test {
@@ -63,6 +65,28 @@ TEST_F(RewardScenesTest, SkinRewardSetsTheSkinOnlyForAWatchedVideo) {
         Step(2);
         EXPECT_EQ(Game::User().PlayerSkin.Value(), c.skin);
         EXPECT_FALSE(Loaded(SkinReward::kSceneName));
+    }
+}
+
+// The screen manager's copy of the offer sits in a layer of the game scene: done, it removes itself and leaves
+// the game scene loaded.
+TEST_F(RewardScenesTest, SkinRewardPopupRemovesItselfWhenDone) {
+    struct Case { const char* button; int skin; };
+    for (Case c : {Case{"get", 5}, Case{"nothanks", 2}}) {
+        SCOPED_TRACE(c.button);
+        Game::User().PlayerSkin.SetValue(2);
+        game->LevelData.RewardCarSkin = 5;
+        eng::GameObject& layer = *Make("Popup");
+        layer.AddComponent<eng::ui::Canvas>();
+        eng::Ref<eng::GameObject> popup = &BuildSkinRewardScreen(layer.transform(), UITheme{});
+        RunSeconds(SkinReward::kNoThankDelay + 0.1);
+        ASSERT_TRUE(eng::ui::PressButton(c.button));
+        Step(2);
+        EXPECT_EQ(Game::User().PlayerSkin.Value(), c.skin);
+        EXPECT_FALSE(popup);
+        EXPECT_TRUE(game->gameObject().activeInHierarchy());
+        eng::Destroy(layer);
+        Step();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/FakeAnalyticsSdk.h"
 #include "platform/Services.h"
 #include "tests/meta/MetaFixture.h"
+#include "ui/PopupScreenBuilder.h"
 #include "ui/ProgressUI.h"
 #include "ui/ReviveScreen2.h"
 #include "ui/SkipButton.h"
@@ -89,6 +90,39 @@ TEST_F(ReviveTest, PeopleEventIsSentOncePerLevel) {
     }
     EXPECT_EQ(shows, (std::vector<std::string>{"4", "4", "5", "4"}));
     EXPECT_EQ(people, (std::vector<std::string>{"4", "5", "4"})) << "a repeat on the same level is no new player";
+}
+
+// The built pop-ups wait for their animations: the parts pulse only once the opening has played, and declining
+// only moves the level on once the closing has played (and, for the second kind, once the enemy has fired).
+TEST_F(MetaTest, BuiltRevivePopupsStepThroughTheirAnimations) {
+    struct Case {
+        bool withNumber;
+        float afterCloseAnim;  // seconds from the end of the closing animation to the next level
+    };
+    for (const Case c : {Case{false, 0.0f}, Case{true, 2.1f}}) {
+        SCOPED_TRACE(c.withNumber ? "ReviveScreen2" : "ReviveScreen");
+        eng::GameObject& object = BuildReviveScreen(Make("Popup")->transform(), UITheme{}, c.withNumber);
+        const eng::Ref<eng::GameObject> popup(&object);  // moving the level on may already take it away
+        auto* screen = object.GetComponent<ReviveScreen>();
+        ASSERT_TRUE(screen->Anim);
+        ASSERT_FALSE(screen->SubAnims.empty());
+        Step();
+        EXPECT_TRUE(screen->Anim->enabled());
+        EXPECT_FALSE(screen->SubAnims.front()->enabled()) << "open: the parts wait for the opening";
+        RunSeconds(0.5);
+        EXPECT_FALSE(screen->Anim->enabled());
+        EXPECT_TRUE(screen->SubAnims.front()->enabled()) << "counting";
+        const int before = Game::User().LevelNum();
+        screen->OnClickNoThank();
+        EXPECT_TRUE(screen->Anim->IsInState(ReviveScreen::kCloseState));
+        EXPECT_FALSE(screen->SubAnims.front()->enabled());
+        Step();
+        EXPECT_EQ(Game::User().LevelNum(), before) << "closing";
+        RunSeconds(0.4 + c.afterCloseAnim);
+        EXPECT_EQ(Game::User().LevelNum(), before + 1) << "closed";
+        if (popup) eng::Destroy(*popup);
+        Step();
+    }
 }
 
 TEST(ProgressUITest, FillIsClampedIntoTheBarRange) {

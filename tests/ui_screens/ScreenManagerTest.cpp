@@ -123,6 +123,7 @@ TEST_F(ScreensTest, HudShopButtonOpensTheShopAndItsCloseButtonRemovesIt) {
 TEST_F(ScreensTest, UnsetTemplateSpawnsNothing) {
     ui->ShopScreenPrefab = nullptr;
     ui->CompleteScreenPrefab = nullptr;
+    ui->SkinRewardPrefab = nullptr;
     ui->ShowShopScreen();
     ui->ShowCompleteScreen();
     EXPECT_EQ(ui->ShowSkinReward(), nullptr);

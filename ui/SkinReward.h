@@ -1,5 +1,6 @@
 #pragma once
-// SkinReward: the car-skin offer of the "SkinReward" scene, paid for with a rewarded video.
+// SkinReward: the car-skin offer paid for with a rewarded video, shown in the "SkinReward" scene or as the screen
+// manager's pop-up. Done, it closes the scene, or removes itself from the pop-up layer.
 #include "ui/UIScreen.h"
 
 namespace GGame {

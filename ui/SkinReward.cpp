@@ -1,4 +1,4 @@
-#include "game/meta/SkinReward.h"
+#include "ui/SkinReward.h"
 
 #include "engine/core/Engine.h"
 #include "game/core/Game.h"
@@ -48,6 +48,11 @@ void SkinReward::OnClickNoThank() {
 }
 
 void SkinReward::NextLevel() {
+    // The screen manager's copy lives in its pop-up layer, not in the reward scene, so it simply goes.
+    if (gameObject().scene().name() != kSceneName) {
+        eng::Destroy(gameObject());
+        return;
+    }
     if (GamePlay* game = GamePlay::Instance()) game->CloseSkinReward();
 }
 
