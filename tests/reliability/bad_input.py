@@ -41,8 +41,12 @@ class Workspace:
             db.executemany("UPDATE prefs SET value = ? WHERE key = ?",
                            [(777, "Coins1"), (777, "Coins1_1"), (1, "UnLockBustop1"), (2, "RecruiterIdx1"),
                             (1, "UnlockIsland1count"), (1, "FinishGuide")])
-        self.progress = {k: v for k, v in gs.read_store(self.store).items()
-                         if k in ("Coins1", "Coins1_1", "UnLockBustop1", "RecruiterIdx1", "UnlockIsland1count")}
+        # One good start first, so the store holds what every start leaves; each case must then keep all of it.
+        code, output = gs.run_game(game, [*RUN, "--prefs", str(self.store)], env=gs.sanitizer_env())
+        gs.check_no_crash("starting on the valid store", code, output)
+        self.kept = gs.read_store(self.store)
+        if self.kept.get("Coins1") != 777 or self.kept.get("UnLockBustop1") != 1:
+            raise gs.Failure(f"the valid store did not keep its progress: {self.kept}")
 
     def file(self, name, data):
         return write(self.root / name, data)
@@ -58,11 +62,21 @@ class Workspace:
             write(target, data)
         return str(folder)
 
-    def check_store_kept(self, label):
-        entries = gs.read_store(self.store)
-        lost = {k: v for k, v in self.progress.items() if entries.get(k) != v}
+    def store_bytes(self):
+        return b"".join(p.read_bytes() for p in sorted(self.root.glob(self.store.name + "*")))
+
+    def lost(self, path):
+        """The valid store's values that the store at path no longer holds, as {key: (kept, now)}."""
+        entries = gs.read_store(path)
+        return {k: (v, entries.get(k)) for k, v in self.kept.items() if entries.get(k) != v}
+
+    def check_store_kept(self, label, untouched):
+        """Every value of the valid store is still there; untouched: not even its bytes may have changed."""
+        lost = self.lost(self.store)
         if lost:
-            raise gs.Failure(f"{label}: the valid store lost {lost} (now {[entries.get(k) for k in lost]})")
+            raise gs.Failure(f"{label}: the valid store lost values (kept, now): {lost}")
+        if untouched is not None and self.store_bytes() != untouched:
+            raise gs.Failure(f"{label}: the game refused to start but the store file changed")
 
 
 def store_cases(ws):
@@ -71,9 +85,9 @@ def store_cases(ws):
     valid = ws.store.read_bytes()
     header_only = b"SQLite format 3\x00" + garbage[:2000]
     return [
-        ("garbage store", garbage, "cannot be used as a store"),
-        ("truncated store", valid[: len(valid) // 3], "cannot be used as a store"),
-        ("store header then garbage", header_only, "cannot be used as a store"),
+        ("garbage store", garbage, gs.UNUSABLE_STORE),
+        ("truncated store", valid[: len(valid) // 3], gs.UNUSABLE_STORE),
+        ("store header then garbage", header_only, gs.UNUSABLE_STORE),
         ("empty store file", b"", None),
     ]
 
@@ -101,12 +115,31 @@ def newer_version_store(ws):
         db.execute("INSERT INTO prefs(key, kind, value) VALUES('FeatureFromTheFuture', 1, 'kept')")
     code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(path)], env=gs.sanitizer_env())
     gs.check_no_crash("newer store", code, output)
-    entries = gs.read_store(path)
-    if code != 0 or entries.get("FeatureFromTheFuture") != "kept" or entries.get("Coins1") != 777:
-        raise gs.Failure(f"newer store: exit {code}, entries {entries.get('FeatureFromTheFuture')!r}, "
-                         f"Coins1 {entries.get('Coins1')!r}\n{output[-2000:]}")
+    future = gs.read_store(path).get("FeatureFromTheFuture")
+    if code != 0 or future != "kept" or ws.lost(path):
+        raise gs.Failure(f"newer store: exit {code}, unknown entry {future!r}, lost (kept, now) "
+                         f"{ws.lost(path)}\n{output[-2000:]}")
     if "newer version" not in output:
         raise gs.Failure(f"newer store: no message about the newer version\n{output[-2000:]}")
+
+
+def locked_store(ws):
+    """Another program holds the store's write lock: the game plays on in memory and leaves the file alone."""
+    path = ws.root / "locked.sqlite3"
+    shutil.copy(ws.store, path)
+    before = path.read_bytes()
+    holder = sqlite3.connect(path, isolation_level=None)
+    try:
+        holder.execute("BEGIN EXCLUSIVE")
+        code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(path)], env=gs.sanitizer_env())
+    finally:
+        holder.close()
+    gs.check_no_crash("locked store", code, output)
+    if code != 0 or "locked" not in output:
+        raise gs.Failure(f"locked store: exit {code}, expected to go on and say the store is locked\n"
+                         f"{output[-2000:]}")
+    if path.read_bytes() != before or ws.lost(path):
+        raise gs.Failure(f"locked store: the file changed, lost (kept, now) {ws.lost(path)}")
 
 
 def content_cases(ws):
@@ -124,13 +157,15 @@ def content_cases(ws):
         Case("island layout missing", ["--content", ws.broken_content(layout, None)], {1}, "island1.json"),
         Case("island layout is a list", ["--content", ws.broken_content(layout, "[1, 2, 3]")], {1},
              "island1.json"),
-        Case("NumNeed not a number", ["--content", ws.broken_content(layout, json.dumps(wrong_type))], {0, 1},
+        Case("NumNeed not a number", ["--content", ws.broken_content(layout, json.dumps(wrong_type))], {0},
              "NumNeed"),
-        Case("stops not a list", ["--content", ws.broken_content(layout, json.dumps(stops_not_list))], {0, 1},
+        Case("stops not a list", ["--content", ws.broken_content(layout, json.dumps(stops_not_list))], {1},
              "busStops"),
         Case("level table malformed",
              ["--content", ws.broken_content("Table/LevelTable_LevelDatas_a.json", bad_table)], {1},
              "LevelTable"),
+        Case("interface theme not JSON", ["--content", ws.broken_content("ui/theme.json", "{ not json")], {0},
+             "interface theme"),
         Case("content folder missing", ["--content", str(ws.root / "nowhere")], {2}, "--content"),
     ]
 
@@ -158,13 +193,14 @@ def flag_cases():
 
 
 def run_case(ws, case):
+    before = ws.store_bytes()
     code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(ws.store), *case.args], env=gs.sanitizer_env())
     gs.check_no_crash(case.name, code, output)
     if code not in case.codes:
         raise gs.Failure(f"{case.name}: exited {code}, expected {sorted(case.codes)}\n{output[-2000:]}")
     if case.message and case.message not in output:
         raise gs.Failure(f"{case.name}: the message does not name '{case.message}'\n{output[-2000:]}")
-    ws.check_store_kept(case.name)
+    ws.check_store_kept(case.name, before if code == 2 else None)
 
 
 def main():
@@ -178,7 +214,7 @@ def main():
         ws = Workspace(tmp, args.game, args.content, random.Random(args.seed))
         checks = [(name, lambda n=name, d=data, m=msg: run_store_case(ws, n, d, m))
                   for name, data, msg in store_cases(ws)]
-        checks.append(("newer store", lambda: newer_version_store(ws)))
+        checks += [("newer store", lambda: newer_version_store(ws)), ("locked store", lambda: locked_store(ws))]
         checks += [(c.name, lambda c=c: run_case(ws, c))
                    for c in content_cases(ws) + document_cases(ws) + flag_cases()]
         for name, check in checks:

@@ -7,6 +7,7 @@ import subprocess
 from pathlib import Path
 
 CRASH_CODES = {-signal.SIGSEGV, -signal.SIGABRT, -signal.SIGBUS, -signal.SIGFPE, -signal.SIGILL, 134, 136, 139}
+UNUSABLE_STORE = "cannot be used as a store"
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
 
 
@@ -15,9 +16,12 @@ class Failure(Exception):
 
 
 def run_game(game, args, timeout=120, env=None):
-    """Runs the game to its end; returns (exit status, stderr + stdout)."""
-    proc = subprocess.run([game, *args], capture_output=True, text=True, errors="replace", timeout=timeout,
-                          env=env)
+    """Runs the game to its end; returns (exit status, stderr + stdout). A run past the timeout is a failure."""
+    try:
+        proc = subprocess.run([game, *args], capture_output=True, text=True, errors="replace", timeout=timeout,
+                              env=env)
+    except subprocess.TimeoutExpired as hung:
+        raise Failure(f"{' '.join(args)}: still running after {timeout} s") from hung
     return proc.returncode, proc.stderr + proc.stdout
 
 
@@ -53,13 +57,14 @@ class Islands:
     """What the content says each island holds: its buildings' unlock keys and their NumNeed."""
 
     def __init__(self, content_dir):
-        self.stops, self.guard_places = {}, {}
+        self.stops, self.guard_places, self.port_parts = {}, {}, []
         for island in (1, 2, 3):
             doc = json.loads((Path(content_dir) / "islands" / f"island{island}.json").read_text())
             self.stops[island] = [(self.key("Bustop", island, s["idx"]), s["NumNeed"]) for s in doc["busStops"]]
             dorms = [(self.key("Dorm", island, d["idx"]), d["NumNeed"]) for d in doc["dorms"]]
             rooms = [(self.key(r["kind"], island, r["idx"]), r["NumNeed"]) for r in doc["rooms"]]
             self.guard_places[island] = dorms + rooms
+            self.port_parts += [f"UnLock{p['opens']}_{p['idx']}" for p in doc.get("portParts", [])]
 
     @staticmethod
     def key(kind, island, idx):
@@ -77,12 +82,20 @@ def unlocked(store, key):
     return int(store.get(key, 0) or 0) != 0
 
 
-def check_invariants(store, islands, seen_unlocked):
-    """The rules a store must keep after any crash; seen_unlocked holds the flags unlocked in earlier stores."""
+DEFAULT_COINS = {1: 190, 2: 160, 3: 290}
+
+
+def check_invariants(store, islands, before):
+    """The rules a store must keep after any crash. before is an earlier store of the same profile (or None): its
+    unlock flags and finished tutorial may not go back, and what its port parts still owed may not rise."""
     problems = []
-    for key in seen_unlocked:
-        if not unlocked(store, key):
-            problems.append(f"{key} went back to locked")
+    if before is not None:
+        for key in ["FinishGuide", *islands.unlock_keys()]:
+            if unlocked(before, key) and not unlocked(store, key):
+                problems.append(f"{key} went back to locked")
+        for key in islands.port_parts:
+            if key in before and int(store.get(key, before[key])) > int(before[key]):
+                problems.append(f"{key} owes {store.get(key)} again after {before[key]}")
     for island, counter in ((1, "UnlockIsland1count"), (2, "UnlockIsland2count")):
         opened = sum(unlocked(store, key) for key, _ in islands.buildings(island))
         if int(store.get(counter, 0)) != opened:
@@ -96,7 +109,16 @@ def check_invariants(store, islands, seen_unlocked):
     return problems
 
 
-DEFAULT_COINS = {1: 190, 2: 160, 3: 290}
+def check_start_kept(before, after):
+    """A start may only set each spendable balance to its banked one and add missing entries; every other value the
+    store held before stays as it was."""
+    spendable = {f"Coins{island}": f"Coins{island}_1" for island in DEFAULT_COINS}
+    problems = []
+    for key, value in before.items():
+        expected = before.get(spendable[key], value) if key in spendable else value
+        if after.get(key) != expected:
+            problems.append(f"after the start {key} is {after.get(key)!r}, expected {expected!r} (it was {value!r})")
+    return problems
 
 
 def check_balances_at_start(store):
