@@ -1,5 +1,6 @@
 #include "game/economy/ArrowNumTip.h"
 
+#include <fmt/format.h>
 #include <cstdlib>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace GGame {
 void ArrowNumTip::SetNum(int v) {
   const bool gain = v > 0;
   eng::ui::Text* label = (gain ? AddText : SubText).Get();
-  if (label) label->text = (gain ? "+" : "-") + std::to_string(std::abs(v));
+  if (label) label->text = fmt::format("{}{}", gain ? "+" : "-", std::abs(v));
   if (eng::Animator* a = Anim.Get()) a->Play(gain ? kAddState : kSubState);
 }
 

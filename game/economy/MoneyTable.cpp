@@ -1,5 +1,6 @@
 #include "game/economy/MoneyTable.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <string>
 
@@ -55,7 +56,7 @@ IntAttrValue* MoneyTable::GetCoins_1() const { return Game::User().BankedCoins(I
 
 void MoneyTable::ShowTotal() {
   if (eng::render::TextMesh* label = text.Get())
-    label->text = "$" + std::to_string(static_cast<int>(objs.size()) * Cashcount);
+    label->text = fmt::format("${}", static_cast<int>(objs.size()) * Cashcount);
 }
 
 void MoneyTable::Land(eng::GameObject& bundle) {

@@ -1,5 +1,6 @@
 #include "game/economy/VipPerson.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -13,7 +14,7 @@ namespace GGame {
 void VipPerson::CreatCash() {
   GGame::MoneyTable* table = MoneyTable.Get();
   if (!table) return;
-  if (eng::render::TextMesh* label = text.Get()) label->text = "+" + std::to_string(table->Cashcount);
+  if (eng::render::TextMesh* label = text.Get()) label->text = fmt::format("+{}", table->Cashcount);
   SetShown(CashFly, true);
   SetShown(ConfettiDirectionalRainbow, true);
   StartRoutine(kCloseCahRoutine, CloseCah());

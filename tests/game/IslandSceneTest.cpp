@@ -34,7 +34,10 @@ protected:
     ContentError error;
     auto layouts = LoadAllIslandLayouts(error);
     ASSERT_TRUE(layouts) << error.Message();
-    RegisterScenes(engine.scenes, {.layouts = std::move(*layouts), .anchorBuilders = DefaultAnchorBuilders()});
+    SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
+    content.layouts = std::move(*layouts);
+    content.anchorBuilders = DefaultAnchorBuilders();
+    RegisterScenes(engine.scenes, std::move(content));
     engine.scenes.LoadScene(kStartSceneName);
     engine.scenes.ProcessPending();
     for (int frame = 0; frame < 120 && !(GamePlay::Instance() && GamePlay::Instance()->IsStageReady); ++frame) Step();

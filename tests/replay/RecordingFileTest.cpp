@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "app/InputRecording.h"
 
@@ -16,7 +18,11 @@ constexpr const char* kVersion = "9.9.9";
 
 class RecordingFileTest : public ::testing::Test {
 protected:
-  std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "recording.jsonl";
+  // One file per test and process: ctest runs the tests of this file side by side.
+  std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
+      (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+       std::to_string(::getpid()) + ".jsonl");
+  void TearDown() override { std::filesystem::remove(path); }
   void Write(const std::vector<std::string>& lines) {
     std::ofstream out(path);
     for (const std::string& l : lines) out << l << "\n";
