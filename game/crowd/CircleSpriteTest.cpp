@@ -79,6 +79,14 @@ const RingPixels& PixelsOfRing(int minRadius, int maxRadius) {
 void Paint(std::vector<uint8_t>& pixels, size_t at, glm::u8vec4 colour) {
   for (int c = 0; c < 4; ++c) pixels[at * 4 + static_cast<size_t>(c)] = colour[c];
 }
+
+void PaintRing(std::vector<uint8_t>& pixels, int minRadius, int maxRadius, float halfAngle, glm::u8vec4 ring,
+               glm::u8vec4 empty) {
+  for (size_t p = 0; p < pixels.size() / 4; ++p) Paint(pixels, p, empty);
+  const RingPixels& ringPixels = PixelsOfRing(minRadius, maxRadius);
+  for (size_t k = 0; k < ringPixels.index.size(); ++k)
+    if (InSector(ringPixels.angle[k], halfAngle)) Paint(pixels, ringPixels.index[k], ring);
+}
 }  // namespace
 
 void CircleSpriteTest::Awake() {
@@ -87,6 +95,11 @@ void CircleSpriteTest::Awake() {
 }
 
 void CircleSpriteTest::Update() {
+  // A ring that has not been drawn yet shows nothing, so it need not turn: most people never get one.
+  if (sprite_) FaceAwayFromCamera();
+}
+
+void CircleSpriteTest::FaceAwayFromCamera() {
   const GamePlay* controller = GamePlay::Instance();
   const eng::Transform* camera = controller ? controller->GameCamera.Get() : nullptr;
   if (!camera) return;
@@ -99,25 +112,32 @@ void CircleSpriteTest::Update() {
 }
 
 void CircleSpriteTest::CreatCir() {
-  const float halfAngle = testCircleAngle * 0.5f;
-  const Drawn now{testMinRadius, testMaxRadius, testCircleColor, emptyColor};
-  if (sprite_ && drawn_ && *drawn_ == now)
-    RedrawSector(drawnHalfAngle_, halfAngle);
-  else
-    sprite_ = CreateSprite(testMinRadius, testMaxRadius, halfAngle, testCircleColor, sprite_);
-  drawn_ = now;
-  drawnHalfAngle_ = halfAngle;
+  const int size = 2 * testMaxRadius;
+  if (!sprite_ || sprite_->pixelWidth() != size || sprite_->pixelHeight() != size) {
+    sprite_ = eng::ui::Sprite::CreateProcedural("ring", size, size);
+    shown_ = std::make_shared<std::optional<Look>>();
+    FaceAwayFromCamera();  // shown from this frame on
+  }
+  if (size > 0) {
+    const Look want{testMinRadius, testMaxRadius, testCircleColor, emptyColor, testCircleAngle * 0.5f};
+    sprite_->PaintLater([shown = shown_, want](std::vector<uint8_t>& pixels) { Repaint(pixels, *shown, want); });
+  }
   if (eng::render::SpriteRenderer* r = spriteRender.Get()) r->sprite = sprite_;
 }
 
-void CircleSpriteTest::RedrawSector(float fromHalfAngle, float toHalfAngle) {
-  const glm::u8vec4 ring = ToBytes(testCircleColor), empty = ToBytes(emptyColor);
-  std::vector<uint8_t>& pixels = sprite_->editPixels();
-  const RingPixels& ringPixels = PixelsOfRing(testMinRadius, testMaxRadius);
-  const auto [first, last] = ringPixels.Between(fromHalfAngle, toHalfAngle);
-  for (size_t k = first; k < last; ++k)
-    Paint(pixels, ringPixels.index[k], InSector(ringPixels.angle[k], toHalfAngle) ? ring : empty);
-  sprite_->MarkDirty();
+void CircleSpriteTest::Repaint(std::vector<uint8_t>& pixels, std::optional<Look>& shown, const Look& want) {
+  const glm::u8vec4 ring = ToBytes(want.ring), empty = ToBytes(want.empty);
+  const bool sameRing = shown && shown->minRadius == want.minRadius && shown->maxRadius == want.maxRadius &&
+                        shown->ring == want.ring && shown->empty == want.empty;
+  if (sameRing) {
+    const RingPixels& ringPixels = PixelsOfRing(want.minRadius, want.maxRadius);
+    const auto [first, last] = ringPixels.Between(shown->halfAngle, want.halfAngle);
+    for (size_t k = first; k < last; ++k)
+      Paint(pixels, ringPixels.index[k], InSector(ringPixels.angle[k], want.halfAngle) ? ring : empty);
+  } else {
+    PaintRing(pixels, want.minRadius, want.maxRadius, want.halfAngle, ring, empty);
+  }
+  shown = want;
 }
 
 bool CircleSpriteTest::InRing(int i, int j, int minRadius, int maxRadius, float halfAngle) {
@@ -130,12 +150,7 @@ eng::ui::SpritePtr CircleSpriteTest::CreateSprite(int minRadius, int maxRadius, 
   if (!into || into->pixelWidth() != size || into->pixelHeight() != size)
     into = eng::ui::Sprite::CreateProcedural("ring", size, size);
   if (size <= 0) return into;
-  const glm::u8vec4 ring = ToBytes(circleColor), empty = ToBytes(emptyColor);
-  std::vector<uint8_t>& pixels = into->editPixels();
-  for (size_t p = 0; p < pixels.size() / 4; ++p) Paint(pixels, p, empty);
-  const RingPixels& ringPixels = PixelsOfRing(minRadius, maxRadius);
-  for (size_t k = 0; k < ringPixels.index.size(); ++k)
-    if (InSector(ringPixels.angle[k], halfAngle)) Paint(pixels, ringPixels.index[k], ring);
+  PaintRing(into->editPixels(), minRadius, maxRadius, halfAngle, ToBytes(circleColor), ToBytes(emptyColor));
   into->MarkDirty();
   return into;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // CircleSpriteTest: a progress ring drawn into a square sprite: a ring between two radii, of which a sector of
 // testCircleAngle degrees centred on the top is visible (0 or 360 and beyond show the whole ring). Each ring
-// keeps one pixel buffer and redraws it in place; every frame it turns to face away from the game camera.
+// keeps one pixel buffer and redraws it in place when it is next drawn; every frame it turns to face away from
+// the game camera.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -25,7 +28,7 @@ public:
   float testCircleAngle = 90;  ///< visible sector, degrees
   eng::Ref<eng::render::SpriteRenderer> spriteRender;
 
-  /// Redraws the ring with the current fields and shows it.
+  /// Shows the ring with the current fields; its pixels are brought up to date when they are next read.
   void CreatCir();
   /// Draws a ring into `into` when it is a procedural sprite of the right size, else into a new one; returns it.
   eng::ui::SpritePtr CreateSprite(int minRadius, int maxRadius, float halfAngle, glm::vec4 circleColor,
@@ -37,13 +40,17 @@ public:
   void Update() override;
 
 private:
-  /// What the sprite holds now, so a redraw of the same ring only repaints the pixels whose side changed.
-  struct Drawn {
+  /// What a ring shows: radii, colours and the half angle of its visible sector.
+  struct Look {
     int minRadius, maxRadius;
     glm::vec4 ring, empty;
-    bool operator==(const Drawn&) const = default;
+    float halfAngle;
   };
-  void RedrawSector(float fromHalfAngle, float toHalfAngle);
+  /// Brings pixels that show `shown` (nothing yet when empty) to `want`. When only the sector differs, only the
+  /// pixels whose side of it changed are repainted: the ring shrinks a little every frame while people dress.
+  static void Repaint(std::vector<uint8_t>& pixels, std::optional<Look>& shown, const Look& want);
+  void FaceAwayFromCamera();
+
   /// Where the ring was, what it looked at and the rotation that gave, when it last turned.
   struct Facing {
     glm::vec3 position, target;
@@ -53,8 +60,8 @@ private:
   std::optional<Facing> facing_;
 
   eng::ui::SpritePtr sprite_;
-  std::optional<Drawn> drawn_;
-  float drawnHalfAngle_ = 0;
+  /// What sprite_'s pixels show; shared with the sprite's waiting paint, which updates it when it runs.
+  std::shared_ptr<std::optional<Look>> shown_;
 };
 
 }  // namespace GGame

@@ -23,17 +23,22 @@ TEST(CircleSpriteTestRing, SectorRule) {
     EXPECT_EQ(CircleSpriteTest::InRing(c.i, c.j, 80, 100, c.half), c.in) << c.i << "," << c.j << " @" << c.half;
 }
 
-// A ring shrinking in place, as the change of clothes redraws it, ends with the same pixels as a ring drawn fresh.
+// A ring shrinking in place, as the change of clothes redraws it, ends with the same pixels as a ring drawn fresh,
+// whether it is drawn every frame, every few frames or only at the end.
 TEST_F(CrowdTest, RingRedrawnInPlaceMatchesAFreshDrawing) {
-  auto* ring = eng::CreateGameObject("ring")->AddComponent<CircleSpriteTest>();
-  for (float angle = 360; angle >= 40; angle -= 8) {
-    ring->testCircleAngle = angle;
-    ring->CreatCir();
+  for (const int drawnEvery : {1, 3, 1000}) {
+    auto* ring = eng::CreateGameObject("ring")->AddComponent<CircleSpriteTest>();
+    int step = 0;
+    for (float angle = 360; angle >= 40; angle -= 8, ++step) {
+      ring->testCircleAngle = angle;
+      ring->CreatCir();
+      if (step % drawnEvery == 0) (void)ring->spriteRender->sprite->pixels();
+    }
+    auto* sprite = ring->spriteRender->sprite.get();
+    ASSERT_NE(sprite, nullptr);
+    const auto fresh = ring->CreateSprite(ring->testMinRadius, ring->testMaxRadius, 40 * 0.5f, ring->testCircleColor);
+    EXPECT_EQ(sprite->pixels(), fresh->pixels()) << "drawn every " << drawnEvery << " steps";
   }
-  auto* sprite = ring->spriteRender->sprite.get();
-  ASSERT_NE(sprite, nullptr);
-  const auto fresh = ring->CreateSprite(ring->testMinRadius, ring->testMaxRadius, 40 * 0.5f, ring->testCircleColor);
-  EXPECT_EQ(sprite->pixels(), fresh->pixels());
 }
 
 }  // namespace GGame::test
