@@ -83,6 +83,16 @@ glm::mat4 Transform::worldToLocalMatrix() const {
   return worldInverse_;
 }
 
+uint64_t Transform::placementStamp() const {
+  static uint64_t lastStamp = 0;  // one sequence for all transforms, so a stamp is never handed out twice
+  if (!Fresh(kStamp)) {
+    if (parent_) parent_->placementStamp();  // keeps "stale here means stale below"
+    stamp_ = ++lastStamp;
+    fresh_ |= kStamp;
+  }
+  return stamp_;
+}
+
 glm::vec3 Transform::position() const {
   if (!Fresh(kWorldPosition)) {
     if (parent_) parent_->position();  // keeps "stale here means stale below"

@@ -41,6 +41,9 @@ public:
   glm::vec3 lossyScale() const;                ///< world scale, ignoring skew
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
+  /// A number that changes whenever the world placement may have changed (this transform or one above it
+  /// moved, turned, scaled or changed parent), so a cache of world values can skip its work while it stays.
+  uint64_t placementStamp() const;
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -88,12 +91,13 @@ private:
     kWorldScale = 4,
     kWorldMatrix = 8,
     kWorldInverse = 16,
+    kStamp = 32,
   };
   // What goes stale on the transform that changed, and on its descendants.
   struct Change {
     uint8_t self, below;
   };
-  static constexpr uint8_t kPlacement = kWorldMatrix | kWorldInverse;
+  static constexpr uint8_t kPlacement = kWorldMatrix | kWorldInverse | kStamp;
   static constexpr uint8_t kAll = kWorldPosition | kWorldRotation | kWorldScale | kPlacement;
   static constexpr Change kPositionChange{kWorldPosition | kPlacement, kWorldPosition | kPlacement};
   static constexpr Change kRotationChange{kWorldRotation | kPlacement, kWorldRotation | kWorldPosition | kPlacement};
@@ -116,6 +120,7 @@ private:
   mutable glm::vec3 worldScale_{1.0f};
   mutable glm::mat4 worldMatrix_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
+  mutable uint64_t stamp_ = 0;
 };
 
 /// Quaternion from Euler degrees in z, x, y order.

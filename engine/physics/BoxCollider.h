@@ -10,6 +10,7 @@ public:
   glm::vec3 size{1.0f};    ///< local size; y is kept for the renderer and ignored by the simulation
 
   Footprint WorldFootprint() const override;
+  ShapeFields Shape() const override { return {center, size}; }
 };
 
 }  // namespace eng

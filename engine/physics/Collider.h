@@ -26,6 +26,13 @@ public:
   Rigidbody* attachedRigidbody() const;
   /// The outline in world plane coordinates, from the transform and the shape fields.
   virtual Footprint WorldFootprint() const = 0;
+  /// The shape fields WorldFootprint reads besides the transform, in local units.
+  struct ShapeFields {
+    glm::vec3 center{0.0f};
+    glm::vec3 extent{0.0f};
+    bool operator==(const ShapeFields&) const = default;
+  };
+  virtual ShapeFields Shape() const = 0;
 
   void OnEnable() override;
   void OnDisable() override;

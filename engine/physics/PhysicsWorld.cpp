@@ -133,6 +133,10 @@ void PhysicsWorld::SyncColliders() {
 
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
   const Collider& collider = *entry.collider;
+  const ColliderEntry::Inputs inputs{collider.transform().placementStamp(), bodiesChanged_, collider.Shape(),
+                                     collider.isTrigger, collider.friction};
+  if (entry.synced == inputs) return;
+  entry.synced = inputs;
   Rigidbody* body = FindBodyFor(collider);
   const Footprint world = collider.WorldFootprint();
   PlanePose pose{world.center, world.angle};
@@ -228,6 +232,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.lastPlanePosition_ = pose.position;
   body.lastAngle_ = pose.angle;
   activeBodies_.push_back(&body);
+  ++bodiesChanged_;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -246,6 +251,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   std::erase(activeBodies_, &body);
   body.id_ = {};
   body.registered_ = false;
+  ++bodiesChanged_;
 }
 
 void PhysicsWorld::SyncBodies(float dt) {

@@ -10,11 +10,13 @@
 //   4. vertical falls advance;
 //   5. trigger exit, enter and stay callbacks, from the queue, after the world is unlocked.
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Footprint.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -24,7 +26,6 @@ class b2Fixture;
 
 namespace eng {
 
-class Collider;
 class VerticalFall;
 
 class PhysicsWorld final : public EngineModule {
@@ -71,6 +72,17 @@ private:
     Footprint shape;             // the outline relative to the body it is on
     bool trigger = false;
     float friction = 0;
+    // Everything the fixture was last worked out from. Most colliders stand still, and while none of it
+    // changes the fixture would come out the same, so the step skips them.
+    struct Inputs {
+      uint64_t placement = 0;     // the collider's Transform::placementStamp
+      uint64_t bodies = 0;        // bodiesChanged_ then
+      Collider::ShapeFields shape;
+      bool trigger = false;
+      float friction = 0;
+      bool operator==(const Inputs&) const = default;
+    };
+    std::optional<Inputs> synced;
   };
   struct BodySlot {
     b2Body* body = nullptr;
@@ -107,6 +119,7 @@ private:
   std::vector<BodySlot> bodies_;
   std::vector<uint32_t> freeBodies_;
   std::vector<Rigidbody*> activeBodies_;
+  uint64_t bodiesChanged_ = 0;  // counts bodies added and removed: either may change which body a collider is on
   std::vector<VerticalFall*> falls_;
   std::set<Pair> overlaps_;
   std::vector<PendingExit> pendingExits_;

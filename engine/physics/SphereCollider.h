@@ -10,6 +10,7 @@ public:
   float radius = 0.5f;     ///< local radius
 
   Footprint WorldFootprint() const override;
+  ShapeFields Shape() const override { return {center, glm::vec3(radius)}; }
 };
 
 }  // namespace eng

@@ -122,13 +122,32 @@ TEST_F(Transforms, WorldValuesFollowEveryChangeAbove) {
     Chain read = makeChain(), fresh = makeChain();
     readAll(*read.leaf);
     readAll(*read.middle);
+    const uint64_t stamp = read.leaf->placementStamp();
     k.apply(read);
     k.apply(fresh);
     SCOPED_TRACE(k.change);
+    EXPECT_NE(read.leaf->placementStamp(), stamp);
     EXPECT_EQ(read.leaf->position(), fresh.leaf->position());
     EXPECT_EQ(read.leaf->rotation(), fresh.leaf->rotation());
     EXPECT_EQ(read.leaf->lossyScale(), fresh.leaf->lossyScale());
     EXPECT_EQ(read.leaf->localToWorldMatrix(), fresh.leaf->localToWorldMatrix());
     EXPECT_EQ(read.leaf->worldToLocalMatrix(), fresh.leaf->worldToLocalMatrix());
+  }
+}
+
+TEST_F(Transforms, PlacementStampStaysUntilSomethingAboveChanges) {
+  Transform& top = Make("top")->transform();
+  Transform& middle = Make("middle", &top)->transform();
+  Transform& leaf = Make("leaf", &middle)->transform();
+  const uint64_t first = leaf.placementStamp();
+  (void)leaf.position(), (void)middle.rotation();
+  EXPECT_EQ(leaf.placementStamp(), first) << "reading values changes nothing";
+  Make("sibling", &middle)->transform().setLocalPosition({1, 0, 0});
+  EXPECT_EQ(leaf.placementStamp(), first) << "a sibling's move is not ours";
+  // Only the leaf was read in between: the change below the top must still reach it the second time.
+  for (int round = 0; round < 2; ++round) {
+    const uint64_t before = leaf.placementStamp();
+    top.setLocalPosition({float(round + 1), 0, 0});
+    EXPECT_NE(leaf.placementStamp(), before) << "round " << round;
   }
 }
