@@ -81,6 +81,32 @@ TEST_F(PhysicsTest, ZoneMovedOntoARestingAvatarSeesItEnter) {
   EXPECT_EQ(log->Count("stay"), 1);
 }
 
+// A zone that stays where it is but changes its shape fields must still be rebuilt by the next step.
+TEST_F(PhysicsTest, StillZoneChangedInPlaceSeesTheAvatarItNowCovers) {
+  struct Case {
+    const char* change;
+    void (*apply)(BoxCollider&);
+  };
+  const Case cases[] = {
+      {"grown", [](BoxCollider& b) { b.size = {12, 1, 12}; }},
+      {"centre moved", [](BoxCollider& b) { b.center = {5, 0, 5}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    GameObject* avatar = MakeAvatar({5, 0, 5});
+    GameObject* zone = MakeBox("zone", {0, 0, 0}, {2, 1, 2}, true);
+    auto* log = zone->AddComponent<TriggerLog>();
+    Step(3);
+    EXPECT_TRUE(log->entries.empty());
+    c.apply(*zone->GetComponent<BoxCollider>());
+    Step(1);
+    EXPECT_EQ(log->Count("enter"), 1);
+    Destroy(*zone);
+    Destroy(*avatar);
+    Step(1);
+  }
+}
+
 enum class Removal { DestroyObject, DeactivateObject, DisableCollider, DestroyCollider };
 
 class ZoneGoingAway : public PhysicsTest, public ::testing::WithParamInterface<Removal> {};
