@@ -12,8 +12,8 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
 AnimationSystem::~AnimationSystem() { engine_.loop.hooks.animate = nullptr; }
 
 void AnimationSystem::Advance(float dt) {
-  animators_.ForEach([dt](Behaviour& b) { static_cast<Animator&>(b).Advance(dt); });
-  animations_.ForEach([dt](Behaviour& b) { static_cast<Animation&>(b).Advance(dt); });
+  animators_.ForEach(kEveryPass, [dt](Behaviour& b) { static_cast<Animator&>(b).Advance(dt); });
+  animations_.ForEach(kEveryPass, [dt](Behaviour& b) { static_cast<Animation&>(b).Advance(dt); });
 }
 
 void AnimationSystem::Add(Animator& animator) { animators_.Add(&animator); }

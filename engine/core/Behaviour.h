@@ -1,9 +1,11 @@
 #pragma once
 // Behaviour: a component with the lifecycle callbacks (see GameObject.h for their order) and the helpers game
 // code uses from inside them: routines, named delayed calls.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
@@ -11,6 +13,27 @@
 namespace eng {
 
 class Collider;
+class Behaviour;
+
+/// The per-frame callbacks of the frame loop's passes, as bits.
+enum BehaviourPass : uint8_t {
+  kFixedUpdatePass = 1,
+  kUpdatePass = 2,
+  kLateUpdatePass = 4,
+  kEveryPass = kFixedUpdatePass | kUpdatePass | kLateUpdatePass,
+};
+
+/// The passes whose callback T declares itself (or a class between Behaviour and T does). Most behaviours have
+/// one of the three or none, so the frame loop walks only those that have its pass's callback.
+template <class T>
+constexpr uint8_t PassesOf() {
+  using Callback = void (Behaviour::*)();
+  uint8_t passes = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) passes |= kFixedUpdatePass;
+  if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) passes |= kUpdatePass;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) passes |= kLateUpdatePass;
+  return passes;
+}
 
 class Behaviour : public Component {
 public:
@@ -55,6 +78,8 @@ public:
 
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  /// The per-frame callbacks this behaviour has (BehaviourPass bits); every pass unless it was added as its type.
+  uint8_t passes() const { return passes_; }
 
   void HandleActivation(bool active) final;
   void HandleDestroy() final;
@@ -62,6 +87,8 @@ public:
   void RunStart();
 
 private:
+  friend class GameObject;  // AddComponent records the type's passes before the behaviour is listed
+  uint8_t passes_ = kEveryPass;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

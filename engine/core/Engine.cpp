@@ -13,21 +13,36 @@ thread_local Engine* g_current = nullptr;
 
 // --- BehaviourList
 
-void BehaviourList::Add(Behaviour* b) { items_.push_back(b); }
+size_t BehaviourList::ListOf(BehaviourPass pass) {
+  switch (pass) {
+    case kFixedUpdatePass: return 1;
+    case kUpdatePass: return 2;
+    case kLateUpdatePass: return 3;
+    default: return 0;
+  }
+}
+
+void BehaviourList::Add(Behaviour* b) {
+  lists_[0].push_back(b);
+  for (BehaviourPass pass : {kFixedUpdatePass, kUpdatePass, kLateUpdatePass})
+    if (b->passes() & pass) lists_[ListOf(pass)].push_back(b);
+}
 
 void BehaviourList::Remove(Behaviour* b) {
-  auto it = std::find(items_.begin(), items_.end(), b);
-  if (it == items_.end()) return;
-  if (walking_ > 0) {
-    *it = nullptr;
-    holes_ = true;
-  } else {
-    items_.erase(it);
+  for (std::vector<Behaviour*>& items : lists_) {
+    auto it = std::find(items.begin(), items.end(), b);
+    if (it == items.end()) continue;
+    if (walking_ > 0) {
+      *it = nullptr;
+      holes_ = true;
+    } else {
+      items.erase(it);
+    }
   }
 }
 
 void BehaviourList::CloseHoles() {
-  std::erase(items_, nullptr);
+  for (std::vector<Behaviour*>& items : lists_) std::erase(items, nullptr);
   holes_ = false;
 }
 
@@ -144,11 +159,11 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) {
 }
 
 void Engine::RaiseApplicationPause(bool paused) {
-  behaviours.ForEach([&](Behaviour& b) { b.OnApplicationPause(paused); });
+  behaviours.ForEach(kEveryPass, [&](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void Engine::RaiseApplicationQuit() {
-  behaviours.ForEach([](Behaviour& b) { b.OnApplicationQuit(); });
+  behaviours.ForEach(kEveryPass, [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 }  // namespace eng

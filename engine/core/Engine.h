@@ -1,6 +1,7 @@
 #pragma once
 // Engine: the one context that owns the world (scenes, clocks, schedulers, the object registry).
 // Exactly one is current per thread; tests make a fresh one per case.
+#include <array>
 #include <functional>
 #include <random>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Object.h"
@@ -22,26 +24,30 @@ namespace eng {
 
 class Behaviour;
 
-/// Behaviours that receive per-frame callbacks. Removal during a pass leaves a hole that is closed afterwards.
+/// Behaviours that receive per-frame callbacks, in the order they were listed: all of them, and for each pass
+/// the ones that have its callback. Removal during a walk leaves a hole that is closed afterwards.
 class BehaviourList {
 public:
   void Add(Behaviour* b);
   void Remove(Behaviour* b);
-  /// Calls fn for each behaviour listed when the pass began and still listed. A template, not a std::function:
-  /// every frame walks every behaviour several times.
+  /// Calls fn for each behaviour that has the callback of `pass` (kEveryPass: each behaviour), among those
+  /// listed when the walk began and still listed. A template, not a std::function: every frame walks every
+  /// behaviour several times.
   template <class Fn>
-  void ForEach(Fn&& fn) {
+  void ForEach(BehaviourPass pass, Fn&& fn) {
+    std::vector<Behaviour*>& items = lists_[ListOf(pass)];
     ++walking_;
-    const size_t count = items_.size();
+    const size_t count = items.size();
     for (size_t i = 0; i < count; ++i)
-      if (Behaviour* b = items_[i]) fn(*b);
+      if (Behaviour* b = items[i]) fn(*b);
     if (--walking_ == 0 && holes_) CloseHoles();
   }
-  size_t size() const { return items_.size(); }
+  size_t size() const { return lists_[0].size(); }
 
 private:
+  static size_t ListOf(BehaviourPass pass);
   void CloseHoles();
-  std::vector<Behaviour*> items_;
+  std::array<std::vector<Behaviour*>, 4> lists_;  // every behaviour, then one list per pass
   int walking_ = 0;
   bool holes_ = false;
 };

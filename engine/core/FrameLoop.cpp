@@ -37,7 +37,7 @@ void FrameLoop::RunFixedSteps() {
     accumulator_ -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    engine_->behaviours.ForEach([](Behaviour& b) {
+    engine_->behaviours.ForEach(kFixedUpdatePass, [](Behaviour& b) {
       if (b.started()) b.FixedUpdate();
     });
     if (hooks.physicsStep) hooks.physicsStep(t.fixedDeltaTime);
@@ -59,7 +59,7 @@ void FrameLoop::Step(float seconds) {
   RunFixedSteps();
   // 4. Start of newly active behaviours, then Update.
   RunPendingStarts();
-  e.behaviours.ForEach([](Behaviour& b) {
+  e.behaviours.ForEach(kUpdatePass, [](Behaviour& b) {
     if (b.started()) b.Update();
   });
   // 5. Tweens, before routines, so a routine waiting as long as a tween sees it finished.
@@ -70,7 +70,7 @@ void FrameLoop::Step(float seconds) {
   // 7. Animation: state time and animation events.
   if (hooks.animate) hooks.animate(e.time.deltaTime);
   // 8. LateUpdate (cameras follow what moved this frame).
-  e.behaviours.ForEach([](Behaviour& b) {
+  e.behaviours.ForEach(kLateUpdatePass, [](Behaviour& b) {
     if (b.started()) b.LateUpdate();
   });
   // 9. Render.

@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -47,6 +48,7 @@ public:
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->passes_ = PassesOf<T>();
     Attach(std::move(component));
     return raw;
   }

@@ -154,3 +154,43 @@ TEST_F(Lifecycle, FindByTagAndName) {
   EXPECT_EQ(engine.FindGameObjectsWithTag("Player").size(), 1u);
   EXPECT_EQ(engine.Find("b"), nullptr);
 }
+
+namespace {
+// Types that declare only some of the per-frame callbacks, directly or through a base.
+struct LateOnly : Behaviour {
+  std::string id;
+  explicit LateOnly(std::string n) : id(std::move(n)) {}
+  void LateUpdate() override {
+    if (g_log) g_log->push_back(id + ".LateUpdate");
+  }
+};
+struct LateThroughBase : LateOnly {
+  using LateOnly::LateOnly;
+  void Start() override {}
+};
+struct Silent : Behaviour {};
+static_assert(PassesOf<Recorder>() == kEveryPass);
+static_assert(PassesOf<LateThroughBase>() == kLateUpdatePass);
+static_assert(PassesOf<Silent>() == 0);
+}  // namespace
+
+// Each pass calls only the behaviours with its callback, still in the order they were listed, and a disabled one
+// leaves every pass it was in.
+TEST_F(Lifecycle, PassesKeepListingOrderAcrossTypes) {
+  frameTime = 0.02f;
+  GameObject* a = Make("a");
+  a->AddComponent<Recorder>("r1");
+  a->AddComponent<LateThroughBase>("l");
+  a->AddComponent<Silent>();
+  a->AddComponent<Recorder>("r2");
+  Step();
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"r1.FixedUpdate", "r2.FixedUpdate", "r1.Update", "r2.Update",
+                                           "r1.LateUpdate", "l.LateUpdate", "r2.LateUpdate"}));
+  log.clear();
+  a->GetComponents<Recorder>()[1]->setEnabled(false);
+  a->GetComponent<LateThroughBase>()->setEnabled(false);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"r2.OnDisable", "r1.FixedUpdate", "r1.Update", "r1.LateUpdate"}));
+}
