@@ -2,6 +2,8 @@
 // crowd of followers and tweens at growing sizes (the cost per follower should stay flat).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/tween/TweenManager.h"
@@ -88,9 +90,11 @@ void BM_SyntheticCrowdFrame(benchmark::State& state) {
   GGame::Game::User().Init();
   const int n = static_cast<int>(state.range(0));
   const GGame::Prefab contestant = GGame::ContestantPrefab();
+  // A square block for every size, so each follower has the same neighbours to push against whatever the count.
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
   for (int i = 0; i < n; ++i) {
     eng::GameObject* marker = eng::CreateGameObject("Marker");
-    const glm::vec3 at{static_cast<float>(i % 100), 0, static_cast<float>(i / 100)};
+    const glm::vec3 at{static_cast<float>(i % side), 0, static_cast<float>(i / side)};
     marker->transform().setPosition(at);
     eng::Tweens::Move(marker->transform(), at + glm::vec3(3, 0, 3), 2.0f).SetLoops(-1, eng::LoopType::Yoyo);
     GGame::Follower* follower = Spawn(contestant);
@@ -103,7 +107,7 @@ void BM_SyntheticCrowdFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
   eng::SetPrefs(nullptr);
 }
-BENCHMARK(BM_SyntheticCrowdFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(3)
+BENCHMARK(BM_SyntheticCrowdFrame)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Repetitions(3)
     ->ReportAggregatesOnly();
 
 }  // namespace
