@@ -5,6 +5,9 @@
 
 #include "ads/AdTypes.h"
 #include "analytics/GAWrapper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "ui/ScreenLinks.h"
 
 namespace GGame::AdFlow {
 
@@ -27,5 +30,25 @@ void Rewarded(AdPlacement placement, std::function<void(bool earned)> done);
 /// Whether a rewarded video for placement is ready (tests replace the check through ReadyCheck()).
 bool IsRewardedReady(AdPlacement placement);
 std::function<bool(AdPlacement)>& ReadyCheck();
+
+/// The video button of a reward pop-up (coins, a skin): the click sound, then the video. Once it is earned, and
+/// the pop-up is still there, the video's level is recorded and reported through `report`, the pending "no
+/// thanks" button is called off and hidden, the touch mask blocks the screen and `earned` gives the reward.
+template <class Popup>
+void RewardPopupVideo(Popup& popup, AdPlacement placement, void (GAWrapper::*report)(int),
+                      std::function<void(Popup&)> earned) {
+    CallLink(ScreenLinks::Current().PlayButtonSound);
+    Rewarded(placement, [self = eng::Ref<Popup>(&popup), report, earned = std::move(earned)](bool ok) {
+        Popup* live = self.Get();
+        if (!ok || !live) return;
+        const int level = Level();
+        CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
+        Report([level, report](GAWrapper& ga) { (ga.*report)(level); });
+        live->CancelInvoke(Popup::kShowNoThank);
+        if (live->BtnNoThank) live->BtnNoThank->SetActive(false);
+        if (live->TouchMask) live->TouchMask->SetActive(true);
+        earned(*live);
+    });
+}
 
 }  // namespace GGame::AdFlow

@@ -26,19 +26,11 @@ void SkinReward::ShowNoThank() {
 }
 
 void SkinReward::OnClickGet() {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    AdFlow::Rewarded(AdPlacement::CarSkin, [self = eng::Ref<SkinReward>(this)](bool earned) {
-        SkinReward* live = self.Get();
-        if (!earned || !live) return;
-        const int level = AdFlow::Level();
-        CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
-        AdFlow::Report([level](GAWrapper& ga) { ga.PE_CarSkinClick(level); });
-        live->CancelInvoke(kShowNoThank);
-        if (live->BtnNoThank) live->BtnNoThank->SetActive(false);
-        if (live->TouchMask) live->TouchMask->SetActive(true);
-        Game::User().PlayerSkin.SetValue(live->m_skinId);
-        live->NextLevel();
-    });
+    AdFlow::RewardPopupVideo<SkinReward>(*this, AdPlacement::CarSkin, &GAWrapper::PE_CarSkinClick,
+                                         [](SkinReward& popup) {
+                                             Game::User().PlayerSkin.SetValue(popup.m_skinId);
+                                             popup.NextLevel();
+                                         });
 }
 
 void SkinReward::OnClickNoThank() {

@@ -34,17 +34,8 @@ void CoinReward::OnOpenAnimFinish() {
 }
 
 void CoinReward::OnClickGet() {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    AdFlow::Rewarded(AdPlacement::Coin, [self = eng::Ref<CoinReward>(this)](bool earned) {
-        CoinReward* live = self.Get();
-        if (!earned || !live) return;
-        const int level = AdFlow::Level();
-        CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
-        AdFlow::Report([level](GAWrapper& ga) { ga.PE_GoldClick(level); });
-        live->CancelInvoke(kShowNoThank);
-        if (live->BtnNoThank) live->BtnNoThank->SetActive(false);
-        if (live->TouchMask) live->TouchMask->SetActive(true);
-        live->StartRoutine(live->FlyCoinsCo(kVideoMultiplier * live->m_coin));
+    AdFlow::RewardPopupVideo<CoinReward>(*this, AdPlacement::Coin, &GAWrapper::PE_GoldClick, [](CoinReward& popup) {
+        popup.StartRoutine(popup.FlyCoinsCo(kVideoMultiplier * popup.m_coin));
     });
 }
 
