@@ -108,8 +108,29 @@ FigureColors ColorsOf(FigureLook look, int variant) {
 void Figure::Play(std::string_view stateName) {
   if (state == stateName) return;
   state = stateName;
-  normalizedTime = 0;
   clockState_ = state;
+  clockStart_ = Now();
+}
+
+double Figure::Now() const { return frozenAt_ ? *frozenAt_ : Time::timeAsDouble(); }
+
+void Figure::SetFrozen(bool frozen) {
+  if (frozen == this->frozen()) return;
+  if (frozen) {
+    frozenAt_ = Time::timeAsDouble();
+  } else {
+    clockStart_ += Time::timeAsDouble() - *frozenAt_;
+    frozenAt_.reset();
+  }
+}
+
+float Figure::normalizedTime() const {
+  if (clockState_ != state) {  // the state was set directly: its clock starts now
+    clockState_ = state;
+    clockStart_ = Now();
+  }
+  const double plays = (Now() - clockStart_) / PoseLoopSeconds(PoseKindOf(state));
+  return static_cast<float>(std::fmod(plays, 1000.0));  // keeps float precision in long runs
 }
 
 FigurePose Figure::CurrentPose() const {
@@ -118,17 +139,7 @@ FigurePose Figure::CurrentPose() const {
     const auto kind = FindPoseKind(animator->GetCurrentClipName());
     return PoseAt(kind ? *kind : PoseKindOf(animator->currentStateName()), animator->posePhase());
   }
-  return PoseFor(state, normalizedTime);
-}
-
-void Figure::Update() {
-  if (frozen || gameObject().GetComponent<Animator>()) return;
-  if (clockState_ != state) {  // the state was set directly: restart its clock
-    clockState_ = state;
-    normalizedTime = 0;
-  }
-  normalizedTime += Time::deltaTime() / PoseLoopSeconds(PoseKindOf(state));
-  if (normalizedTime > 1000.0f) normalizedTime -= std::floor(normalizedTime);  // keep float precision in long runs
+  return PoseFor(state, normalizedTime());
 }
 
 void Figure::Submit(RenderList& out, const SubmitContext& context) const {

@@ -95,14 +95,18 @@ TEST_F(FigureTest, OwnClockRunsTheStateAndRestartsOnChange) {
   Figure* f = MakeFigure(FigureLook::Newcomer);
   f->Play(states::kSadWalk);
   RunSeconds(0.5);
-  EXPECT_NEAR(f->normalizedTime, 0.5f / PoseLoopSeconds(PoseKind::SadWalk), 0.05f);
+  EXPECT_NEAR(f->normalizedTime(), 0.5f / PoseLoopSeconds(PoseKind::SadWalk), 0.05f);
   f->state = std::string(states::kDressing);  // set directly, as a prefab might
   Step();
-  EXPECT_LT(f->normalizedTime, 0.05f);
-  f->frozen = true;
-  const float held = f->normalizedTime;
+  EXPECT_LT(f->normalizedTime(), 0.05f);
+  RunSeconds(0.2);
+  f->SetFrozen(true);
+  const float held = f->normalizedTime();
   RunSeconds(0.3);
-  EXPECT_FLOAT_EQ(f->normalizedTime, held);
+  EXPECT_FLOAT_EQ(f->normalizedTime(), held);
+  f->SetFrozen(false);
+  RunSeconds(0.1);
+  EXPECT_NEAR(f->normalizedTime(), held + 0.1f / PoseLoopSeconds(PoseKind::Dressing), 0.02f) << "runs on from the held pose";
 }
 
 TEST_F(FigureTest, AnimatorDrivesThePoseByClipThenState) {
