@@ -257,6 +257,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::SyncBodies(float dt) {
   for (Rigidbody* rb : activeBodies_) {
     b2Body* body = BodyOf(rb->id_);
+    if (StaysLeftOut(*rb, *body)) continue;
     const b2BodyType type = rb->isKinematic ? b2_kinematicBody : b2_dynamicBody;
     if (body->GetType() != type) body->SetType(type);
     if (type == b2_dynamicBody && std::abs(body->GetMass() - rb->mass) > kMoved && rb->mass > 0) {
@@ -286,6 +287,13 @@ void PhysicsWorld::SyncBodies(float dt) {
     const bool idle = type == b2_kinematicBody && !rb->moveTarget_ && !body->GetFixtureList();
     if (body->IsEnabled() == idle) body->SetEnabled(!idle);
   }
+}
+
+bool PhysicsWorld::StaysLeftOut(const Rigidbody& rb, const b2Body& body) {
+  // Left out of the simulation last step and nothing asks to bring it back: its b2Body is caught up with the
+  // Transform (a teleport) when it is, so there is nothing to hand over, not even where its parent carried it.
+  return !body.IsEnabled() && rb.isKinematic && !rb.moveTarget_ && !body.GetFixtureList() &&
+         rb.velocityChange_ == glm::vec3(0.0f) && rb.acceleration_ == glm::vec3(0.0f);
 }
 
 void PhysicsWorld::WriteBack() {

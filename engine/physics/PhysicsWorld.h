@@ -97,6 +97,7 @@ private:
 
   b2Body* BodyOf(BodyId id) const;
   void SyncBodies(float dt);
+  static bool StaysLeftOut(const Rigidbody& rb, const b2Body& body);
   void SyncColliders();
   void SyncCollider(ColliderEntry& entry);
   void DropFixture(ColliderEntry& entry);

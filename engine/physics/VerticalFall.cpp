@@ -22,7 +22,8 @@ void VerticalFall::Step(float dt) {
     p.y = *groundHeight;
     speed = std::max(speed, 0.0f);
   }
-  transform().setPosition(p);
+  // Resting on the ground is the usual case: leaving the transform untouched keeps every cached world value.
+  if (p.y != before) transform().setPosition(p);
   if (lands && before > *groundHeight) landed.Invoke();
 }
 
