@@ -107,3 +107,25 @@ TEST_F(PhysicsTest, KinematicBodyDoesNotFall) {
   RunSeconds(1.0);
   EXPECT_FLOAT_EQ(part->transform().position().y, 3.0f);
 }
+
+// A resting kinematic part with nothing to collide (a contestant's head) is left out of the simulation while its
+// parent carries it; once it is made dynamic it starts from where it was carried, not where it was left out.
+TEST_F(PhysicsTest, PartLeftOutOfTheSimulationStartsWhereItWasCarried) {
+  GameObject* carrier = MakeAvatar({0, 0, 0});
+  GameObject* head = Make("head", &carrier->transform());
+  head->transform().setLocalPosition({0, 1.6f, 0});
+  auto* body = head->AddComponent<Rigidbody>();
+  body->isKinematic = true;
+  body->useGravity = false;
+  for (int i = 1; i <= 5; ++i) {
+    carrier->transform().setPosition({float(i), 0, 2.0f * float(i)});
+    Step();
+  }
+  head->transform().SetParent(nullptr, true);
+  head->AddComponent<SphereCollider>();
+  body->isKinematic = false;
+  Step();
+  const glm::vec3 at = head->transform().position();
+  EXPECT_NEAR(at.x, 5.0f, 0.05f);
+  EXPECT_NEAR(at.z, 10.0f, 0.05f);
+}
