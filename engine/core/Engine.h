@@ -22,8 +22,6 @@
 
 namespace eng {
 
-class Behaviour;
-
 /// Behaviours that receive per-frame callbacks, in the order they were listed: all of them, and for each pass
 /// the ones that have its callback. Removal during a walk leaves a hole that is closed afterwards.
 class BehaviourList {
@@ -31,8 +29,8 @@ public:
   void Add(Behaviour* b);
   void Remove(Behaviour* b);
   /// Calls fn for each behaviour that has the callback of `pass` (kEveryPass: each behaviour), among those
-  /// listed when the walk began and still listed. A template, not a std::function: every frame walks every
-  /// behaviour several times.
+  /// listed when the walk began and still listed. A template, not a std::function: every frame walks these
+  /// lists several times.
   template <class Fn>
   void ForEach(BehaviourPass pass, Fn&& fn) {
     std::vector<Behaviour*>& items = lists_[ListOf(pass)];
