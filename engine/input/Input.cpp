@@ -89,6 +89,8 @@ void Input::ApplyQueued() {
   // Handlers may inject more input; that waits for the next frame.
   std::vector<InputEvent> events;
   events.swap(queue_);
+  pressed_.swap(pressesQueued_);
+  pressesQueued_.clear();
   ui::EventSystem& ui = ui::GetEventSystem();
   for (const InputEvent& e : events) {
     onEvent.Invoke(e);
@@ -133,7 +135,12 @@ void Input::FeedFinger(const SDL_TouchFingerEvent& e, ui::PointerKind kind) {
   InjectPointer(kind, id, WindowToReference({e.x * screen.x, e.y * screen.y}));
 }
 
+bool Input::KeyWentDown(SDL_Scancode key) const {
+  return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
+}
+
 void Input::FeedKey(const SDL_KeyboardEvent& e) {
+  if (e.type == SDL_KEYDOWN && !e.repeat) pressesQueued_.push_back(e.keysym.scancode);
   const unsigned direction = DirectionOf(e.keysym.scancode);
   if (direction == 0 || e.repeat) return;
   if (e.type == SDL_KEYDOWN) {

@@ -33,6 +33,8 @@ public:
 
   /// Current steering direction; zero when nothing steers.
   glm::vec2 steering() const { return steering_; }
+  /// True during the frame after `key` went down (held keys repeating do not count).
+  bool KeyWentDown(SDL_Scancode key) const;
   /// Raised for every event as it is applied, before the UI sees it (recorders listen here).
   Event<const InputEvent&> onEvent;
   /// Stick deflection (fraction of full) below which the stick reads as centred.
@@ -53,6 +55,8 @@ private:
   int FingerId(SDL_FingerID finger, bool create);
 
   std::vector<InputEvent> queue_;
+  std::vector<SDL_Scancode> pressesQueued_;  // keys gone down since the last ApplyQueued
+  std::vector<SDL_Scancode> pressed_;        // and those of this frame
   glm::vec2 steering_{0.0f};
   // Device state behind the steering events.
   unsigned heldDirections_ = 0;  // bits: up, down, left, right

@@ -1,9 +1,9 @@
 #include "framework/utils/MeshesDeformation.h"
 
-#include <SDL2/SDL.h>
-
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace GGame {
 
@@ -58,16 +58,8 @@ void MeshesDeformation::Repair() {
     if (!isRepairing) isRepairing = true;
 }
 
-bool MeshesDeformation::RepairKeyWentDown() {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    const bool held = keys && keys[SDL_SCANCODE_R];
-    const bool wentDown = held && !m_repairKeyHeld;
-    m_repairKeyHeld = held;
-    return wentDown;
-}
-
 void MeshesDeformation::Update() {
-    if (RepairKeyWentDown()) Repair();
+    if (eng::Engine::Current().Module<eng::input::Input>().KeyWentDown(SDL_SCANCODE_R)) Repair();
     if (isRepaired || !isRepairing) return;
     isRepaired = true;
     const float dt = eng::Time::deltaTime();

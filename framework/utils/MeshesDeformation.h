@@ -42,8 +42,6 @@ private:
     /// One frame of the repair for mesh i; true when every vertex is home.
     bool RestoreStep(size_t i, float dt);
     void FitCollider(size_t i);
-    bool RepairKeyWentDown();
-    bool m_repairKeyHeld = false;
 };
 
 }  // namespace GGame

@@ -2,6 +2,7 @@
 // component copies, contact points and mesh dents.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -229,6 +230,16 @@ TEST_F(MeshDentTest, RepairBendsTheMeshBackAndEnds) {
     EXPECT_TRUE(deform->isRepaired);
     EXPECT_LE(LargestDent(), deform->minVertsDistanceToRestore);
     EXPECT_NEAR(collider->size.x, 1.0f, 0.01f);
+}
+
+TEST_F(MeshDentTest, TheRKeyStartsARepair) {
+    deform->OnCollisionEnter(Hit(10));
+    SDL_Event r{};
+    r.type = SDL_KEYDOWN;
+    r.key.keysym.scancode = SDL_SCANCODE_R;
+    engine.Module<eng::input::Input>().Feed(r);
+    Step();
+    EXPECT_TRUE(deform->isRepairing);
 }
 
 }  // namespace

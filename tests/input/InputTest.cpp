@@ -144,6 +144,17 @@ TEST_F(InputTest, KeyRepeatsAndFocusLossDoNotLeaveKeysStuck) {
   EXPECT_EQ(input.steering(), glm::vec2(0.0f));
 }
 
+TEST_F(InputTest, AKeyPressCountsForOneFrameAndRepeatsDoNot) {
+  input.Feed(Key(SDL_KEYDOWN, SDL_SCANCODE_R));
+  EXPECT_FALSE(input.KeyWentDown(SDL_SCANCODE_R)) << "not before the frame applies it";
+  Step();
+  EXPECT_TRUE(input.KeyWentDown(SDL_SCANCODE_R));
+  EXPECT_FALSE(input.KeyWentDown(SDL_SCANCODE_T));
+  input.Feed(Key(SDL_KEYDOWN, SDL_SCANCODE_R, true));
+  Step();
+  EXPECT_FALSE(input.KeyWentDown(SDL_SCANCODE_R));
+}
+
 TEST_F(InputTest, GamepadStickSteersOutsideItsDeadZone) {
   input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 3000));  // inside the dead zone
   Step();
