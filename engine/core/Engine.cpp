@@ -24,20 +24,24 @@ size_t BehaviourList::ListOf(BehaviourPass pass) {
 
 void BehaviourList::Add(Behaviour* b) {
   lists_[0].push_back(b);
-  for (BehaviourPass pass : {kFixedUpdatePass, kUpdatePass, kLateUpdatePass})
+  for (BehaviourPass pass : kPasses)
     if (b->passes() & pass) lists_[ListOf(pass)].push_back(b);
 }
 
 void BehaviourList::Remove(Behaviour* b) {
-  for (std::vector<Behaviour*>& items : lists_) {
-    auto it = std::find(items.begin(), items.end(), b);
-    if (it == items.end()) continue;
-    if (walking_ > 0) {
-      *it = nullptr;
-      holes_ = true;
-    } else {
-      items.erase(it);
-    }
+  Drop(lists_[0], b);
+  for (BehaviourPass pass : kPasses)
+    if (b->passes() & pass) Drop(lists_[ListOf(pass)], b);
+}
+
+void BehaviourList::Drop(std::vector<Behaviour*>& items, Behaviour* b) {
+  auto it = std::find(items.begin(), items.end(), b);
+  if (it == items.end()) return;
+  if (walking_ > 0) {
+    *it = nullptr;
+    holes_ = true;
+  } else {
+    items.erase(it);
   }
 }
 

@@ -43,7 +43,9 @@ public:
   size_t size() const { return lists_[0].size(); }
 
 private:
+  static constexpr BehaviourPass kPasses[] = {kFixedUpdatePass, kUpdatePass, kLateUpdatePass};
   static size_t ListOf(BehaviourPass pass);
+  void Drop(std::vector<Behaviour*>& items, Behaviour* b);
   void CloseHoles();
   std::array<std::vector<Behaviour*>, 4> lists_;  // every behaviour, then one list per pass
   int walking_ = 0;
