@@ -53,13 +53,17 @@ bool Frustum::Overlaps(glm::vec3 centre, float radius) const {
   return true;
 }
 
+bool Frustum::OverlapsUnitShape(const glm::mat4& model) const {
+  // Half the sum of the axis lengths bounds the unit cube even under shear.
+  const float radius = 0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
+                               glm::length(glm::vec3(model[2])));
+  return Overlaps(glm::vec3(model[3]), radius);
+}
+
 void RenderList::CullOutside(const glm::mat4& viewProjection) { culling_ = Frustum::Of(viewProjection); }
 
 void RenderList::AddMesh(Shape shape, const glm::mat4& model, glm::vec4 color, float emissive) {
-  // Every shape fits the unit cube, so half the sum of the axis lengths bounds it even under shear.
-  const float radius = 0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
-                               glm::length(glm::vec3(model[2])));
-  if (!Visible(glm::vec3(model[3]), radius)) return;
+  if (culling_ && !culling_->OverlapsUnitShape(model)) return;  // every shape fits the unit cube
   auto& bucket = color.a < 0.999f ? blended : opaque;
   bucket[static_cast<size_t>(shape)].push_back({model, color, emissive});
 }

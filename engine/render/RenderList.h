@@ -52,6 +52,8 @@ struct Frustum {
   static Frustum Of(const glm::mat4& viewProjection);
   /// False only when the sphere lies wholly outside.
   bool Overlaps(glm::vec3 centre, float radius) const;
+  /// False only when a shape that fits the unit cube, placed by `model`, lies wholly outside.
+  bool OverlapsUnitShape(const glm::mat4& model) const;
 };
 
 struct LightData {
