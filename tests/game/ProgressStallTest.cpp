@@ -2,7 +2,10 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/economy/HirePop.h"
+#include "game/economy/NextIslandtri.h"
 #include "game/economy/UnlockPort.h"
+#include "game/prefabs/EconomyPrefabs.h"
 #include "tests/game/ShippedIslandsFixture.h"
 
 namespace GGame::test {
@@ -76,6 +79,69 @@ TEST_F(PortStallTest, PartStoredPaidCompletesWhenMetAgain) {
   WalkTo(part->transform().position());  // meeting it again finishes nothing twice
   EXPECT_EQ(CountEvents("unlock", {{"kind", "UnlockPort"}, {"part", 2}}), 1);
 }
+
+
+// --- hired units taken along on a round trip
+
+struct HiredKind {
+  const char* name;
+  bool recruit;
+  friend void PrintTo(const HiredKind& k, std::ostream* os) { *os << k.name; }
+};
+
+class RoundTripTest : public ShippedIslandsTest, public ::testing::WithParamInterface<HiredKind> {
+protected:
+  HirePop& Panel() const { return *HirePop::Current(); }
+  int Counter() const { return GetParam().recruit ? Panel().RecuCanBuy() : Panel().GuardCanBuy(); }
+  bool RowAtMax() const { return GetParam().recruit ? Panel().RecuraMax : Panel().GuradMax; }
+  void Hire() { GetParam().recruit ? Panel().BuyRecu() : Panel().BuyGurad(); }
+  NextIslandtri* Gate(int island, bool back) {
+    for (NextIslandtri* gate : On<NextIslandtri>(island))
+      if (gate->back == back) return gate;
+    return nullptr;
+  }
+  void Travel(int from, bool back) {
+    NextIslandtri* gate = Gate(from, back);
+    ASSERT_NE(gate, nullptr);
+    WalkTo(gate->transform().position());
+    RunSeconds(kTravelShow + 1.2);
+  }
+};
+
+// Every unit the openings now on offer need is hired and taken along to the next island and back: the row is
+// for sale again, as often as before.
+TEST_P(RoundTripTest, UnitsGivenBackByTravelCanBeHiredAgain) {
+  User& u = Game::User();
+  if (!GetParam().recruit) {  // the first stop open puts the first dorm, and so guards, on offer
+    u.UnLockBustop1.SetValue(true);
+    u.UnlockIsland1count.SetValue(1);
+    u.RecruiterIdx1.SetValue(2);
+  }
+  BootPlaying();
+  u.Coins1.SetValue(5000);
+  const int offered = Counter();
+  ASSERT_GT(offered, 0);
+  for (int i = 0; i < offered; ++i) Hire();
+  ASSERT_EQ(Counter(), 0);
+  ASSERT_TRUE(RowAtMax());
+
+  NextIslandtri* gate = Gate(0, false);
+  ASSERT_NE(gate, nullptr);
+  WalkTo(gate->transform().position());
+  EXPECT_EQ(Counter(), offered);  // the units given back are on offer again
+  RunSeconds(kTravelShow + 1.2);
+  Travel(1, true);
+  ASSERT_EQ(Game::User().LevelNum(), 1);
+  EXPECT_FALSE(RowAtMax());
+  EXPECT_EQ(u.Coins1.Value(), 5000);
+  int hired = 0;
+  for (int i = 0; i < offered + 1 && !RowAtMax(); ++i, ++hired) Hire();
+  EXPECT_EQ(hired, offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RoundTripTest,
+                         ::testing::Values(HiredKind{"Recruiters", true}, HiredKind{"Guards", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace GGame::test
