@@ -2,10 +2,13 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/crowd/Recruiter.h"
 #include "game/economy/HirePop.h"
 #include "game/economy/NextIslandtri.h"
 #include "game/economy/UnlockPort.h"
 #include "game/prefabs/EconomyPrefabs.h"
+#include "game/prefabs/PersonPrefabs.h"
+#include "ui/UIManager.h"
 #include "tests/game/ShippedIslandsFixture.h"
 
 namespace GGame::test {
@@ -142,6 +145,28 @@ TEST_P(RoundTripTest, UnitsGivenBackByTravelCanBeHiredAgain) {
 INSTANTIATE_TEST_SUITE_P(Kinds, RoundTripTest,
                          ::testing::Values(HiredKind{"Recruiters", true}, HiredKind{"Guards", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- a hire with every place taken
+
+// A rich player whose every place for a hired unit is taken is told so, and pays nothing.
+TEST_F(ShippedIslandsTest, HireWithEveryPlaceTakenShowsTheFullHint) {
+  BootPlaying();
+  Game::User().Coins1.SetValue(5000);
+  for (int i = 0; i < PlayerController::kRecruiterCapacity; ++i)
+    avatar->AddRecuiterePerson(*RecruiterPrefab()(nullptr)->GetComponent<Recruiter>());
+  UIManager& screens = *UIManager::Instance();
+  ASSERT_TRUE(screens.Full);
+  HirePop::Current()->BuyRecu();
+  EXPECT_TRUE(screens.Full->activeSelf());
+  EXPECT_FALSE(screens.NoMoney->activeSelf());
+  EXPECT_EQ(Game::User().Coins1.Value(), 5000);
+
+  Game::User().Coins1.SetValue(0);  // short of coins as well: still full, since coins would not help
+  screens.Full->SetActive(false);
+  HirePop::Current()->BuyRecu();
+  EXPECT_TRUE(screens.Full->activeSelf());
+  EXPECT_FALSE(screens.NoMoney->activeSelf());
+}
 
 }  // namespace
 }  // namespace GGame::test
