@@ -3,13 +3,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/crowd/GamePerson.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/HirePop.h"
-#include "game/economy/NextIslandtri.h"
 #include "game/economy/UnlockPort.h"
-#include "game/prefabs/EconomyPrefabs.h"
 #include "game/prefabs/PersonPrefabs.h"
+#include "game/rooms/GameRoom.h"
+#include "game/rooms/WoodenRoomEnter.h"
 #include "ui/UIManager.h"
 #include "tests/game/ShippedIslandsFixture.h"
 
@@ -100,17 +101,6 @@ protected:
   int Counter() const { return GetParam().recruit ? Panel().RecuCanBuy() : Panel().GuardCanBuy(); }
   bool RowAtMax() const { return GetParam().recruit ? Panel().RecuraMax : Panel().GuradMax; }
   void Hire() { GetParam().recruit ? Panel().BuyRecu() : Panel().BuyGurad(); }
-  NextIslandtri* Gate(int island, bool back) {
-    for (NextIslandtri* gate : On<NextIslandtri>(island))
-      if (gate->back == back) return gate;
-    return nullptr;
-  }
-  void Travel(int from, bool back) {
-    NextIslandtri* gate = Gate(from, back);
-    ASSERT_NE(gate, nullptr);
-    WalkTo(gate->transform().position());
-    RunSeconds(kTravelShow + 1.2);
-  }
 };
 
 // Every unit the openings now on offer need is hired and taken along to the next island and back: the row is
@@ -226,6 +216,101 @@ TEST_P(JoinWhileWalkingTest, FollowerJoiningWhileTheAvatarWalksFollowsAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Steer, JoinWhileWalkingTest,
                          ::testing::Values(Steering{"Keys", true}, Steering{"FingerHeldStill", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- travel while a room plays
+
+struct PlayingRoom {
+  const char* name;
+  std::string_view kind;
+  int idx;
+  int island;                  ///< 1 to 3
+  BoolAttrValue User::* flag;
+  friend void PrintTo(const PlayingRoom& r, std::ostream* os) { *os << r.name; }
+};
+
+class TravelWhileRoomPlaysTest : public ShippedIslandsTest, public ::testing::WithParamInterface<PlayingRoom> {
+protected:
+  static constexpr int kContestants = 4;
+
+  GameRoom* Room() const {
+    for (GameRoom* room : On<GameRoom>(GetParam().island - 1))
+      if (room->Kind() == GetParam().kind && room->idx == GetParam().idx) return room;
+    return nullptr;
+  }
+  /// Contestants following the avatar, led into the room's queue.
+  std::vector<eng::Ref<GamePerson>> Bring(GameRoom& room) {
+    std::vector<eng::Ref<GamePerson>> brought;
+    for (int i = 0; i < kContestants; ++i) {
+      eng::GameObject* made = ContestantPrefab()(&IslandAt(GetParam().island - 1).transform());
+      made->transform().setPosition(avatar->transform().position());
+      auto* person = made->GetComponent<GamePerson>();
+      EXPECT_TRUE(avatar->AddGamePerson(*person));
+      brought.emplace_back(person);
+    }
+    WalkTo(room.enterZone->transform().position());
+    RunSeconds(WoodenRoomEnter::kHandOverSeconds * (kContestants + 1));
+    Away();
+    return brought;
+  }
+  static bool AnyPlaying(const std::vector<eng::Ref<GamePerson>>& people) {
+    for (const auto& p : people)
+      if (p && p->GameType == GamePersonType::Wooden) return true;
+    return false;
+  }
+  static int Alive(const std::vector<eng::Ref<GamePerson>>& people) {
+    int n = 0;
+    for (const auto& p : people) n += p ? 1 : 0;
+    return n;
+  }
+  /// Out to the neighbouring island and back, a few seconds there.
+  void RoundTrip() {
+    const int from = GetParam().island - 1;
+    const bool back = from > 0;
+    Travel(from, back);
+    RunSeconds(6.0);
+    Travel(back ? from - 1 : from + 1, !back);
+    ASSERT_EQ(Game::User().LevelNum(), GetParam().island);
+  }
+};
+
+// Leaving while contestants sit, cross or fall, and coming back: each of them plays on, pays once and is gone,
+// and the room goes on taking the queue.
+TEST_P(TravelWhileRoomPlaysTest, ContestantsResumeAndEachPaysOnce) {
+  (Game::User().*(GetParam().flag)).SetValue(true);
+  BootPlaying(GetParam().island);
+  GameRoom* room = Room();
+  ASSERT_NE(room, nullptr);
+  const std::vector<eng::Ref<GamePerson>> people = Bring(*room);
+  for (int frame = 0; frame < 600 && !AnyPlaying(people); ++frame) Step();
+  ASSERT_TRUE(AnyPlaying(people));
+  RoundTrip();
+  RunSeconds(60.0);
+  EXPECT_EQ(Alive(people), 0);
+  EXPECT_EQ(CountEvents("elimination", {{"room", std::string(GetParam().kind)}, {"idx", GetParam().idx}}),
+            kContestants);
+}
+
+// A room found open at start-up (the marble room and the third island's rooms once never began) plays its queue.
+TEST_P(TravelWhileRoomPlaysTest, RoomOpenAtStartUpPlaysItsQueue) {
+  (Game::User().*(GetParam().flag)).SetValue(true);
+  BootPlaying(GetParam().island);
+  GameRoom* room = Room();
+  ASSERT_NE(room, nullptr);
+  const std::vector<eng::Ref<GamePerson>> people = Bring(*room);
+  RunSeconds(60.0);
+  EXPECT_EQ(Alive(people), 0);
+  EXPECT_EQ(CountEvents("elimination", {{"room", std::string(GetParam().kind)}, {"idx", GetParam().idx}}),
+            kContestants);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, TravelWhileRoomPlaysTest,
+    ::testing::Values(PlayingRoom{"Dalgona", "DalgonaRoom", 1, 1, &User::UnLockDalgona1},
+                      PlayingRoom{"Marble", "DalgonaRoom", 2, 2, &User::UnLockDalgona2_1},
+                      PlayingRoom{"Bridge", "BridgeGame", 1, 2, &User::UnLockBridge2_1},
+                      PlayingRoom{"ThirdDalgona", "DalgonaRoom", 3, 3, &User::UnLockDalgona3_1},
+                      PlayingRoom{"ThirdBridge", "BridgeGame", 2, 3, &User::UnLockBridge3_1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace GGame::test
