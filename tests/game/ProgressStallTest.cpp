@@ -1,16 +1,21 @@
 // Ways a player could stop their own progress for good, each played on the shipped islands.
+#include <algorithm>
 #include <string>
 
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/crowd/BusStop.h"
+#include "game/crowd/Dorm.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/HirePop.h"
 #include "game/economy/UnlockPort.h"
+#include "game/economy/UnlockZone.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/rooms/GameRoom.h"
 #include "game/rooms/WoodenRoomEnter.h"
+#include "tests/audio/LogCapture.h"
 #include "ui/UIManager.h"
 #include "tests/game/ShippedIslandsFixture.h"
 
@@ -311,6 +316,112 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayingRoom{"ThirdDalgona", "DalgonaRoom", 3, 3, &User::UnLockDalgona3_1},
                       PlayingRoom{"ThirdBridge", "BridgeGame", 2, 3, &User::UnLockBridge3_1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- an opening's writes, and counters damaged before they were one commit
+
+struct Opening {
+  const char* name;
+  bool byRecruiters;  ///< the first stop; otherwise the first dorm, by guards
+  std::set<std::string> together;
+  friend void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
+};
+
+class OpeningCommitTest : public ShippedIslandsTest, public ::testing::WithParamInterface<Opening> {};
+
+// A kill between the writes of an opening once left the island counter short of its buildings for good.
+TEST_P(OpeningCommitTest, OpeningWritesItsValuesInOneCommit) {
+  User& u = Game::User();
+  if (!GetParam().byRecruiters) {
+    u.UnLockBustop1.SetValue(true);
+    u.UnlockIsland1count.SetValue(1);
+    u.RecruiterIdx1.SetValue(2);
+  }
+  BootPlaying();
+  u.Coins1.SetValue(1000);
+  HirePop& panel = *HirePop::Current();
+  glm::vec3 zone{0.0f};
+  if (GetParam().byRecruiters) {
+    for (int i = 0; i < 2; ++i) panel.BuyRecu();
+    for (BusStop* stop : On<BusStop>(0))
+      if (stop->BusStopIdx == 1) zone = stop->Zone->transform().position();
+  } else {
+    Dorm* dorm = nullptr;
+    for (Dorm* d : On<Dorm>(0))
+      if (d->idx == 1) dorm = d;
+    ASSERT_NE(dorm, nullptr);
+    for (int i = 0; i < dorm->NumNeed; ++i) panel.BuyGurad();
+    for (UnlockZone* z : On<UnlockZone>(0))
+      if (z->dorm.Get() == dorm) zone = z->transform().position();
+  }
+  WalkTo(zone);
+  RunSeconds(5.0);
+  ASSERT_EQ(CountEvents("unlock", {{"island", 1}}), 1);
+  const std::set<std::string> commit = store().CommitOf(*GetParam().together.begin());
+  for (const std::string& key : GetParam().together) EXPECT_TRUE(commit.contains(key)) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, OpeningCommitTest,
+    ::testing::Values(Opening{"BusStop", true, {"UnLockBustop1", "RecruiterIdx1", "Coins1_1", "UnlockIsland1count"}},
+                      Opening{"Dorm", false, {"UnLockDorm1", "GuradIdx1", "Coins1_1", "UnlockIsland1count"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DamagedStore {
+  const char* name;
+  std::vector<std::pair<std::string, int>> stored;    ///< flags and counters as the damaged store holds them
+  std::vector<std::pair<std::string, int>> repaired;  ///< what start-up makes of the counters
+  friend void PrintTo(const DamagedStore& d, std::ostream* os) { *os << d.name; }
+};
+
+class DamagedStoreTest : public ShippedIslandsTest, public ::testing::WithParamInterface<DamagedStore> {};
+
+// Counters that disagree with the flags are set from them at start-up, each with a log line naming it.
+TEST_P(DamagedStoreTest, StartUpRepairsCountersFromTheFlags) {
+  for (const auto& [key, value] : GetParam().stored) eng::Prefs().SetInt(key, value);
+  Game::User().Init();
+  crowd::test::LogCapture log;
+  BootPlaying(Game::User().LevelNum());
+  for (const auto& [key, value] : GetParam().repaired) {
+    EXPECT_EQ(eng::Prefs().GetInt(key, -1), value) << key;
+    const bool logged = std::any_of(log.lines().begin(), log.lines().end(),
+                                    [&](const std::string& line) { return line.find(key) != std::string::npos; });
+    EXPECT_TRUE(logged) << key;
+  }
+}
+
+// Island 1's six openings (2 + 2 recruiters for the stops, 3 + 3 guards for the dorms and 3 + 3 for the rooms).
+const std::vector<std::pair<std::string, int>> kFirstIslandOpen{
+    {"UnLockBustop1", 1}, {"UnLockBustop2", 1}, {"UnLockDorm1", 1}, {"UnLockDorm2", 1},
+    {"UnLockWooden1", 1}, {"UnLockDalgona1", 1}, {"RecruiterIdx1", 4}, {"GuradIdx1", 12}};
+
+DamagedStore WithFirstIsland(const char* name, std::vector<std::pair<std::string, int>> damage,
+                             std::vector<std::pair<std::string, int>> repaired) {
+  DamagedStore d{name, kFirstIslandOpen, std::move(repaired)};
+  d.stored.insert(d.stored.end(), damage.begin(), damage.end());
+  return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, DamagedStoreTest,
+    ::testing::Values(
+        WithFirstIsland("IslandCounterOneShort", {{"UnlockIsland1count", 5}}, {{"UnlockIsland1count", 6}}),
+        WithFirstIsland("HireCountsBehind", {{"UnlockIsland1count", 6}, {"RecruiterIdx1", 2}, {"GuradIdx1", 8}},
+                        {{"RecruiterIdx1", 4}, {"GuradIdx1", 12}}),
+        DamagedStore{"SecondIslandCounterAhead",
+                     {{"FinishGuide", 1}, {"LevelNum", 2}, {"UnLockBustop2_1", 1}, {"UnlockIsland2count", 2},
+                      {"RecruiterIdx2", 0}},
+                     {{"UnlockIsland2count", 1}, {"RecruiterIdx2", 2}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The way on shows once the repaired counter reaches the island's openings.
+TEST_F(ShippedIslandsTest, RepairedIslandCounterOpensTheWayOn) {
+  for (const auto& [key, value] : kFirstIslandOpen) eng::Prefs().SetInt(key, value);
+  eng::Prefs().SetInt("UnlockIsland1count", 5);
+  Game::User().Init();
+  BootPlaying();
+  ASSERT_TRUE(IslandAt(0).BridgeNextIs);
+  EXPECT_TRUE(IslandAt(0).BridgeNextIs->activeSelf());
+}
 
 }  // namespace
 }  // namespace GGame::test
