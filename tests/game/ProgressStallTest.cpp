@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/crowd/BusStop.h"
@@ -422,6 +423,40 @@ TEST_F(ShippedIslandsTest, RepairedIslandCounterOpensTheWayOn) {
   ASSERT_TRUE(IslandAt(0).BridgeNextIs);
   EXPECT_TRUE(IslandAt(0).BridgeNextIs->activeSelf());
 }
+
+// --- a restart during the tutorial
+
+struct Settings {
+  const char* name;
+  bool sound;
+  bool vibration;
+  friend void PrintTo(const Settings& s, std::ostream* os) { *os << s.name; }
+};
+
+class TutorialRestartTest : public ShippedIslandsTest, public ::testing::WithParamInterface<Settings> {};
+
+// The tutorial's progress starts over; the player's sound and vibration switches do not.
+TEST_P(TutorialRestartTest, SettingsSurviveTheWipeOfAnUnfinishedTutorial) {
+  User& u = Game::User();
+  u.FinishGuide.SetValue(false);
+  u.SoundEnable.SetValue(GetParam().sound);
+  u.VibratorEnable.SetValue(GetParam().vibration);
+  u.Coins1_1.SetValue(150);
+  u.UnLockBustop1.SetValue(true);
+  Boot();
+  EXPECT_EQ(u.SoundEnable.Value(), GetParam().sound);
+  EXPECT_EQ(u.VibratorEnable.Value(), GetParam().vibration);
+  EXPECT_EQ(eng::Prefs().GetInt(u.SoundEnable.Name, -1), GetParam().sound ? 1 : 0);
+  EXPECT_EQ(eng::Prefs().GetInt(u.VibratorEnable.Name, -1), GetParam().vibration ? 1 : 0);
+  EXPECT_EQ(eng::AudioListener::volume(), GetParam().sound ? 1.0f : 0.0f);
+  EXPECT_FALSE(u.UnLockBustop1.Value());  // tutorial progress is gone
+  EXPECT_EQ(u.Coins1_1.Value(), 190);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, TutorialRestartTest,
+                         ::testing::Values(Settings{"Muted", false, true}, Settings{"NoVibration", true, false},
+                                           Settings{"BothOff", false, false}, Settings{"BothOn", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace GGame::test
