@@ -17,9 +17,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/economy/CoinUI.h"
+#include "game/economy/HirePop.h"
 #include "platform/DesktopAdOverlay.h"
 #include "ui/ScreenLinks.h"
 #include "ui/UIManager.h"
@@ -218,6 +221,24 @@ TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 2);
   EXPECT_NE(eng::Prefs().GetString("ShopCars").find(R"("Index":2,"Used":true,"Lock":false)"), std::string::npos)
       << eng::Prefs().GetString("ShopCars");
+}
+
+TEST_F(WholeGameTest, EachIslandShowsItsOwnCurrencyOnTheCounterAndTheHiringPanel) {
+  Compose();
+  GGame::CoinUI* counter = GGame::CoinUI::Hud();
+  GGame::HirePop* panel = GGame::HirePop::Current();
+  ASSERT_TRUE(counter && counter->icomimg && panel && panel->Recuimg);
+  const char* icons[] = {"icon_cash", "icon_gem", "icon_pearl"};
+  for (int island = 0; island < 3; ++island) {
+    SCOPED_TRACE(island);
+    counter->ChangeIcon(island);
+    ASSERT_TRUE(counter->icomimg->sprite);
+    EXPECT_EQ(counter->icomimg->sprite->name, icons[island]);
+    GGame::Game::User().SetLevelNum(island + 1);
+    panel->ChangeImg();
+    ASSERT_TRUE(panel->Recuimg->sprite);
+    EXPECT_EQ(panel->Recuimg->sprite->name, icons[island]);
+  }
 }
 
 // "No thanks" on the coin reward is a natural break: an interstitial shows when the pacing gate allows one.
