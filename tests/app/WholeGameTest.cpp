@@ -166,6 +166,8 @@ TEST_F(WholeGameTest, SettingsSwitchesSendTheirDesignEvents) {
   ASSERT_TRUE(Press("settings"));
   ASSERT_TRUE(Press("sound"));
   ASSERT_TRUE(Press("vibrate"));
+  // The events go beside the store this run names, not into the player's data folder.
+  EXPECT_TRUE(std::filesystem::exists(dir / "analytics.jsonl"));
   EXPECT_EQ(Design("homepage:set:sound"), 1);
   EXPECT_EQ(Design("homepage:set:vibrate"), 1);
   EXPECT_FALSE(GGame::Game::User().SoundEnable.Value());
