@@ -16,6 +16,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiAutomation.h"
@@ -223,6 +225,14 @@ TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 2);
   EXPECT_NE(eng::Prefs().GetString("ShopCars").find(R"("Index":2,"Used":true,"Lock":false)"), std::string::npos)
       << eng::Prefs().GetString("ShopCars");
+}
+
+TEST_F(WholeGameTest, TheLevelsFogIsTheSkyColour) {
+  Compose();
+  eng::GameObject* camera = engine->FindWithTag(GGame::GamePlay::kMainCameraTag);
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(eng::render::GetRenderSettings().fogColor,
+            glm::vec3(camera->GetComponent<eng::render::Camera>()->backgroundColor));
 }
 
 TEST_F(WholeGameTest, EachIslandShowsItsOwnCurrencyOnTheCounterAndTheHiringPanel) {
