@@ -10,7 +10,6 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/IslandBot.h"
-#include "game/core/GamePlay.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
-// GameApp: the process around the game (built by ComposeGame): trace, seed, the headless frame clock or the
-// windowed run, and when to quit.
+// GameApp: the process around the game that ComposeGame builds: the trace, the window, the testers' aids, the
+// headless frame clock or the windowed run, and when to quit.
 #include <atomic>
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
-// GameComposition: builds the game the binary ships, in one place: content, preference store, scenes, the
-// start-up scene, advertising and analytics, and every link between the layers. The binary and the whole-game
+// GameComposition: builds the game the binary ships, in one place: the seed, content, preference store, scenes,
+// the start-up scene, advertising and analytics, and every link between the layers. The binary and the whole-game
 // tests call the same function, so what the tests play is what players get. The window, the trace and the frame
 // clock stay with the caller.
 #include <string>
