@@ -18,6 +18,8 @@
 #include "game/core/LevelTable.h"
 #include "game/core/SceneBuilder.h"
 #include "game/crowd/BusStop.h"
+#include "game/crowd/JoyStick.h"
+#include "game/crowd/PlayerController.h"
 #include "game/economy/HirePop.h"
 #include "game/economy/MoneyTable.h"
 #include "game/rooms/WoodenRoomEnter.h"
@@ -114,10 +116,22 @@ bool ComposeGame(eng::Engine& engine, const Options& options) {
 std::vector<std::string> UnsetLinks() {
   GGame::LinkCheck check;
   GGame::ScreenLinks::Current().Check(check);
-  if (GGame::GamePlay* game = GGame::GamePlay::Instance())
-    game->links.Check(check);
-  else
-    check.Expect("GamePlay", "Instance", game);
+  GGame::GamePlay* game = GGame::GamePlay::Instance();
+  check.Expect("GamePlay", "Instance", game);
+  if (game) game->links.Check(check);
+  if (GGame::PlayerController* avatar = game ? game->player.Get() : nullptr) {
+    check.Expect("PlayerController", "IslandAt", avatar->IslandAt);
+    check.Expect("PlayerController::tutorial", "OpenGuardHire", avatar->tutorial.OpenGuardHire);
+    check.Expect("PlayerController::tutorial", "GuideIdx", avatar->tutorial.GuideIdx);
+    check.Expect("PlayerController::tutorial", "SetGuideIdx", avatar->tutorial.SetGuideIdx);
+    check.Expect("PlayerController::tutorial", "FinishGuide", avatar->tutorial.FinishGuide);
+  }
+  if (GGame::HirePop* panel = GGame::HirePop::Current()) {
+    check.Expect("HirePop::guideManager", "GuideIdx", panel->guideManager.GuideIdx);
+    check.Expect("HirePop::guideManager", "SetGuideIdx", panel->guideManager.SetGuideIdx);
+  }
+  if (auto* stick = eng::Engine::Current().FindObjectOfType<GGame::JoyStick>())
+    check.Expect("JoyStick", "HideGuide1", stick->HideGuide1);
   GGame::MoneyTable::links.Check(check);
   check.Expect("BusStop", "revealPort", GGame::BusStop::revealPort);
   check.Expect("NextIslandUI", "changeIsland", GGame::NextIslandUI::changeIsland);
