@@ -117,7 +117,8 @@ bool AdMob::ShowBanner(std::shared_ptr<AdTask> task, int idIdx) {
   if (m_bannerTask) return true;  // a request is in flight: this one is neither served nor failed over
   HideBanner();
   if (m_currentBannerView) {
-    m_currentBannerView->Show();
+    // The walk reaches here a frame after the request; a HideBanner since then (the hiring panel) wins.
+    if (Ads::CanShowBanner) m_currentBannerView->Show();
     if (task) task->OnAdCompletedSuccess(Advertiser::AdMob);
     m_bannerTask = nullptr;
     return true;

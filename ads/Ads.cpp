@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <spdlog/spdlog.h>
 
 #include "ads/AdMob.h"
@@ -35,11 +34,9 @@ std::optional<Advertiser> AdvertiserOfLetter(char c) {
   }
 }
 
-/// "a2" -> 1; "a", "a0", "a-3", "ax" -> 0.
+/// "a2" -> 1, "a2 " -> 1, "a+2" -> 1; "a", "a0", "a-3", "ax" -> 0.
 int UnitIndexOf(std::string_view rest) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-  if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size()) return 0;
+  const int n = ParseWholeNumber(std::string(rest)).value_or(0);
   return n - 1 >= 0 ? n - 1 : 0;
 }
 

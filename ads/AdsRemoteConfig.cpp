@@ -28,18 +28,26 @@ std::string Trim(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-/// A whole decimal number, surrounding blanks allowed; throws otherwise.
+/// ParseWholeNumber that throws, for the ruler's all-or-nothing parse.
 int ParseWhole(const std::string& text) {
-  const std::string t = Trim(text);
-  size_t used = 0;
-  const int value = std::stoi(t, &used);
-  if (used != t.size()) throw std::invalid_argument("not a whole number: " + text);
-  return value;
+  if (const auto value = ParseWholeNumber(text)) return *value;
+  throw std::invalid_argument("not a whole number: " + text);
 }
 
 platform::RemoteConfigClient& Client() { return platform::Platform().remoteConfig(); }
 
 }  // namespace
+
+std::optional<int> ParseWholeNumber(const std::string& text) {
+  const std::string t = Trim(text);
+  try {
+    size_t used = 0;
+    const int value = std::stoi(t, &used);
+    if (used == t.size()) return value;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
 
 const std::string AdsRemoteConfig::local_banner_order_str = R"({
   "default": "a1,a2,f1,f2,u",

@@ -4,6 +4,7 @@
 // question reads the current document and picks the device's country, then "default", then default_config.
 // Until the service is initialised the built-in documents answer. Static only; main thread only.
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,5 +57,9 @@ private:
   static std::string ReadDocument(const std::string& key, const std::string& builtIn);
   static std::string FindRuler(const std::string& rulerDocument);
 };
+
+/// A whole decimal number with optional surrounding blanks and sign, as the interstitial ruler and the order
+/// strings' unit numbers are written; nullopt for anything else (empty, trailing text, out of range).
+std::optional<int> ParseWholeNumber(const std::string& text);
 
 }  // namespace GGame

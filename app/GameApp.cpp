@@ -4,20 +4,12 @@
 #include <spdlog/spdlog.h>
 #include <thread>
 
-#include "ads/AdsAnalyticsBoot.h"
-#include "ads/AdsGameLinks.h"
+#include "app/GameComposition.h"
 #include "debug/TemplateScreens.h"
-#include "engine/core/Random.h"
 #include "engine/core/Trace.h"
-#include "engine/prefs/PrefsPath.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "framework/utils/RandomTools.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/IslandBot.h"
-#include "game/core/GamePlay.h"
-#include "game/core/IslandLayout.h"
-#include "game/core/LevelTable.h"
-#include "game/core/SceneBuilder.h"
 
 namespace app {
 
@@ -33,7 +25,8 @@ void GameApp::RequestQuit() { quitRequested_ = true; }
 
 bool GameApp::ShouldQuit() const {
   if (quitRequested_ || session_.ShouldQuit()) return true;
-  if (options_.seconds && eng::Time::timeAsDouble() + 1e-9 >= *options_.seconds) return true;
+  // Unscaled: the pause screen sets the time scale to 0, and a timed run must still end.
+  if (options_.seconds && eng::Time::State().unscaledTime + 1e-9 >= *options_.seconds) return true;
   if (options_.frames && eng::Time::frameCount() >= *options_.frames) return true;
   return false;
 }
@@ -59,13 +52,7 @@ bool GameApp::OpenDisplay() {
   return windowed_ != nullptr;
 }
 
-void GameApp::StartServices() {
-  GGame::AdsAnalyticsOptions services{.settingsPath = options_.settingsPath,
-                                      .remoteConfigPath = options_.remoteConfigPath,
-                                      .country = options_.country};
-  std::string error;
-  if (!GGame::AdsAnalyticsBoot(services, error)) spdlog::warn("{}", error);
-  GGame::LinkAdsToGame();
+void GameApp::StartPlayAids() {
   if (!options_.debugScreen.empty()) debug::OpenTemplateScreenAfter(options_.debugScreen, kDebugScreenDelay);
   if (!options_.autoplay) return;
   eng::GameObject* bot = eng::CreateGameObject("AutoPlayer");
@@ -75,53 +62,12 @@ void GameApp::StartServices() {
   player->play = GGame::PlayIslands;
 }
 
-void GameApp::OpenStore() {
-  const std::filesystem::path path = options_.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options_.prefsPath);
-  auto store = std::make_unique<eng::SqlitePreferenceStore>(path);
-  if (const std::string notice = store->RecoveryNotice(); !notice.empty()) spdlog::warn("{}", notice);
-  eng::SetPrefs(std::move(store));
-}
-
-bool GameApp::LoadContent() {
-  GGame::ContentError error;
-  auto layouts = GGame::LoadAllIslandLayouts(error);
-  if (!layouts) {
-    spdlog::critical("content error: {}", error.Message());
-    return false;
-  }
-  std::string tableError;
-  if (!GameTable::LoadLevelTable(GGame::GamePlay::kLevelTablePath, &tableError)) {
-    spdlog::critical("content error: {}", tableError);
-    return false;
-  }
-  GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
-  content.layouts = std::move(*layouts);
-  content.anchorBuilders = GGame::DefaultAnchorBuilders();
-  // A theme entry it cannot use keeps its built-in value; the game still looks complete.
-  std::vector<std::string> problems;
-  if (!content.theme.Load(GGame::UITheme::DefaultPath(), problems))
-    spdlog::warn("interface theme {} unreadable; using the built-in look", GGame::UITheme::DefaultPath());
-  for (const std::string& problem : problems) spdlog::warn("interface theme: {}", problem);
-  GGame::RegisterScenes(engine_.scenes, std::move(content));
-  return true;
-}
-
 int GameApp::Run() {
   if (!session_.Prepare(options_)) return 2;
-  if (!LoadContent()) return 1;
   if (!options_.tracePath.empty() && !eng::Trace::Open(options_.tracePath)) return 1;
-  const uint64_t seed =
-      options_.seed ? *options_.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  eng::Random::InitState(seed);
-  GGame::RandomTools::InitState(static_cast<uint32_t>(seed));
-  // An explicit seed also replaces the controller's clock seed, so a seeded run replays.
-  if (options_.seed) GGame::GamePlay::seedOverride = seed;
-  spdlog::info("Crowd Isles {} starting (seed {})", CROWD_VERSION, seed);
-  OpenStore();
   if (!OpenDisplay()) return 1;
-  engine_.scenes.LoadScene(GGame::kStartSceneName);
-  engine_.scenes.ProcessPending();
-  StartServices();
+  if (!ComposeGame(engine_, options_)) return 1;
+  StartPlayAids();
   if (const int refused = session_.Start(engine_, options_)) return refused;
   int status = 0;
   if (windowed_)

@@ -1,6 +1,6 @@
 #pragma once
-// GameApp: the process around the game: store, trace, seed, services, the headless frame clock or the windowed
-// run, and when to quit.
+// GameApp: the process around the game that ComposeGame builds: the trace, the window, the testers' aids, the
+// headless frame clock or the windowed run, and when to quit.
 #include <atomic>
 #include <memory>
 
@@ -21,15 +21,11 @@ public:
 
 private:
   bool ShouldQuit() const;
-  /// Installs the preference store of --prefs (default: the user's data folder).
-  void OpenStore();
-  /// Reads the island layouts, the level table and the theme and registers the scenes; false after logging.
-  bool LoadContent();
   /// Opens the window run unless headless; a screenshot of a headless run renders in a hidden window.
   /// False after logging why the display could not be used.
   bool OpenDisplay();
-  /// Advertising, analytics and, with --autoplay, the bot; after the start-up scene is active.
-  void StartServices();
+  /// The testers' aids around the composed game: --debug-screen and the --autoplay bot.
+  void StartPlayAids();
   void RunFrames();
 
   Options options_;

@@ -14,7 +14,7 @@ ParseResult ParseOptions(int argc, char** argv) {
   cli.add_flag("--headless", o.headless, "no window, no GPU, no audio device");
   cli.add_option("--prefs", o.prefsPath, "preference store file (default: the user's data folder)");
   double seconds = 0;
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit after S seconds of game time")->check(
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit after S seconds of unscaled game time (a pause does not stop it)")->check(
       CLI::PositiveNumber);
   int64_t frames = 0;
   auto* framesOpt = cli.add_option("--frames", frames, "quit after N frames")->check(CLI::PositiveNumber);

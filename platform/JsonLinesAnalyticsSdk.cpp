@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Time.h"
+#include "platform/PublisherSettings.h"
 
 namespace platform {
 
@@ -31,6 +32,9 @@ void JsonLinesAnalyticsSdk::Initialize(const std::string& gameKey, const std::st
 
 void JsonLinesAnalyticsSdk::Emit(nlohmann::ordered_json event) {
   if (!file_) return;
+  // The file is as easy to read as the log: an ad event's placement is a publisher's unit, masked as there.
+  if (event.value("kind", "") == "ad" && event.contains("placement"))
+    event["placement"] = Masked(event["placement"].get<std::string>());
   nlohmann::ordered_json line{{"t", eng::Time::timeAsDouble()}};
   line.update(event);
   const std::string text = line.dump() + "\n";

@@ -1,7 +1,8 @@
 #pragma once
 // JsonLinesAnalyticsSdk: the desktop analytics service. Events are appended as JSON lines to a file; remote values
 // come from the same local document as the remote configuration (--remote-config), read asynchronously at
-// Initialize. A file that cannot be opened is reported once and events are dropped; the game goes on.
+// Initialize. A file that cannot be opened is reported once and events are dropped; the game goes on. Ad units
+// are written masked (PublisherSettings' Masked), as in the log.
 #include <cstdio>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/UIButtonAudioRegister.h"
 #include "ui/VideoButton.h"
 
 namespace GGame {
@@ -21,6 +22,7 @@ eng::Animator& AddAnimator(eng::GameObject& object, std::shared_ptr<const eng::A
 }
 
 eng::GameObject& AddBackdrop(eng::Transform& parent, const UITheme& theme) {
+    if (!parent.gameObject().GetComponent<UIButtonAudioRegister>()) parent.gameObject().AddComponent<UIButtonAudioRegister>();
     return MakeImage(parent, "Backdrop", Place::Stretch(), theme.colors.backdrop).gameObject();
 }
 

@@ -31,7 +31,8 @@ eng::GameObject& BuildInactive(eng::Transform& parent, std::string name, const P
 eng::AnimatorState AnimState(std::string name, float length, bool loop = false);
 eng::Animator& AddAnimator(eng::GameObject& object, std::shared_ptr<const eng::AnimatorController> controller);
 
-/// A full-screen dimmer that also keeps taps from reaching what lies under a pop-up.
+/// A full-screen dimmer that also keeps taps from reaching what lies under a pop-up; the pop-up's buttons get
+/// their click sound (UIButtonAudioRegister on `parent`).
 eng::GameObject& AddBackdrop(eng::Transform& parent, const UITheme& theme);
 eng::Transform& AddPanel(eng::Transform& parent, const UITheme& theme, glm::vec2 size);
 /// A title line at the top of a panel.

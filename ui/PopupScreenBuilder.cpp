@@ -114,7 +114,8 @@ GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
         Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
         AddTitle(panel, "Failed", theme).color = theme.colors.warning;
         VideoButton& revive = AddVideoButton(panel, "revive", "Revive", 150, AdPlacement::Revive, theme);
-        AddVideoButton(panel, "skip", "Skip", -20, AdPlacement::SkipReward, theme);
+        // A plain button: SkipReward has no order list of its own, so a video button for it would never be ready.
+        AddWideButton(panel, "skip", "Skip", -20, theme.colors.switchOn, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -220, theme.colors.switchOff, theme).gameObject();
         auto& screen = *object.AddComponent<FailScreen>();
         screen.VideoButton = &revive;

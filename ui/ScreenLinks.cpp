@@ -18,6 +18,23 @@ auto On(Operation operation) {
 }
 }  // namespace
 
+void ScreenLinks::Check(LinkCheck& check) const {
+    constexpr std::string_view owner = "ScreenLinks";
+    check.Expect(owner, "PlayButtonSound", PlayButtonSound);
+    check.Expect(owner, "PlaySound", PlaySound);
+    check.Expect(owner, "DE_Shop", DE_Shop);
+    check.Expect(owner, "PE_ClickShop", PE_ClickShop);
+    check.Expect(owner, "PE_ResetClick", PE_ResetClick);
+    check.Expect(owner, "PE_CompleteReplaypageTimes", PE_CompleteReplaypageTimes);
+    check.Expect(owner, "DE_Sound", DE_Sound);
+    check.Expect(owner, "DE_Vibrate", DE_Vibrate);
+    check.Expect(owner, "CanPlayInterstitial", CanPlayInterstitial);
+    check.Expect(owner, "ShowInterstitial", ShowInterstitial);
+    check.Expect(owner, "PlayedInterstitialAds", PlayedInterstitialAds);
+    check.Expect(owner, "ShowRewardedVideo", ShowRewardedVideo);
+    check.Expect(owner, "SetLastRewardVideoLevel", SetLastRewardVideoLevel);
+}
+
 void BindScreenLinks() {
     ScreenLinks& links = ScreenLinks::Current();
     links.PlayButtonSound = On<AudioManager>([](AudioManager& a) { a.PlayButtonSound(); });

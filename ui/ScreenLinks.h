@@ -2,11 +2,12 @@
 // ScreenLinks: the calls the screens make into the audio, analytics and ad layers. BindScreenLinks() points them
 // at AudioManager, GAWrapper and Ads (each looked up again on every call, so a missing service is skipped);
 // tests point them at recorders. An unset entry skips its call: no sound, no event, no ad (a rewarded video then
-// counts as not watched). Main thread only.
+// counts as not watched), so the game's composition names every unset entry in the log (Check). Main thread only.
 #include <functional>
 #include <string_view>
 
 #include "ads/AdTypes.h"
+#include "framework/LinkCheck.h"
 
 namespace GGame {
 
@@ -32,6 +33,9 @@ struct ScreenLinks {
     std::function<void(int level)> PlayedInterstitialAds;
     std::function<void(RewardedDone done, AdPlacement placement)> ShowRewardedVideo;
     std::function<void(int level)> SetLastRewardVideoLevel;
+
+    /// Records every unset entry by name.
+    void Check(LinkCheck& check) const;
 
     /// The process-wide links.
     static ScreenLinks& Current() {

@@ -129,6 +129,19 @@ glm::vec4 Coin(glm::vec2 p, float px) {
     return Over(disc, glm::vec4(0.78f, 0.6f, 0.15f, ring * disc.a));
 }
 
+/// A gem: a rhombus with a lighter upper facet.
+glm::vec4 Gem(glm::vec2 p, float px) {
+    const float body = Edge(std::abs(p.x) / 0.7f + std::abs(p.y) / 0.9f - 1.0f, px);
+    const float facet = p.y > 0.2f ? 0.35f : 0.0f;
+    return Over(glm::vec4(0.75f, 0.75f, 0.85f, body), glm::vec4(1, 1, 1, facet * body));
+}
+
+/// A pearl: a disc with a small highlight.
+glm::vec4 Pearl(glm::vec2 p, float px) {
+    const glm::vec4 disc{0.88f, 0.88f, 0.92f, Disc(p, 0.8f, px)};
+    return Over(disc, glm::vec4(1, 1, 1, Disc(p - glm::vec2(-0.3f, 0.3f), 0.2f, px) * disc.a));
+}
+
 Painter Switch(glm::vec2 size, bool on, const SwitchColors& colors) {
     const glm::vec2 half = HalfOf(size);
     return [half, on, colors](glm::vec2 p, float px) {
@@ -160,6 +173,8 @@ eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 requested, cons
         {"icon_lock", [] { return Icon(Lock); }},
         {"icon_star", [] { return Icon(Star); }},
         {"icon_cash", [] { return Painter(Coin); }},
+        {"icon_gem", [] { return Painter(Gem); }},
+        {"icon_pearl", [] { return Painter(Pearl); }},
         {"switch_on", [&] { return Switch(size, true, switches); }},
         {"switch_off", [&] { return Switch(size, false, switches); }},
     };
@@ -168,6 +183,12 @@ eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 requested, cons
     auto sprite = Paint(name, size, found->second());
     sprite->size = requested;
     return sprite;
+}
+
+std::vector<eng::ui::SpritePtr> MakeSprites(std::span<const std::string> names, glm::vec2 size) {
+    std::vector<eng::ui::SpritePtr> sprites;
+    for (const std::string& name : names) sprites.push_back(MakeSprite(name, size));
+    return sprites;
 }
 
 }  // namespace GGame

@@ -5,7 +5,9 @@
 //
 // Masks are white with soft edges, so an Image's colour tints them; the switch poses carry their own colours.
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 
@@ -18,5 +20,7 @@ struct SwitchColors {
 
 /// The picture called `name` for an element of `size` canvas units.
 eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 size, const SwitchColors& switches = {});
+/// One picture per name, in order.
+std::vector<eng::ui::SpritePtr> MakeSprites(std::span<const std::string> names, glm::vec2 size);
 
 }  // namespace GGame

@@ -102,7 +102,8 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                             {"settingsIcon", &p.settingsIcon}, {"resetIcon", &p.resetIcon},
                             {"closeIcon", &p.closeIcon}, {"coinIcon", &p.coinIcon}, {"switchOn", &p.switchOn},
                             {"switchOff", &p.switchOff}, {"lockIcon", &p.lockIcon}, {"checkIcon", &p.checkIcon},
-                            {"newIcon", &p.newIcon}},
+                            {"newIcon", &p.newIcon}, {"currencyIcon1", &p.currencyIcons[0]},
+                            {"currencyIcon2", &p.currencyIcons[1]}, {"currencyIcon3", &p.currencyIcons[2]}},
                            path, problems);
     return true;
 }

@@ -3,6 +3,7 @@
 // texts, sprite names), read from content/ui/theme.json. Every entry has a built-in value, so a missing or
 // partly wrong file still gives a complete theme; Load reports what it could not use.
 #include <glm/glm.hpp>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ struct UITheme {
         std::string lockIcon = "icon_lock";
         std::string checkIcon = "icon_check";
         std::string newIcon = "icon_star";
+        /// Each island's currency, on the coin counter and the hiring panel's prices.
+        std::array<std::string, 3> currencyIcons{"icon_cash", "icon_gem", "icon_pearl"};
     } sprites;
 
     /// Overrides the built-in values with those of the file. Entries it cannot use are kept at their built-in

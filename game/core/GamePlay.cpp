@@ -51,6 +51,30 @@ uint64_t ClockMilliseconds() {
 
 GamePlay* GamePlay::Instance() { return s_instance.Get(); }
 
+void GamePlayLinks::Check(LinkCheck& check) const {
+  constexpr std::string_view owner = "GamePlayLinks";
+  check.Expect(owner, "HirePopInit", HirePopInit);
+  check.Expect(owner, "CoinUISetLevel", CoinUISetLevel);
+  check.Expect(owner, "ChangeIsland", ChangeIsland);
+  check.Expect(owner, "ShowSettingScreen", ShowSettingScreen);
+  check.Expect(owner, "ClearTopLayer", ClearTopLayer);
+  check.Expect(owner, "ClearPopupLayer", ClearPopupLayer);
+  check.Expect(owner, "ShowGameUI", ShowGameUI);
+  check.Expect(owner, "ShowHallUI", ShowHallUI);
+  check.Expect(owner, "ShowResultUI", ShowResultUI);
+  check.Expect(owner, "ShowSuccScreen", ShowSuccScreen);
+  check.Expect(owner, "ShowFailUI", ShowFailUI);
+  check.Expect(owner, "OnGameStart", OnGameStart);
+  check.Expect(owner, "HideGameScreen", HideGameScreen);
+  check.Expect(owner, "HideLoadingScreen", HideLoadingScreen);
+  check.Expect(owner, "SetCamera", SetCamera);
+  check.Expect(owner, "SetScreenManagerActive", SetScreenManagerActive);
+  check.Expect(owner, "PlaySound", PlaySound);
+  check.Expect(owner, "VibratorMedium", VibratorMedium);
+  check.Expect(owner, "DeviceVibrate", DeviceVibrate);
+  check.Expect(owner, "SetGlobalVolume", SetGlobalVolume);
+}
+
 void GamePlay::Awake() {
   if (s_instance && s_instance.Get() != this) {
     eng::Destroy(gameObject());

@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "framework/LinkCheck.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LevelTable.h"
 #include "game/prefabs/Prefab.h"
@@ -28,7 +29,7 @@ class IslandMan;
 enum class GameState { Hall = 0, Gaming = 1, Result = 2 };
 
 /// Calls the controller makes into components that attach to it later (screen manager, island manager, hiring
-/// panel, coin counter, sound, haptics). Each call is skipped while unset.
+/// panel, coin counter, sound, haptics). Each call is skipped while unset; the composition names unset ones (Check).
 struct GamePlayLinks {
   // first frame, with the island index
   std::function<void(int)> HirePopInit;
@@ -49,6 +50,9 @@ struct GamePlayLinks {
   std::function<void()> VibratorMedium;
   std::function<void()> DeviceVibrate;     ///< the device's own default vibration
   std::function<void(float)> SetGlobalVolume;
+
+  /// Records every unset entry by name.
+  void Check(LinkCheck& check) const;
 };
 
 class GamePlay : public eng::Behaviour {

@@ -235,7 +235,10 @@ void BuildLevel() {
   sun->transform().setLocalEulerAngles(kSunAngles);
   sun->AddComponent<eng::render::DirectionalLight>();
 
-  eng::CreateGameObject("Theme")->AddComponent<Env>()->FogColor = kSky;
+  // Adding the component already applied its default colour; the sky's is applied once it is set.
+  Env* theme = eng::CreateGameObject("Theme")->AddComponent<Env>();
+  theme->FogColor = kSky;
+  theme->Apply();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
+#include "framework/LinkCheck.h"
 #include "game/prefabs/Prefab.h"
 
 namespace eng::render {
@@ -43,6 +44,12 @@ public:
     std::function<void(bool)> CoinIcon;        ///< true: enable the HUD coin icon animator and play "CashGet"
     std::function<void()> ShowGuideLine;       ///< the tutorial's guide line comes back
     std::function<void()> UnlockFirstIsland;   ///< Island.Unlock of the first island
+    /// Records every unset entry by name.
+    void Check(LinkCheck& check) const {
+      check.Expect("MoneyTable::links", "CoinIcon", CoinIcon);
+      check.Expect("MoneyTable::links", "ShowGuideLine", ShowGuideLine);
+      check.Expect("MoneyTable::links", "UnlockFirstIsland", UnlockFirstIsland);
+    }
   };
   static inline Links links;
 

@@ -201,7 +201,7 @@ HirePop* MountHirePop(UIManager& screens) {
   auto* panel = slot->gameObject().AddComponent<HirePop>();
   LinkRow(*panel, view.recruiter, true);
   LinkRow(*panel, view.guard, false);
-  panel->sprites.assign(User::kIslandCount, MakeSprite(theme.sprites.coinIcon, kCurrencyIconSize));
+  panel->sprites = MakeSprites(theme.sprites.currencyIcons, kCurrencyIconSize);
   panel->recruiter = RecruiterPrefab();
   panel->zelmoGuard = GuardPrefab();
   panel->guideManager = GuideOfGame();

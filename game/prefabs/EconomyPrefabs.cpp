@@ -30,6 +30,8 @@
 #include "game/economy/UnlockWooden.h"
 #include "game/economy/UnlockZone.h"
 #include "game/rooms/BridgeGame.h"
+#include "ui/SpriteArt.h"
+#include "ui/UITheme.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "game/rooms/WoodenGame.h"
 #include "ui/NextIslandUI.h"
@@ -230,6 +232,7 @@ CoinUI* AttachCoinUI(eng::GameObject& pill) {
   if (eng::Transform* icon = pill.transform().Find("Icon")) {
     counter->Icon = icon->gameObject().AddComponent<eng::Animation>();
     counter->icomimg = icon->gameObject().GetComponent<eng::ui::Image>();
+    counter->sprites = MakeSprites(UITheme{}.sprites.currencyIcons, eng::ui::RectOf(icon->gameObject()).sizeDelta);
     auto* pulse = icon->gameObject().AddComponent<eng::Animator>();
     pulse->SetController(OneShot(CoinUI::kCashGetState, 0.3f));
     pulse->setEnabled(false);

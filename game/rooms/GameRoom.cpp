@@ -56,6 +56,9 @@ void GameRoom::SetPartsActive(bool active) {
 
 void GameRoom::ShowParts() {
   SetPartsActive(true);
+  // The unlock animation reveals the room, so it brings the money sign too: the marble room shows itself only
+  // through that animation, and a dalgona room's unlock zone shows nothing of its own.
+  Show(MoneyStack, true);
   eng::GameObject* model = WoodenSelf.Get();
   if (!model) return;
   const glm::vec3 full = model->transform().localScale();

@@ -6,7 +6,7 @@
 //
 // The unlock zone opens a room by showing MoneyStack, enabling `anim`, playing the room's unlock state and calling
 // StartCloth(). Each unlock state raises the animation event "ShowParts" at its start, which brings the entry zone,
-// WoodenSelf and Characters into view and lets the model rise.
+// WoodenSelf, Characters and MoneyStack into view and lets the model rise.
 #include <functional>
 #include <glm/glm.hpp>
 #include <string_view>

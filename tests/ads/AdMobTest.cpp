@@ -141,13 +141,17 @@ TEST_F(AdMobTest, BannerControllerRetriesEverySecondUntilFilled) {
 
 TEST_F(AdMobTest, BannerStaysHiddenWhileTheHirePanelIsOpen) {
   network->autoFill = true;
-  BannerAd::IsHirePanelOpen = [] { return true; };
   BannerAd* banner = Make("Banner")->AddComponent<BannerAd>();
-  banner->Require();
-  RunSeconds(0.5);
-  BannerAd::IsHirePanelOpen = nullptr;
-  ASSERT_EQ(admob->banners.size(), 1u);
-  EXPECT_FALSE(admob->banners[0]->visible());
+  // The first request loads the view; the second finds it loaded and would show it again at once.
+  for (const bool loadedBefore : {false, true}) {
+    SCOPED_TRACE(loadedBefore ? "banner loaded before" : "first banner");
+    BannerAd::IsHirePanelOpen = [] { return true; };
+    banner->Require();
+    RunSeconds(0.5);
+    BannerAd::IsHirePanelOpen = nullptr;
+    ASSERT_EQ(admob->banners.size(), 1u);
+    EXPECT_FALSE(admob->banners[0]->visible());
+  }
 }
 
 }  // namespace

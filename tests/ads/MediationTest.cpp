@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, OrderStringTest,
                          ::testing::Values(OrderCase{"a2,a1,f1,f2,u", {1, 0}}, OrderCase{"a,a0,a-3", {0, 0, 0}},
                                            OrderCase{"f1,u", {}}, OrderCase{"A3, a1", {2}},
                                            OrderCase{"a1,a1", {0, 0}}, OrderCase{"ax,a12", {0, 11}},
-                                           OrderCase{"", {}}));
+                                           OrderCase{"", {}},
+                                           // the unit number reads as the ruler's numbers do: blanks and a sign
+                                           OrderCase{"a2 ,a1", {1, 0}}, OrderCase{"a+3,a 2", {2, 1}},
+                                           OrderCase{"a2x,a99999999999", {0, 0}}));
 
 TEST_F(AdsTest, BuiltInOrdersGiveTheDefaultLists) {
   Ads* ads = StartAds();

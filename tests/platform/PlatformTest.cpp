@@ -15,6 +15,7 @@
 #include "platform/DesktopBannerView.h"
 #include "platform/DesktopDeviceBridge.h"
 #include "platform/FileRemoteConfigClient.h"
+#include "platform/JsonLinesAnalyticsSdk.h"
 #include "platform/PublisherSettings.h"
 #include "platform/RemoteDocument.h"
 #include "tests/engine/EngineFixture.h"
@@ -81,6 +82,20 @@ TEST(VibrationPatternTest, MillisecondListsOnly) {
 }
 
 class DesktopTest : public eng::test::EngineTest {};
+
+// The events file is as open to read as the log: ad units appear masked, as they do there.
+TEST_F(DesktopTest, AnalyticsFileMasksAdUnits) {
+  const std::string path = WriteTemp("crowd-analytics-mask.jsonl", "");
+  {
+    JsonLinesAnalyticsSdk sdk(path, "");
+    sdk.AdEvent(AdAction::Show, AnalyticsAdType::Banner, "admob", "ca-app-pub-1234567890/0987654321");
+  }
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("1234567890"), std::string::npos) << text;
+  EXPECT_NE(text.find(Masked("ca-app-pub-1234567890/0987654321")), std::string::npos) << text;
+  std::filesystem::remove(path);
+}
 
 TEST_F(DesktopTest, RemoteDocumentArrivesAsynchronouslyAndBadOnesFailTheFetch) {
   struct Case {

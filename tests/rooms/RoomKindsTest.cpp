@@ -1,5 +1,6 @@
 // The dalgona and bridge rooms as the prefabs build them: seating, lanes, deaths and payouts.
 #include "engine/core/Random.h"
+#include "game/economy/RoomOpening.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "tests/rooms/RoomFixture.h"
@@ -44,6 +45,32 @@ TEST_F(DalgonaRoomTest, AnOpenRoomSeatsAgainWhenItsIslandIsShownAgain) {
   QueueAll(*room);
   Run(0.2);
   EXPECT_EQ(room->GetShape(), nullptr) << "its only spot is taken";
+}
+
+// The dalgona room (slot 1) and the marble room (slot 2) show their money sign once open: at start-up with the flag
+// already set, and at the unlock itself.
+TEST_F(DalgonaRoomTest, MoneySignShowsOnceTheRoomIsOpen) {
+  for (const int slot : {1, 2}) {
+    for (const bool openAtStart : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot << (openAtStart ? ", open at start" : ", opened now"));
+      if (openAtStart) user.DalgonaUnlock(slot)->SetValue(true);
+      auto* room = BuildRoom<DalgonaRoom>("DalgonaRoom", {{"slot", slot}, {"columns", 1}, {"rows", 1}});
+      ASSERT_NE(room, nullptr);
+      ASSERT_TRUE(room->MoneyStack);
+      if (openAtStart) {
+        island->SetActive(false);  // the island manager shows the current island once it has set up
+        Step();
+        island->SetActive(true);
+      } else {
+        EXPECT_FALSE(room->MoneyStack->activeSelf());
+        user.DalgonaUnlock(slot)->SetValue(true);
+        PlayRoomUnlock(*room);  // what the unlock zone does once the last guard is in
+      }
+      Run(0.5);
+      EXPECT_TRUE(room->MoneyStack->activeSelf());
+      Restart();
+    }
+  }
 }
 
 class BridgeGameTest : public RoomFixture {

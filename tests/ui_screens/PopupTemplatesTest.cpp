@@ -72,6 +72,15 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
     }
 }
 
+// No video is ever ready for SkipReward (it walks another placement's list); its button must still be pressable.
+TEST_F(PopupTemplatesTest, FailScreenSkipCanBePressedWithoutAReadySkipVideo) {
+    AdFlow::ReadyCheck() = [](AdPlacement p) { return p != AdPlacement::SkipReward; };
+    ui->ShowFailUI();
+    RunSeconds(1.0);
+    ASSERT_TRUE(Press("skip"));
+    EXPECT_TRUE(Called("rewarded SkipReward"));
+}
+
 TEST_F(PopupTemplatesTest, UnwatchedRetryKeepsTheReviveOfferOpen) {
     rewardEarned = false;
     ui->ShowReviveScreen2();

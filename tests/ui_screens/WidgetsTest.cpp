@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/anim/Animator.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "ui/UIRectLayout.h"
+#include "game/core/Game.h"
+#include "game/core/SkinManager.h"
 #include "tests/engine/EngineFixture.h"
+#include "ui/CarSkinItemUI.h"
 #include "ui/MultiImageButton.h"
+#include "ui/PopupParts.h"
 #include "ui/UIElements.h"
 #include "ui/UITheme.h"
 
@@ -104,6 +110,57 @@ TEST(UIThemeTest, ShippedThemeLoadsCleanly) {
     std::vector<std::string> problems;
     EXPECT_TRUE(theme.Load(UITheme::DefaultPath(), problems));
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// A skin list entry: locked and unlocked records, the manager's current skin, the backgrounds, the unlock, the tap.
+TEST_F(WidgetsTest, CarSkinItemShowsItsRecordAndRaisesItsClick) {
+    eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
+    Game::SkinManager().CurrentSkinId.Init();
+    Game::SkinManager().CurrentSkinId.SetValue(2);
+    eng::GameObject& object = *Make("skin");
+    auto& item = *object.AddComponent<CarSkinItemUI>();
+    item.Icon = &MakeImage(object.transform(), "Icon", Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}), glm::vec4(1));
+    item.UnlockSprite = std::make_shared<eng::ui::Sprite>("locked", glm::vec2(100));
+    item.BgSelect = Make("BgSelect", &object.transform());
+    item.BgRandoming = Make("BgRandoming", &object.transform());
+    eng::GameObject* anim = Make("Anim", &object.transform());
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->states = {AnimState("Idle", 1.0f, true), AnimState(CarSkinItemUI::kUnlockState, 0.5f)};
+    auto* animator = anim->AddComponent<eng::Animator>();
+    animator->SetController(controller);
+    item.Anim = animator;
+    Step();
+    EXPECT_FALSE(anim->activeSelf()) << "the unlock animation waits for its unlock";
+
+    struct Case {
+        int id;
+        bool unlocked;
+        const char* icon;
+        bool selected;
+    } cases[] = {{1, false, "locked", false}, {2, true, "CarSkinIcon/car2", true}, {3, true, "CarSkinIcon/car3", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        item.SetRandoming(true);
+        item.Setup(CarSkinInfo{.SkinId = c.id, .Icon = "car" + std::to_string(c.id), .IsUnlock = c.unlocked});
+        ASSERT_TRUE(item.Icon->sprite);
+        EXPECT_EQ(item.Icon->sprite->name, c.icon);
+        EXPECT_EQ(item.BgSelect->activeSelf(), c.selected);
+        EXPECT_FALSE(item.BgRandoming->activeSelf());
+    }
+    item.SetSelect(true);
+    item.SetRandoming(true);
+    EXPECT_TRUE(item.BgSelect->activeSelf());
+    EXPECT_TRUE(item.BgRandoming->activeSelf());
+
+    item.PlayunlockAnim();
+    EXPECT_TRUE(anim->activeSelf());
+    EXPECT_TRUE(animator->IsInState(CarSkinItemUI::kUnlockState));
+
+    int clicks = 0;
+    item.onClick.Add([&](CarSkinItemUI& clicked) { clicks += &clicked == &item ? 1 : 100; });
+    item.OnClick();
+    EXPECT_EQ(clicks, 1);
+    eng::SetPrefs(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include "app/GameComposition.h"
+
+#include <chrono>
+#include <filesystem>
+#include <spdlog/spdlog.h>
+
+#include "ads/AdsAnalyticsBoot.h"
+#include "ads/AdsGameLinks.h"
+#include "ads/BannerAd.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "framework/LinkCheck.h"
+#include "framework/utils/RandomTools.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/core/IslandLayout.h"
+#include "game/core/LevelTable.h"
+#include "game/core/SceneBuilder.h"
+#include "game/crowd/BusStop.h"
+#include "game/crowd/JoyStick.h"
+#include "game/crowd/PlayerController.h"
+#include "game/economy/HirePop.h"
+#include "game/economy/MoneyTable.h"
+#include "game/rooms/WoodenRoomEnter.h"
+#include "ui/NextIslandUI.h"
+#include "ui/ScreenLinks.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kAnalyticsFile = "analytics.jsonl";
+
+std::filesystem::path StorePath(const Options& options) {
+  return options.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options.prefsPath);
+}
+
+void SeedGenerators(const Options& options) {
+  const uint64_t seed =
+      options.seed ? *options.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  eng::Random::InitState(seed);
+  GGame::RandomTools::InitState(static_cast<uint32_t>(seed));
+  // An explicit seed also replaces the controller's clock seed, so a seeded run replays.
+  GGame::GamePlay::seedOverride = options.seed;
+  spdlog::info("Crowd Isles {} starting (seed {})", CROWD_VERSION, seed);
+}
+
+void OpenStore(const Options& options) {
+  auto store = std::make_unique<eng::SqlitePreferenceStore>(StorePath(options));
+  if (const std::string notice = store->RecoveryNotice(); !notice.empty()) spdlog::warn("{}", notice);
+  eng::SetPrefs(std::move(store));
+  // The profile is read from the store just installed, whatever an earlier store left in it.
+  GGame::Game::User().Init();
+}
+
+// The island layouts, the level table and the theme; false after logging.
+bool LoadContent(GGame::SceneContent& content) {
+  GGame::ContentError error;
+  auto layouts = GGame::LoadAllIslandLayouts(error);
+  if (!layouts) {
+    spdlog::critical("content error: {}", error.Message());
+    return false;
+  }
+  std::string tableError;
+  if (!GameTable::LoadLevelTable(GGame::GamePlay::kLevelTablePath, &tableError)) {
+    spdlog::critical("content error: {}", tableError);
+    return false;
+  }
+  content.layouts = std::move(*layouts);
+  content.anchorBuilders = GGame::DefaultAnchorBuilders();
+  // A theme entry it cannot use keeps its built-in value; the game still looks complete.
+  std::vector<std::string> problems;
+  if (!content.theme.Load(GGame::UITheme::DefaultPath(), problems))
+    spdlog::warn("interface theme {} unreadable; using the built-in look", GGame::UITheme::DefaultPath());
+  for (const std::string& problem : problems) spdlog::warn("interface theme: {}", problem);
+  return true;
+}
+
+// Advertising and analytics, and the links from the game's layers into them; after the start-up scene is active.
+void StartServices(const Options& options) {
+  GGame::AdsAnalyticsOptions services{.settingsPath = options.settingsPath,
+                                      .remoteConfigPath = options.remoteConfigPath,
+                                      .country = options.country,
+                                      .analyticsPath = AnalyticsPathFor(StorePath(options).string())};
+  std::string error;
+  if (!GGame::AdsAnalyticsBoot(services, error)) spdlog::warn("{}", error);
+  GGame::LinkAdsToGame();
+  GGame::BindScreenLinks();
+}
+
+void ReportUnsetLinks() {
+  for (const std::string& name : UnsetLinks())
+    spdlog::error("link {} is not set: its calls do nothing", name);
+}
+
+}  // namespace
+
+std::string AnalyticsPathFor(const std::string& prefsPath) {
+  return (std::filesystem::path(prefsPath).parent_path() / kAnalyticsFile).string();
+}
+
+bool ComposeGame(eng::Engine& engine, const Options& options) {
+  SeedGenerators(options);
+  GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
+  if (!LoadContent(content)) return false;
+  OpenStore(options);
+  GGame::RegisterScenes(engine.scenes, std::move(content));
+  engine.scenes.LoadScene(GGame::kStartSceneName);
+  engine.scenes.ProcessPending();
+  StartServices(options);
+  ReportUnsetLinks();
+  return true;
+}
+
+std::vector<std::string> UnsetLinks() {
+  GGame::LinkCheck check;
+  GGame::ScreenLinks::Current().Check(check);
+  GGame::GamePlay* game = GGame::GamePlay::Instance();
+  check.Expect("GamePlay", "Instance", game);
+  if (game) game->links.Check(check);
+  if (GGame::PlayerController* avatar = game ? game->player.Get() : nullptr) {
+    check.Expect("PlayerController", "IslandAt", avatar->IslandAt);
+    check.Expect("PlayerController::tutorial", "OpenGuardHire", avatar->tutorial.OpenGuardHire);
+    check.Expect("PlayerController::tutorial", "GuideIdx", avatar->tutorial.GuideIdx);
+    check.Expect("PlayerController::tutorial", "SetGuideIdx", avatar->tutorial.SetGuideIdx);
+    check.Expect("PlayerController::tutorial", "FinishGuide", avatar->tutorial.FinishGuide);
+  }
+  if (GGame::HirePop* panel = GGame::HirePop::Current()) {
+    check.Expect("HirePop::guideManager", "GuideIdx", panel->guideManager.GuideIdx);
+    check.Expect("HirePop::guideManager", "SetGuideIdx", panel->guideManager.SetGuideIdx);
+  }
+  if (auto* stick = eng::Engine::Current().FindObjectOfType<GGame::JoyStick>())
+    check.Expect("JoyStick", "HideGuide1", stick->HideGuide1);
+  GGame::MoneyTable::links.Check(check);
+  check.Expect("BusStop", "revealPort", GGame::BusStop::revealPort);
+  check.Expect("NextIslandUI", "changeIsland", GGame::NextIslandUI::changeIsland);
+  check.Expect("WoodenRoomEnter", "hideGuideLine", GGame::WoodenRoomEnter::hideGuideLine);
+  check.Expect("HirePop", "hideBanner", GGame::HirePop::hideBanner);
+  check.Expect("HirePop", "requireBanner", GGame::HirePop::requireBanner);
+  check.Expect("BannerAd", "IsHirePanelOpen", GGame::BannerAd::IsHirePanelOpen);
+  return check.Unset();
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// GameComposition: builds the game the binary ships, in one place: the seed, content, preference store, scenes,
+// the start-up scene, advertising and analytics, and every link between the layers. The binary and the whole-game
+// tests call the same function, so what the tests play is what players get. The window, the trace and the frame
+// clock stay with the caller.
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+/// Builds the game into engine from the options' store, settings, remote document and country. False after
+/// logging when the content cannot be read. Every link left unset is logged as an error that names it.
+bool ComposeGame(eng::Engine& engine, const Options& options);
+
+/// Names of the links between layers that are unset now ("ScreenLinks::DE_Sound", "BusStop::revealPort", ...).
+std::vector<std::string> UnsetLinks();
+
+/// The analytics file of a store: beside it, so runs with their own store keep their own events.
+std::string AnalyticsPathFor(const std::string& prefsPath);
+
+}  // namespace app

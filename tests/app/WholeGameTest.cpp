@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ads/AdsAnalyticsBoot.h"
+#include "app/GameComposition.h"
+#include "audio/AudioManager.h"
+#include "debug/TemplateScreens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/economy/CoinUI.h"
+#include "game/economy/HirePop.h"
+#include "platform/DesktopAdOverlay.h"
+#include "ui/ScreenLinks.h"
+#include "ui/UIManager.h"
+
+namespace app::test {
+namespace {
+
+using nlohmann::json;
+using ::testing::IsEmpty;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game exactly as the binary builds it: the SQLite store in a folder of its own, the desktop ad network (its
+// countdown runs on the fixed frame clock), the analytics file beside the store.
+class WholeGameTest : public ::testing::Test {
+protected:
+  std::filesystem::path dir;
+  Options options;
+  std::unique_ptr<eng::Engine> engine;
+
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("crowd-whole-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    options.headless = options.fast = true;
+    options.seed = 1;
+    options.prefsPath = (dir / "p.sqlite3").string();
+  }
+  void TearDown() override {
+    engine.reset();
+    eng::SetPrefs(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+
+  /// A profile that has finished the tutorial, as a returning player has.
+  void ReturningPlayer() {
+    eng::SqlitePreferenceStore store(options.prefsPath);
+    store.SetInt("FinishGuide", 1);
+  }
+  /// The remote document lets interstitials come `seconds` apart.
+  void InterstitialInterval(int seconds) {
+    options.remoteConfigPath = (dir / "remote.json").string();
+    std::ofstream(options.remoteConfigPath) << json{{"in_interval", std::to_string(seconds)}}.dump();
+  }
+
+  void Compose() {
+    GGame::ResetAdsAnalyticsStatics();  // a fresh process
+    engine = std::make_unique<eng::Engine>();
+    ASSERT_TRUE(ComposeGame(*engine, options));
+    ASSERT_TRUE(RunUntil([] { return GGame::GamePlay::Instance() && GGame::GamePlay::Instance()->IsStageReady; }, 10));
+    ASSERT_THAT(UnsetLinks(), IsEmpty());
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      engine->loop.Step(kFrame);
+      ListenToAudioManager();
+    }
+  }
+  void RunSeconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
+  /// Steps frames until done holds, at most `seconds` of frames; true when it held.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+  bool Press(const char* button) {
+    Step();  // a screen opened this frame lays out first
+    return eng::ui::PressButton(button);
+  }
+
+  /// Every event the analytics file holds now.
+  std::vector<json> AnalyticsEvents() const {
+    std::vector<json> events;
+    std::ifstream in(AnalyticsPathFor(options.prefsPath));
+    for (std::string line; std::getline(in, line);)
+      if (auto e = json::parse(line, nullptr, false); !e.is_discarded()) events.push_back(std::move(e));
+    return events;
+  }
+  int CountEvents(const std::function<bool(const json&)>& match) const {
+    int n = 0;
+    for (const json& e : AnalyticsEvents()) n += match(e) ? 1 : 0;
+    return n;
+  }
+  int Design(const std::string& id) const {
+    return CountEvents([&](const json& e) { return e.value("kind", "") == "design" && e.value("event", "") == id; });
+  }
+  int Progression(const std::string& p1, const std::string& p2 = "") const {
+    return CountEvents([&](const json& e) {
+      return e.value("kind", "") == "progression" && e.value("p1", "") == p1 && (p2.empty() || e.value("p2", "") == p2);
+    });
+  }
+  /// Ad events of the analytics file: action ("Show", "RewardReceived") and type ("RewardedVideo", "Interstitial").
+  int AdEvents(const std::string& action, const std::string& type) const {
+    return CountEvents([&](const json& e) {
+      return e.value("kind", "") == "ad" && e.value("action", "") == action && e.value("adType", "") == type;
+    });
+  }
+  static bool AdShowing() { return eng::Engine::Current().Find(platform::DesktopAdOverlay::kObjectName) != nullptr; }
+  /// Waits for a full-screen ad to appear and to finish (the desktop ad closes itself after its countdown).
+  bool WatchAd() {
+    if (!RunUntil(AdShowing, 2) || !RunUntil([] { return !AdShowing(); }, 15)) return false;
+    RunSeconds(0.5);  // the outcome reaches the screen on a later frame
+    return true;
+  }
+  /// Taps a video button until its video plays, as a player does: a placement's first request only loads one.
+  bool WatchVideoFrom(const char* button) {
+    for (int tap = 0; tap < 3; ++tap) {
+      if (!RunUntil([button] { return Pressable(button); }, 5)) return false;
+      Press(button);
+      if (WatchAd()) return true;
+    }
+    return false;
+  }
+  static bool Pressable(const char* name) {
+    const eng::ui::Button* button = eng::ui::FindButton(name);
+    return button && button->interactable();
+  }
+  /// Every clip the audio manager's players have played since the game was built.
+  std::set<std::string> heard;
+  void ListenToAudioManager() {
+    if (GGame::AudioManager* audio = GGame::AudioManager::Instance())
+      for (const auto& source : audio->audioSourceList())
+        if (source && source->isPlaying() && source->clip) heard.insert(source->clip->name());
+  }
+};
+
+TEST_F(WholeGameTest, EveryLinkIsSetAndAnUnsetOneIsNamed) {
+  Compose();
+  GGame::ScreenLinks::Current().DE_Sound = nullptr;
+  EXPECT_THAT(UnsetLinks(), ::testing::ElementsAre("ScreenLinks::DE_Sound"));
+  GGame::BindScreenLinks();
+}
+
+TEST_F(WholeGameTest, SettingsSwitchesSendTheirDesignEvents) {
+  Compose();
+  ASSERT_TRUE(Press("settings"));
+  ASSERT_TRUE(Press("sound"));
+  ASSERT_TRUE(Press("vibrate"));
+  // The events go beside the store this run names, not into the player's data folder.
+  EXPECT_TRUE(std::filesystem::exists(dir / "analytics.jsonl"));
+  EXPECT_EQ(Design("homepage:set:sound"), 1);
+  EXPECT_EQ(Design("homepage:set:vibrate"), 1);
+  EXPECT_FALSE(GGame::Game::User().SoundEnable.Value());
+}
+
+TEST_F(WholeGameTest, ShopAndResetButtonsSendTheirEvents) {
+  Compose();
+  ASSERT_TRUE(Press("reset"));
+  EXPECT_EQ(Progression("continuePage", "replay"), 1);
+  EXPECT_EQ(Progression("replaypage", "times"), 1);
+  ASSERT_TRUE(RunUntil([] { return eng::ui::FindButton("shop") != nullptr; }, 5));
+  ASSERT_TRUE(Press("shop"));
+  EXPECT_EQ(Design("homepage:shop"), 1);
+  EXPECT_EQ(Progression("shop_click"), 1);
+}
+
+TEST_F(WholeGameTest, CoinRewardGetShowsARewardedVideoThenPaysThreeTimes) {
+  Compose();
+  const int before = GGame::Game::User().Coins.Value();
+  ASSERT_TRUE(debug::OpenTemplateScreen("coinreward"));
+  ASSERT_TRUE(WatchVideoFrom("get"));
+  EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
+  EXPECT_TRUE(RunUntil([&] { return GGame::Game::User().Coins.Value() == before + 3 * 300; }, 10))
+      << GGame::Game::User().Coins.Value() - before;
+  // The coins' arrival and the pop-up's buttons reach the audio manager.
+  EXPECT_THAT(heard, ::testing::Contains("Cash_Appear"));
+}
+
+TEST_F(WholeGameTest, PopUpButtonsPlayTheirClickSound) {
+  Compose();
+  ASSERT_TRUE(Press("settings"));
+  ASSERT_TRUE(Press("close"));
+  Step();
+  EXPECT_THAT(heard, ::testing::Contains("PopUp"));
+}
+
+TEST_F(WholeGameTest, ReviveRetryShowsARewardedVideoThenRestarts) {
+  Compose();
+  ASSERT_TRUE(debug::OpenTemplateScreen("revive1"));
+  ASSERT_TRUE(WatchVideoFrom("retry"));
+  EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
+  // Retried, not given up: the screen closes without the level's complete screen.
+  EXPECT_TRUE(RunUntil([this] { return engine->Find("ReviveScreenPrefab") == nullptr; }, 5));
+  EXPECT_EQ(engine->Find("CompleteScreenPrefab"), nullptr);
+}
+
+TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
+  Compose();
+  ASSERT_TRUE(debug::OpenTemplateScreen("shop"));
+  RunSeconds(1);
+  ASSERT_TRUE(Press("slot2"));  // the second car, unlocked by two videos
+  for (int video = 0; video < 2; ++video) ASSERT_TRUE(WatchVideoFrom("video")) << video;
+  EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 2);
+  EXPECT_NE(eng::Prefs().GetString("ShopCars").find(R"("Index":2,"Used":true,"Lock":false)"), std::string::npos)
+      << eng::Prefs().GetString("ShopCars");
+}
+
+TEST_F(WholeGameTest, TheLevelsFogIsTheSkyColour) {
+  Compose();
+  eng::GameObject* camera = engine->FindWithTag(GGame::GamePlay::kMainCameraTag);
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(eng::render::GetRenderSettings().fogColor,
+            glm::vec3(camera->GetComponent<eng::render::Camera>()->backgroundColor));
+}
+
+TEST_F(WholeGameTest, EachIslandShowsItsOwnCurrencyOnTheCounterAndTheHiringPanel) {
+  Compose();
+  GGame::CoinUI* counter = GGame::CoinUI::Hud();
+  GGame::HirePop* panel = GGame::HirePop::Current();
+  ASSERT_TRUE(counter && counter->icomimg && panel && panel->Recuimg);
+  const char* icons[] = {"icon_cash", "icon_gem", "icon_pearl"};
+  for (int island = 0; island < 3; ++island) {
+    SCOPED_TRACE(island);
+    counter->ChangeIcon(island);
+    ASSERT_TRUE(counter->icomimg->sprite);
+    EXPECT_EQ(counter->icomimg->sprite->name, icons[island]);
+    GGame::Game::User().SetLevelNum(island + 1);
+    panel->ChangeImg();
+    ASSERT_TRUE(panel->Recuimg->sprite);
+    EXPECT_EQ(panel->Recuimg->sprite->name, icons[island]);
+  }
+}
+
+// "No thanks" on the coin reward is a natural break: an interstitial shows when the pacing gate allows one.
+TEST_F(WholeGameTest, InterstitialAtTheCoinRewardBreakOnlyWhenTheGateAllows) {
+  struct Case {
+    bool finishedTutorial;
+    int interstitials;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.finishedTutorial ? "tutorial finished" : "tutorial not finished");
+    TearDown();
+    SetUp();
+    if (c.finishedTutorial) ReturningPlayer();
+    InterstitialInterval(2);
+    Compose();
+    RunSeconds(3);
+    ASSERT_TRUE(debug::OpenTemplateScreen("coinreward"));
+    ASSERT_TRUE(RunUntil([] { return Pressable("nothanks"); }, 5));
+    RunSeconds(1);  // the pop-up has opened
+    ASSERT_TRUE(Press("nothanks"));
+    RunUntil(AdShowing, 8);
+    RunUntil([] { return !AdShowing(); }, 15);
+    EXPECT_EQ(AdEvents("Show", "Interstitial"), c.interstitials);
+  }
+}
+
+}  // namespace
+}  // namespace app::test
