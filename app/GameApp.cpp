@@ -27,9 +27,20 @@ constexpr float kDebugScreenDelay = 2.0f;  // seconds of game time: the level ha
 
 std::atomic<bool> GameApp::quitRequested_{false};
 
-GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp::GameApp(Options options)
+    : options_(std::move(options)),
+      storePath_(options_.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options_.prefsPath)) {}
+
+GameApp::~GameApp() {
+  if (storeLock_) eng::SetPrefs(nullptr);
+}
 
 void GameApp::RequestQuit() { quitRequested_ = true; }
+
+bool GameApp::QuitWhileStarting() const {
+  if (quitRequested_) spdlog::info("quit requested while starting; stopping");
+  return quitRequested_;
+}
 
 bool GameApp::ShouldQuit() const {
   if (quitRequested_ || session_.ShouldQuit()) return true;
@@ -75,9 +86,15 @@ void GameApp::StartServices() {
   player->play = GGame::PlayIslands;
 }
 
+bool GameApp::LockStore() {
+  std::string error;
+  storeLock_ = eng::StoreLock::Take(storePath_, error);
+  if (!storeLock_) spdlog::critical("{}", error);
+  return storeLock_.has_value();
+}
+
 void GameApp::OpenStore() {
-  const std::filesystem::path path = options_.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options_.prefsPath);
-  auto store = std::make_unique<eng::SqlitePreferenceStore>(path);
+  auto store = std::make_unique<eng::SqlitePreferenceStore>(storePath_);
   if (const std::string notice = store->RecoveryNotice(); !notice.empty()) spdlog::warn("{}", notice);
   eng::SetPrefs(std::move(store));
 }
@@ -107,8 +124,10 @@ bool GameApp::LoadContent() {
 }
 
 int GameApp::Run() {
+  if (!LockStore()) return 1;
   if (!session_.Prepare(options_)) return 2;
   if (!LoadContent()) return 1;
+  if (QuitWhileStarting()) return 0;
   if (!options_.tracePath.empty() && !eng::Trace::Open(options_.tracePath)) return 1;
   const uint64_t seed =
       options_.seed ? *options_.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -118,9 +137,11 @@ int GameApp::Run() {
   if (options_.seed) GGame::GamePlay::seedOverride = seed;
   spdlog::info("Crowd Isles {} starting (seed {})", CROWD_VERSION, seed);
   OpenStore();
+  if (QuitWhileStarting()) return 0;
   if (!OpenDisplay()) return 1;
   engine_.scenes.LoadScene(GGame::kStartSceneName);
   engine_.scenes.ProcessPending();
+  if (QuitWhileStarting()) return 0;
   StartServices();
   if (const int refused = session_.Start(engine_, options_)) return refused;
   int status = 0;

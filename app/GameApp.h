@@ -2,18 +2,23 @@
 // GameApp: the process around the game: store, trace, seed, services, the headless frame clock or the windowed
 // run, and when to quit.
 #include <atomic>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/Options.h"
 #include "app/PlaySession.h"
 #include "app/WindowedRun.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/StoreLock.h"
 
 namespace app {
 
 class GameApp {
 public:
   explicit GameApp(Options options);
+  /// Closes the store before its lock is let go, so the next copy never meets it open.
+  ~GameApp();
   /// Runs until a quit condition; returns the process exit status.
   int Run();
   /// Asks the loop to end after the current frame (signal handlers call it).
@@ -21,6 +26,10 @@ public:
 
 private:
   bool ShouldQuit() const;
+  /// A quit asked for while starting: logged, and the start ends with what was committed kept.
+  bool QuitWhileStarting() const;
+  /// Takes the store's lock before anything is written; false after logging that another copy holds it.
+  bool LockStore();
   /// Installs the preference store of --prefs (default: the user's data folder).
   void OpenStore();
   /// Reads the island layouts, the level table and the theme and registers the scenes; false after logging.
@@ -33,6 +42,8 @@ private:
   void RunFrames();
 
   Options options_;
+  std::filesystem::path storePath_;
+  std::optional<eng::StoreLock> storeLock_;  // before engine_: released after everything that writes is gone
   eng::Engine engine_;
   PlaySession session_;  // --record, --replay, --script
   std::unique_ptr<WindowedRun> windowed_;  // set unless headless; after engine_, so it closes first

@@ -1,16 +1,16 @@
 #include "platform/RemoteDocument.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InputFile.h"
 
 namespace platform {
 
 RemoteValues ParseRemoteDocument(const std::string& text) {
   RemoteValues out;
   try {
+    if (out.error = eng::CheckJsonText(text); !out.error.empty()) return out;
     const auto doc = nlohmann::json::parse(text);
     if (!doc.is_object()) {
       out.error = "the document is not a JSON object";
@@ -28,11 +28,10 @@ RemoteValues ParseRemoteDocument(const std::string& text) {
 namespace {
 
 RemoteValues ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return RemoteValues{false, "cannot read " + path, {}};
-  std::stringstream text;
-  text << in.rdbuf();
-  RemoteValues parsed = ParseRemoteDocument(text.str());
+  std::string problem;
+  const std::optional<std::string> text = eng::ReadInputFile(path, eng::kMaxDocumentBytes, problem);
+  if (!text) return RemoteValues{false, path + " " + problem, {}};
+  RemoteValues parsed = ParseRemoteDocument(*text);
   if (!parsed.ok) parsed.error = path + ": " + parsed.error;
   return parsed;
 }

@@ -25,6 +25,7 @@
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
 #include "ui/UIRectLayout.h"
+#include "ui/UnsavedNotice.h"
 
 namespace GGame {
 
@@ -155,6 +156,17 @@ GameObject& BuildNoMoney(Transform& root, const UITheme& theme) {
     return pill.gameObject();
 }
 
+void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    GameObject& watch = MakeElement(root, "UnsavedNotice", Place::Stretch());
+    eng::ui::Image& pill = MakeImage(watch.transform(), "Message", Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin},
+                                     {1000, s.coinPillHeight * 1.6f}), theme.colors.warning, theme.sprites.pill);
+    pill.raycastTarget = false;
+    MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.unsaved, s.hintFont * 0.7f, theme.colors.text);
+    pill.gameObject().SetActive(false);
+    watch.AddComponent<UnsavedNotice>()->message = &pill.gameObject();
+}
+
 GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {
     eng::ui::Image& cover = MakeImage(root, "LoadingScreen", Place::Stretch(), theme.colors.cover);
     MakeLabel(cover.transform(), "Title", Place::At(kCentre, {0, 120}, {1000, 180}), theme.texts.hallTitle,
@@ -225,6 +237,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     GameObject& noMoney = BuildNoMoney(t, theme);
     GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
     GameObject& top = MakeElement(t, "Top", Place::Stretch());
+    BuildUnsavedNotice(t, theme);
     GameObject& cover = BuildLoadingCover(t, theme);
 
     auto& manager = *root.AddComponent<UIManager>();
