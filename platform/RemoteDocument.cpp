@@ -25,9 +25,7 @@ RemoteValues ParseRemoteDocument(const std::string& text) {
   return out;
 }
 
-namespace {
-
-RemoteValues ReadFile(const std::string& path) {
+RemoteValues ReadRemoteDocument(const std::string& path) {
   std::string problem;
   const std::optional<std::string> text = eng::ReadInputFile(path, eng::kMaxDocumentBytes, problem);
   if (!text) return RemoteValues{false, path + " " + problem, {}};
@@ -35,8 +33,6 @@ RemoteValues ReadFile(const std::string& path) {
   if (!parsed.ok) parsed.error = path + ": " + parsed.error;
   return parsed;
 }
-
-}  // namespace
 
 AsyncDocumentRead::~AsyncDocumentRead() {
   if (worker_.joinable()) worker_.join();
@@ -47,7 +43,7 @@ void AsyncDocumentRead::Start(std::string path, std::function<void(RemoteValues)
   eng::MainThreadQueue& queue = eng::Engine::Current().mainThread;
   std::weak_ptr<int> alive = alive_;
   worker_ = std::thread([&queue, alive, path = std::move(path), callback = std::move(callback)] {
-    auto result = std::make_shared<RemoteValues>(ReadFile(path));
+    auto result = std::make_shared<RemoteValues>(ReadRemoteDocument(path));
     queue.Post([alive, result, callback] {
       if (alive.lock()) callback(std::move(*result));
     });

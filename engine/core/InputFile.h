@@ -12,8 +12,8 @@ namespace eng {
 
 /// Content files, settings, remote documents and scripts.
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
-/// An input recording: about ten hours of pointer moves.
-inline constexpr std::size_t kMaxRecordingBytes = std::size_t{256} << 20;
+/// An input recording: hours of steady pointer moves.
+inline constexpr std::size_t kMaxRecordingBytes = std::size_t{64} << 20;
 /// Deeper than any document of ours; well inside what a recursive walk of a parsed document can take.
 inline constexpr int kMaxJsonDepth = 32;
 

@@ -419,9 +419,8 @@ void SqlitePreferenceStore::Write(std::string_view key, const Value* value) {
 
 void SqlitePreferenceStore::StartWaiting(const char* what, std::string_view key, int rc) {
     if (m_staging) return;
-    spdlog::error("prefs: {} \"{}\" failed: {} ({}); progress is kept in memory and saved once {} takes writes "
-                  "again", what, key, m_db ? sqlite3_errmsg(m_db) : "no database", sqlite3_errstr(rc),
-                  m_path.string());
+    spdlog::error("prefs: {} \"{}\" failed: {}; progress is kept in memory and saved once {} takes writes again",
+                  what, key, sqlite3_errstr(rc), m_path.string());
     m_failing = true;
     m_staging = true;
     m_lastRetry = std::chrono::steady_clock::now();
