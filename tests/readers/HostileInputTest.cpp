@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileInput{"script_walk_1e308", ReadScript, "walk 1e308 -1e308\n", {"line 1", "between -10000 and 10000"}},
         HostileInput{"script_endless", ReadScript, kEndless, {"the script", kTooLarge}},
         HostileInput{"shop_save_deep", ReadShopSave, "{\"Datas\":" + kDeep + "}", {"nesting deeper"}},
+        HostileInput{"shop_save_huge", ReadShopSave, "{\"Datas\":[" + std::string(2 << 20, ' ') + "]}", {"larger than 1 MiB"}},
         HostileInput{"theme_deep", ReadTheme, "{\"colors\":" + kDeep + "}", {"nesting deeper"}},
         HostileInput{"theme_endless", ReadTheme, kEndless, {kTooLarge}}),
     [](const ::testing::TestParamInfo<HostileInput>& info) { return std::string(info.param.name); });
