@@ -49,7 +49,7 @@ struct UITheme {
         std::string vibration = "Vibration";
         std::string loading = "Loading...";
         std::string noMoney = "Not enough cash!";
-        std::string unsaved = "Progress cannot be saved: the disk is full. Play on; it is saved once there is room.";
+        std::string unsaved = "Progress cannot be saved right now (is the disk full?).\nPlay on: it is saved as soon as it can be.";
         std::string hallTitle = "Crowd Isles";
         std::string play = "Play";
         std::string resetLabel = "Reset";
