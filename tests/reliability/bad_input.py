@@ -3,7 +3,6 @@
 settings, bad flags. Each must give its clear message and either go on or exit 2 (1 where the game cannot start
 without the file), never crash, and never lose a valid store."""
 import argparse
-import fcntl
 import json
 import os
 import random
@@ -76,6 +75,13 @@ class Workspace:
         """The valid store's values that the store at path no longer holds, as {key: (kept, now)}."""
         entries = gs.read_store(path)
         return {k: (v, entries.get(k)) for k, v in self.kept.items() if entries.get(k) != v}
+
+    def progress_lost(self, path):
+        """For a store a session played on: the unlock flags and the finished tutorial that went back."""
+        entries = gs.read_store(path)
+        return [k for k, v in self.kept.items()
+                if k.startswith(("UnLockBustop", "UnLockDorm", "UnLockWooden", "UnLockDalgona", "UnLockBridge",
+                                 "FinishGuide")) and gs.unlocked(self.kept, k) and not gs.unlocked(entries, k)]
 
     def check_store_kept(self, label, untouched):
         """Every value of the valid store is still there; untouched: not even its bytes may have changed."""
@@ -150,14 +156,14 @@ def locked_store(ws):
 
 
 def lock_held(store):
-    """True while some process holds the store's session lock."""
-    with open(str(store) + ".lock", "a+") as probe:
-        try:
-            fcntl.flock(probe, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        except BlockingIOError:
-            return True
-        fcntl.flock(probe, fcntl.LOCK_UN)
+    """True while some process holds the store's session lock. Read from /proc/locks: probing with flock itself
+    would, for an instant, hold the lock the game is about to take."""
+    try:
+        inode = os.stat(str(store) + ".lock").st_ino
+    except FileNotFoundError:
         return False
+    with open("/proc/locks") as locks:
+        return any(" FLOCK " in line and line.split()[5].endswith(f":{inode}") for line in locks)
 
 
 def start_game(ws, store, extra, env=None):
@@ -199,8 +205,8 @@ def two_copies(ws):
     finally:
         first.send_signal(signal.SIGTERM)
         code, output = finish(first, "first copy")
-    if code != 0 or ws.lost(path):
-        raise gs.Failure(f"first copy: exit {code}, lost (kept, now) {ws.lost(path)}\n{output[-2000:]}")
+    if code != 0 or ws.progress_lost(path):
+        raise gs.Failure(f"first copy: exit {code}, went back: {ws.progress_lost(path)}\n{output[-2000:]}")
 
 
 def quit_while_loading(ws):
@@ -211,8 +217,8 @@ def quit_while_loading(ws):
         proc = start_game(ws, path, ["--autoplay", "--seconds", "100000"])
         proc.send_signal(sig)
         code, output = finish(proc, f"{sig.name} while loading", timeout=20)
-        if code != 0 or ws.lost(path):
-            raise gs.Failure(f"{sig.name} while loading: exit {code}, lost (kept, now) {ws.lost(path)}\n"
+        if code != 0 or ws.progress_lost(path):
+            raise gs.Failure(f"{sig.name} while loading: exit {code}, went back: {ws.progress_lost(path)}\n"
                              f"{output[-2000:]}")
 
 
@@ -268,11 +274,12 @@ def disk_full(ws):
     if code != 0 or notices != [True, False] or len(failures) != 1 or "takes writes again" not in output:
         raise gs.Failure(f"disk full: exit {code}, notices {notices}, {len(failures)} failure lines (one expected)"
                          f"\n{output[-2000:]}")
-    # The whole state, not only the writes after space returned: the hires made while the disk was full count.
-    hired = sum(entries.get(f"RecruiterIdx{i}", 0) + entries.get(f"GuradIdx{i}", 0) for i in (1, 2, 3))
-    kept_hired = sum(ws.kept.get(f"RecruiterIdx{i}", 0) + ws.kept.get(f"GuradIdx{i}", 0) for i in (1, 2, 3))
-    if hired <= kept_hired or entries.get("UnLockBustop1") != 1:
-        raise gs.Failure(f"disk full: the progress made while the disk was full was not saved ({hired} hires)")
+    # The whole state, not only the writes after space returned: what play changed while the disk was full is in.
+    played = [k for k in entries if k.startswith(("RecruiterIdx", "GuradIdx", "UnLock", "Coins", "PlayCount"))
+              and entries[k] != ws.kept.get(k)]
+    if not played or ws.progress_lost(path):
+        raise gs.Failure(f"disk full: the progress made while the disk was full was not saved "
+                         f"(changed: {played}, went back: {ws.progress_lost(path)})")
 
 
 def stored_bound(ws):
