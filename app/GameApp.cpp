@@ -31,8 +31,8 @@ GameApp::GameApp(Options options)
     : options_(std::move(options)),
       storePath_(options_.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options_.prefsPath)) {}
 
-GameApp::~GameApp() {
-  if (storeLock_) eng::SetPrefs(nullptr);
+GameApp::StoreSession::~StoreSession() {
+  if (lock) eng::SetPrefs(nullptr);
 }
 
 void GameApp::RequestQuit() { quitRequested_ = true; }
@@ -88,9 +88,9 @@ void GameApp::StartServices() {
 
 bool GameApp::LockStore() {
   std::string error;
-  storeLock_ = eng::StoreLock::Take(storePath_, error);
-  if (!storeLock_) spdlog::critical("{}", error);
-  return storeLock_.has_value();
+  store_.lock = eng::StoreLock::Take(storePath_, error);
+  if (!store_.lock) spdlog::critical("{}", error);
+  return store_.lock.has_value();
 }
 
 void GameApp::OpenStore() {

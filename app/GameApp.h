@@ -17,8 +17,6 @@ namespace app {
 class GameApp {
 public:
   explicit GameApp(Options options);
-  /// Closes the store before its lock is let go, so the next copy never meets it open.
-  ~GameApp();
   /// Runs until a quit condition; returns the process exit status.
   int Run();
   /// Asks the loop to end after the current frame (signal handlers call it).
@@ -41,9 +39,19 @@ private:
   void StartServices();
   void RunFrames();
 
+  /// The store's lock for the session. Last to go: the store is closed (after everything that may still write
+  /// on the way out) before the lock is let go, so the next copy never meets it open.
+  struct StoreSession {
+    std::optional<eng::StoreLock> lock;
+    StoreSession() = default;
+    StoreSession(const StoreSession&) = delete;
+    StoreSession& operator=(const StoreSession&) = delete;
+    ~StoreSession();
+  };
+
+  StoreSession store_;  // first member, so destroyed last
   Options options_;
   std::filesystem::path storePath_;
-  std::optional<eng::StoreLock> storeLock_;  // before engine_: released after everything that writes is gone
   eng::Engine engine_;
   PlaySession session_;  // --record, --replay, --script
   std::unique_ptr<WindowedRun> windowed_;  // set unless headless; after engine_, so it closes first

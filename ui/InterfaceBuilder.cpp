@@ -159,8 +159,8 @@ GameObject& BuildNoMoney(Transform& root, const UITheme& theme) {
 void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
     const auto& s = theme.sizes;
     GameObject& watch = MakeElement(root, "UnsavedNotice", Place::Stretch());
-    eng::ui::Image& pill = MakeImage(watch.transform(), "Message", Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin},
-                                     {1000, s.coinPillHeight * 1.6f}), theme.colors.warning, theme.sprites.pill);
+    const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin}, {1000, s.coinPillHeight * 1.6f});
+    eng::ui::Image& pill = MakeImage(watch.transform(), "Message", below, theme.colors.warning, theme.sprites.pill);
     pill.raycastTarget = false;
     MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.unsaved, s.hintFont * 0.7f, theme.colors.text);
     pill.gameObject().SetActive(false);

@@ -49,7 +49,8 @@ struct UITheme {
         std::string vibration = "Vibration";
         std::string loading = "Loading...";
         std::string noMoney = "Not enough cash!";
-        std::string unsaved = "Progress cannot be saved right now (is the disk full?).\nPlay on: it is saved as soon as it can be.";
+        std::string unsaved =
+            "Progress cannot be saved right now (is the disk full?).\nPlay on: it is saved as soon as it can be.";
         std::string hallTitle = "Crowd Isles";
         std::string play = "Play";
         std::string resetLabel = "Reset";

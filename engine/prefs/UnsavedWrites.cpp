@@ -2,7 +2,9 @@
 
 namespace eng {
 
-void UnsavedWrites::Put(std::string_view key, Value value) { m_entries.insert_or_assign(std::string(key), std::move(value)); }
+void UnsavedWrites::Put(std::string_view key, Value value) {
+    m_entries.insert_or_assign(std::string(key), std::move(value));
+}
 
 void UnsavedWrites::Delete(std::string_view key) { m_entries.insert_or_assign(std::string(key), std::nullopt); }
 

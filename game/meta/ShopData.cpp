@@ -51,7 +51,8 @@ bool ShopData::FromJson(const std::string& text, SaveData& data, std::string& er
     data = {};
     try {
         if (text.size() > eng::kMaxDocumentBytes) throw std::invalid_argument("the saved text is larger than 1 MiB");
-        if (const std::string problem = eng::CheckJsonText(text); !problem.empty()) throw std::invalid_argument(problem);
+        if (const std::string problem = eng::CheckJsonText(text); !problem.empty())
+            throw std::invalid_argument(problem);
         const auto root = nlohmann::json::parse(text);
         if (root.is_null()) return true;
         if (!root.is_object()) throw std::invalid_argument("the saved text is not an object");

@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 constexpr const char* kVersion = "9.9.9";
 constexpr const char* kEndless = "/dev/zero";
 
-std::string Nested(int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); }
+std::string Nested(int depth) {
+  return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
 
 std::string RecordingWith(const std::string& line) {
   return app::HeaderLine({.seed = 1, .frameTime = 1.0 / 60.0, .version = kVersion}).dump() + "\n" + line + "\n";
@@ -125,13 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
                      RecordingWith("{\"frame\":1,\"input\":\"down\",\"id\":0,\"x\":1e39,\"y\":0}"),
                      {"line 2", "\"x\" is not a finite number"}},
         HostileInput{"recording_position_overflow", ReadRecordingFile,
-                     RecordingWith("{\"frame\":1,\"input\":\"steer\",\"x\":1e400,\"y\":0}"), {"line 2", "out of range"}},
+                     RecordingWith("{\"frame\":1,\"input\":\"steer\",\"x\":1e400,\"y\":0}"),
+                     {"line 2", "out of range"}},
         HostileInput{"script_walk_nan", ReadScript, "wait 1\nwalk nan nan\n", {"line 2", "between -10000 and 10000"}},
         HostileInput{"script_walk_inf", ReadScript, "walk inf 0\n", {"line 1", "between -10000 and 10000"}},
         HostileInput{"script_walk_1e308", ReadScript, "walk 1e308 -1e308\n", {"line 1", "between -10000 and 10000"}},
         HostileInput{"script_endless", ReadScript, kEndless, {"the script", kTooLarge}},
         HostileInput{"shop_save_deep", ReadShopSave, "{\"Datas\":" + kDeep + "}", {"nesting deeper"}},
-        HostileInput{"shop_save_huge", ReadShopSave, "{\"Datas\":[" + std::string(2 << 20, ' ') + "]}", {"larger than 1 MiB"}},
+        HostileInput{"shop_save_huge", ReadShopSave, "{\"Datas\":[" + std::string(2 << 20, ' ') + "]}",
+                     {"larger than 1 MiB"}},
         HostileInput{"theme_deep", ReadTheme, "{\"colors\":" + kDeep + "}", {"nesting deeper"}},
         HostileInput{"theme_endless", ReadTheme, kEndless, {kTooLarge}}),
     [](const ::testing::TestParamInfo<HostileInput>& info) { return std::string(info.param.name); });

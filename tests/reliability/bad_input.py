@@ -396,8 +396,9 @@ def main():
         checks = [(name, lambda n=name, d=data, m=msg: run_store_case(ws, n, d, m))
                   for name, data, msg in store_cases(ws)]
         checks += [("newer store", lambda: newer_version_store(ws)), ("locked store", lambda: locked_store(ws))]
-        checks += [("two copies on one store", lambda: two_copies(ws)), ("quit while loading", lambda: quit_while_loading(ws)),
-                   ("disk full", lambda: disk_full(ws)), ("stored height out of bounds", lambda: stored_bound(ws))]
+        checks += [("two copies on one store", lambda: two_copies(ws)),
+                   ("quit while loading", lambda: quit_while_loading(ws)), ("disk full", lambda: disk_full(ws)),
+                   ("stored height out of bounds", lambda: stored_bound(ws))]
         checks += [(c.name, lambda c=c: run_case(ws, c))
                    for c in content_cases(ws) + document_cases(ws) + hostile_cases(ws) + flag_cases()]
         for name, check in checks:

@@ -2,6 +2,7 @@
 // forward, stay within a day of game time and whose positions are finite.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -10,8 +11,8 @@
 
 namespace {
 const std::string& ScratchFile() {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("crowd-fuzz-recording-" + std::to_string(::getpid()) + ".jsonl")).string();
+  static const std::string path = (std::filesystem::temp_directory_path() /
+                                    ("crowd-fuzz-recording-" + std::to_string(::getpid()) + ".jsonl")).string();
   return path;
 }
 

@@ -1,6 +1,7 @@
 // Publisher settings files: any file is either refused with a message naming it, or read; a refused file leaves
 // the settings as they were.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -9,8 +10,8 @@
 
 namespace {
 const std::string& ScratchFile() {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("crowd-fuzz-settings-" + std::to_string(::getpid()) + ".json")).string();
+  static const std::string path = (std::filesystem::temp_directory_path() /
+                                    ("crowd-fuzz-settings-" + std::to_string(::getpid()) + ".json")).string();
   return path;
 }
 }  // namespace
