@@ -6,6 +6,7 @@ import argparse
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import sqlite3
@@ -207,6 +208,8 @@ def two_copies(ws):
         code, output = finish(first, "first copy")
     if code != 0 or ws.progress_lost(path):
         raise gs.Failure(f"first copy: exit {code}, went back: {ws.progress_lost(path)}\n{output[-2000:]}")
+    print("bad input: two copies: the second exited 1 naming the store in use and wrote nothing; "
+          "the first quit on SIGTERM with its unlocks kept")
 
 
 def quit_while_loading(ws):
@@ -262,6 +265,7 @@ def disk_full(ws):
             raise gs.Failure("disk full: play stopped while nothing could be saved")
         if path.read_bytes() != before:
             raise gs.Failure("disk full: the store file changed while every write failed")
+        hired_while_full = len(trace_events(trace, "hire")) - hires
         switch.unlink()
         if not wait_for(lambda: len(trace_events(trace, "unsaved_notice")) > 1):
             raise gs.Failure("disk full: the notice stayed after space returned")
@@ -280,6 +284,9 @@ def disk_full(ws):
     if not played or ws.progress_lost(path):
         raise gs.Failure(f"disk full: the progress made while the disk was full was not saved "
                          f"(changed: {played}, went back: {ws.progress_lost(path)})")
+    saved = re.search(r"the (\d+) changes kept in memory are saved", output)
+    print(f"bad input: disk full: notice shown then hidden, {hired_while_full} hires while full, "
+          f"{saved.group(1) if saved else '?'} changes saved together once writes worked, one failure line")
 
 
 def stored_bound(ws):
