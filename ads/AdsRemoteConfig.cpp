@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "ads/Ads.h"
+#include "engine/core/InputFile.h"
 #include "ads/Logger.h"
 #include "analytics/GAWrapper.h"
 #include "platform/Services.h"
@@ -191,6 +192,7 @@ std::string AdsRemoteConfig::GetConfigStr(const std::string& jsonText, AdPlaceme
   const std::string country = Lower(GetISOCode());
   Logger::Log("country: " + country);
   try {
+    if (const std::string problem = eng::CheckJsonText(jsonText); !problem.empty()) throw std::runtime_error(problem);
     const auto doc = nlohmann::json::parse(jsonText);
     ConfigGetEvent(!doc.contains(local), placement);
     if (doc.contains(country)) return doc.at(country).get<std::string>();
@@ -218,6 +220,8 @@ std::string AdsRemoteConfig::FindRuler(const std::string& rulerDocument) {
   try {
     const std::string country = Lower(GetISOCode());
     Logger::Log("country: " + country);
+    if (const std::string problem = eng::CheckJsonText(rulerDocument); !problem.empty())
+      throw std::runtime_error(problem);
     const auto doc = nlohmann::ordered_json::parse(rulerDocument);
     for (const auto& [name, value] : doc.items()) {
       if (!value.is_array()) throw std::runtime_error("ruler " + name + " is not a list of countries");

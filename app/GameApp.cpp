@@ -19,9 +19,20 @@ constexpr float kDebugScreenDelay = 2.0f;  // seconds of game time: the level ha
 
 std::atomic<bool> GameApp::quitRequested_{false};
 
-GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp::GameApp(Options options)
+    : options_(std::move(options)),
+      storePath_(StorePath(options_)) {}
+
+GameApp::StoreSession::~StoreSession() {
+  if (lock) eng::SetPrefs(nullptr);
+}
 
 void GameApp::RequestQuit() { quitRequested_ = true; }
+
+bool GameApp::QuitWhileStarting() const {
+  if (quitRequested_) spdlog::info("quit requested while starting; stopping");
+  return quitRequested_;
+}
 
 bool GameApp::ShouldQuit() const {
   if (quitRequested_ || session_.ShouldQuit()) return true;
@@ -62,11 +73,20 @@ void GameApp::StartPlayAids() {
   player->play = GGame::PlayIslands;
 }
 
+bool GameApp::LockStore() {
+  std::string error;
+  store_.lock = eng::StoreLock::Take(storePath_, error);
+  if (!store_.lock) spdlog::critical("{}", error);
+  return store_.lock.has_value();
+}
+
 int GameApp::Run() {
+  if (!LockStore()) return 1;
   if (!session_.Prepare(options_)) return 2;
   if (!options_.tracePath.empty() && !eng::Trace::Open(options_.tracePath)) return 1;
   if (!OpenDisplay()) return 1;
-  if (!ComposeGame(engine_, options_)) return 1;
+  if (!ComposeGame(engine_, options_, [] { return quitRequested_.load(); })) return 1;
+  if (QuitWhileStarting()) return 0;
   StartPlayAids();
   if (const int refused = session_.Start(engine_, options_)) return refused;
   int status = 0;

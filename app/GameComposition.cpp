@@ -32,10 +32,6 @@ namespace {
 
 constexpr const char* kAnalyticsFile = "analytics.jsonl";
 
-std::filesystem::path StorePath(const Options& options) {
-  return options.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options.prefsPath);
-}
-
 void SeedGenerators(const Options& options) {
   const uint64_t seed =
       options.seed ? *options.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -96,18 +92,26 @@ void ReportUnsetLinks() {
 
 }  // namespace
 
+std::filesystem::path StorePath(const Options& options) {
+  return options.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options.prefsPath);
+}
+
 std::string AnalyticsPathFor(const std::string& prefsPath) {
   return (std::filesystem::path(prefsPath).parent_path() / kAnalyticsFile).string();
 }
 
-bool ComposeGame(eng::Engine& engine, const Options& options) {
+bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested) {
+  const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
   SeedGenerators(options);
   GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
   if (!LoadContent(content)) return false;
+  if (stop()) return true;
   OpenStore(options);
+  if (stop()) return true;
   GGame::RegisterScenes(engine.scenes, std::move(content));
   engine.scenes.LoadScene(GGame::kStartSceneName);
   engine.scenes.ProcessPending();
+  if (stop()) return true;
   StartServices(options);
   ReportUnsetLinks();
   return true;

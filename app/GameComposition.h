@@ -3,6 +3,8 @@
 // the start-up scene, advertising and analytics, and every link between the layers. The binary and the whole-game
 // tests call the same function, so what the tests play is what players get. The window, the trace and the frame
 // clock stay with the caller.
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,12 @@ namespace app {
 
 /// Builds the game into engine from the options' store, settings, remote document and country. False after
 /// logging when the content cannot be read. Every link left unset is logged as an error that names it.
-bool ComposeGame(eng::Engine& engine, const Options& options);
+/// stopRequested is asked between the slow steps; when it says yes the building ends early, and the caller,
+/// which asks it again, ends the start.
+bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested = {});
+
+/// The preference store the options name: --prefs, or the user's data folder.
+std::filesystem::path StorePath(const Options& options);
 
 /// Names of the links between layers that are unset now ("ScreenLinks::DE_Sound", "BusStop::revealPort", ...).
 std::vector<std::string> UnsetLinks();

@@ -1,6 +1,10 @@
 #include "app/InputRecording.h"
 
-#include <fstream>
+#include <cfloat>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/InputFile.h"
 
 namespace app {
 namespace {
@@ -18,6 +22,8 @@ struct KindName {
 constexpr KindName kPointerKinds[] = {{PointerKind::Down, "down"}, {PointerKind::Move, "move"},
                                       {PointerKind::Up, "up"}};
 constexpr const char* kSteer = "steer";
+// No session runs longer than a day of game time; a larger frame number would replay for ever.
+constexpr double kMaxRecordedSeconds = 24.0 * 3600.0;
 
 struct LineError {
   std::string what;
@@ -31,7 +37,11 @@ const Json& Field(const Json& line, const char* key) {
 double Number(const Json& line, const char* key) {
   const Json& v = Field(line, key);
   if (!v.is_number()) throw LineError{std::string("\"") + key + "\" is not a number"};
-  return v.get<double>();
+  const double number = v.get<double>();
+  // Positions and vectors become floats; anything past their range would turn into infinity.
+  if (!std::isfinite(number) || std::abs(number) > FLT_MAX)
+    throw LineError{std::string("\"") + key + "\" is not a finite number"};
+  return number;
 }
 
 int64_t Integer(const Json& line, const char* key) {
@@ -60,10 +70,17 @@ RecordingHeader ReadHeader(const Json& line, const std::string& expectedVersion)
   return h;
 }
 
-RecordedEvent ReadEvent(const Json& line) {
+int64_t Frame(const Json& line, const char* key, const RecordingHeader& header) {
+  const int64_t frame = Integer(line, key);
+  if (frame < 0) throw LineError{std::string("\"") + key + "\" is negative"};
+  if (static_cast<double>(frame) * header.frameTime > kMaxRecordedSeconds)
+    throw LineError{std::string("\"") + key + "\" is past 24 hours of game time"};
+  return frame;
+}
+
+RecordedEvent ReadEvent(const Json& line, const RecordingHeader& header) {
   RecordedEvent r;
-  r.frame = Integer(line, "frame");
-  if (r.frame < 0) throw LineError{"\"frame\" is negative"};
+  r.frame = Frame(line, "frame", header);
   const Json& kind = Field(line, "input");
   const std::string name = kind.is_string() ? kind.get<std::string>() : kind.dump();
   if (name == kSteer) {
@@ -89,12 +106,12 @@ void ReadBody(const Json& line, Recording& out) {
   if (!line.is_object()) throw LineError{"expected a JSON object"};
   if (out.endFrame) throw LineError{"a line after the end line"};
   if (line.contains("end")) {
-    out.endFrame = Integer(line, "end");
+    out.endFrame = Frame(line, "end", out.header);
     const int64_t last = out.events.empty() ? 0 : out.events.back().frame;
     if (*out.endFrame < last) throw LineError{"the end frame comes before the last event"};
     return;
   }
-  RecordedEvent r = ReadEvent(line);
+  RecordedEvent r = ReadEvent(line, out.header);
   if (!out.events.empty() && r.frame < out.events.back().frame) throw LineError{"frames go backwards"};
   out.events.push_back(std::move(r));
 }
@@ -127,19 +144,23 @@ nlohmann::ordered_json EndLine(int64_t frame) { return {{"end", frame}}; }
 
 std::optional<Recording> ReadRecording(const std::string& path, const std::string& expectedVersion,
                                        std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the recording " + path;
+  std::string problem;
+  const std::optional<std::string> text = eng::ReadInputFile(path, eng::kMaxRecordingBytes, problem);
+  if (!text) {
+    error = "the recording " + path + " " + problem;
     return std::nullopt;
   }
+  std::istringstream in(*text);
   Recording out;
-  std::string text;
+  std::string lineText;
   int number = 0;
   try {
-    while (std::getline(in, text)) {
+    while (std::getline(in, lineText)) {
       ++number;
-      if (number > 1 && text.empty()) continue;
-      const Json line = Json::parse(text, nullptr, false);
+      if (number > 1 && lineText.empty()) continue;
+      if (const std::string bad = eng::CheckJsonText(lineText); !bad.empty())
+        throw LineError{bad.substr(bad.find(": ") + 2)};
+      const Json line = Json::parse(lineText, nullptr, false);
       if (line.is_discarded()) throw LineError{"not valid JSON"};
       if (number == 1)
         out.header = ReadHeader(line, expectedVersion);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
+
+#include "engine/core/InputFile.h"
 
 namespace app {
 namespace {
@@ -57,6 +59,16 @@ int SlotNumber(const std::string& s) {
   return n;
 }
 
+// Islands span a few hundred units; a point far past that (or not a number at all) is a typing error.
+constexpr double kMaxCoordinate = 10000.0;
+
+glm::vec2 IslandPoint(double x, double z, const Words& w) {
+  for (double v : {x, z})
+    if (!std::isfinite(v) || std::abs(v) > kMaxCoordinate)
+      throw BadLine{"expected x z between -10000 and 10000, got \"" + w[0] + " " + w[1] + "\""};
+  return {static_cast<float>(x), static_cast<float>(z)};
+}
+
 double Seconds(const std::string& s) {
   double v = 0;
   if (!ParseDouble(s, v) || !(v >= 0) || v > 1e6) throw BadLine{"expected seconds, got \"" + s + "\""};
@@ -85,7 +97,7 @@ WalkTarget ReadTarget(const Words& w) {
   const std::string& head = w[0];
   double x = 0, z = 0;
   if (w.size() == 2 && ParseDouble(w[0], x) && ParseDouble(w[1], z))
-    return {.kind = WalkTarget::Kind::Point, .point = {static_cast<float>(x), static_cast<float>(z)}};
+    return {.kind = WalkTarget::Kind::Point, .point = IslandPoint(x, z, w)};
   if (head == "hire") return NeedCount(w, 1, "hire"), Anchor("HireSpot1");
   if (head == "stop") return NeedCount(w, 2, "stop N"), Anchor("BusStop" + std::to_string(SlotNumber(w[1])));
   if (head == "table") return NeedCount(w, 2, "table N"), Anchor("MoneyTable" + std::to_string(SlotNumber(w[1])));
@@ -217,14 +229,13 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& path, con
 std::optional<ScenarioScript> ScenarioScript::Load(const std::string& path,
                                                    const std::vector<GGame::IslandLayout>& layouts,
                                                    std::vector<std::string>& errors) {
-  std::ifstream in(path);
-  if (!in) {
-    errors.push_back("cannot read the script " + path);
+  std::string problem;
+  const std::optional<std::string> text = eng::ReadInputFile(path, eng::kMaxDocumentBytes, problem);
+  if (!text) {
+    errors.push_back("the script " + path + " " + problem);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(path, text.str(), layouts, errors);
+  return Parse(path, *text, layouts, errors);
 }
 
 bool IsBackGate(const nlohmann::json& values) { return values.is_object() && values.value("back", false); }

@@ -1,7 +1,8 @@
 #include "platform/PublisherSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/InputFile.h"
 
 namespace platform {
 namespace {
@@ -19,14 +20,16 @@ void ReadList(const json& doc, const char* key, std::vector<std::string>& out) {
 }  // namespace
 
 bool PublisherSettings::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "settings file " + path + " cannot be read";
+  std::string problem;
+  const std::optional<std::string> text = eng::ReadInputFile(path, eng::kMaxDocumentBytes, problem);
+  if (!text) {
+    error = "settings file " + path + " " + problem;
     return false;
   }
   PublisherSettings read = *this;
   try {
-    const json doc = json::parse(in);
+    if (problem = eng::CheckJsonText(*text); !problem.empty()) throw std::runtime_error(problem);
+    const json doc = json::parse(*text);
     if (!doc.is_object()) throw std::runtime_error("the document is not an object");
     ReadString(doc, "adAppId", read.adAppId);
     ReadList(doc, "bannerUnits", read.bannerUnits);

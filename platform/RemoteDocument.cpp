@@ -1,16 +1,16 @@
 #include "platform/RemoteDocument.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InputFile.h"
 
 namespace platform {
 
 RemoteValues ParseRemoteDocument(const std::string& text) {
   RemoteValues out;
   try {
+    if (out.error = eng::CheckJsonText(text); !out.error.empty()) return out;
     const auto doc = nlohmann::json::parse(text);
     if (!doc.is_object()) {
       out.error = "the document is not a JSON object";
@@ -25,19 +25,14 @@ RemoteValues ParseRemoteDocument(const std::string& text) {
   return out;
 }
 
-namespace {
-
-RemoteValues ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return RemoteValues{false, "cannot read " + path, {}};
-  std::stringstream text;
-  text << in.rdbuf();
-  RemoteValues parsed = ParseRemoteDocument(text.str());
+RemoteValues ReadRemoteDocument(const std::string& path) {
+  std::string problem;
+  const std::optional<std::string> text = eng::ReadInputFile(path, eng::kMaxDocumentBytes, problem);
+  if (!text) return RemoteValues{false, path + " " + problem, {}};
+  RemoteValues parsed = ParseRemoteDocument(*text);
   if (!parsed.ok) parsed.error = path + ": " + parsed.error;
   return parsed;
 }
-
-}  // namespace
 
 AsyncDocumentRead::~AsyncDocumentRead() {
   if (worker_.joinable()) worker_.join();
@@ -48,7 +43,7 @@ void AsyncDocumentRead::Start(std::string path, std::function<void(RemoteValues)
   eng::MainThreadQueue& queue = eng::Engine::Current().mainThread;
   std::weak_ptr<int> alive = alive_;
   worker_ = std::thread([&queue, alive, path = std::move(path), callback = std::move(callback)] {
-    auto result = std::make_shared<RemoteValues>(ReadFile(path));
+    auto result = std::make_shared<RemoteValues>(ReadRemoteDocument(path));
     queue.Post([alive, result, callback] {
       if (alive.lock()) callback(std::move(*result));
     });

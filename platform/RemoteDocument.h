@@ -18,6 +18,8 @@ struct RemoteValues {
 
 /// Parses a document's text; never throws.
 RemoteValues ParseRemoteDocument(const std::string& text);
+/// Reads and parses the document at path (at most 1 MiB); the error names the path. Never throws.
+RemoteValues ReadRemoteDocument(const std::string& path);
 
 /// One asynchronous read. The callback runs on the main thread (frame phase 2) unless this object is destroyed
 /// first, in which case it never runs.

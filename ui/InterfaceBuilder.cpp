@@ -25,6 +25,7 @@
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
 #include "ui/UIRectLayout.h"
+#include "ui/UnsavedNotice.h"
 
 namespace GGame {
 
@@ -156,6 +157,17 @@ GameObject& BuildHint(Transform& root, const char* name, const std::string& text
     return pill.gameObject();
 }
 
+void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    GameObject& watch = MakeElement(root, "UnsavedNotice", Place::Stretch());
+    const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin}, {1000, s.coinPillHeight * 1.6f});
+    eng::ui::Image& pill = MakeImage(watch.transform(), "Message", below, theme.colors.warning, theme.sprites.pill);
+    pill.raycastTarget = false;
+    MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.unsaved, s.hintFont * 0.7f, theme.colors.text);
+    pill.gameObject().SetActive(false);
+    watch.AddComponent<UnsavedNotice>()->message = &pill.gameObject();
+}
+
 GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {
     eng::ui::Image& cover = MakeImage(root, "LoadingScreen", Place::Stretch(), theme.colors.cover);
     MakeLabel(cover.transform(), "Title", Place::At(kCentre, {0, 120}, {1000, 180}), theme.texts.hallTitle,
@@ -227,6 +239,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
     GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
     GameObject& top = MakeElement(t, "Top", Place::Stretch());
+    BuildUnsavedNotice(t, theme);
     GameObject& cover = BuildLoadingCover(t, theme);
 
     auto& manager = *root.AddComponent<UIManager>();

@@ -1,10 +1,10 @@
 #include "ui/UITheme.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
+#include "engine/core/InputFile.h"
 #include "game/core/Content.h"
 
 namespace GGame {
@@ -63,12 +63,17 @@ void ReadGroup(const json& document, const char* group, const Entries<T>& entrie
 std::string UITheme::DefaultPath() { return (ContentRoot() / "ui" / "theme.json").string(); }
 
 bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) {
-    std::ifstream file(path);
-    if (!file) {
-        problems.push_back(path + ": cannot be read; the built-in theme is used");
+    std::string problem;
+    const std::optional<std::string> text = eng::ReadInputFile(path, eng::kMaxDocumentBytes, problem);
+    if (!text) {
+        problems.push_back(path + ": " + problem + "; the built-in theme is used");
         return false;
     }
-    const json document = json::parse(file, nullptr, false);
+    if (problem = eng::CheckJsonText(*text); !problem.empty()) {
+        problems.push_back(path + ": " + problem + "; the built-in theme is used");
+        return false;
+    }
+    const json document = json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         problems.push_back(path + ": is not a JSON object; the built-in theme is used");
         return false;
@@ -93,7 +98,7 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
     Texts& t = texts;
     ReadGroup<std::string>(document, "texts",
                            {{"settingsTitle", &t.settingsTitle}, {"sound", &t.sound}, {"vibration", &t.vibration},
-                            {"loading", &t.loading}, {"noMoney", &t.noMoney}, {"full", &t.full}, {"hallTitle", &t.hallTitle},
+                            {"loading", &t.loading}, {"noMoney", &t.noMoney}, {"full", &t.full}, {"unsaved", &t.unsaved}, {"hallTitle", &t.hallTitle},
                             {"play", &t.play}, {"resetLabel", &t.resetLabel}},
                            path, problems);
     Sprites& p = sprites;

@@ -51,6 +51,8 @@ struct UITheme {
         std::string loading = "Loading...";
         std::string noMoney = "Not enough cash!";
         std::string full = "full";
+        std::string unsaved =
+            "Progress cannot be saved right now (is the disk full?).\nPlay on: it is saved as soon as it can be.";
         std::string hallTitle = "Crowd Isles";
         std::string play = "Play";
         std::string resetLabel = "Reset";

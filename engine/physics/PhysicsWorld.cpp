@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <spdlog/spdlog.h>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +46,23 @@ struct PlanePose {
 };
 PlanePose PoseOf(const Transform& t) { return {ToPlane(t.position()), PlaneAngle(t.rotation())}; }
 
+bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(glm::vec3 v) { return Finite(glm::vec2(v.x, v.z)) && std::isfinite(v.y); }
+
+// A non-finite position or velocity (a direction normalised from nothing, a bad script point) would put a body
+// everywhere at once for Box2D, inside every trigger. It never gets there: the body stays where it was simulated
+// last, at rest, and its object is put back there.
+bool IsFinite(const Rigidbody& rb) {
+  return Finite(rb.transform().position()) && Finite(rb.velocity) && std::isfinite(PoseOf(rb.transform()).angle);
+}
+
+void PutBack(Rigidbody& rb, const b2Body& body) {
+  const b2Vec2 at = body.GetPosition();
+  const glm::vec3 p = rb.transform().position();
+  rb.transform().setPosition({at.x, std::isfinite(p.y) ? p.y : 0.0f, at.y});
+  rb.velocity = glm::vec3(0.0f);
+}
+
 }  // namespace
 
 // Copies Box2D's sensor begin / end callbacks; they are transient and the world is locked while they run.
@@ -76,7 +94,10 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Step(float dt) {
-  // 1. What game code changed since the last step. Colliders first: new fixtures reset a body's mass.
+  // 1. What game code changed since the last step. Colliders first: new fixtures reset a body's mass. Nothing
+  //    non-finite gets past here: one such shape or velocity would spoil the whole simulation.
+  for (Rigidbody* rb : activeBodies_)
+    if (!IsFinite(*rb)) KeepFinite(*rb, *BodyOf(rb->id_));
   SyncColliders();
   SyncBodies(dt);
   // 2. The plane simulation; sensor events land in the queue.
@@ -139,6 +160,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
   entry.synced = inputs;
   Rigidbody* body = FindBodyFor(collider);
   const Footprint world = collider.WorldFootprint();
+  if (!Finite(world.center) || !std::isfinite(world.angle)) return;  // kept as it was until it is placed again
   PlanePose pose{world.center, world.angle};
   b2Body* target = nullptr;
   if (body) {
@@ -264,6 +286,7 @@ void PhysicsWorld::SyncBodies(float dt) {
       const b2MassData mass{.mass = rb->mass, .center = {0, 0}, .I = 0};
       body->SetMassData(&mass);
     }
+    if (rb->moveTarget_ && !Finite(*rb->moveTarget_)) rb->moveTarget_.reset();
     if (rb->moveTarget_ && type == b2_dynamicBody) {
       rb->transform().setPosition(*rb->moveTarget_);
       rb->moveTarget_.reset();
@@ -278,6 +301,7 @@ void PhysicsWorld::SyncBodies(float dt) {
     if (!rb->gameObject().GetComponent<VerticalFall>()) change.y = 0;
     rb->velocity += change;
     rb->velocityChange_ = rb->acceleration_ = glm::vec3(0.0f);
+    if (!Finite(rb->velocity)) rb->velocity = glm::vec3(0.0f);
     glm::vec2 planeVelocity = ToPlane(rb->velocity);
     if (type == b2_kinematicBody)
       planeVelocity = rb->moveTarget_ ? (ToPlane(*rb->moveTarget_) - pose.position) / dt : glm::vec2(0.0f);
@@ -287,6 +311,14 @@ void PhysicsWorld::SyncBodies(float dt) {
     const bool idle = type == b2_kinematicBody && !rb->moveTarget_ && !body->GetFixtureList();
     if (body->IsEnabled() == idle) body->SetEnabled(!idle);
   }
+}
+
+void PhysicsWorld::KeepFinite(Rigidbody& rb, const b2Body& body) {
+  if (!rb.nonFiniteLogged_)
+    spdlog::warn("physics: {} got a position or velocity that is not a number; it stays at its last place",
+                 rb.gameObject().name);
+  rb.nonFiniteLogged_ = true;
+  PutBack(rb, body);
 }
 
 bool PhysicsWorld::StaysLeftOut(const Rigidbody& rb, const b2Body& body) {

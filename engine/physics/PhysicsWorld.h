@@ -98,6 +98,8 @@ private:
   b2Body* BodyOf(BodyId id) const;
   void SyncBodies(float dt);
   static bool StaysLeftOut(const Rigidbody& rb, const b2Body& body);
+  /// A body whose position or velocity is not finite goes back to where it was simulated last, at rest.
+  static void KeepFinite(Rigidbody& rb, const b2Body& body);
   void SyncColliders();
   void SyncCollider(ColliderEntry& entry);
   void DropFixture(ColliderEntry& entry);

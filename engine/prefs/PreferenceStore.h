@@ -43,6 +43,11 @@ public:
     /// The text is written for the player and stays set for the store's lifetime.
     virtual std::string RecoveryNotice() const { return {}; }
 
+    /// True while writes could not reach the file (a full disk) and are kept in memory; the player should be told.
+    virtual bool HasUnsavedWrites() const { return false; }
+    /// Tries again to write what is kept in memory; cheap to call every frame (it tries at most once a second).
+    virtual void RetrySaving() {}
+
 protected:
     friend class PreferenceTransaction;
     /// Called for the outermost scope only.

@@ -1,9 +1,12 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 #include <climits>
+#include <cstdlib>
 #include <ctime>
 #include <set>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
@@ -33,6 +36,18 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     sqlite3_bind_text(stmt, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// Key, kind and value for the upsert statement; the variant lists the entry kinds in kind order.
+void BindEntry(sqlite3_stmt* stmt, std::string_view key, const UnsavedWrites::Value& value) {
+    BindText(stmt, 1, key);
+    sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()) + 1);
+    std::visit([stmt](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) sqlite3_bind_int(stmt, 3, v);
+        else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(stmt, 3, v);
+        else BindText(stmt, 3, v);
+    }, value);
+}
+
 bool IsCorruption(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -59,10 +74,16 @@ constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
 void SqlitePreferenceStore::Finalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : m_path(std::move(path)) { Open(); }
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : m_path(std::move(path)) {
+    if (const char* fullDisk = std::getenv("CROWD_ISLES_FULL_DISK")) m_fullDiskSwitch = fullDisk;
+    Open();
+}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (m_db && !sqlite3_get_autocommit(m_db)) Exec("COMMIT");
+    if (!SaveWaiting())
+        spdlog::error("prefs: {} still takes no writes; {} changes of this session are lost", m_path.string(),
+                      m_unsaved.Size());
     CloseDb();
 }
 
@@ -289,7 +310,7 @@ bool SqlitePreferenceStore::Exec(const char* sql) {
 // Entries
 
 void SqlitePreferenceStore::ReportFailure(const char* what, std::string_view key, int rc) const {
-    // One line per streak of failures: a full disk would otherwise log on every physics step.
+    // One line per streak of failures: a failing disk would otherwise log on every physics step.
     if (m_failing) return;
     m_failing = true;
     spdlog::error("prefs: {} \"{}\" failed: {} ({})", what, key, m_db ? sqlite3_errmsg(m_db) : "no database",
@@ -307,7 +328,16 @@ sqlite3_stmt* SqlitePreferenceStore::SelectValue(std::string_view key, EntryKind
     return nullptr;
 }
 
+UnsavedWrites::Lookup SqlitePreferenceStore::Waiting(std::string_view key) const {
+    if (const UnsavedWrites::Lookup inGroup = m_group.Find(key); inGroup.known && m_staging) return inGroup;
+    return m_unsaved.Find(key);
+}
+
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    if (const auto waiting = Waiting(key); waiting.known) {
+        const int* value = waiting.value ? std::get_if<int>(waiting.value) : nullptr;
+        return value ? *value : defaultValue;
+    }
     if (!m_select) return defaultValue;
     StatementUse use(m_select.get());
     sqlite3_stmt* row = SelectValue(key, EntryKind::Int);
@@ -317,6 +347,10 @@ int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const 
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    if (const auto waiting = Waiting(key); waiting.known) {
+        const double* value = waiting.value ? std::get_if<double>(waiting.value) : nullptr;
+        return value ? static_cast<float>(*value) : defaultValue;
+    }
     if (!m_select) return defaultValue;
     StatementUse use(m_select.get());
     sqlite3_stmt* row = SelectValue(key, EntryKind::Float);
@@ -327,6 +361,10 @@ float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) 
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (const auto waiting = Waiting(key); waiting.known) {
+        const std::string* value = waiting.value ? std::get_if<std::string>(waiting.value) : nullptr;
+        return value ? *value : std::string(defaultValue);
+    }
     if (!m_select) return std::string(defaultValue);
     StatementUse use(m_select.get());
     sqlite3_stmt* row = SelectValue(key, EntryKind::String);
@@ -335,38 +373,81 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 0)));
 }
 
-void SqlitePreferenceStore::StepWrite(sqlite3_stmt* stmt, const char* what, std::string_view key) {
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_DONE)
-        m_failing = false;
-    else
-        ReportFailure(what, key, rc);
+bool SqlitePreferenceStore::FullDiskSwitch() const {
+    std::error_code ec;
+    return !m_fullDiskSwitch.empty() && fs::exists(m_fullDiskSwitch, ec);
 }
 
-template <class Bind>
-void SqlitePreferenceStore::Upsert(std::string_view key, EntryKind kind, Bind bindValue) {
+int SqlitePreferenceStore::StepWrite(sqlite3_stmt* stmt) {
+    if (FullDiskSwitch()) return SQLITE_FULL;
+    return sqlite3_step(stmt);
+}
+
+bool SqlitePreferenceStore::WriteValue(std::string_view key, const Value& value) {
     sqlite3_stmt* stmt = m_upsert.get();
-    if (!stmt) return;
+    if (!stmt) return true;
+    StatementUse use(stmt);
+    BindEntry(stmt, key, value);
+    const int rc = StepWrite(stmt);
+    if (rc != SQLITE_DONE) StartWaiting("writing", key, rc);
+    return rc == SQLITE_DONE;
+}
+
+bool SqlitePreferenceStore::WriteDeletion(std::string_view key) {
+    sqlite3_stmt* stmt = m_delete.get();
+    if (!stmt) return true;
     StatementUse use(stmt);
     BindText(stmt, 1, key);
-    sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
-    bindValue(stmt);
-    StepWrite(stmt, "writing", key);
+    const int rc = StepWrite(stmt);
+    if (rc != SQLITE_DONE) StartWaiting("deleting", key, rc);
+    return rc == SQLITE_DONE;
+}
+
+void SqlitePreferenceStore::Write(std::string_view key, const Value* value) {
+    auto keep = [&](UnsavedWrites& into) { value ? into.Put(key, *value) : into.Delete(key); };
+    if (m_inGroup) keep(m_group);  // kept until the group commits: a failed commit loses the whole group
+    if (m_staging) {
+        if (!m_inGroup) {
+            keep(m_unsaved);
+            RetrySaving();
+        }
+        return;
+    }
+    const bool written = value ? WriteValue(key, *value) : WriteDeletion(key);
+    if (!written && !m_inGroup) keep(m_unsaved);
+}
+
+void SqlitePreferenceStore::StartWaiting(const char* what, std::string_view key, int rc) {
+    if (m_staging) return;
+    spdlog::error("prefs: {} \"{}\" failed: {}; progress is kept in memory and saved once {} takes writes again",
+                  what, key, sqlite3_errstr(rc), m_path.string());
+    m_failing = true;
+    m_staging = true;
+    m_lastRetry = std::chrono::steady_clock::now();
+    // A failed statement may have ended the group's transaction already; what it held waits in m_group.
+    if (m_inGroup && !sqlite3_get_autocommit(m_db)) {
+        StatementUse use(m_rollback.get());
+        sqlite3_step(m_rollback.get());
+    }
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-    Upsert(key, EntryKind::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    const Value v = value;
+    Write(key, &v);
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
-    Upsert(key, EntryKind::Float, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+    const Value v = static_cast<double>(value);
+    Write(key, &v);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Upsert(key, EntryKind::String, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
+    const Value v = std::string(value);
+    Write(key, &v);
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    if (const auto waiting = Waiting(key); waiting.known) return waiting.value != nullptr;
     sqlite3_stmt* stmt = m_has.get();
     if (!stmt) return false;
     StatementUse use(stmt);
@@ -376,60 +457,137 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
-void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-    sqlite3_stmt* stmt = m_delete.get();
-    if (!stmt) return;
-    StatementUse use(stmt);
-    BindText(stmt, 1, key);
-    StepWrite(stmt, "deleting", key);
-}
+void SqlitePreferenceStore::DeleteKey(std::string_view key) { Write(key, nullptr); }
 
 void SqlitePreferenceStore::DeleteAll() {
-    sqlite3_stmt* stmt = m_deleteAll.get();
-    if (!stmt) return;
-    StatementUse use(stmt);
-    StepWrite(stmt, "deleting", "every key");
+    if (m_inGroup) m_group.DeleteAll();
+    if (!m_staging) {
+        sqlite3_stmt* stmt = m_deleteAll.get();
+        if (!stmt) return;
+        StatementUse use(stmt);
+        const int rc = StepWrite(stmt);
+        if (rc == SQLITE_DONE) return;
+        StartWaiting("deleting", "every key", rc);
+    }
+    if (!m_inGroup) m_unsaved.DeleteAll();
 }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() const {
-    std::vector<std::string> keys;
+    std::set<std::string> keys;
     sqlite3_stmt* stmt = m_keys.get();
-    if (!stmt) return keys;
-    StatementUse use(stmt);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        keys.emplace_back(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    const bool fileCounts = !m_unsaved.ClearsAll() && !(m_staging && m_group.ClearsAll());
+    if (stmt && fileCounts) {
+        StatementUse use(stmt);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            keys.emplace(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        }
+        if (rc != SQLITE_DONE) ReportFailure("listing", "every key", rc);
     }
-    if (rc != SQLITE_DONE) ReportFailure("listing", "every key", rc);
-    return keys;
+    for (const UnsavedWrites* waiting : {&m_unsaved, m_staging ? &m_group : nullptr}) {
+        if (!waiting) continue;
+        for (const auto& [key, value] : waiting->Entries()) {
+            if (value) keys.insert(key);
+            else keys.erase(key);
+        }
+    }
+    return {keys.begin(), keys.end()};
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Groups and durability
 
 void SqlitePreferenceStore::BeginGroup() {
-    if (!m_begin) return;
+    m_inGroup = true;
+    m_group.Clear();
+    if (!m_begin || m_staging) return;
     StatementUse use(m_begin.get());
     if (const int rc = sqlite3_step(m_begin.get()); rc != SQLITE_DONE)
         ReportFailure("starting a transaction for", "a group of writes", rc);
 }
 
 void SqlitePreferenceStore::EndGroup(bool commit) {
+    m_inGroup = false;
     // BeginGroup may have failed, in which case the writes were committed one by one.
-    if (!m_db || sqlite3_get_autocommit(m_db)) return;
-    if (commit) {
-        StatementUse use(m_commit.get());
-        const int rc = sqlite3_step(m_commit.get());
-        if (rc == SQLITE_DONE) return;
-        ReportFailure("committing", "a group of writes", rc);
+    if (m_db && !sqlite3_get_autocommit(m_db)) {
+        if (commit) {
+            StatementUse use(m_commit.get());
+            const int rc = StepWrite(m_commit.get());
+            if (rc == SQLITE_DONE) {
+                m_group.Clear();
+                return;
+            }
+            m_inGroup = true;  // so the open transaction is rolled back below
+            StartWaiting("committing", "a group of writes", rc);
+            m_inGroup = false;
+        }
+        // A failed COMMIT leaves the transaction open; it must not swallow the writes that follow.
+        if (!sqlite3_get_autocommit(m_db)) {
+            StatementUse use(m_rollback.get());
+            sqlite3_step(m_rollback.get());
+        }
     }
-    // A failed COMMIT leaves the transaction open; it must not swallow the writes that follow.
-    StatementUse use(m_rollback.get());
-    sqlite3_step(m_rollback.get());
+    if (commit && m_staging) {
+        m_unsaved.Absorb(m_group);
+        RetrySaving();
+    }
+    m_group.Clear();
+}
+
+void SqlitePreferenceStore::RetrySaving() {
+    if (!m_staging || m_inGroup) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastRetry < std::chrono::seconds(1)) return;
+    m_lastRetry = now;
+    SaveWaiting();
+}
+
+bool SqlitePreferenceStore::SaveWaiting() {
+    if (!m_staging || m_inGroup) return !m_staging;
+    if (m_unsaved.Empty()) {
+        m_staging = m_failing = false;
+        return true;
+    }
+    if (!m_db || !sqlite3_get_autocommit(m_db) || !Exec("BEGIN IMMEDIATE")) return false;
+    bool written = true;
+    auto run = [&](sqlite3_stmt* stmt) {
+        if (!written || !stmt) return;
+        written = StepWrite(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    };
+    if (m_unsaved.ClearsAll()) run(m_deleteAll.get());
+    for (const auto& [key, value] : m_unsaved.Entries()) {
+        if (value) {
+            sqlite3_stmt* stmt = m_upsert.get();
+            BindEntry(stmt, key, *value);
+            run(stmt);
+        } else {
+            BindText(m_delete.get(), 1, key);
+            run(m_delete.get());
+        }
+    }
+    if (written) {
+        StatementUse use(m_commit.get());
+        written = StepWrite(m_commit.get()) == SQLITE_DONE;
+    }
+    if (!written) {
+        if (!sqlite3_get_autocommit(m_db)) Exec("ROLLBACK");
+        return false;
+    }
+    spdlog::info("prefs: {} takes writes again; the {} changes kept in memory are saved", m_path.string(),
+                 m_unsaved.Size());
+    m_unsaved.Clear();
+    m_staging = m_failing = false;
+    return true;
 }
 
 void SqlitePreferenceStore::Checkpoint() {
+    if (m_staging) {
+        m_lastRetry = {};
+        RetrySaving();
+    }
     if (!m_db || !m_persistent || !sqlite3_get_autocommit(m_db)) return;
     const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)

@@ -14,11 +14,19 @@
 //  - a file that cannot be used for other reasons (permissions, locked, I/O errors) is left alone and the store
 //    keeps its entries in memory for this session.
 // The last two cases set RecoveryNotice().
+//
+// Writes that fail (a full disk) lose nothing: from the first failure on, every write is kept in memory, where
+// reads see it, and all of them are written together in one transaction when RetrySaving() (at most once a second),
+// a later write or Checkpoint() finds room again. A streak of failures is logged once, when it starts, and once
+// when it ends. For tests, while the file named by $CROWD_ISLES_FULL_DISK exists every write fails as on a full disk.
 
 #include "engine/prefs/PreferenceStore.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+
+#include "engine/prefs/UnsavedWrites.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -50,6 +58,8 @@ public:
     std::vector<std::string> Keys() const override;
     void Checkpoint() override;
     std::string RecoveryNotice() const override { return m_notice; }
+    bool HasUnsavedWrites() const override { return m_staging; }
+    void RetrySaving() override;
 
     /// False when the file could not be used and entries live in memory for this session only.
     bool IsPersistent() const { return m_persistent; }
@@ -76,9 +86,21 @@ private:
     Statement Prepare(const char* sql);
     bool Exec(const char* sql);
 
+    using Value = UnsavedWrites::Value;
     sqlite3_stmt* SelectValue(std::string_view key, EntryKind kind) const;
-    template <class Bind> void Upsert(std::string_view key, EntryKind kind, Bind bindValue);
-    void StepWrite(sqlite3_stmt* stmt, const char* what, std::string_view key);
+    /// The value a key reads while writes wait in memory; `known` false when the file decides.
+    UnsavedWrites::Lookup Waiting(std::string_view key) const;
+    /// Runs one write statement; the test switch makes it fail as on a full disk.
+    int StepWrite(sqlite3_stmt* stmt);
+    bool WriteValue(std::string_view key, const Value& value);
+    bool WriteDeletion(std::string_view key);
+    /// A write of the session: into the file, or into memory while writes wait. `value` null: delete the key.
+    void Write(std::string_view key, const Value* value);
+    /// The first failure of a streak: logged once; from now on writes wait in memory.
+    void StartWaiting(const char* what, std::string_view key, int rc);
+    /// Writes everything that waits in one transaction; true when nothing waits any more.
+    bool SaveWaiting();
+    bool FullDiskSwitch() const;
     void ReportFailure(const char* what, std::string_view key, int rc) const;
 
     void BeginGroup() override;
@@ -89,6 +111,12 @@ private:
     std::string m_notice;
     bool m_persistent = false;
     mutable bool m_failing = false;  // a failure was logged and nothing has succeeded since
+    bool m_staging = false;          // writes wait in memory until the file takes them again
+    bool m_inGroup = false;
+    UnsavedWrites m_unsaved;         // waiting writes of finished groups and single calls
+    UnsavedWrites m_group;           // the current group's writes, kept until it commits
+    std::chrono::steady_clock::time_point m_lastRetry{};
+    std::filesystem::path m_fullDiskSwitch;
     sqlite3* m_db = nullptr;
 
     Statement m_select, m_upsert, m_has, m_delete, m_deleteAll, m_keys, m_begin, m_commit, m_rollback;

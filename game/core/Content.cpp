@@ -1,6 +1,6 @@
 #include "game/core/Content.h"
 
-#include <fstream>
+#include "engine/core/InputFile.h"
 
 namespace GGame {
 
@@ -18,12 +18,13 @@ std::string ContentError::Message() const {
 std::optional<nlohmann::json> ReadContentJson(const std::string& relativePath, ContentError& error) {
   const std::filesystem::path file = ContentRoot() / relativePath;
   error = {file.string(), "", ""};
-  std::ifstream in(file);
-  if (!in) {
-    error.what = "cannot be opened";
+  const std::optional<std::string> text = eng::ReadInputFile(file, eng::kMaxDocumentBytes, error.what);
+  if (!text) return std::nullopt;
+  if (std::string problem = eng::CheckJsonText(*text); !problem.empty()) {
+    error.what = "is not usable JSON (" + problem + ")";
     return std::nullopt;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded()) {
     error.what = "is not valid JSON";
     return std::nullopt;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kPlaceCount = 8;  // stops and dorms across the three islands, numbered 1 to 8
 constexpr int kIslandCount = 3;
+constexpr std::size_t kMaxDormSpots = 24;  // changing spots a dorm has room for
 
 // A missing value keeps the template's; a malformed one does too, and says so.
 glm::vec3 Vec3(const AnchorDef& def, const char* key, glm::vec3 fallback) {
@@ -39,8 +40,9 @@ std::vector<glm::vec3> Points(const AnchorDef& def, const char* key, std::vector
     if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) break;
     points.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
   }
-  if (!points.empty() && points.size() == list.size()) return points;
-  spdlog::error("content: {}/{} is not a list of [x, y, z]; the built-in spots are used", def.name, key);
+  if (!points.empty() && points.size() == list.size() && points.size() <= kMaxDormSpots) return points;
+  spdlog::error("content: {}/{} is not a list of at most {} [x, y, z]; the built-in spots are used", def.name, key,
+                kMaxDormSpots);
   return fallback;
 }
 

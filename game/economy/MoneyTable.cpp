@@ -1,6 +1,7 @@
 #include "game/economy/MoneyTable.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <string>
 
@@ -20,6 +21,16 @@ namespace GGame {
 namespace {
 constexpr const char* kCashEvent = "cash";
 constexpr const char* kTutorialEndEvent = "tutorial_end";
+
+// Every stored bundle becomes an object at start: a damaged height of millions would take minutes and gigabytes.
+int BoundedHeight(IntAttrValue& height) {
+  const int stored = height.Value();
+  if (stored >= 0 && stored <= MoneyTable::kMaxHeight) return stored;
+  const int kept = std::clamp(stored, 0, MoneyTable::kMaxHeight);
+  spdlog::warn("profile: {} is {}, outside 0 to {}; {} is kept", height.Name, stored, MoneyTable::kMaxHeight, kept);
+  height.SetValue(kept);
+  return kept;
+}
 }  // namespace
 
 glm::vec3 MoneyTable::SlotPosition(glm::vec3 start, int index) {
@@ -39,8 +50,8 @@ void MoneyTable::Start() {
 }
 
 void MoneyTable::Init() {
-  const IntAttrValue* height = GetValue();
-  const int stored = height ? height->Value() : 0;
+  IntAttrValue* height = GetValue();
+  const int stored = height ? BoundedHeight(*height) : 0;
   for (int i = 0; i < stored && cash; ++i) {
     eng::GameObject* bundle = cash(&transform());
     if (!bundle) break;

@@ -26,6 +26,9 @@ class PlayerController;
 class MoneyTable : public eng::Behaviour {
 public:
   static constexpr int kSlotCount = 60;
+  /// Most bundles a stored stack may hold. Play piles bundles past the 60 slots on the top one, so a real height
+  /// can pass kSlotCount; a stored height above this (or below 0) is damage and is clamped at start, with a log line.
+  static constexpr int kMaxHeight = 10 * kSlotCount;
   static constexpr int kLayerSlots = 6;
   static constexpr int kRowSlots = 3;
   /// Slot offsets in table units: per column, per layer (up), per row (back).

@@ -1,9 +1,9 @@
 #include "game/meta/ShopAssets.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/InputFile.h"
 #include "game/core/Content.h"
 
 namespace GGame {
@@ -49,15 +49,17 @@ ShopControlData ReadControl(const json& j) {
 template <class Item, class Read>
 std::vector<Item> ReadList(const std::string& path, Read read, std::vector<std::string>& problems) {
     std::vector<Item> items;
-    std::ifstream file(path);
-    if (!file) {
-        problems.push_back(path + ": cannot be read; the catalogue is empty");
+    std::string problem;
+    const std::optional<std::string> text = eng::ReadInputFile(path, eng::kMaxDocumentBytes, problem);
+    if (!text) {
+        problems.push_back(path + ": " + problem + "; the catalogue is empty");
         return items;
     }
     json root;
     try {
-        root = json::parse(file);
-    } catch (const json::exception& e) {
+        if (problem = eng::CheckJsonText(*text); !problem.empty()) throw std::runtime_error(problem);
+        root = json::parse(*text);
+    } catch (const std::exception& e) {
         problems.push_back(path + ": not JSON (" + e.what() + "); the catalogue is empty");
         return items;
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/InputFile.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace GGame {
@@ -49,6 +50,9 @@ std::string ShopData::ToJson(const SaveData& data) {
 bool ShopData::FromJson(const std::string& text, SaveData& data, std::string& error) {
     data = {};
     try {
+        if (text.size() > eng::kMaxDocumentBytes) throw std::invalid_argument("the saved text is larger than 1 MiB");
+        if (const std::string problem = eng::CheckJsonText(text); !problem.empty())
+            throw std::invalid_argument(problem);
         const auto root = nlohmann::json::parse(text);
         if (root.is_null()) return true;
         if (!root.is_object()) throw std::invalid_argument("the saved text is not an object");

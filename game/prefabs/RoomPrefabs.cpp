@@ -40,6 +40,10 @@ constexpr float kRoomDepth = 10.0f;
 constexpr float kWallHeight = 2.2f;
 /// Red-light spots are scaled so a contestant starts 4 units in front of its spot and ends 0.96 from it.
 constexpr float kRedLightSpotScale = 16.0f;
+// What fits a room: more would overlap and only cost objects (a layout asking for a million hangs the start).
+constexpr int kMaxRoomSpots = 24;
+constexpr int kMaxRoomRows = 6;
+constexpr int kMaxGlassRows = 24;
 /// The table's stack slots are laid out in fiftieths of a unit, like the queues.
 constexpr float kTableHeight = 0.9f;
 constexpr glm::vec3 kTableTrigger{0.09f, 0.02f, 0.06f};
@@ -158,7 +162,7 @@ void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values) {
   eng::Transform& root = anchor.transform();
   eng::GameObject* points = eng::CreateGameObject("FirePoints", &root);
   points->AddComponent<FirePoints>();
-  const int spots = values.Int("spots", 6);
+  const int spots = values.Count("spots", 6, 1, kMaxRoomSpots);
   const float spacing = (kRoomWidth - 2.0f) / static_cast<float>(std::max(spots - 1, 1));
   for (int i = 0; i < spots; ++i) {
     const float x = -(kRoomWidth - 2.0f) / 2 + spacing * static_cast<float>(i);
@@ -183,8 +187,8 @@ void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values) {
   const bool marble = room->idx == DalgonaRoom::kMarbleIdx;
   BuildShell(*room, marble ? palette::kWood : palette::kTracksuit, kRoomDepth / 2);
   eng::Transform& root = anchor.transform();
-  const int columns = values.Int("columns", 3);
-  const int rows = values.Int("rows", 2);
+  const int columns = values.Count("columns", 3, 1, kMaxRoomRows);
+  const int rows = values.Count("rows", 2, 1, kMaxRoomRows);
   int i = 0;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c, ++i) {
@@ -220,7 +224,7 @@ void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values) {
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
   BuildShell(*room, palette::kSea, -kRoomDepth / 2);
-  const int panes = std::max(values.Int("glassRows", 5), GamePerson::kLuckyLandings + 1);
+  const int panes = values.Count("glassRows", 5, GamePerson::kLuckyLandings + 1, kMaxGlassRows);
   Lane(*room, -2.0f, room->LeftLadderPoint, room->LeftRowLeft, room->LeftRowRight, panes);
   Lane(*room, 2.0f, room->RightLadderPoint, room->RightRowLeft, room->RightRowRight, panes);
 }

@@ -180,3 +180,35 @@ TEST_F(PhysicsTest, RestingKinematicBodyGivenATriggerLaterSeesTheAvatar) {
   EXPECT_EQ(log->Count("exit"), 1);
   EXPECT_NEAR(carrier->transform().position().z, 6.9f, 1e-4f);
 }
+
+// A direction normalised from nothing or a script's "walk nan nan" must not reach Box2D: a body at a non-finite
+// place overlaps every trigger at once. Such a body stays where it was simulated last.
+TEST_F(PhysicsTest, ANonFiniteVelocityOrPositionNeverReachesTheSimulation) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    glm::vec3 velocity;
+    glm::vec3 teleport;  // set on the Transform by game code; finite means "none"
+  };
+  const Case cases[] = {{"nan velocity", {nan, 0, nan}, {0, 0, 0}}, {"infinite velocity", {inf, 0, -inf}, {0, 0, 0}},
+                        {"nan position", {0, 0, 0}, {nan, 0, nan}}, {"infinite position", {0, 0, 0}, {inf, 0, 0}}};
+  std::vector<std::pair<GameObject*, TriggerLog*>> placed;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const float z = 10.0f * static_cast<float>(i);
+    auto* zoneLog = MakeBox("zone", {6, 0, z}, {2, 1, 2}, true)->AddComponent<TriggerLog>();
+    GameObject* avatar = MakeAvatar({0, 0, z});
+    avatar->AddComponent<Walker>()->velocity = cases[i].velocity;
+    placed.emplace_back(avatar, zoneLog);
+  }
+  Step(1);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    if (!std::isfinite(cases[i].teleport.x)) placed[i].first->transform().setPosition(cases[i].teleport);
+  RunSeconds(0.5);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const glm::vec3 p = placed[i].first->transform().position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(p.z, 10.0f * static_cast<float>(i), 1e-3f);
+    EXPECT_EQ(placed[i].second->Count("enter"), 0);
+  }
+}

@@ -6,15 +6,22 @@ import argparse
 import json
 import os
 import random
+import re
 import shutil
+import signal
 import sqlite3
+import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 import game_store as gs
 
 RUN = ["--headless", "--fast", "--frames", "30"]
+ENDLESS = "/dev/zero"
+DEEP = "[" * 100000 + "]" * 100000
+TOO_LARGE = "larger than the limit"
 
 
 class Case:
@@ -69,6 +76,13 @@ class Workspace:
         """The valid store's values that the store at path no longer holds, as {key: (kept, now)}."""
         entries = gs.read_store(path)
         return {k: (v, entries.get(k)) for k, v in self.kept.items() if entries.get(k) != v}
+
+    def progress_lost(self, path):
+        """For a store a session played on: the unlock flags and the finished tutorial that went back."""
+        entries = gs.read_store(path)
+        return [k for k, v in self.kept.items()
+                if k.startswith(("UnLockBustop", "UnLockDorm", "UnLockWooden", "UnLockDalgona", "UnLockBridge",
+                                 "FinishGuide")) and gs.unlocked(self.kept, k) and not gs.unlocked(entries, k)]
 
     def check_store_kept(self, label, untouched):
         """Every value of the valid store is still there; untouched: not even its bytes may have changed."""
@@ -140,6 +154,180 @@ def locked_store(ws):
                          f"{output[-2000:]}")
     if path.read_bytes() != before or ws.lost(path):
         raise gs.Failure(f"locked store: the file changed, lost (kept, now) {ws.lost(path)}")
+
+
+def lock_held(store):
+    """True while some process holds the store's session lock. Read from /proc/locks: probing with flock itself
+    would, for an instant, hold the lock the game is about to take."""
+    try:
+        inode = os.stat(str(store) + ".lock").st_ino
+    except FileNotFoundError:
+        return False
+    with open("/proc/locks") as locks:
+        return any(" FLOCK " in line and line.split()[5].endswith(f":{inode}") for line in locks)
+
+
+def start_game(ws, store, extra, env=None):
+    proc = subprocess.Popen([ws.game, "--headless", "--fast", "--prefs", str(store), *extra], stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True, errors="replace", env=env or gs.sanitizer_env())
+    deadline = time.monotonic() + 60
+    while not lock_held(store):
+        if proc.poll() is not None or time.monotonic() > deadline:
+            proc.kill()
+            raise gs.Failure(f"the game did not take the store's lock: {proc.communicate()[0][-2000:]}")
+        time.sleep(0.01)
+    return proc
+
+
+def finish(proc, label, timeout=60):
+    try:
+        output = proc.communicate(timeout=timeout)[0]
+    except subprocess.TimeoutExpired as hung:
+        proc.kill()
+        raise gs.Failure(f"{label}: still running {timeout} s after it was asked to quit") from hung
+    gs.check_no_crash(label, proc.returncode, output)
+    return proc.returncode, output
+
+
+def two_copies(ws):
+    """A second copy on a store in use refuses to start (exit 1), says why and writes nothing, not even its trace."""
+    path = ws.root / "shared.sqlite3"
+    shutil.copy(ws.store, path)
+    first = start_game(ws, path, ["--autoplay", "--seconds", "100000"])
+    try:
+        trace = ws.root / "second-trace.jsonl"
+        code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(path), "--trace", str(trace)],
+                                   env=gs.sanitizer_env())
+        gs.check_no_crash("second copy", code, output)
+        if code != 1 or "in use by another copy" not in output or str(path) not in output:
+            raise gs.Failure(f"second copy: exit {code}, expected 1 naming the store in use\n{output[-2000:]}")
+        if trace.exists():
+            raise gs.Failure("second copy: it wrote its trace although it did not start")
+    finally:
+        first.send_signal(signal.SIGTERM)
+        code, output = finish(first, "first copy")
+    if code != 0 or ws.progress_lost(path):
+        raise gs.Failure(f"first copy: exit {code}, went back: {ws.progress_lost(path)}\n{output[-2000:]}")
+    print("bad input: two copies: the second exited 1 naming the store in use and wrote nothing; "
+          "the first quit on SIGTERM with its unlocks kept")
+
+
+def quit_while_loading(ws):
+    """SIGTERM or SIGINT as soon as the store is locked (it is being opened and loaded): a prompt, clean exit."""
+    for sig in (signal.SIGTERM, signal.SIGINT):
+        path = ws.root / f"quit-{sig.name}.sqlite3"
+        shutil.copy(ws.store, path)
+        proc = start_game(ws, path, ["--autoplay", "--seconds", "100000"])
+        proc.send_signal(sig)
+        code, output = finish(proc, f"{sig.name} while loading", timeout=20)
+        if code != 0 or ws.progress_lost(path):
+            raise gs.Failure(f"{sig.name} while loading: exit {code}, went back: {ws.progress_lost(path)}\n"
+                             f"{output[-2000:]}")
+
+
+def trace_events(path, name):
+    if not path.exists():
+        return []
+    events = []
+    for line in path.read_text(errors="replace").splitlines():
+        try:
+            event = json.loads(line)
+        except ValueError:
+            continue  # the line being written
+        if event.get("ev") == name:
+            events.append(event)
+    return events
+
+
+def disk_full(ws):
+    """Writes fail as on a full disk (the store's test switch) until space returns mid-run: the notice shows, play
+    goes on, one log line for the streak, and everything is saved once writes work again."""
+    path = ws.root / "full.sqlite3"
+    shutil.copy(ws.store, path)
+    switch = ws.root / "disk-is-full"
+    switch.write_text("full")
+    before = path.read_bytes()
+    trace = ws.root / "full-trace.jsonl"
+    env = dict(gs.sanitizer_env() or os.environ, CROWD_ISLES_FULL_DISK=str(switch))
+    proc = start_game(ws, path, ["--autoplay", "--seconds", "100000", "--seed", "3", "--trace", str(trace)], env)
+    deadline = time.monotonic() + 120
+
+    def wait_for(done):
+        while not done() and proc.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.02)
+        return done()
+
+    try:
+        if not wait_for(lambda: trace_events(trace, "unsaved_notice")):
+            raise gs.Failure("disk full: no on-screen notice while writes failed")
+        hires = len(trace_events(trace, "hire"))
+        if not wait_for(lambda: len(trace_events(trace, "hire")) > hires):
+            raise gs.Failure("disk full: play stopped while nothing could be saved")
+        if path.read_bytes() != before:
+            raise gs.Failure("disk full: the store file changed while every write failed")
+        hired_while_full = len(trace_events(trace, "hire")) - hires
+        switch.unlink()
+        if not wait_for(lambda: len(trace_events(trace, "unsaved_notice")) > 1):
+            raise gs.Failure("disk full: the notice stayed after space returned")
+        entries = gs.read_store(path)  # saved while the game still runs, not only at its end
+    finally:
+        proc.send_signal(signal.SIGTERM)
+        code, output = finish(proc, "disk full", timeout=60)
+    notices = [e.get("shown") for e in trace_events(trace, "unsaved_notice")]
+    failures = [line for line in output.splitlines() if "prefs:" in line and "failed" in line]
+    if code != 0 or notices != [True, False] or len(failures) != 1 or "takes writes again" not in output:
+        raise gs.Failure(f"disk full: exit {code}, notices {notices}, {len(failures)} failure lines (one expected)"
+                         f"\n{output[-2000:]}")
+    # The whole state, not only the writes after space returned: what play changed while the disk was full is in.
+    played = [k for k in entries if k.startswith(("RecruiterIdx", "GuradIdx", "UnLock", "Coins", "PlayCount"))
+              and entries[k] != ws.kept.get(k)]
+    if not played or ws.progress_lost(path):
+        raise gs.Failure(f"disk full: the progress made while the disk was full was not saved "
+                         f"(changed: {played}, went back: {ws.progress_lost(path)})")
+    saved = re.search(r"the (\d+) changes kept in memory are saved", output)
+    print(f"bad input: disk full: notice shown then hidden, {hired_while_full} hires while full, "
+          f"{saved.group(1) if saved else '?'} changes saved together once writes worked, one failure line")
+
+
+def stored_bound(ws):
+    """A stored money-table height of a million (or INT_MAX) is clamped at start with a line naming the key; the
+    start stays quick and every other value is kept."""
+    for height in (1000000, 2147483647):
+        path = ws.root / f"tall-{height}.sqlite3"
+        shutil.copy(ws.store, path)
+        with sqlite3.connect(path) as db:
+            db.execute("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('MoneyTable1_1', 1, ?)", (height,))
+        code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(path)], timeout=60, env=gs.sanitizer_env())
+        gs.check_no_crash(f"money table {height}", code, output)
+        lost = {k: v for k, v in ws.lost(path).items() if k != "MoneyTable1_1"}
+        if code != 0 or "MoneyTable1_1" not in output or lost or gs.read_store(path)["MoneyTable1_1"] > 600:
+            raise gs.Failure(f"money table {height}: exit {code}, lost (kept, now) {lost}\n{output[-2000:]}")
+
+
+def hostile_cases(ws):
+    island = json.loads((ws.content / "islands" / "island2.json").read_text())
+    for room in island["rooms"]:
+        room.update({k: 1000000 for k in ("spots", "columns", "rows", "glassRows") if k in room})
+    version = subprocess.run([ws.game, "--version"], capture_output=True, text=True).stdout.split()[-1]
+    header = {"recording": "crowd-isles input", "version": version, "seed": 1, "frameTime": 1 / 60}
+    forever = ws.file("forever.jsonl", json.dumps(header) + '\n{"end": 4611686018427387904}\n')
+    return [
+        Case("room spots a million", ["--content", ws.broken_content("islands/island2.json", json.dumps(island))],
+             {0}, "spots"),
+        Case("island layout nested 100000 deep", ["--content", ws.broken_content("islands/island1.json", DEEP)], {1},
+             "nesting deeper"),
+        Case("remote document nested 100000 deep", ["--remote-config", ws.file("deep-remote.json", DEEP)], {0},
+             "nesting deeper"),
+        Case("settings nested 100000 deep", ["--settings", ws.file("deep-settings.json", DEEP)], {0},
+             "nesting deeper"),
+        Case("remote document /dev/zero", ["--remote-config", ENDLESS], {0}, TOO_LARGE),
+        Case("settings /dev/zero", ["--settings", ENDLESS], {0}, TOO_LARGE),
+        Case("recording /dev/zero", ["--replay", ENDLESS], {2}, TOO_LARGE),
+        Case("script /dev/zero", ["--script", ENDLESS], {2}, TOO_LARGE),
+        Case("recording end frame 2^62", ["--replay", forever], {2}, "past 24 hours"),
+        Case("script walk nan nan", ["--script", ws.file("nan.txt", "walk nan nan\n")], {2}, "line 1"),
+        Case("script walk 1e308 -1e308", ["--script", ws.file("huge.txt", "walk 1e308 -1e308\n")], {2}, "line 1"),
+    ]
 
 
 def content_cases(ws):
@@ -215,8 +403,11 @@ def main():
         checks = [(name, lambda n=name, d=data, m=msg: run_store_case(ws, n, d, m))
                   for name, data, msg in store_cases(ws)]
         checks += [("newer store", lambda: newer_version_store(ws)), ("locked store", lambda: locked_store(ws))]
+        checks += [("two copies on one store", lambda: two_copies(ws)),
+                   ("quit while loading", lambda: quit_while_loading(ws)), ("disk full", lambda: disk_full(ws)),
+                   ("stored height out of bounds", lambda: stored_bound(ws))]
         checks += [(c.name, lambda c=c: run_case(ws, c))
-                   for c in content_cases(ws) + document_cases(ws) + flag_cases()]
+                   for c in content_cases(ws) + document_cases(ws) + hostile_cases(ws) + flag_cases()]
         for name, check in checks:
             tried += 1
             try:

@@ -93,7 +93,7 @@ TEST_F(RecordingFileTest, BadFilesAreRefusedNamingTheLine) {
 TEST_F(RecordingFileTest, AMissingFileIsRefused) {
   std::string error;
   EXPECT_FALSE(ReadRecording((path.parent_path() / "absent.jsonl").string(), kVersion, error));
-  EXPECT_NE(error.find("cannot read"), std::string::npos);
+  EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }
 
 }  // namespace

@@ -44,5 +44,30 @@ TEST_F(RoomContentTest, EveryVipPaysOntoATableAndIsListedByThatTablesRoom) {
   }
 }
 
+// A layout asking for a million spots (or rows, or glass rows) builds what a room holds, instead of hanging.
+TEST_F(RoomContentTest, CountsFromALayoutAreKeptToWhatARoomHolds) {
+  ContentError error;
+  auto layouts = LoadAllIslandLayouts(error);
+  ASSERT_TRUE(layouts) << error.Message();
+  IslandLayout& layout = (*layouts)[1];
+  for (AnchorDef& anchor : layout.anchors) {
+    for (const char* key : {"spots", "columns", "rows", "glassRows"})
+      if (anchor.values.contains(key)) anchor.values[key] = 1000000;
+  }
+  eng::GameObject* root = BuildIsland(layout, nullptr);
+  Step();
+  int rooms = 0;
+  for (eng::Transform* anchor : root->transform().Find("rooms")->children()) {
+    const GameRoom* room = anchor->gameObject().GetComponent<GameRoom>();
+    ASSERT_NE(room, nullptr);
+    ++rooms;
+    EXPECT_LE(room->Shapes.size(), 36u) << anchor->gameObject().name;
+    EXPECT_LE(anchor->gameObject().transform().childCount(), 400) << anchor->gameObject().name;
+  }
+  EXPECT_EQ(rooms, 3);
+  eng::Destroy(*root);
+  Step();
+}
+
 }  // namespace
 }  // namespace GGame::test

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Random.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/Game.h"
 #include "game/crowd/FirePoint.h"
@@ -72,6 +75,23 @@ TEST_F(RoomsTest, StoredStackIsRebuiltWithDoubledCashcount) {
     EXPECT_NEAR(glm::distance(p, table->emptys[static_cast<size_t>(i)]), 0.0f, 1e-6f);
   }
   EXPECT_EQ(table->text->text, "$24");
+}
+
+// A damaged stored height would make one object per unit at start (minutes for a million): it is kept to the
+// bound and written back; heights inside it are kept as they are.
+TEST_F(RoomsTest, StoredHeightOutsideTheBoundIsClampedAndWrittenBack) {
+  struct Case {
+    int stored, kept;
+  };
+  for (const Case c : {Case{1000000, MoneyTable::kMaxHeight}, Case{INT_MAX, MoneyTable::kMaxHeight}, Case{-5, 0},
+                       Case{MoneyTable::kSlotCount + 1, MoneyTable::kSlotCount + 1}}) {
+    MoneyTable* table = MakeTable(3, c.stored);
+    Step();
+    EXPECT_EQ(table->objs.size(), static_cast<size_t>(c.kept)) << c.stored;
+    EXPECT_EQ(eng::Prefs().GetInt("MoneyTable1_1"), c.kept) << c.stored;
+    eng::Destroy(table->gameObject());
+    Step();
+  }
 }
 
 TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {

@@ -1,0 +1,35 @@
+#pragma once
+// StoreLock: one process at a time per store. Two copies of the game writing one store interleave their unlock
+// transactions and leave counters that match neither, so the second copy must not start at all.
+//
+// The lock is an exclusive flock(2) on "<store>.lock" beside the store, held for the lock object's lifetime and
+// dropped by the system when the process ends, however it ends. A companion file is used rather than the store
+// itself because the store may be moved aside and replaced while it is held, and SQLite's own POSIX locks on the
+// store would be dropped when another descriptor of that file is closed.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class StoreLock {
+public:
+    /// Takes the lock of the store at `store`, creating its folder and lock file if missing. Null with `error`
+    /// saying so when another process holds it. A lock file that cannot be made (a read-only folder, where the
+    /// store cannot be written either) is logged and an empty lock is returned: nothing can be shared then.
+    static std::optional<StoreLock> Take(const std::filesystem::path& store, std::string& error);
+
+    StoreLock(StoreLock&& other) noexcept;
+    StoreLock& operator=(StoreLock&& other) noexcept;
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    ~StoreLock();
+
+    static std::filesystem::path LockPath(const std::filesystem::path& store);
+
+private:
+    explicit StoreLock(int fd) : m_fd(fd) {}
+    int m_fd = -1;
+};
+
+}  // namespace eng
