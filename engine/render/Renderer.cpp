@@ -106,11 +106,19 @@ void Renderer::Collect(glm::ivec2 pixels) {
   stats_.collectMs = MillisecondsSince(start);
 }
 
+Viewport Renderer::GameViewport(glm::ivec2 pixels) {
+  const ui::Screen& screen = ui::GetScreen();
+  const glm::vec2 perWindowPixel = glm::vec2(pixels) / screen.windowSize();  // above 1 on high-DPI screens
+  return {glm::ivec2(glm::round(screen.origin() * perWindowPixel)),
+          glm::max(glm::ivec2(glm::round(screen.size() * perWindowPixel)), glm::ivec2(1))};
+}
+
 void Renderer::RenderFrame(glm::ivec2 pixels) {
-  Collect(pixels);
+  const Viewport viewport = GameViewport(pixels);
+  Collect(viewport.size);
   if (!device_) return;
   const auto start = std::chrono::steady_clock::now();
-  device_->Draw(list_, pixels, stats_);
+  device_->Draw(list_, pixels, viewport, stats_);
   stats_.drawMs = MillisecondsSince(start);
 }
 
@@ -119,9 +127,10 @@ bool Renderer::Screenshot(const std::string& path, glm::ivec2 pixels, std::strin
     error = "screenshot needs a window (the renderer is not initialised)";
     return false;
   }
-  Collect(pixels);
+  const Viewport viewport = GameViewport(pixels);
+  Collect(viewport.size);
   std::vector<uint8_t> rgba;
-  if (!device_->DrawOffscreen(list_, pixels, stats_, rgba, error)) return false;
+  if (!device_->DrawOffscreen(list_, pixels, viewport, stats_, rgba, error)) return false;
   return WritePng(path, pixels.x, pixels.y, rgba, error);
 }
 
