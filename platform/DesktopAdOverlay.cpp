@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "platform/AdViewParts.h"
 
@@ -43,6 +44,7 @@ void DesktopAdOverlay::Build() {
   eng::ui::Image& close = MakeAdPanel(screen, kCloseButtonName, {{1, 1}, {1, 1}, kCloseInset, kCloseSize}, kCloseColor);
   MakeAdLabel(close.gameObject().transform(), "label", {}, "X", 80.0f, kBackdropColor);
   auto* button = close.gameObject().AddComponent<eng::ui::Button>();
+  close.gameObject().AddComponent<eng::ui::BackTarget>();
   button->onClick.Add([self = eng::Ref<DesktopAdOverlay>(this)] {
     if (self) self->Close();
   });

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -138,6 +139,8 @@ MainScreen& BuildHall(Transform& root, const UITheme& theme) {
         Transform& list = MakeElement(t, "Levels", Place::At(kTop, {0, -theme.sizes.safeTop * 5}, {theme.sizes.popupWidth, 1100})).transform();
         for (int level = 1; level <= User::kIslandCount; ++level) BuildLevelItem(list, level, theme);
         CornerButton(t, MainScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
+        CornerButton(t, MainScreen::kCloseButton, kTopLeft, theme.sprites.closeIcon, theme)
+            .gameObject().AddComponent<eng::ui::BackTarget>();
         hall = screen.AddComponent<MainScreen>();
     });
     object.SetActive(false);  // the island game starts in the playing state
@@ -198,7 +201,8 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
         eng::ui::Button& vibrate = BuildSwitchRow(panel, SettingScreen::kVibratorButton, theme.texts.vibration,
                                                   -s.rowHeight * 0.6f, theme);
         MakeButton(panel, SettingScreen::kCloseButton, Place::At(kTopRight, {s.margin, s.margin}, glm::vec2(s.iconButton * 0.8f)),
-                   theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon);
+                   theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon)
+            .gameObject().AddComponent<eng::ui::BackTarget>();
         auto& screen = *object.AddComponent<SettingScreen>();
         screen.SoundAnim = sound.gameObject().GetComponent<eng::Animator>();
         screen.VibratorAnim = vibrate.gameObject().GetComponent<eng::Animator>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/BackAction.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
@@ -100,6 +101,8 @@ void Input::ApplyQueued() {
       ui.Process(e.pointerKind, e.pointerId, e.position);
     }
   }
+  // Escape on a keyboard, the back key on a phone: the topmost pop-up closes.
+  if (KeyWentDown(SDL_SCANCODE_ESCAPE) || KeyWentDown(SDL_SCANCODE_AC_BACK)) ui::PressBack();
 }
 
 glm::vec2 Input::WindowToReference(glm::vec2 windowPixels) const {

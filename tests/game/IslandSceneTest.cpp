@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -90,6 +91,55 @@ TEST_F(IslandSceneTest, OneHiringPanelWithTheButtonsTestersAndTheBotPress) {
     ASSERT_NE(button, nullptr) << name;
     EXPECT_TRUE(button->transform().IsChildOf(ui->HirePop->transform())) << name;
   }
+}
+
+bool ShownNamed(const char* name) {
+  bool shown = false;
+  for (eng::Scene* scene : eng::Engine::Current().scenes.AllScenes())
+    scene->ForEachObject([&](eng::GameObject& o) { shown = shown || (o.activeInHierarchy() && o.name == name); });
+  return shown;
+}
+
+// Escape (a phone's back key the same) closes whichever pop-up is on top, the way its own close button does.
+TEST_F(IslandSceneTest, EscapeClosesEveryPopUp) {
+  UIManager* ui = UIManager::Instance();
+  ASSERT_NE(ui, nullptr);
+  const struct {
+    const char* shown;  // the pop-up's object
+    std::function<void()> open;
+  } popups[] = {
+      {"SettingScreen", [&] { ui->ShowSettingScreen(); }},
+      {"ShopScreen", [&] { ui->ShowShopScreen(); }},
+      {"HirePop", [&] { ui->ShowHirePop(); }},
+      {"MainScreen", [] { GamePlay::Instance()->EnterHallState(); }},
+      {"FailScreen", [&] { ui->ShowFailUI(); }},
+      {"ReviveScreen", [&] { ui->ShowReviveScreen(); }},
+      {"ReviveScreen2", [&] { ui->ShowReviveScreen2(); }},
+      {"SkinRewardScreen", [&] { ui->ShowSkinReward(); }},
+      {"SuccScreen", [&] { ui->ShowSuccScreen(); }},
+      {"PausedScreen", [&] { ui->ShowPausedScreen(); }},
+  };
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  auto& input = engine.Module<eng::input::Input>();
+  for (const auto& popup : popups) {
+    SCOPED_TRACE(popup.shown);
+    popup.open();
+    RunSeconds(3.0);  // opening animations end and late "no thanks" buttons show
+    ASSERT_TRUE(ShownNamed(popup.shown));
+    input.Feed(escape);
+    RunSeconds(6.0);  // closing animations and the flows behind them
+    EXPECT_FALSE(ShownNamed(popup.shown));
+    // Flows that lead on (a result screen, the hall) are closed for the next case.
+    UIManager::ClearLayer(ui->Popup.Get());
+    UIManager::ClearLayer(ui->Top.Get());
+    GamePlay::Instance()->EnterGameState();
+    Step();
+  }
+  input.Feed(escape);
+  Step();
+  EXPECT_TRUE(ShownNamed("GameScreen")) << "with no pop-up open, Escape leaves the game as it is";
 }
 
 TEST_F(IslandSceneTest, DragBegunHighOnTheScreenLeavesTheAvatarStanding) {
