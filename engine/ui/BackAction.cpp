@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiAutomation.h"
@@ -32,9 +33,11 @@ bool PressBack() {
     const glm::vec2 at = TapPoint(target->gameObject());
     const Graphic* hit = GetEventSystem().Raycast(at);
     if (!hit || !IsAtOrBelow(&hit->gameObject(), target->gameObject())) continue;
+    Trace::Event(kBackEvent, {{"pressed", target->gameObject().name}});
     Tap(at);
     return true;
   }
+  Trace::Event(kBackEvent, {{"pressed", ""}});
   return false;
 }
 

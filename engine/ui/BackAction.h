@@ -9,6 +9,9 @@ namespace eng::ui {
 /// Marks an element the back action may tap. Needs a RectTransform; a graphic on it or below takes the tap.
 class BackTarget final : public Behaviour {};
 
+/// Trace event of every back action: "pressed", the name of the element tapped, empty when nothing could close.
+inline constexpr const char* kBackEvent = "back";
+
 /// Taps the centre of the last-built active BackTarget that nothing covers there, through the event system (so a
 /// button that is not interactable stays shut). True when it tapped one; false when no pop-up can be closed.
 bool PressBack();
