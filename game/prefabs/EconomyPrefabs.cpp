@@ -29,6 +29,7 @@
 #include "game/economy/UnlockPort.h"
 #include "game/economy/UnlockWooden.h"
 #include "game/economy/UnlockZone.h"
+#include "game/prefabs/NeedLabel.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "game/rooms/WoodenGame.h"
@@ -37,6 +38,8 @@
 
 namespace GGame {
 namespace {
+
+constexpr float kPortPriceSize = 1.0f;  // world height of a port part's price
 
 namespace palette = eng::render::palette;
 using eng::render::MakeBox;
@@ -148,6 +151,8 @@ UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec
   labelObject->transform().setLocalPosition({0.0f, 1.5f, 0.0f});
   auto* label = labelObject->AddComponent<eng::render::TextMesh>();
   label->color = palette::kGold;
+  label->characterSize = kPortPriceSize;
+  MarkNeed(*label, NeedKind::Coins);
   Trigger(anchor, {size.x, 2.0f, size.z});
   auto* animator = anchor.AddComponent<eng::Animator>();
   animator->SetController(OneShot(UnlockPort::kSuccState, 0.6f));
