@@ -15,7 +15,9 @@
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
 #include "ui/LevelItem.h"
+#include "ui/ExtraSettings.h"
 #include "ui/MainScreen.h"
+#include "ui/NextGoal.h"
 #include "ui/NoMoneyHint.h"
 #include "ui/PopupParts.h"
 #include "ui/PopupScreenBuilder.h"
@@ -81,6 +83,29 @@ GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
     return pill.gameObject();
 }
 
+/// The next goal's edge arrow with the need below it; NextGoal places and shows it.
+void BuildNextGoal(GameObject& hud, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    eng::ui::Image& arrow = MakeImage(hud.transform(), "NextGoalArrow", Place::At({0, 0}, {0, 0}, glm::vec2(150)),
+                                      glm::vec4(1.0f));
+    arrow.raycastTarget = false;
+    eng::ui::Image& pill = MakeImage(arrow.transform(), "Need", Place::At(kCentre, {0, -120}, {230, 84}),
+                                     theme.colors.backdrop, theme.sprites.pill);
+    pill.raycastTarget = false;
+    eng::ui::Image& icon = MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {50, 0}, glm::vec2(64)),
+                                     theme.colors.text);
+    icon.raycastTarget = false;
+    eng::ui::Text& need = MakeLabel(pill.transform(), "Text", {{0.35f, 0}, {1, 1}, kCentre, {0, 0}, {0, 0}}, "",
+                                    s.coinFont, theme.colors.text);
+    need.raycastTarget = false;
+    arrow.gameObject().SetActive(false);
+    auto* goal = hud.AddComponent<NextGoal>();
+    goal->arrow = &arrow.rectTransform();
+    goal->arrowImage = &arrow;
+    goal->needIcon = &icon;
+    goal->needText = &need;
+}
+
 GameScreen& BuildHud(Transform& root, const UITheme& theme) {
     GameScreen* hud = nullptr;
     BuildInactive(root, "GameScreen", Place::Stretch(), [&](GameObject& object) {
@@ -96,6 +121,7 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
             .AddComponent<UIRectLayout>();
         CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1);
         CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1);
+        BuildNextGoal(object, theme);
         hud = object.AddComponent<GameScreen>();
         hud->IdleScreen = &idle;
         hud->BtnReset = &resetAnim;
@@ -185,6 +211,35 @@ eng::ui::Button& BuildSwitchRow(Transform& panel, const char* button, const std:
     AddAnimator(toggle.gameObject(), SwitchController());
     return toggle;
 }
+/// A row with a caption and a button that shows a value (a volume), stepped by pressing it.
+eng::ui::Text& BuildStepRow(Transform& panel, const char* button, const std::string& caption, float y,
+                            const UITheme& theme) {
+    const auto& s = theme.sizes;
+    Transform& row = MakeElement(panel, std::string(button) + "Row", Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight})).transform();
+    MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
+              TextAnchor::MiddleLeft);
+    eng::ui::Button& step = MakeButton(row, button, Place::At({1, 0.5f}, {-s.switchWidth * 0.1f, 0}, {s.switchWidth * 1.2f, s.switchHeight}),
+                                       theme.colors.button, theme.sprites.pill);
+    eng::ui::Text& value = MakeLabel(step.transform(), "Value", Place::Stretch(), "", s.bodyFont, theme.colors.buttonIcon);
+    value.raycastTarget = false;
+    return value;
+}
+
+/// The rows ExtraSettings serves, below sound and vibration.
+void BuildExtraSettings(GameObject& screen, Transform& panel, float firstY, float spacing, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    eng::ui::Button& goal = BuildSwitchRow(panel, ExtraSettings::kGoalButton, theme.texts.nextGoal, firstY, theme);
+    eng::ui::Text& music = BuildStepRow(panel, ExtraSettings::kMusicButton, theme.texts.music, firstY - spacing, theme);
+    eng::ui::Text& effects = BuildStepRow(panel, ExtraSettings::kEffectsButton, theme.texts.effects, firstY - 2 * spacing, theme);
+    auto& extra = *screen.AddComponent<ExtraSettings>();
+    extra.GoalImage = goal.gameObject().GetComponent<eng::ui::Image>();
+    const glm::vec2 switchSize{s.switchWidth, s.switchHeight};
+    const SwitchColors colors{theme.colors.switchOn, theme.colors.switchOff};
+    extra.GoalOnSprite = MakeSprite(theme.sprites.switchOn, switchSize, colors);
+    extra.GoalOffSprite = MakeSprite(theme.sprites.switchOff, switchSize, colors);
+    extra.MusicText = &music;
+    extra.EffectsText = &effects;
+}
 }  // namespace
 
 GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
@@ -192,14 +247,18 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
     return BuildInactive(parent, "SettingScreen", Place::Stretch(), [&](GameObject& object) {
         Transform& t = object.transform();
         AddBackdrop(t, theme);
-        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
+        // Five rows: the panel grows by the three below sound and vibration.
+        const float spacing = s.rowHeight * 1.2f;
+        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight + 3 * spacing});
         MakeLabel(panel, "Title", Place::At(kTop, {0, -s.margin}, {s.popupWidth, 120}), theme.texts.settingsTitle,
                   s.titleFont, theme.colors.text);
         MakeImage(panel, "Accent", Place::At(kTop, {0, -s.margin - 130}, {140, 12}), theme.colors.panelEdge,
                   theme.sprites.pill).raycastTarget = false;
-        eng::ui::Button& sound = BuildSwitchRow(panel, SettingScreen::kSoundButton, theme.texts.sound, s.rowHeight * 0.6f, theme);
+        const float top = 2 * spacing - s.rowHeight * 0.3f;  // below the title
+        eng::ui::Button& sound = BuildSwitchRow(panel, SettingScreen::kSoundButton, theme.texts.sound, top, theme);
         eng::ui::Button& vibrate = BuildSwitchRow(panel, SettingScreen::kVibratorButton, theme.texts.vibration,
-                                                  -s.rowHeight * 0.6f, theme);
+                                                  top - spacing, theme);
+        BuildExtraSettings(object, panel, top - 2 * spacing, spacing, theme);
         MakeButton(panel, SettingScreen::kCloseButton, Place::At(kTopRight, {s.margin, s.margin}, glm::vec2(s.iconButton * 0.8f)),
                    theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon)
             .gameObject().AddComponent<eng::ui::BackTarget>();

@@ -265,6 +265,17 @@ Painter Stick(glm::vec3 finish) {
     };
 }
 
+/// A pointing arrow turned `degrees` clockwise from up, with a dark rim so it reads on grass and sea alike.
+Painter Arrow(float degrees) {
+    const float a = glm::radians(degrees);
+    return [a](glm::vec2 p, float px) {
+        const glm::vec2 q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
+        const float head = std::min({Segment(q, {0, 0.8f}, {-0.6f, 0.1f}), Segment(q, {0, 0.8f}, {0.6f, 0.1f}),
+                                     Segment(q, {0, 0.8f}, {0, -0.75f})});
+        return Over(Ink(glm::vec3(0.1f), Edge(head - 0.2f, px)), Ink({1.0f, 0.85f, 0.25f}, Edge(head - 0.12f, px)));
+    };
+}
+
 /// The house ad: a green island in a blue sea with a little crowd and a coin.
 glm::vec4 HouseAdArt(glm::vec2 p, float px) {
     glm::vec4 c = Ink({0.33f, 0.7f, 0.92f}, Edge(RoundedBox(p, {0.95f, 0.95f}, 0.25f), px));
@@ -285,6 +296,10 @@ std::function<Painter()> FamilyPainter(const std::string& name) {
     if (family == "wheel") return [variant] { return Wheel(FinishOf(variant)); };
     if (family == "rail") return [variant] { return Rail(FinishOf(variant)); };
     if (family == "stick") return [variant] { return Stick(FinishOf(variant)); };
+    if (family == "arrow") {
+        const float degrees = static_cast<float>(std::atof(variant.c_str()));
+        return [degrees] { return Arrow(degrees); };
+    }
     return nullptr;
 }
 }  // namespace

@@ -94,7 +94,8 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
     ReadGroup<std::string>(document, "texts",
                            {{"settingsTitle", &t.settingsTitle}, {"sound", &t.sound}, {"vibration", &t.vibration},
                             {"loading", &t.loading}, {"noMoney", &t.noMoney}, {"hallTitle", &t.hallTitle},
-                            {"play", &t.play}, {"resetLabel", &t.resetLabel}},
+                            {"play", &t.play}, {"resetLabel", &t.resetLabel}, {"nextGoal", &t.nextGoal},
+                            {"music", &t.music}, {"effects", &t.effects}},
                            path, problems);
     Sprites& p = sprites;
     ReadGroup<std::string>(document, "sprites",

@@ -47,6 +47,9 @@ struct UITheme {
         std::string settingsTitle = "Settings";
         std::string sound = "Sound";
         std::string vibration = "Vibration";
+        std::string nextGoal = "Next goal";
+        std::string music = "Music";
+        std::string effects = "Effects";
         std::string loading = "Loading...";
         std::string noMoney = "Not enough cash!";
         std::string hallTitle = "Crowd Isles";
