@@ -18,13 +18,14 @@
 #include "ui/ExtraSettings.h"
 #include "ui/MainScreen.h"
 #include "ui/NextGoal.h"
-#include "ui/NoMoneyHint.h"
 #include "ui/PopupParts.h"
+#include "ui/NoMoneyHint.h"
 #include "ui/PopupScreenBuilder.h"
 #include "ui/SettingScreen.h"
 #include "ui/ShopScreenBuilder.h"
 #include "ui/SpriteArt.h"
 #include "ui/TouchPad.h"
+#include "ui/WelcomeBack.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
 #include "ui/UIRectLayout.h"
@@ -274,6 +275,30 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
     });
 }
 
+/// The welcome-back pop-up, above the spawned pop-ups and below the settings; WelcomeBack shows it.
+void BuildWelcomeBack(Transform& root, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    GameObject& holder = MakeElement(root, "WelcomeBack", Place::Stretch());
+    holder.SetActive(false);
+    GameObject& popup = MakeElement(holder.transform(), "WelcomeBackPopup", Place::Stretch());
+    AddBackdrop(popup.transform(), theme);
+    Transform& panel = AddPanel(popup.transform(), theme, {s.popupWidth, s.popupHeight});
+    AddTitle(panel, theme.texts.welcomeBack, theme);
+    MakeImage(panel, "CoinIcon", Place::At(kCentre, {-170, 150}, glm::vec2(110)), theme.colors.coin, theme.sprites.coinIcon)
+        .raycastTarget = false;
+    eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kCentre, {60, 150}, {400, 130}), "", s.titleFont * 1.2f,
+                                     theme.colors.coin);
+    MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine, s.bodyFont,
+              theme.colors.textDim);
+    AddWideButton(panel, WelcomeBack::kDoubleButton, theme.texts.welcomeBackDouble, -120, theme.colors.switchOn, theme);
+    AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
+        .gameObject().AddComponent<eng::ui::BackTarget>();
+    auto* welcome = holder.AddComponent<WelcomeBack>();
+    welcome->Popup = &popup;
+    welcome->CoinsText = &coins;
+    holder.SetActive(true);
+}
+
 UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     GameObject& root = *eng::CreateGameObject("UI", parent);
     root.AddComponent<eng::ui::Canvas>();
@@ -287,6 +312,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
     GameObject& noMoney = BuildNoMoney(t, theme);
     GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
+    BuildWelcomeBack(t, theme);
     GameObject& top = MakeElement(t, "Top", Place::Stretch());
     GameObject& cover = BuildLoadingCover(t, theme);
 

@@ -95,7 +95,9 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                            {{"settingsTitle", &t.settingsTitle}, {"sound", &t.sound}, {"vibration", &t.vibration},
                             {"loading", &t.loading}, {"noMoney", &t.noMoney}, {"hallTitle", &t.hallTitle},
                             {"play", &t.play}, {"resetLabel", &t.resetLabel}, {"nextGoal", &t.nextGoal},
-                            {"music", &t.music}, {"effects", &t.effects}},
+                            {"music", &t.music}, {"effects", &t.effects}, {"welcomeBack", &t.welcomeBack},
+                            {"welcomeBackLine", &t.welcomeBackLine}, {"welcomeBackCollect", &t.welcomeBackCollect},
+                            {"welcomeBackDouble", &t.welcomeBackDouble}},
                            path, problems);
     Sprites& p = sprites;
     ReadGroup<std::string>(document, "sprites",

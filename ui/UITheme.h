@@ -50,6 +50,10 @@ struct UITheme {
         std::string nextGoal = "Next goal";
         std::string music = "Music";
         std::string effects = "Effects";
+        std::string welcomeBack = "Welcome back!";
+        std::string welcomeBackLine = "Your island earned while you were away";
+        std::string welcomeBackCollect = "Collect";
+        std::string welcomeBackDouble = "x2 with a video";
         std::string loading = "Loading...";
         std::string noMoney = "Not enough cash!";
         std::string hallTitle = "Crowd Isles";

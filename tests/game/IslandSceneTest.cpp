@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "platform/FakeDeviceBridge.h"
@@ -19,6 +20,7 @@
 #include "game/prefabs/AvatarPrefab.h"
 #include "tests/engine/EngineFixture.h"
 #include "ui/UIManager.h"
+#include "ui/WelcomeBack.h"
 
 namespace GGame::test {
 namespace {
@@ -140,6 +142,80 @@ TEST_F(IslandSceneTest, EscapeClosesEveryPopUp) {
   input.Feed(escape);
   Step();
   EXPECT_TRUE(ShownNamed("GameScreen")) << "with no pop-up open, Escape leaves the game as it is";
+}
+
+TEST(WelcomeBackSum, PaysTheTimeAwayUpToTheCapAndNothingForAClockSetBack) {
+  const int64_t seen = 1'800'000'000;  // after 2038's 32-bit limit on purpose
+  const struct {
+    const char* what;
+    int64_t lastSeen, now, paid;
+  } cases[] = {
+      {"first start", 0, seen, 0},
+      {"a short break", seen, seen + 60, 0},
+      {"an hour away", seen, seen + 3600, 3600},
+      {"clock set back", seen, seen - 7200, 0},
+      {"clock set forward a year", seen, seen + 365LL * 86400, WelcomeBack::kCapSeconds},
+      {"just over the cap", seen, seen + WelcomeBack::kCapSeconds + 1, WelcomeBack::kCapSeconds},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WelcomeBack::PaidSeconds(c.lastSeen, c.now), c.paid) << c.what;
+  EXPECT_EQ(WelcomeBack::Earnings(1.5, 3600), 5400);
+  EXPECT_EQ(WelcomeBack::Earnings(0.0, 3600), 0) << "an island that never earned pays nothing";
+  EXPECT_EQ(WelcomeBack::Earnings(-2.0, 3600), 0);
+  EXPECT_EQ(WelcomeBack::Earnings(1e9, WelcomeBack::kCapSeconds), 1'000'000'000) << "no overflow";
+}
+
+// The shipped game: the pop-up offers the island's measured income times the time away and pays both balances.
+class WelcomeBackTest : public IslandSceneTest {
+protected:
+  void TearDown() override {
+    WelcomeBack::now = nullptr;
+    IslandSceneTest::TearDown();
+  }
+  void Away(int64_t lastSeen, int64_t now, float income) {
+    Game::User().FinishGuide.SetValue(true);
+    eng::Prefs().SetString(WelcomeBack::kLastSeenKey, std::to_string(lastSeen));
+    eng::Prefs().SetFloat(WelcomeBack::kIncomeKeys[0], income);
+    WelcomeBack::now = [now] { return now; };
+  }
+  WelcomeBack& Popup() { return *engine.FindObjectOfType<WelcomeBack>(); }
+};
+
+TEST_F(WelcomeBackTest, CollectPaysBothBalancesOnceAndTheLastSeenTimeMovesOn) {
+  const int64_t seen = 1'800'000'000;
+  Away(seen, seen + 3600, 0.5f);
+  const int spendable = Game::User().IslandCoins(0)->Value(), banked = Game::User().BankedCoins(0)->Value();
+  RunSeconds(0.2);
+  ASSERT_EQ(Popup().Offer(), 1800);
+  ASSERT_TRUE(eng::ui::PressButton(WelcomeBack::kCollectButton));
+  EXPECT_EQ(Popup().Offer(), 0);
+  EXPECT_EQ(Game::User().IslandCoins(0)->Value(), spendable + 1800);
+  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + 1800);
+  EXPECT_EQ(WelcomeBack::StoredLastSeen(), seen + 3600);
+  EXPECT_EQ(eng::ui::FindButton(WelcomeBack::kCollectButton), nullptr) << "the pop-up closed";
+}
+
+TEST_F(WelcomeBackTest, EscapeCollectsWithoutTheVideo) {
+  const int64_t seen = 1'800'000'000;
+  Away(seen, seen + WelcomeBack::kCapSeconds * 2, 1.0f);
+  const int banked = Game::User().BankedCoins(0)->Value();
+  RunSeconds(0.2);
+  ASSERT_EQ(Popup().Offer(), WelcomeBack::kCapSeconds) << "capped";
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  engine.Module<eng::input::Input>().Feed(escape);
+  Step();
+  EXPECT_EQ(Popup().Offer(), 0);
+  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + WelcomeBack::kCapSeconds);
+}
+
+TEST_F(WelcomeBackTest, AClockSetBackOffersNothingAndKeepsTheLatestTimeSeen) {
+  const int64_t seen = 1'800'000'000;
+  Away(seen, seen - 86400, 0.5f);
+  RunSeconds(0.2);
+  EXPECT_EQ(Popup().Offer(), 0);
+  EXPECT_EQ(eng::ui::FindButton(WelcomeBack::kCollectButton), nullptr);
+  EXPECT_EQ(WelcomeBack::StoredLastSeen(), seen) << "time already seen is never paid again";
 }
 
 TEST_F(IslandSceneTest, DragBegunHighOnTheScreenLeavesTheAvatarStanding) {
