@@ -14,6 +14,7 @@
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/HirePop.h"
+#include "game/economy/UnlockMoment.h"
 
 namespace GGame {
 
@@ -272,6 +273,7 @@ void BusStop::CompleteUnlock() {
     }
   }
   eng::Trace::Event("unlock", {{"kind", "BusStop"}, {"idx", BusStopIdx}, {"island", islandNum + 1}});
+  CelebrateUnlock(transform().position());
   GetBool();
   StartBuses();
 }

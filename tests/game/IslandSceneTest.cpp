@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "platform/FakeDeviceBridge.h"
@@ -17,6 +18,7 @@
 #include "game/core/SceneBuilder.h"
 #include "game/crowd/PlayerController.h"
 #include "game/economy/HirePop.h"
+#include "game/economy/UnlockMoment.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "tests/engine/EngineFixture.h"
 #include "ui/UIManager.h"
@@ -248,6 +250,21 @@ TEST_F(IslandSceneTest, FailureVibratesOnlyWhileVibrationIsOn) {
     GamePlay::Instance()->GameFail();
     EXPECT_EQ(device->vibrations.size(), enabled ? 1u : 0u) << "VibratorEnable " << enabled;
   }
+}
+
+TEST_F(IslandSceneTest, AnUnlockBurstsConfettiAndVibratesOnlyWhileVibrationIsOn) {
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    Game::User().VibratorEnable.SetValue(enabled);
+    device->vibrations.clear();
+    CelebrateUnlock({3, 0, 4});
+    auto* burst = engine.FindObjectOfType<eng::render::ParticleBurst>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->pieces().empty());
+    EXPECT_EQ(device->vibrations.size(), enabled ? 1u : 0u);
+  }
+  RunSeconds(5.0);
+  EXPECT_TRUE(engine.FindObjectOfType<eng::render::ParticleBurst>()->pieces().empty()) << "the pieces are gone";
 }
 
 TEST_F(IslandSceneTest, BotWalksToANamedTargetThroughTheJoystick) {
