@@ -276,6 +276,29 @@ Painter Arrow(float degrees) {
     };
 }
 
+/// The crossing's boat, side on: a red hull, a mast and a white sail.
+glm::vec4 Boat(glm::vec2 p, float px) {
+    const float hullTop = -0.25f, hullBottom = -0.7f;
+    const float inset = (hullTop - p.y) / (hullTop - hullBottom) * 0.25f;  // the keel is narrower than the deck
+    const float hull = p.y < hullTop && p.y > hullBottom ? Edge(std::abs(p.x) - (0.9f - inset), px) : 0.0f;
+    const float mast = Edge(Segment(p, {0.05f, hullTop}, {0.05f, 0.85f}) - 0.04f, px);
+    const float sail = p.x < 0.0f && p.y > -0.15f && p.y < 0.8f && -p.x < (0.8f - p.y) * 0.75f ? 1.0f : 0.0f;
+    glm::vec4 c = Ink({0.85f, 0.25f, 0.25f}, hull);
+    c = Over(c, Ink(glm::vec3(0.3f, 0.2f, 0.12f), mast));
+    return Over(c, Ink(glm::vec3(0.97f), sail * Edge(-std::min(p.y + 0.15f, 0.8f - p.y), px)));
+}
+
+/// A band of sea with rolling crests.
+Painter Waves(glm::vec2 size) {
+    const glm::vec2 half = HalfOf(size);
+    return [half](glm::vec2 p, float px) {
+        const float crest = 0.55f + 0.12f * std::sin(p.x * 9.0f);
+        const float sea = Edge(p.y - crest * half.y, px);
+        const float foam = Edge(std::abs(p.y - crest * half.y + 0.05f) - 0.03f, px);
+        return Over(Ink({0.2f, 0.5f, 0.85f}, sea), Ink(glm::vec3(0.9f, 0.96f, 1.0f), foam * sea));
+    };
+}
+
 /// The house ad: a green island in a blue sea with a little crowd and a coin.
 glm::vec4 HouseAdArt(glm::vec2 p, float px) {
     glm::vec4 c = Ink({0.33f, 0.7f, 0.92f}, Edge(RoundedBox(p, {0.95f, 0.95f}, 0.25f), px));
@@ -325,6 +348,8 @@ eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 requested, cons
         {"icon_guard", [] { return Icon(Shield); }},
         {"paint", [] { return Icon(Drop); }},
         {"house_ad", [] { return Painter(HouseAdArt); }},
+        {"boat", [] { return Painter(Boat); }},
+        {"waves", [&] { return Waves(size); }},
     };
     const auto found = art.find(name);
     const std::function<Painter()> painter = found != art.end() ? found->second : FamilyPainter(name);

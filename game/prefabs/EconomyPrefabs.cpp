@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/ContentAnchor.h"
 #include "game/core/GamePlay.h"
 #include "game/crowd/BusStop.h"
@@ -40,6 +41,7 @@ namespace GGame {
 namespace {
 
 constexpr float kPortPriceSize = 1.0f;  // world height of a port part's price
+constexpr float kCrossingReach = 420.0f;  // canvas units either side of the centre the crossing's boat sails
 
 namespace palette = eng::render::palette;
 using eng::render::MakeBox;
@@ -256,8 +258,16 @@ Prefab TravelPopupPrefab() {
     root->SetActive(false);
     eng::ui::RectOf(*root).Stretch();
     MakeImage(root->transform(), "Card", Place::Stretch(), kCardColor).raycastTarget = false;
-    MakeLabel(root->transform(), "Caption", Place::At({0.5f, 0.5f}, {0, 0}, {900, 200}), "Sailing...", 72,
+    MakeLabel(root->transform(), "Caption", Place::At({0.5f, 0.5f}, {0, 260}, {900, 200}), "Sailing...", 72,
               glm::vec4(1.0f));
+    // The crossing: a boat sails over the waves from one side to the other while the islands change behind.
+    eng::ui::Image& sea = MakeImage(root->transform(), "Sea", Place::At({0.5f, 0.5f}, {0, -160}, {1080, 260}),
+                                    glm::vec4(1.0f), "waves");
+    sea.raycastTarget = false;
+    eng::ui::Image& boat = MakeImage(root->transform(), "Boat", Place::At({0.5f, 0.5f}, {-kCrossingReach, -40}, {300, 300}),
+                                     glm::vec4(1.0f), "boat");
+    boat.raycastTarget = false;
+    eng::ui::UiTweens::AnchorMove(boat.rectTransform(), {kCrossingReach, -40}, kTravelShow + NextIslandUI::kDesDelay);
     auto* animator = root->AddComponent<eng::Animator>();
     animator->SetController(OneShot("Show", kTravelShow, {{kTravelSwitch / kTravelShow, NextIslandUI::kSwitchEvent}}));
     root->AddComponent<NextIslandUI>();
