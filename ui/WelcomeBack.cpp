@@ -128,6 +128,8 @@ void WelcomeBack::Measure(float seconds) {
 }
 
 void WelcomeBack::WriteLastSeen() {
+    // Nothing is paid before the tutorial ends (and its starts wipe the store), so nothing is kept before either.
+    if (!Game::User().FinishGuide.Value()) return;
     // Only forward: a clock set back never makes old time payable again.
     const int64_t latest = std::max(StoredLastSeen(), Now());
     eng::Prefs().SetString(kLastSeenKey, std::to_string(latest));
