@@ -18,7 +18,7 @@ namespace GGame {
 namespace {
 
 constexpr float kSearchSeconds = 0.5f;    // between two searches for the nearest goal
-constexpr float kEdgeMargin = 110.0f;     // canvas units between the edge arrow's centre and the screen's edge
+constexpr float kEdgeMargin = 150.0f;     // canvas units from the edge arrow's centre to the screen's edge (its need too)
 constexpr float kTopReserve = 420.0f;     // the HUD's buttons and counter at the top stay clear
 constexpr float kBottomReserve = 260.0f;  // and the banner at the bottom
 constexpr glm::vec4 kLineColor{1.0f, 0.85f, 0.25f, 0.75f};
