@@ -21,6 +21,7 @@
 #include "game/economy/UnlockMoment.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "tests/engine/EngineFixture.h"
+#include "ui/NextGoal.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"
 
@@ -265,6 +266,29 @@ TEST_F(IslandSceneTest, AnUnlockBurstsConfettiAndVibratesOnlyWhileVibrationIsOn)
   }
   RunSeconds(5.0);
   EXPECT_TRUE(engine.FindObjectOfType<eng::render::ParticleBurst>()->pieces().empty()) << "the pieces are gone";
+}
+
+TEST_F(IslandSceneTest, AfterTheTutorialThePointerLeadsToTheNearestOpeningUntilTheSettingTurnsItOff) {
+  NextGoal* pointer = engine.FindObjectOfType<NextGoal>();
+  ASSERT_NE(pointer, nullptr);
+  Step();
+  EXPECT_EQ(pointer->Current(), nullptr) << "the tutorial's own guide leads first";
+  Game::User().FinishGuide.SetValue(true);
+  RunSeconds(0.1);
+  ASSERT_NE(pointer->Current(), nullptr);
+  EXPECT_GT(pointer->Current()->Need(), 0);
+  const glm::vec3 avatarAt = avatar->transform().position();
+  const auto flat = [&](const eng::Transform& t) { return glm::length(glm::vec2(t.position().x - avatarAt.x, t.position().z - avatarAt.z)); };
+  for (eng::Scene* scene : engine.scenes.AllScenes())
+    for (eng::Transform* root : scene->roots())
+      for (GoalTarget* other : root->gameObject().GetComponentsInChildren<GoalTarget>())
+        if (other->Need() > 0) {
+          EXPECT_LE(flat(pointer->Current()->transform()), flat(other->transform()) + 1e-3f);
+        }
+  NextGoal::SetEnabled(false);
+  Step();
+  EXPECT_EQ(pointer->Current(), nullptr);
+  EXPECT_FALSE(pointer->arrow->gameObject().activeSelf());
 }
 
 TEST_F(IslandSceneTest, BotWalksToANamedTargetThroughTheJoystick) {
