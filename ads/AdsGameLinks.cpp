@@ -3,6 +3,8 @@
 #include "ads/Ads.h"
 #include "ads/BannerAd.h"
 #include "game/economy/HirePop.h"
+#include "platform/HouseAd.h"
+#include "ui/SpriteArt.h"
 #include "ui/UIManager.h"
 
 namespace GGame {
@@ -13,6 +15,7 @@ bool HirePanelShown() {
 }
 
 void LinkAdsToGame() {
+  platform::SetHouseAd({.art = [](glm::vec2 size) { return MakeSprite("house_ad", size); }});
   BannerAd::IsHirePanelOpen = HirePanelShown;
   HirePop::hideBanner = [] {
     if (Ads* ads = Ads::Instance()) ads->HideBanner();

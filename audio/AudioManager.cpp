@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "audio/SoundVolumes.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -86,7 +87,7 @@ eng::AudioSource* AudioManager::PlaySource(const std::shared_ptr<eng::AudioClip>
     source->transform().setPosition(pos);
     source->loop = loop;
     source->clip = clip;
-    source->volume = volume;
+    source->volume = volume * SoundVolumes::Effects();
     source->Play();
     StartRoutine(Watch(source));
     return source;

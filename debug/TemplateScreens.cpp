@@ -88,7 +88,7 @@ private:
     for (const char* name : kButtonNames) {
       eng::ui::Button* button = eng::ui::FindButton(name);
       if (!button) continue;
-      const glm::vec2 at = eng::ui::PressPoint(*button) / display.referenceSize();
+      const glm::vec2 at = (display.origin() + eng::ui::PressPoint(*button) * display.ScaleFactor()) / display.windowSize();
       buttons[name] = {at.x, 1.0f - at.y};
     }
     return buttons;

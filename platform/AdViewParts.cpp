@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/HouseAd.h"
 
 namespace platform {
 
@@ -42,6 +43,22 @@ eng::ui::Text& MakeAdLabel(eng::Transform& parent, std::string name, const AdPla
   label.fontSize = fontSize;
   label.color = color;
   return label;
+}
+
+eng::ui::Image& MakeHouseArt(eng::Transform& parent, const AdPlace& place) {
+  const HouseAd& look = CurrentHouseAd();
+  eng::ui::Image& art = MakeAdPanel(parent, "ad_art", place, look.art ? glm::vec4(1.0f) : look.accent);
+  if (look.art) art.sprite = look.art(place.size);
+  art.raycastTarget = false;
+  return art;
+}
+
+eng::ui::Image& MakeAdMark(eng::Transform& parent, const AdPlace& place, float fontSize) {
+  const HouseAd& look = CurrentHouseAd();
+  eng::ui::Image& badge = MakeAdPanel(parent, "ad_mark", place, look.accent);
+  badge.raycastTarget = false;
+  MakeAdLabel(badge.gameObject().transform(), "label", {}, look.mark, fontSize);
+  return badge;
 }
 
 }  // namespace platform

@@ -30,5 +30,9 @@ eng::ui::Image& MakeAdPanel(eng::Transform& parent, std::string name, const AdPl
 /// A centred label; it lets pointers through.
 eng::ui::Text& MakeAdLabel(eng::Transform& parent, std::string name, const AdPlace& place, std::string text,
                            float fontSize, glm::vec4 color = glm::vec4(1.0f));
+/// The house ad's art (CurrentHouseAd), sized by `place`; it lets pointers through.
+eng::ui::Image& MakeHouseArt(eng::Transform& parent, const AdPlace& place);
+/// The badge that marks an ad as one, in the house ad's accent colour.
+eng::ui::Image& MakeAdMark(eng::Transform& parent, const AdPlace& place, float fontSize);
 
 }  // namespace platform

@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "platform/AdViewParts.h"
+#include "platform/HouseAd.h"
 
 namespace platform {
 namespace {
@@ -37,12 +39,17 @@ DesktopAdOverlay* DesktopAdOverlay::Open(std::shared_ptr<SdkAd> ad, double watch
 void DesktopAdOverlay::Build() {
   eng::ui::Image& backdrop = MakeAdPanel(transform(), "ad_backdrop", {}, kBackdropColor);
   eng::Transform& screen = backdrop.gameObject().transform();
-  MakeAdLabel(screen, "ad_title", {{0, 0.55f}, {1, 0.65f}}, rewardedFormat_ ? "Rewarded ad" : "Advertisement", 90.0f);
-  countdown_ = &MakeAdLabel(screen, kCountdownName, {{0, 0.42f}, {1, 0.52f}}, CountdownText(), 60.0f);
+  const HouseAd& look = CurrentHouseAd();
+  MakeHouseArt(screen, {{0.5f, 0.72f}, {0.5f, 0.72f}, {0, 0}, {420, 420}});
+  MakeAdLabel(screen, "ad_title", {{0, 0.55f}, {1, 0.62f}}, look.name, 90.0f);
+  MakeAdLabel(screen, "ad_line", {{0, 0.49f}, {1, 0.55f}}, look.line, 50.0f);
+  countdown_ = &MakeAdLabel(screen, kCountdownName, {{0, 0.40f}, {1, 0.47f}}, CountdownText(), 60.0f);
+  MakeAdMark(screen, {{0, 1}, {0, 1}, {120, -120}, {150, 84}}, 50.0f);
 
   eng::ui::Image& close = MakeAdPanel(screen, kCloseButtonName, {{1, 1}, {1, 1}, kCloseInset, kCloseSize}, kCloseColor);
   MakeAdLabel(close.gameObject().transform(), "label", {}, "X", 80.0f, kBackdropColor);
   auto* button = close.gameObject().AddComponent<eng::ui::Button>();
+  close.gameObject().AddComponent<eng::ui::BackTarget>();
   button->onClick.Add([self = eng::Ref<DesktopAdOverlay>(this)] {
     if (self) self->Close();
   });

@@ -6,13 +6,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "platform/AdViewParts.h"
+#include "platform/HouseAd.h"
 
 namespace platform {
 namespace {
 
 constexpr glm::vec4 kStripColor{0.93f, 0.93f, 0.96f, 1.0f};
 constexpr glm::vec4 kLabelColor{0.25f, 0.27f, 0.35f, 1.0f};
-constexpr float kLabelSize = 40.0f;
+constexpr float kNameSize = 44.0f;
+constexpr float kLineSize = 30.0f;
+constexpr float kArtInset = 16.0f;  // around the art, canvas units
 
 }  // namespace
 
@@ -27,7 +30,12 @@ DesktopBannerView* DesktopBannerView::Create(float networkScreenWidth) {
 void DesktopBannerView::Build() {
   eng::ui::Image& strip = MakeAdPanel(transform(), kStripName, {{0, 0}, {1, 0}}, kStripColor);
   strip_ = &strip.rectTransform();
-  label_ = &MakeAdLabel(strip.gameObject().transform(), "label", {}, "Advertisement", kLabelSize, kLabelColor);
+  eng::Transform& t = strip.gameObject().transform();
+  const HouseAd& look = CurrentHouseAd();
+  art_ = &MakeHouseArt(t, {{0, 0.5f}, {0, 0.5f}, {kArtInset, 0}, {0, 0}}).rectTransform();
+  MakeAdLabel(t, "ad_name", {{0.16f, 0.5f}, {0.8f, 1}}, look.name, kNameSize, kLabelColor);
+  MakeAdLabel(t, "ad_line", {{0.16f, 0}, {0.8f, 0.5f}}, look.line, kLineSize, kLabelColor);
+  mark_ = &MakeAdMark(t, {{1, 0.5f}, {1, 0.5f}, {-90, 0}, {110, 64}}, kLineSize).rectTransform();
   strip.gameObject().AddComponent<eng::ui::Button>()->onClick.Add([self = eng::Ref<DesktopBannerView>(this)] {
     if (!self) return;
     if (auto ad = self->shown_.lock()) ad->Click();
@@ -64,8 +72,17 @@ void DesktopBannerView::LateUpdate() {
   if (!ad) return;
   const auto* canvas = gameObject().GetComponent<eng::ui::Canvas>();
   const float unitsPerPixel = canvas->rect().size.x / networkScreenWidth_;
-  strip_->sizeDelta = {0.0f, ad->HeightInPixels() * unitsPerPixel};  // pivot on the bottom edge: sits on it
-  label_->text = "Advertisement - " + ad->ResponseAdapterName();
+  const float height = ad->HeightInPixels() * unitsPerPixel;
+  strip_->sizeDelta = {0.0f, height};  // pivot on the bottom edge: sits on it
+  const float artSide = std::max(0.0f, height - 2 * kArtInset);
+  art_->sizeDelta = glm::vec2(artSide);
+  art_->anchoredPosition = {kArtInset + artSide / 2, 0};
+  mark_->sizeDelta.y = std::min(64.0f, height * 0.6f);
+}
+
+std::string DesktopBannerView::ServedBy() const {
+  auto ad = shown_.lock();
+  return ad ? ad->ResponseAdapterName() : std::string();
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // DesktopBannerView: the desktop's banner ad on screen, a strip across the bottom drawn on its own canvas above the
-// game's interface. It follows the banner ads it was given: shown while one of them is visible (loaded, shown, not
+// game's interface, showing the house ad (HouseAd). It follows the banner ads it was given: shown while one of them is visible (loaded, shown, not
 // hidden or destroyed), as tall as that banner; tapping it is a banner click. One object for the whole process.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -27,6 +28,8 @@ public:
   bool StripShown() const;
   /// Height of the strip in canvas units.
   float StripHeight() const;
+  /// The adapter whose banner the strip shows (empty when none); for tests and logs, never on screen.
+  std::string ServedBy() const;
 
   void LateUpdate() override;
 
@@ -37,7 +40,8 @@ private:
   std::vector<std::weak_ptr<SdkAd>> banners_;
   std::weak_ptr<SdkAd> shown_;
   eng::Ref<eng::ui::RectTransform> strip_;
-  eng::Ref<eng::ui::Text> label_;
+  eng::Ref<eng::ui::RectTransform> art_;
+  eng::Ref<eng::ui::RectTransform> mark_;
 };
 
 }  // namespace platform

@@ -66,7 +66,30 @@ def pop_up():
     return tone(420.0, 0.12, 0.55, attack=0.002, decay=30, sweep=9.0, harmonics=(1, 0.3))
 
 
-CLIPS = {"victory_2": victory, "CashCounter": cash_counter, "Cash_Appear": cash_appear, "PopUp": pop_up}
+def music():
+    # A light looping tune: eight bars of a plucked melody over a bass and soft chords, 112 beats a minute. Every
+    # voice dies away within its bar, so the loop joins without a click.
+    beat = 60.0 / 112
+    chords = [(261.63, 329.63, 392.0), (220.0, 261.63, 329.63), (174.61, 220.0, 261.63), (196.0, 246.94, 293.66)] * 2
+    melody = [659.25, 783.99, 880.0, 783.99, 659.25, 587.33, 523.25, 587.33,
+              659.25, 659.25, 587.33, 523.25, 440.0, 523.25, 587.33, 392.0,
+              523.25, 587.33, 659.25, 698.46, 659.25, 587.33, 523.25, 493.88,
+              523.25, 659.25, 783.99, 659.25, 587.33, 523.25, 493.88, 523.25]
+    tracks = []
+    for bar, chord in enumerate(chords):
+        start = bar * 4 * beat
+        tracks.append((start, tone(chord[0] / 2, 3.5 * beat, 0.28, attack=0.01, decay=1.6, harmonics=(1, 0.5, 0.2))))
+        for k in range(2):
+            tracks += [(start + (1 + 2 * k) * beat, tone(f, 0.9 * beat, 0.06, attack=0.01, decay=4, harmonics=(1, 0.3)))
+                       for f in chord]
+    for i, f in enumerate(melody):
+        tracks.append((i * beat, tone(f, 0.95 * beat, 0.18, attack=0.004, decay=5, harmonics=(1, 0.45, 0.15))))
+    out = mix(*tracks)
+    return out[:int(len(chords) * 4 * beat * RATE)]
+
+
+CLIPS = {"victory_2": victory, "CashCounter": cash_counter, "Cash_Appear": cash_appear, "PopUp": pop_up,
+         "Music": music}
 
 
 def write(path, samples):

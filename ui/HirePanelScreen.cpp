@@ -1,5 +1,6 @@
 #include "ui/HirePanelScreen.h"
 
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/UIElements.h"
@@ -55,6 +56,7 @@ HirePanelScreen BuildHirePanelScreen(eng::GameObject& slot, const UITheme& theme
     screen.close = &MakeButton(card, HirePanelScreen::kCloseButton, Place::At({1, 1}, {-s.margin / 2, -s.margin / 2},
                                glm::vec2(s.iconButton * 0.7f)), theme.colors.button, theme.sprites.roundButton,
                                theme.sprites.closeIcon, theme.colors.buttonIcon);
+    screen.close->gameObject().AddComponent<eng::ui::BackTarget>();
     screen.recruiter = BuildRow(card, "RecuBg", "Recruiter", HirePanelScreen::kRecruitButton, 60, theme);
     screen.guard = BuildRow(card, "GuardBg", "Guard", HirePanelScreen::kGuardButton, -210, theme);
     return screen;

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,14 +15,17 @@
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
 #include "ui/LevelItem.h"
+#include "ui/ExtraSettings.h"
 #include "ui/MainScreen.h"
-#include "ui/NoMoneyHint.h"
+#include "ui/NextGoal.h"
 #include "ui/PopupParts.h"
+#include "ui/NoMoneyHint.h"
 #include "ui/PopupScreenBuilder.h"
 #include "ui/SettingScreen.h"
 #include "ui/ShopScreenBuilder.h"
 #include "ui/SpriteArt.h"
 #include "ui/TouchPad.h"
+#include "ui/WelcomeBack.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
 #include "ui/UIRectLayout.h"
@@ -81,6 +85,29 @@ GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
     return pill.gameObject();
 }
 
+/// The next goal's edge arrow with the need below it; NextGoal places and shows it.
+void BuildNextGoal(GameObject& hud, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    eng::ui::Image& arrow = MakeImage(hud.transform(), "NextGoalArrow", Place::At({0, 0}, {0, 0}, glm::vec2(150)),
+                                      glm::vec4(1.0f));
+    arrow.raycastTarget = false;
+    eng::ui::Image& pill = MakeImage(arrow.transform(), "Need", Place::At(kCentre, {0, -120}, {230, 84}),
+                                     theme.colors.backdrop, theme.sprites.pill);
+    pill.raycastTarget = false;
+    eng::ui::Image& icon = MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {50, 0}, glm::vec2(64)),
+                                     theme.colors.text);
+    icon.raycastTarget = false;
+    eng::ui::Text& need = MakeLabel(pill.transform(), "Text", {{0.35f, 0}, {1, 1}, kCentre, {0, 0}, {0, 0}}, "",
+                                    s.coinFont, theme.colors.text);
+    need.raycastTarget = false;
+    arrow.gameObject().SetActive(false);
+    auto* goal = hud.AddComponent<NextGoal>();
+    goal->arrow = &arrow.rectTransform();
+    goal->arrowImage = &arrow;
+    goal->needIcon = &icon;
+    goal->needText = &need;
+}
+
 GameScreen& BuildHud(Transform& root, const UITheme& theme) {
     GameScreen* hud = nullptr;
     BuildInactive(root, "GameScreen", Place::Stretch(), [&](GameObject& object) {
@@ -96,6 +123,7 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
             .AddComponent<UIRectLayout>();
         CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1);
         CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1);
+        BuildNextGoal(object, theme);
         hud = object.AddComponent<GameScreen>();
         hud->IdleScreen = &idle;
         hud->BtnReset = &resetAnim;
@@ -139,6 +167,8 @@ MainScreen& BuildHall(Transform& root, const UITheme& theme) {
         Transform& list = MakeElement(t, "Levels", Place::At(kTop, {0, -theme.sizes.safeTop * 5}, {theme.sizes.popupWidth, 1100})).transform();
         for (int level = 1; level <= User::kIslandCount; ++level) BuildLevelItem(list, level, theme);
         CornerButton(t, MainScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
+        CornerButton(t, MainScreen::kCloseButton, kTopLeft, theme.sprites.closeIcon, theme)
+            .gameObject().AddComponent<eng::ui::BackTarget>();
         hall = screen.AddComponent<MainScreen>();
     });
     object.SetActive(false);  // the island game starts in the playing state
@@ -195,6 +225,35 @@ eng::ui::Button& BuildSwitchRow(Transform& panel, const char* button, const std:
     AddAnimator(toggle.gameObject(), SwitchController());
     return toggle;
 }
+/// A row with a caption and a button that shows a value (a volume), stepped by pressing it.
+eng::ui::Text& BuildStepRow(Transform& panel, const char* button, const std::string& caption, float y,
+                            const UITheme& theme) {
+    const auto& s = theme.sizes;
+    Transform& row = MakeElement(panel, std::string(button) + "Row", Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight})).transform();
+    MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
+              TextAnchor::MiddleLeft);
+    eng::ui::Button& step = MakeButton(row, button, Place::At({1, 0.5f}, {-s.switchWidth * 0.1f, 0}, {s.switchWidth * 1.2f, s.switchHeight}),
+                                       theme.colors.button, theme.sprites.pill);
+    eng::ui::Text& value = MakeLabel(step.transform(), "Value", Place::Stretch(), "", s.bodyFont, theme.colors.buttonIcon);
+    value.raycastTarget = false;
+    return value;
+}
+
+/// The rows ExtraSettings serves, below sound and vibration.
+void BuildExtraSettings(GameObject& screen, Transform& panel, float firstY, float spacing, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    eng::ui::Button& goal = BuildSwitchRow(panel, ExtraSettings::kGoalButton, theme.texts.nextGoal, firstY, theme);
+    eng::ui::Text& music = BuildStepRow(panel, ExtraSettings::kMusicButton, theme.texts.music, firstY - spacing, theme);
+    eng::ui::Text& effects = BuildStepRow(panel, ExtraSettings::kEffectsButton, theme.texts.effects, firstY - 2 * spacing, theme);
+    auto& extra = *screen.AddComponent<ExtraSettings>();
+    extra.GoalImage = goal.gameObject().GetComponent<eng::ui::Image>();
+    const glm::vec2 switchSize{s.switchWidth, s.switchHeight};
+    const SwitchColors colors{theme.colors.switchOn, theme.colors.switchOff};
+    extra.GoalOnSprite = MakeSprite(theme.sprites.switchOn, switchSize, colors);
+    extra.GoalOffSprite = MakeSprite(theme.sprites.switchOff, switchSize, colors);
+    extra.MusicText = &music;
+    extra.EffectsText = &effects;
+}
 }  // namespace
 
 GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
@@ -202,16 +261,21 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
     return BuildInactive(parent, "SettingScreen", Place::Stretch(), [&](GameObject& object) {
         Transform& t = object.transform();
         AddBackdrop(t, theme);
-        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
+        // Five rows: the panel grows by the three below sound and vibration.
+        const float spacing = s.rowHeight * 1.2f;
+        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight + 3 * spacing});
         MakeLabel(panel, "Title", Place::At(kTop, {0, -s.margin}, {s.popupWidth, 120}), theme.texts.settingsTitle,
                   s.titleFont, theme.colors.text);
         MakeImage(panel, "Accent", Place::At(kTop, {0, -s.margin - 130}, {140, 12}), theme.colors.panelEdge,
                   theme.sprites.pill).raycastTarget = false;
-        eng::ui::Button& sound = BuildSwitchRow(panel, SettingScreen::kSoundButton, theme.texts.sound, s.rowHeight * 0.6f, theme);
+        const float top = 2 * spacing - s.rowHeight * 0.3f;  // below the title
+        eng::ui::Button& sound = BuildSwitchRow(panel, SettingScreen::kSoundButton, theme.texts.sound, top, theme);
         eng::ui::Button& vibrate = BuildSwitchRow(panel, SettingScreen::kVibratorButton, theme.texts.vibration,
-                                                  -s.rowHeight * 0.6f, theme);
+                                                  top - spacing, theme);
+        BuildExtraSettings(object, panel, top - 2 * spacing, spacing, theme);
         MakeButton(panel, SettingScreen::kCloseButton, Place::At(kTopRight, {s.margin, s.margin}, glm::vec2(s.iconButton * 0.8f)),
-                   theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon);
+                   theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon)
+            .gameObject().AddComponent<eng::ui::BackTarget>();
         auto& screen = *object.AddComponent<SettingScreen>();
         screen.SoundAnim = sound.gameObject().GetComponent<eng::Animator>();
         screen.VibratorAnim = vibrate.gameObject().GetComponent<eng::Animator>();
@@ -222,6 +286,30 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
         screen.SoundOnSprite = screen.VibratorOnSprite = MakeSprite(theme.sprites.switchOn, switchSize, colors);
         screen.SoundOffSprite = screen.VibratorOffSprite = MakeSprite(theme.sprites.switchOff, switchSize, colors);
     });
+}
+
+/// The welcome-back pop-up, above the spawned pop-ups and below the settings; WelcomeBack shows it.
+void BuildWelcomeBack(Transform& root, const UITheme& theme) {
+    const auto& s = theme.sizes;
+    GameObject& holder = MakeElement(root, "WelcomeBack", Place::Stretch());
+    holder.SetActive(false);
+    GameObject& popup = MakeElement(holder.transform(), "WelcomeBackPopup", Place::Stretch());
+    AddBackdrop(popup.transform(), theme);
+    Transform& panel = AddPanel(popup.transform(), theme, {s.popupWidth, s.popupHeight});
+    AddTitle(panel, theme.texts.welcomeBack, theme);
+    MakeImage(panel, "CoinIcon", Place::At(kCentre, {-170, 150}, glm::vec2(110)), theme.colors.coin, theme.sprites.coinIcon)
+        .raycastTarget = false;
+    eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kCentre, {60, 150}, {400, 130}), "", s.titleFont * 1.2f,
+                                     theme.colors.coin);
+    MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine, s.bodyFont,
+              theme.colors.textDim);
+    AddWideButton(panel, WelcomeBack::kDoubleButton, theme.texts.welcomeBackDouble, -120, theme.colors.switchOn, theme);
+    AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
+        .gameObject().AddComponent<eng::ui::BackTarget>();
+    auto* welcome = holder.AddComponent<WelcomeBack>();
+    welcome->Popup = &popup;
+    welcome->CoinsText = &coins;
+    holder.SetActive(true);
 }
 
 UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
@@ -238,6 +326,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     GameObject& noMoney = BuildHint(t, "NoMoney", theme.texts.noMoney, theme);
     GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
     GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
+    BuildWelcomeBack(t, theme);
     GameObject& top = MakeElement(t, "Top", Place::Stretch());
     BuildUnsavedNotice(t, theme);
     GameObject& cover = BuildLoadingCover(t, theme);

@@ -7,7 +7,10 @@
 
 namespace GGame {
 
-void MainScreen::Awake() { BindButton(gameObject(), kSettingsButton, *this, &MainScreen::ClickSetting); }
+void MainScreen::Awake() {
+    BindButton(gameObject(), kSettingsButton, *this, &MainScreen::ClickSetting);
+    if (FindButtonBelow(gameObject(), kCloseButton)) BindButton(gameObject(), kCloseButton, *this, &MainScreen::ClickClose);
+}
 
 void MainScreen::OnClickLevel(int lv) {
     GamePlay* game = GamePlay::Instance();
@@ -15,6 +18,10 @@ void MainScreen::OnClickLevel(int lv) {
     game->CurrentLevel = lv;
     game->ResetGame(false);
     game->EnterGameState();
+}
+
+void MainScreen::ClickClose() {
+    if (GamePlay* game = GamePlay::Instance()) game->EnterGameState();
 }
 
 void MainScreen::ClickSetting() {

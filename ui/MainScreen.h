@@ -1,5 +1,6 @@
 #pragma once
-// MainScreen: the hall. Lists the islands (LevelItem children) and carries a settings button.
+// MainScreen: the hall. Lists the islands (LevelItem children) and carries a settings button and a close button
+// that goes back to the island being played.
 #include "ui/UIScreen.h"
 
 namespace GGame {
@@ -7,6 +8,7 @@ namespace GGame {
 class MainScreen : public UIScreen {
 public:
     static constexpr const char* kSettingsButton = "settings";
+    static constexpr const char* kCloseButton = "close";
 
     bool NeedClickToStart = false;
 
@@ -15,6 +17,8 @@ public:
     /// Plays level lv when it is not above the current island number; otherwise nothing.
     void OnClickLevel(int lv);
     void ClickSetting();
+    /// Back to playing the current island, as it was.
+    void ClickClose();
 
     // Template hooks with nothing to do in the island game.
     void RefreshLevelList() {}

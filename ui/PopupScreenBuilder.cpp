@@ -1,5 +1,6 @@
 #include "ui/PopupScreenBuilder.h"
 
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/AnimatedScale.h"
@@ -97,7 +98,7 @@ GameObject& BuildSuccScreen(Transform& parent, const UITheme& theme) {
         Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight * 0.8f});
         AddTitle(panel, "Island cleared!", theme);
         eng::ui::Text& level = AddLevelText(panel, 110, theme);
-        AddWideButton(panel, "next", "Next", -180, theme.colors.button, theme);
+        AddWideButton(panel, "next", "Next", -180, theme.colors.button, theme).gameObject().AddComponent<eng::ui::BackTarget>();
         GameObject& mask = AddTouchMask(t);
         auto& screen = *object.AddComponent<SuccScreen>();
         screen.LevelText = &level;
@@ -117,6 +118,7 @@ GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
         // A plain button: SkipReward has no order list of its own, so a video button for it would never be ready.
         AddWideButton(panel, "skip", "Skip", -20, theme.colors.switchOn, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -220, theme.colors.switchOff, theme).gameObject();
+        noThank.AddComponent<eng::ui::BackTarget>();
         auto& screen = *object.AddComponent<FailScreen>();
         screen.VideoButton = &revive;
         screen.BtnNoThank = &noThank;
@@ -149,6 +151,7 @@ GameObject& BuildReviveScreen(Transform& parent, const UITheme& theme, bool with
         eng::ui::Image& bar = AddCountdownBar(panel, theme);
         AddVideoButton(panel, "retry", "Retry", -60, AdPlacement::Retry, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -250, theme.colors.switchOff, theme).gameObject();
+        noThank.AddComponent<eng::ui::BackTarget>();
         ReviveScreen* screen = nullptr;
         if (withNumber) {
             eng::ui::Text& count = MakeLabel(panel, "CountdownText", Place::At(kAnchorCentre, {0, 250}, {300, 140}), "8",
@@ -180,6 +183,7 @@ GameObject& BuildPausedScreen(Transform& parent, const UITheme& theme) {
     MakeLabel(object.transform(), "Hint", Place::At(kAnchorCentre, {0, -80}, {theme.sizes.popupWidth, 100}),
               "Tap to go on", theme.sizes.bodyFont, theme.colors.textDim);
     object.AddComponent<PausedScreen>();
+    object.AddComponent<eng::ui::BackTarget>();
     object.SetActive(true);
     return object;
 }
@@ -195,6 +199,7 @@ GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
                                         theme.colors.panelEdge, theme.sprites.panel).gameObject();
         VideoButton& video = AddVideoButton(panel, "get", "Get it", -120, AdPlacement::CarSkin, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -300, theme.colors.switchOff, theme).gameObject();
+        noThank.AddComponent<eng::ui::BackTarget>();
         GameObject& mask = AddTouchMask(t);
         auto& reward = *object.AddComponent<SkinReward>();
         reward.BtnNoThank = &noThank;

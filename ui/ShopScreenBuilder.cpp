@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/ButtonBinding.h"
@@ -133,6 +134,7 @@ GameObject& BuildShopScreen(Transform& parent, const UITheme& theme, ShopCars& c
                                         theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon,
                                         theme.colors.buttonIcon);
     BindButton(close.gameObject(), "close", shop, &ShopScreen::OnClickClose);
+    close.gameObject().AddComponent<eng::ui::BackTarget>();
     object.SetActive(true);
     return object;
 }

@@ -156,6 +156,188 @@ Painter Switch(glm::vec2 size, bool on, const SwitchColors& colors) {
 Painter Icon(float (*shape)(glm::vec2, float)) {
     return Mask([shape](glm::vec2 p, float px) { return shape(p, px); });
 }
+
+glm::vec4 Ink(glm::vec3 colour, float coverage) { return {colour, coverage}; }
+
+/// A person from the front: head and shoulders.
+float Person(glm::vec2 p, float px) {
+    const float head = Disc(p - glm::vec2(0, 0.42f), 0.3f, px);
+    const float body = Edge(RoundedBox(p - glm::vec2(0, -0.45f), {0.62f, 0.42f}, 0.36f), px);
+    return std::max(head, body * (p.y < 0.05f ? 1.0f : 0.0f));
+}
+
+/// A recruiter: a person with a flag of the hiring spot beside the head.
+float Recruiter(glm::vec2 p, float px) {
+    const glm::vec2 q = (p - glm::vec2(-0.12f, 0)) / 0.86f;
+    const float pole = Edge(Segment(p, {0.62f, -0.1f}, {0.62f, 0.9f}) - 0.05f, px);
+    const float flag = Edge(RoundedBox(p - glm::vec2(0.8f, 0.72f), {0.18f, 0.14f}, 0.03f), px);
+    return std::max({Person(q, px / 0.86f), pole, flag});
+}
+
+/// A guard: a shield.
+float Shield(glm::vec2 p, float px) {
+    const float top = Edge(RoundedBox(p - glm::vec2(0, 0.3f), {0.7f, 0.5f}, 0.12f), px);
+    const float point = Edge(glm::length(p * glm::vec2(0.8f, 1.0f) - glm::vec2(0, -0.05f)) - 0.78f, px) *
+                        (p.y < 0.3f ? 1.0f : 0.0f);
+    const float outer = std::max(top * (p.y >= -0.2f ? 1.0f : 0.0f), point);
+    const float band = Edge(std::abs(p.x) - 0.1f, px) * (p.y > -0.6f && p.y < 0.7f ? 1.0f : 0.0f);
+    return outer * (1.0f - 0.65f * band);
+}
+
+/// A paint drop, tinted by the image's colour.
+float Drop(glm::vec2 p, float px) {
+    const float round = Disc(p - glm::vec2(0, -0.25f), 0.55f, px);
+    const float tip = p.y > -0.25f ? Edge(std::abs(p.x) - (0.55f * (0.85f - p.y) / 1.1f), px) * (p.y < 0.85f ? 1.0f : 0.0f) : 0.0f;
+    return std::max(round, tip);
+}
+
+/// The shape of one car model, side on, in unit space (x -1..1, y -0.5..0.5 of a wide sprite).
+struct CarModel {
+    float length = 0.9f;   ///< half length of the body
+    float bodyTop = 0.05f;
+    glm::vec2 cabin{0.0f, 0.36f};  ///< centre x and half length of the cabin
+    float cabinTop = 0.38f;
+    float sign = 0.0f;     ///< height of a roof sign (taxi)
+    bool open = false;     ///< a roll bar instead of a roof
+};
+
+CarModel ModelOf(const std::string& model) {
+    static const std::map<std::string, CarModel> models = {
+        {"roadster", {.cabin = {-0.15f, 0.3f}, .cabinTop = 0.3f}},
+        {"racer", {.bodyTop = -0.02f, .cabin = {-0.05f, 0.28f}, .cabinTop = 0.22f}},
+        {"pickup", {.cabin = {0.3f, 0.3f}, .cabinTop = 0.42f}},
+        {"van", {.bodyTop = 0.1f, .cabin = {-0.1f, 0.7f}, .cabinTop = 0.5f}},
+        {"limo", {.length = 0.95f, .cabin = {0.0f, 0.6f}, .cabinTop = 0.36f}},
+        {"taxi", {.cabin = {0.0f, 0.38f}, .cabinTop = 0.4f, .sign = 0.1f}},
+        {"jeep", {.bodyTop = 0.12f, .cabin = {-0.1f, 0.45f}, .cabinTop = 0.5f}},
+        {"buggy", {.length = 0.75f, .cabin = {-0.05f, 0.35f}, .cabinTop = 0.45f, .open = true}},
+    };
+    const auto found = models.find(model);
+    return found == models.end() ? CarModel{} : found->second;
+}
+
+/// A car side on: a white body (the image's colour paints it), pale windows, dark wheels.
+Painter Car(const CarModel& m) {
+    return [m](glm::vec2 p, float px) {
+        const float body = Edge(RoundedBox(p - glm::vec2(0, (m.bodyTop - 0.3f) / 2), {m.length, (m.bodyTop + 0.3f) / 2}, 0.12f), px);
+        const glm::vec2 cabinCentre{m.cabin.x, (m.bodyTop + m.cabinTop) / 2};
+        const glm::vec2 cabinHalf{m.cabin.y, (m.cabinTop - m.bodyTop) / 2 + 0.04f};
+        const float cabin = m.open ? Edge(std::min(Segment(p, {m.cabin.x - m.cabin.y, m.bodyTop}, {m.cabin.x - 0.1f, m.cabinTop}),
+                                                   Segment(p, {m.cabin.x - 0.1f, m.cabinTop}, {m.cabin.x + m.cabin.y, m.cabinTop})) - 0.05f, px)
+                                   : Edge(RoundedBox(p - cabinCentre, cabinHalf, 0.1f), px);
+        const float window = m.open ? 0.0f : Edge(RoundedBox(p - cabinCentre - glm::vec2(0, 0.02f), cabinHalf - glm::vec2(0.07f), 0.06f), px);
+        const float sign = m.sign > 0 ? Edge(RoundedBox(p - glm::vec2(m.cabin.x, m.cabinTop + m.sign / 2 + 0.04f), {0.1f, m.sign / 2}, 0.02f), px) : 0.0f;
+        const float wheelX = m.length * 0.62f;
+        const float wheels = std::max(Disc(p - glm::vec2(-wheelX, -0.3f), 0.19f, px), Disc(p - glm::vec2(wheelX, -0.3f), 0.19f, px));
+        const float hubs = std::max(Disc(p - glm::vec2(-wheelX, -0.3f), 0.07f, px), Disc(p - glm::vec2(wheelX, -0.3f), 0.07f, px));
+        glm::vec4 c = Ink(glm::vec3(1.0f), std::max({body, cabin, sign}));
+        c = Over(c, Ink(glm::vec3(0.82f, 0.9f, 0.95f), window));
+        c = Over(c, Ink(glm::vec3(0.12f), wheels));
+        return Over(c, Ink(glm::vec3(0.7f), hubs));
+    };
+}
+
+/// The colour of a control's finish ("classic", "sport", ...).
+glm::vec3 FinishOf(const std::string& finish) {
+    static const std::map<std::string, glm::vec3> finishes = {
+        {"classic", {0.22f, 0.22f, 0.25f}}, {"sport", {0.85f, 0.16f, 0.18f}}, {"wood", {0.58f, 0.36f, 0.18f}},
+        {"chrome", {0.78f, 0.8f, 0.86f}},   {"gold", {0.95f, 0.76f, 0.2f}},   {"rally", {0.16f, 0.46f, 0.9f}},
+    };
+    const auto found = finishes.find(finish);
+    return found == finishes.end() ? glm::vec3(0.3f) : found->second;
+}
+
+Painter Wheel(glm::vec3 finish) {
+    return [finish](glm::vec2 p, float px) {
+        const float rim = Edge(std::abs(glm::length(p) - 0.72f) - 0.13f, px);
+        const float hub = Disc(p, 0.22f, px);
+        const float spokes = p.y < 0.05f ? Edge(std::min({Segment(p, {0, 0}, {-0.65f, -0.15f}), Segment(p, {0, 0}, {0.65f, -0.15f}),
+                                                          Segment(p, {0, 0}, {0, -0.65f})}) - 0.07f, px)
+                                         : 0.0f;
+        return Over(Ink(finish, std::max({rim, spokes})), Ink(glm::vec3(0.15f), hub));
+    };
+}
+
+/// A gear rail: the H of the gate in a plate.
+Painter Rail(glm::vec3 finish) {
+    return [finish](glm::vec2 p, float px) {
+        const float plate = Edge(RoundedBox(p, {0.8f, 0.8f}, 0.2f), px);
+        const float gate = Edge(std::min({Segment(p, {-0.4f, -0.45f}, {-0.4f, 0.45f}), Segment(p, {0.4f, -0.45f}, {0.4f, 0.45f}),
+                                          Segment(p, {0, -0.45f}, {0, 0.45f}), Segment(p, {-0.4f, 0}, {0.4f, 0})}) - 0.06f, px);
+        return Over(Ink(finish, plate), Ink(glm::vec3(0.08f), gate));
+    };
+}
+
+/// A gear stick: a knob on a stem.
+Painter Stick(glm::vec3 finish) {
+    return [finish](glm::vec2 p, float px) {
+        const float stem = Edge(Segment(p, {0, -0.85f}, {0, 0.2f}) - 0.09f, px);
+        const float boot = Edge(RoundedBox(p - glm::vec2(0, -0.78f), {0.35f, 0.12f}, 0.1f), px);
+        const float knob = Disc(p - glm::vec2(0, 0.45f), 0.36f, px);
+        return Over(Ink(glm::vec3(0.15f), std::max(stem, boot)), Ink(finish, knob));
+    };
+}
+
+/// A pointing arrow turned `degrees` clockwise from up, with a dark rim so it reads on grass and sea alike.
+Painter Arrow(float degrees) {
+    const float a = glm::radians(degrees);
+    return [a](glm::vec2 p, float px) {
+        const glm::vec2 q{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
+        const float head = std::min({Segment(q, {0, 0.8f}, {-0.6f, 0.1f}), Segment(q, {0, 0.8f}, {0.6f, 0.1f}),
+                                     Segment(q, {0, 0.8f}, {0, -0.75f})});
+        return Over(Ink(glm::vec3(0.1f), Edge(head - 0.2f, px)), Ink({1.0f, 0.85f, 0.25f}, Edge(head - 0.12f, px)));
+    };
+}
+
+/// The crossing's boat, side on: a red hull, a mast and a white sail.
+glm::vec4 Boat(glm::vec2 p, float px) {
+    const float hullTop = -0.25f, hullBottom = -0.7f;
+    const float inset = (hullTop - p.y) / (hullTop - hullBottom) * 0.25f;  // the keel is narrower than the deck
+    const float hull = p.y < hullTop && p.y > hullBottom ? Edge(std::abs(p.x) - (0.9f - inset), px) : 0.0f;
+    const float mast = Edge(Segment(p, {0.05f, hullTop}, {0.05f, 0.85f}) - 0.04f, px);
+    const float sail = p.x < 0.0f && p.y > -0.15f && p.y < 0.8f && -p.x < (0.8f - p.y) * 0.75f ? 1.0f : 0.0f;
+    glm::vec4 c = Ink({0.85f, 0.25f, 0.25f}, hull);
+    c = Over(c, Ink(glm::vec3(0.3f, 0.2f, 0.12f), mast));
+    return Over(c, Ink(glm::vec3(0.97f), sail * Edge(-std::min(p.y + 0.15f, 0.8f - p.y), px)));
+}
+
+/// A band of sea with rolling crests.
+Painter Waves(glm::vec2 size) {
+    const glm::vec2 half = HalfOf(size);
+    return [half](glm::vec2 p, float px) {
+        const float crest = 0.55f + 0.12f * std::sin(p.x * 9.0f);
+        const float sea = Edge(p.y - crest * half.y, px);
+        const float foam = Edge(std::abs(p.y - crest * half.y + 0.05f) - 0.03f, px);
+        return Over(Ink({0.2f, 0.5f, 0.85f}, sea), Ink(glm::vec3(0.9f, 0.96f, 1.0f), foam * sea));
+    };
+}
+
+/// The house ad: a green island in a blue sea with a little crowd and a coin.
+glm::vec4 HouseAdArt(glm::vec2 p, float px) {
+    glm::vec4 c = Ink({0.33f, 0.7f, 0.92f}, Edge(RoundedBox(p, {0.95f, 0.95f}, 0.25f), px));
+    c = Over(c, Ink({0.98f, 0.9f, 0.62f}, Edge(glm::length(p * glm::vec2(1.0f, 1.6f) - glm::vec2(0, -0.25f)) - 0.82f, px)));
+    c = Over(c, Ink({0.55f, 0.85f, 0.45f}, Edge(glm::length(p * glm::vec2(1.0f, 1.6f) - glm::vec2(0, -0.2f)) - 0.7f, px)));
+    const glm::vec2 crowd[] = {{-0.35f, -0.15f}, {-0.12f, -0.05f}, {0.1f, -0.18f}, {0.3f, -0.06f}, {-0.02f, -0.35f}};
+    for (const glm::vec2& at : crowd) c = Over(c, Ink({0.98f, 0.36f, 0.55f}, Person((p - at) / 0.16f, px / 0.16f)));
+    const glm::vec4 coin = Coin((p - glm::vec2(0.55f, 0.55f)) / 0.3f, px / 0.3f);
+    return Over(c, glm::vec4(glm::vec3(coin) * glm::vec3(1.0f, 0.82f, 0.25f), coin.a));
+}
+
+/// The painter of a family of pictures named "<family>_<variant>" (car models, control finishes), or null.
+std::function<Painter()> FamilyPainter(const std::string& name) {
+    const size_t cut = name.find('_');
+    if (cut == std::string::npos) return nullptr;
+    const std::string family = name.substr(0, cut), variant = name.substr(cut + 1);
+    if (family == "car") return [variant] { return Car(ModelOf(variant)); };
+    if (family == "wheel") return [variant] { return Wheel(FinishOf(variant)); };
+    if (family == "rail") return [variant] { return Rail(FinishOf(variant)); };
+    if (family == "stick") return [variant] { return Stick(FinishOf(variant)); };
+    if (family == "arrow") {
+        const float degrees = static_cast<float>(std::atof(variant.c_str()));
+        return [degrees] { return Arrow(degrees); };
+    }
+    return nullptr;
+}
 }  // namespace
 
 eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 requested, const SwitchColors& switches) {
@@ -177,10 +359,17 @@ eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 requested, cons
         {"icon_pearl", [] { return Painter(Pearl); }},
         {"switch_on", [&] { return Switch(size, true, switches); }},
         {"switch_off", [&] { return Switch(size, false, switches); }},
+        {"icon_recruiter", [] { return Icon(Recruiter); }},
+        {"icon_guard", [] { return Icon(Shield); }},
+        {"paint", [] { return Icon(Drop); }},
+        {"house_ad", [] { return Painter(HouseAdArt); }},
+        {"boat", [] { return Painter(Boat); }},
+        {"waves", [&] { return Waves(size); }},
     };
     const auto found = art.find(name);
-    if (found == art.end()) return std::make_shared<eng::ui::Sprite>(name, requested);
-    auto sprite = Paint(name, size, found->second());
+    const std::function<Painter()> painter = found != art.end() ? found->second : FamilyPainter(name);
+    if (!painter) return std::make_shared<eng::ui::Sprite>(name, requested);
+    auto sprite = Paint(name, size, painter());
     sprite->size = requested;
     return sprite;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // SpriteArt: the interface's pictures, drawn into procedural sprites at start-up (rounded panels and pills,
-// round buttons, icons, the two switch poses). A name the art does not know gives a plain named sprite, which
+// round buttons, icons, the two switch poses, the house ad) and the shop's: "car_<model>" side on with a white body
+// that the image's colour paints, "paint" drops, and "wheel_", "rail_", "stick_<finish>" controls in their finish;
+// "arrow_<degrees>" points that many degrees clockwise from up; "icon_recruiter" and "icon_guard" for the needs. A name the art does not know gives a plain named sprite, which
 // the renderer draws as a flat rectangle in the image's colour.
 //
 // Masks are white with soft edges, so an Image's colour tints them; the switch poses carry their own colours.

@@ -1,5 +1,6 @@
 #include "ui/UIShopItem.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
@@ -41,7 +42,10 @@ void UIShopItem::SetData(ShopCars& cars, ShopCarData& car) {
     m_ShopData = &cars;
     m_ShopCarData = &car;
     m_ShopItemData = &car;
-    SetIcon(car.Icon, glm::vec4(1.0f));
+    // The car in the colour it wears: the one in use, else its first.
+    const auto worn = std::find_if(car.Colours.begin(), car.Colours.end(), [](const ShopColourData& c) { return c.Used; });
+    const ShopColourData* paint = worn != car.Colours.end() ? &*worn : (car.Colours.empty() ? nullptr : &car.Colours.front());
+    SetIcon(car.Icon, paint ? PaintColour(paint->Mat1) : glm::vec4(1.0f));
     Refresh();
 }
 

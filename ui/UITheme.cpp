@@ -98,8 +98,12 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
     Texts& t = texts;
     ReadGroup<std::string>(document, "texts",
                            {{"settingsTitle", &t.settingsTitle}, {"sound", &t.sound}, {"vibration", &t.vibration},
-                            {"loading", &t.loading}, {"noMoney", &t.noMoney}, {"full", &t.full}, {"unsaved", &t.unsaved}, {"hallTitle", &t.hallTitle},
-                            {"play", &t.play}, {"resetLabel", &t.resetLabel}},
+                            {"loading", &t.loading}, {"noMoney", &t.noMoney}, {"full", &t.full}, {"unsaved", &t.unsaved},
+                            {"hallTitle", &t.hallTitle},
+                            {"play", &t.play}, {"resetLabel", &t.resetLabel}, {"nextGoal", &t.nextGoal},
+                            {"music", &t.music}, {"effects", &t.effects}, {"welcomeBack", &t.welcomeBack},
+                            {"welcomeBackLine", &t.welcomeBackLine}, {"welcomeBackCollect", &t.welcomeBackCollect},
+                            {"welcomeBackDouble", &t.welcomeBackDouble}},
                            path, problems);
     Sprites& p = sprites;
     ReadGroup<std::string>(document, "sprites",

@@ -48,6 +48,13 @@ struct UITheme {
         std::string settingsTitle = "Settings";
         std::string sound = "Sound";
         std::string vibration = "Vibration";
+        std::string nextGoal = "Next goal";
+        std::string music = "Music";
+        std::string effects = "Effects";
+        std::string welcomeBack = "Welcome back!";
+        std::string welcomeBackLine = "Your island earned while you were away";
+        std::string welcomeBackCollect = "Collect";
+        std::string welcomeBackDouble = "x2 with a video";
         std::string loading = "Loading...";
         std::string noMoney = "Not enough cash!";
         std::string full = "full";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/BackAction.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
@@ -100,15 +101,25 @@ void Input::ApplyQueued() {
       ui.Process(e.pointerKind, e.pointerId, e.position);
     }
   }
+  // Escape on a keyboard, the back key on a phone: the topmost pop-up closes.
+  if (KeyWentDown(SDL_SCANCODE_ESCAPE) || KeyWentDown(SDL_SCANCODE_AC_BACK)) ui::PressBack();
 }
 
 glm::vec2 Input::WindowToReference(glm::vec2 windowPixels) const {
   const ui::Screen& screen = ui::GetScreen();
-  return screen.ToReference({windowPixels.x, screen.size().y - windowPixels.y});
+  return screen.WindowToReference({windowPixels.x, screen.windowSize().y - windowPixels.y});
+}
+
+bool Input::OnBars(glm::vec2 windowPixels) const {
+  const ui::Screen& screen = ui::GetScreen();
+  return !screen.Contains({windowPixels.x, screen.windowSize().y - windowPixels.y});
 }
 
 void Input::FeedMouseButton(const SDL_MouseButtonEvent& e, ui::PointerKind kind) {
   if (e.which == SDL_TOUCH_MOUSEID || e.button != SDL_BUTTON_LEFT) return;
+  // A press on the bars beside the game is nobody's, and so is its release.
+  if (kind == ui::PointerKind::Down && OnBars({float(e.x), float(e.y)})) return;
+  if (kind == ui::PointerKind::Up && !mouseDown_) return;
   mouseDown_ = kind == ui::PointerKind::Down;
   InjectPointer(kind, ui::kMousePointerId, WindowToReference({float(e.x), float(e.y)}));
 }
@@ -128,11 +139,13 @@ int Input::FingerId(SDL_FingerID finger, bool create) {
 }
 
 void Input::FeedFinger(const SDL_TouchFingerEvent& e, ui::PointerKind kind) {
+  const glm::vec2 window = ui::GetScreen().windowSize();
+  const glm::vec2 at{e.x * window.x, e.y * window.y};
+  if (kind == ui::PointerKind::Down && OnBars(at)) return;
   const int id = FingerId(e.fingerId, kind == ui::PointerKind::Down);
   if (id < 0) return;  // a finger we never saw come down
   if (kind == ui::PointerKind::Up) fingers_.erase(e.fingerId);
-  const glm::vec2 screen = ui::GetScreen().size();
-  InjectPointer(kind, id, WindowToReference({e.x * screen.x, e.y * screen.y}));
+  InjectPointer(kind, id, WindowToReference(at));
 }
 
 bool Input::KeyWentDown(SDL_Scancode key) const {

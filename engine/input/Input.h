@@ -51,7 +51,8 @@ private:
   void FeedAxis(const SDL_ControllerAxisEvent& e);
   void FeedDevice(const SDL_ControllerDeviceEvent& e, bool added);
   void QueueDeviceSteering();
-  glm::vec2 WindowToReference(glm::vec2 windowPixels) const;
+  glm::vec2 WindowToReference(glm::vec2 windowPixels) const;  ///< SDL window coordinates (y down)
+  bool OnBars(glm::vec2 windowPixels) const;                   ///< outside the game's screen (y down)
   int FingerId(SDL_FingerID finger, bool create);
 
   std::vector<InputEvent> queue_;

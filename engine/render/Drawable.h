@@ -15,6 +15,8 @@ struct SubmitContext {
   const glm::vec3 cameraUp;     ///< world direction of the screen's y axis
   const float time;             ///< unscaled seconds, for crawling textures
   const Font* font;             ///< the label font; null when it could not be loaded (labels are skipped)
+  /// Fraction of the screen's height one world unit covers one unit in front of the camera (1 / (2 tan(fov/2))).
+  const float screenPerUnitAtOne = 1.0f;
 };
 
 class Drawable : public Behaviour {

@@ -247,13 +247,18 @@ void GlDevice::DrawBatch(const TriangleBatch& batch, FrameStats& stats) {
   stats.drawCalls += 1;
 }
 
-void GlDevice::Draw(const RenderList& list, glm::ivec2 pixels, FrameStats& stats) {
+void GlDevice::Draw(const RenderList& list, glm::ivec2 pixels, const Viewport& viewport, FrameStats& stats) {
   stats.drawCalls = stats.instances = 0;
   ForgetDeadSprites();
   glViewport(0, 0, pixels.x, pixels.y);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
   const glm::vec4 clear = list.view.clearColor;
   glClearColor(clear.r, clear.g, clear.b, clear.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
   const glm::mat4 viewProjection = list.view.projection * list.view.view;
 
   // Opaque shapes, front faces only. The view is left-handed, so outward faces wind clockwise on screen.
@@ -283,18 +288,21 @@ void GlDevice::Draw(const RenderList& list, glm::ivec2 pixels, FrameStats& stats
   DrawBatch(list.shadows, stats);
   for (const TriangleBatch& batch : list.world) DrawBatch(batch, stats);
 
-  // The UI on top, in framebuffer pixels.
+  // The UI on top, in pixels of the game's screen.
   glDisable(GL_DEPTH_TEST);
   SetSceneUniforms(batchProgram_, batchUniforms_,
-                   glm::ortho(0.0f, static_cast<float>(pixels.x), 0.0f, static_cast<float>(pixels.y), -1.0f, 1.0f),
+                   glm::ortho(0.0f, static_cast<float>(viewport.size.x), 0.0f, static_cast<float>(viewport.size.y),
+                              -1.0f, 1.0f),
                    list, false);
   for (const TriangleBatch& batch : list.overlay) DrawBatch(batch, stats);
   glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, pixels.x, pixels.y);  // overlays drawn after the frame (the testers' window) use the whole window
   glBindVertexArray(0);
 }
 
-bool GlDevice::DrawOffscreen(const RenderList& list, glm::ivec2 pixels, FrameStats& stats, std::vector<uint8_t>& rgba,
-                             std::string& error) {
+bool GlDevice::DrawOffscreen(const RenderList& list, glm::ivec2 pixels, const Viewport& viewport, FrameStats& stats,
+                             std::vector<uint8_t>& rgba, std::string& error) {
   GLuint framebuffer = 0, buffers[2] = {};
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -307,7 +315,7 @@ bool GlDevice::DrawOffscreen(const RenderList& list, glm::ivec2 pixels, FrameSta
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (complete) {
-    Draw(list, pixels, stats);
+    Draw(list, pixels, viewport, stats);
     rgba.resize(static_cast<size_t>(pixels.x) * static_cast<size_t>(pixels.y) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -24,11 +24,11 @@ public:
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;
 
-  /// Draws the list into the bound framebuffer, viewport `pixels`.
-  void Draw(const RenderList& list, glm::ivec2 pixels, FrameStats& stats);
+  /// Draws the list into the bound framebuffer of `pixels`, inside `viewport` (the rest is cleared to black bars).
+  void Draw(const RenderList& list, glm::ivec2 pixels, const Viewport& viewport, FrameStats& stats);
   /// Draws the list into an offscreen framebuffer and reads it back (RGBA8, rows bottom-up).
-  bool DrawOffscreen(const RenderList& list, glm::ivec2 pixels, FrameStats& stats, std::vector<uint8_t>& rgba,
-                     std::string& error);
+  bool DrawOffscreen(const RenderList& list, glm::ivec2 pixels, const Viewport& viewport, FrameStats& stats,
+                     std::vector<uint8_t>& rgba, std::string& error);
 
 private:
   struct ShapeBuffers {

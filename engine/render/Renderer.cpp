@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <chrono>
+#include <cmath>
 #include <spdlog/spdlog.h>
 
 #include "engine/render/Camera.h"
@@ -21,12 +22,14 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+constexpr float kDefaultFieldOfView = 50.0f;  // degrees, vertical
+
 // Without a camera the scene is seen from above and behind the origin.
 void DefaultView(ViewData& view, float aspect) {
   view.position = {0, 14, -14};
   const glm::vec3 forward = glm::normalize(-view.position);
   view.view = LookAlong(view.position, forward, {0, 1, 0});
-  view.projection = Perspective(50.0f, aspect, 0.3f, 300.0f);
+  view.projection = Perspective(kDefaultFieldOfView, aspect, 0.3f, 300.0f);
 }
 
 }  // namespace
@@ -69,7 +72,9 @@ void Renderer::Collect(glm::ivec2 pixels) {
   list_.Clear();
   const float aspect = pixels.y > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pixels.y) : 1.0f;
   glm::vec3 right{1, 0, 0}, up{0, 1, 0};
+  float fieldOfView = kDefaultFieldOfView;
   if (Camera* camera = Camera::main()) {
+    fieldOfView = camera->fieldOfView;
     list_.view = {camera->ViewMatrix(), camera->ProjectionMatrix(aspect), camera->transform().position(),
                   camera->backgroundColor};
     right = camera->transform().right();
@@ -92,7 +97,8 @@ void Renderer::Collect(glm::ivec2 pixels) {
   list_.CullOutside(list_.view.projection * list_.view.view);
 
   const SubmitContext context{list_.view.position, right, up, static_cast<float>(engine_.time.unscaledTime),
-                              font_.loaded() ? &font_ : nullptr};
+                              font_.loaded() ? &font_ : nullptr,
+                              0.5f / std::tan(glm::radians(fieldOfView) * 0.5f)};
   ForEachActive<Drawable>([&](Drawable& d) {
     d.Submit(list_, context);
     return true;
@@ -106,11 +112,19 @@ void Renderer::Collect(glm::ivec2 pixels) {
   stats_.collectMs = MillisecondsSince(start);
 }
 
+Viewport Renderer::GameViewport(glm::ivec2 pixels) {
+  const ui::Screen& screen = ui::GetScreen();
+  const glm::vec2 perWindowPixel = glm::vec2(pixels) / screen.windowSize();  // above 1 on high-DPI screens
+  return {glm::ivec2(glm::round(screen.origin() * perWindowPixel)),
+          glm::max(glm::ivec2(glm::round(screen.size() * perWindowPixel)), glm::ivec2(1))};
+}
+
 void Renderer::RenderFrame(glm::ivec2 pixels) {
-  Collect(pixels);
+  const Viewport viewport = GameViewport(pixels);
+  Collect(viewport.size);
   if (!device_) return;
   const auto start = std::chrono::steady_clock::now();
-  device_->Draw(list_, pixels, stats_);
+  device_->Draw(list_, pixels, viewport, stats_);
   stats_.drawMs = MillisecondsSince(start);
 }
 
@@ -119,9 +133,10 @@ bool Renderer::Screenshot(const std::string& path, glm::ivec2 pixels, std::strin
     error = "screenshot needs a window (the renderer is not initialised)";
     return false;
   }
-  Collect(pixels);
+  const Viewport viewport = GameViewport(pixels);
+  Collect(viewport.size);
   std::vector<uint8_t> rgba;
-  if (!device_->DrawOffscreen(list_, pixels, stats_, rgba, error)) return false;
+  if (!device_->DrawOffscreen(list_, pixels, viewport, stats_, rgba, error)) return false;
   return WritePng(path, pixels.x, pixels.y, rgba, error);
 }
 

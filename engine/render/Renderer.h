@@ -23,6 +23,12 @@ struct RendererOptions {
   bool drawUi = true;
 };
 
+/// Where the game's screen lies in a framebuffer, pixels from the lower-left corner.
+struct Viewport {
+  glm::ivec2 origin{0, 0};
+  glm::ivec2 size{0, 0};
+};
+
 /// CPU cost of the last frame, milliseconds, and what it sent to the GPU.
 struct FrameStats {
   double collectMs = 0;   ///< walking the scene and building the RenderList
@@ -48,9 +54,12 @@ public:
 
   /// Builds this frame's RenderList for a viewport of `pixels` (no GL; also usable headless).
   void Collect(glm::ivec2 pixels);
-  /// Collects and draws a frame into the currently bound framebuffer.
+  /// Collects and draws a frame into the currently bound framebuffer of `pixels`: the game's screen where the
+  /// Screen fits it, black bars beside it.
   void RenderFrame(glm::ivec2 pixels);
-  /// Renders one frame into an offscreen framebuffer of `pixels` and writes it as a PNG.
+  /// The game's screen inside a framebuffer of `pixels` that shows the whole window.
+  static Viewport GameViewport(glm::ivec2 pixels);
+  /// Renders one frame into an offscreen framebuffer of `pixels` (the whole window, bars too) and writes a PNG.
   bool Screenshot(const std::string& path, glm::ivec2 pixels, std::string& error);
   /// Waits for the GPU; benchmarks call it so drawing time includes the work.
   void Finish();

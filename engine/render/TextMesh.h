@@ -6,6 +6,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Font.h"
+#include "engine/ui/Sprite.h"
 
 namespace eng::render {
 
@@ -20,8 +21,17 @@ public:
   glm::vec3 offset{0.0f};         ///< world offset from the object's position
   bool faceCamera = true;         ///< false: lies in the object's own xy plane, reading along +x
   glm::vec4 outline{0, 0, 0, 0.6f};  ///< a soft dark copy behind the text for contrast; alpha 0 turns it off
+  /// Smallest height of a line as a fraction of the screen's height, however far or small the screen; 0: none.
+  /// Prices and needs use it so they stay legible on small phones.
+  float minScreenHeight = 0.0f;
+  ui::SpritePtr icon;             ///< drawn a line high before the text (what a need asks for); null: none
 
   void Submit(RenderList& out, const SubmitContext& context) const override;
+  /// World height of a line as drawn for this camera: characterSize, raised to minScreenHeight.
+  float LineHeight(const SubmitContext& context) const;
+
+private:
+  static constexpr float kIconScale = 1.1f;  ///< icon side per line height
 };
 
 /// Places a layout in the world: its top-left corner at `topLeft`, x along `right`, y along `up` (unit vectors).

@@ -84,7 +84,7 @@ void Window::SetPaused(bool paused) {
 }
 
 void Window::PublishSize() {
-  if (Engine::HasCurrent()) ui::GetScreen().SetSize(glm::vec2(size()));
+  if (Engine::HasCurrent()) ui::GetScreen().FitWindow(glm::vec2(size()));
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

@@ -1,5 +1,6 @@
 #include "engine/ui/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng::ui {
@@ -13,7 +14,23 @@ float CanvasScaler::ScaleFactor(glm::vec2 screenPixels) const {
 
 void Screen::SetSize(glm::vec2 pixels) {
   if (pixels.x <= 0.0f || pixels.y <= 0.0f) return;
-  size_ = pixels;
+  size_ = window_ = pixels;
+  origin_ = {0.0f, 0.0f};
+}
+
+void Screen::FitWindow(glm::vec2 windowPixels) {
+  if (windowPixels.x <= 0.0f || windowPixels.y <= 0.0f) return;
+  // Whole pixels, so the game's edges and the bars meet on pixel borders.
+  const float aspect = scaler.referenceResolution.x / scaler.referenceResolution.y;
+  const float width = std::min(windowPixels.x, std::round(windowPixels.y * aspect));
+  size_ = {width, windowPixels.y};
+  window_ = windowPixels;
+  origin_ = {std::floor((windowPixels.x - width) * 0.5f), 0.0f};
+}
+
+bool Screen::Contains(glm::vec2 windowPixels) const {
+  const glm::vec2 p = windowPixels - origin_;
+  return p.x >= 0.0f && p.y >= 0.0f && p.x <= size_.x && p.y <= size_.y;
 }
 
 Screen& GetScreen() { return Engine::Current().Module<Screen>(); }

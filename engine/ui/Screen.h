@@ -1,6 +1,7 @@
 #pragma once
-// Screen: the window's size in pixels and the default scaling from pixels to canvas reference units.
-// The window sets the size on start-up and on every resize; headless runs keep the reference size.
+// Screen: the game's screen in pixels and the default scaling from pixels to canvas reference units.
+// The window fits the game's screen into itself on start-up and on every resize (FitWindow): a window wider than the
+// reference aspect shows the portrait game whole, centred between bars; headless runs keep the reference size.
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
@@ -20,8 +21,16 @@ class Screen final : public EngineModule {
 public:
   explicit Screen(Engine&) {}
 
-  /// Window size in pixels (the units mouse events use). Non-positive sizes are ignored.
+  /// The game's screen in pixels, filling a window of the same size. Non-positive sizes are ignored.
   void SetSize(glm::vec2 pixels);
+  /// Fits the game's screen into a window of `windowPixels` (the units mouse events use): as tall as the window and
+  /// no wider than the reference aspect, centred. Non-positive sizes are ignored.
+  void FitWindow(glm::vec2 windowPixels);
+  /// Lower-left corner of the game's screen inside the window, window pixels (origin lower-left, y up).
+  glm::vec2 origin() const { return origin_; }
+  glm::vec2 windowSize() const { return window_; }
+  /// Whether a window pixel (origin lower-left, y up) lies on the game's screen rather than on a bar.
+  bool Contains(glm::vec2 windowPixels) const;
   glm::vec2 size() const { return size_; }
   int width() const { return static_cast<int>(size_.x); }
   int height() const { return static_cast<int>(size_.y); }
@@ -33,9 +42,13 @@ public:
   glm::vec2 referenceSize() const { return size_ / ScaleFactor(); }
   /// Pixel position (origin lower-left, y up) to reference units.
   glm::vec2 ToReference(glm::vec2 pixels) const { return pixels / ScaleFactor(); }
+  /// Window pixel (origin lower-left, y up) to reference units of the game's screen.
+  glm::vec2 WindowToReference(glm::vec2 windowPixels) const { return ToReference(windowPixels - origin_); }
 
 private:
   glm::vec2 size_{1080.0f, 1920.0f};
+  glm::vec2 window_{1080.0f, 1920.0f};
+  glm::vec2 origin_{0.0f, 0.0f};
 };
 
 /// The current engine's screen.

@@ -23,11 +23,19 @@ Button* FindButton(std::string_view objectName) {
   return found;
 }
 
-glm::vec2 PressPoint(Button& button) {
-  const Canvas* canvas = button.gameObject().GetComponentInParent<Canvas>();
-  const glm::vec2 canvasPoint = RectOf(button.gameObject()).ScreenRect().center();
+glm::vec2 TapPoint(GameObject& element) {
+  const Canvas* canvas = element.GetComponentInParent<Canvas>();
+  const glm::vec2 canvasPoint = RectOf(element).ScreenRect().center();
   const float toReference = canvas ? canvas->ScaleFactor() / GetScreen().ScaleFactor() : 1.0f;
   return canvasPoint * toReference;
+}
+
+glm::vec2 PressPoint(Button& button) { return TapPoint(button.gameObject()); }
+
+void Tap(glm::vec2 at) {
+  EventSystem& events = GetEventSystem();
+  events.Process(PointerKind::Down, kAutomationPointerId, at);
+  events.Process(PointerKind::Up, kAutomationPointerId, at);
 }
 
 bool Press(Button& button) {
@@ -35,9 +43,7 @@ bool Press(Button& button) {
   const glm::vec2 at = PressPoint(button);
   bool clicked = false;
   const auto id = button.onClick.Add([&clicked] { clicked = true; });
-  EventSystem& events = GetEventSystem();
-  events.Process(PointerKind::Down, kAutomationPointerId, at);
-  events.Process(PointerKind::Up, kAutomationPointerId, at);
+  Tap(at);
   if (Button* b = ref.Get()) b->onClick.Remove(id);
   return clicked;
 }

@@ -3,6 +3,10 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
+namespace eng {
+class GameObject;
+}
+
 namespace eng::ui {
 
 class Button;
@@ -11,6 +15,10 @@ class Button;
 Button* FindButton(std::string_view objectName);
 /// The centre of the button's rect in reference units: where a tap on it goes down.
 glm::vec2 PressPoint(Button& button);
+/// The centre of an element's rect in reference units.
+glm::vec2 TapPoint(GameObject& element);
+/// A tap (down and up) at a point in reference units, through the event system, on a pointer id of its own.
+void Tap(glm::vec2 at);
 /// Taps the centre of the button's rect through the event system. True when the tap clicked this button
 /// (it can miss: covered by another element, not interactable, behind a non-blocking group).
 bool Press(Button& button);

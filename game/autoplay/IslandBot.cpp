@@ -15,6 +15,7 @@
 #include "game/crowd/PlayerController.h"
 #include "ui/HirePanelScreen.h"
 #include "ui/UIManager.h"
+#include "ui/WelcomeBack.h"
 
 namespace GGame {
 namespace {
@@ -245,6 +246,11 @@ eng::Routine PlayIslands(AutoPlayer& walker) {
   for (;;) {
     if (!Avatar() || !Island()) {
       co_await eng::Wait(1.0);
+      continue;
+    }
+    if (eng::ui::FindButton(WelcomeBack::kCollectButton)) {  // after a while away: take the pay and play on
+      eng::ui::PressButton(WelcomeBack::kCollectButton);
+      co_await eng::Wait(0.3);
       continue;
     }
     if (const eng::render::LineRenderer* line = GuideLine()) {

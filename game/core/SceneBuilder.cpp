@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "audio/AudioManager.h"
+#include "audio/MusicPlayer.h"
 #include "audio/Vibrator.h"
 #include "audio/VibratorAndroid.h"
 #include "engine/audio/AudioEngine.h"
@@ -188,6 +189,7 @@ void BuildStart(const SceneContent& content) {
   eng::GameObject* audio = eng::CreateGameObject("AudioManager");
   audio->AddComponent<AudioManager>();
   audio->AddComponent<VibratorAndroid>();
+  audio->AddComponent<MusicPlayer>();
 
   eng::GameObject* islandRoot = eng::CreateGameObject(kIslandRootName);
   BuildSea(islandRoot->transform());

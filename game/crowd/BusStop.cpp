@@ -15,6 +15,7 @@
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/HirePop.h"
+#include "game/economy/UnlockMoment.h"
 
 namespace GGame {
 
@@ -275,6 +276,7 @@ void BusStop::CompleteUnlock() {
     }
   }
   eng::Trace::Event("unlock", {{"kind", "BusStop"}, {"idx", BusStopIdx}, {"island", islandNum + 1}});
+  CelebrateUnlock(transform().position());
   GetBool();
   StartBuses();
 }

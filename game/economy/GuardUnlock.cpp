@@ -13,6 +13,7 @@
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/HirePop.h"
 #include "game/economy/IslandMan.h"
+#include "game/economy/UnlockMoment.h"
 
 namespace GGame {
 namespace {
@@ -98,6 +99,7 @@ void GuardUnlock::CompleteCommon(IntAttrValue* counter, bool firstWay) {
   cust = 0;
   if (counter) counter->SetValue(counter->Value() + 1);
   eng::Trace::Event("unlock", {{"kind", std::string(Kind())}, {"idx", b.idx}, {"island", IslandOf(counter)}});
+  CelebrateUnlock(transform().position());
   if (IslandMan* islands = IslandMan::Current()) islands->CheckWays(firstWay, true);
 }
 

@@ -13,6 +13,7 @@
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
+#include "game/economy/UnlockMoment.h"
 
 namespace GGame {
 namespace {
@@ -111,6 +112,7 @@ void UnlockPort::UnlockSucc() {
     a->Play(kSuccState);
   }
   ShowFinished(true);
+  CelebrateUnlock(transform().position());
   eng::Trace::Event("unlock", {{"kind", "UnlockPort"}, {"idx", UnlockLevelPart}, {"island", UnlockLevelNum},
                                {"part", UnlockLevelPart}});
   if (IslandMan* islands = IslandMan::Current())

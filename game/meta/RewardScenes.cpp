@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -83,6 +84,7 @@ GameObject& BuildCoinRewardScreen(Transform& parent, const UITheme& theme) {
                                          s.titleFont, theme.colors.coin);
         AddWideButton(panel, "get", "Get x3", -230, theme.colors.switchOn, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -390, theme.colors.switchOff, theme).gameObject();
+        noThank.AddComponent<eng::ui::BackTarget>();
         CoinFly& fly = AddCoinFly(panel, theme);
         GameObject& mask = AddTouchMask(t);
         auto& reward = *object.AddComponent<CoinReward>();

@@ -6,7 +6,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/VerticalFall.h"
 #include "engine/render/Figure.h"
+#include "engine/render/TextMesh.h"
 #include "game/core/CustomGravity.h"
+#include "game/crowd/CrowdCount.h"
 #include "game/crowd/PlayerController.h"
 
 namespace GGame {
@@ -40,6 +42,21 @@ void AddPhysics(eng::GameObject& avatar, const AvatarDef& def) {
   avatar.AddComponent<CustomGravity>();
 }
 
+constexpr float kCountHeight = 2.9f;  // world units above the avatar's feet, clear of its head
+constexpr float kCountSize = 0.7f;
+constexpr float kCountScreenHeight = 0.022f;  // of the screen's height, so it stays readable on small phones
+
+void AddCrowdCount(eng::GameObject& avatar, PlayerController& controller, const AvatarDef& def) {
+  eng::GameObject* object = eng::CreateGameObject("CrowdCount", &avatar.transform());
+  object->transform().setLocalPosition({0.0f, kCountHeight / def.scale, 0.0f});
+  auto* label = object->AddComponent<eng::render::TextMesh>();
+  label->characterSize = kCountSize;
+  label->minScreenHeight = kCountScreenHeight;
+  auto* count = object->AddComponent<CrowdCount>();
+  count->avatar = &controller;
+  count->label = label;
+}
+
 }  // namespace
 
 PlayerController* CreateAvatar(eng::Transform* parent, const AvatarDef& def) {
@@ -48,7 +65,9 @@ PlayerController* CreateAvatar(eng::Transform* parent, const AvatarDef& def) {
   object->transform().setLocalScale(glm::vec3(def.scale));
   AddBody(*object, def);
   AddPhysics(*object, def);
-  return object->AddComponent<PlayerController>();
+  auto* avatar = object->AddComponent<PlayerController>();
+  AddCrowdCount(*object, *avatar, def);
+  return avatar;
 }
 
 }  // namespace GGame

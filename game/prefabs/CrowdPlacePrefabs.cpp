@@ -20,6 +20,7 @@
 #include "game/economy/JobSection.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "ui/HirePanelScreen.h"
+#include "game/prefabs/NeedLabel.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIManager.h"
 
@@ -129,6 +130,7 @@ BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def) {
   eng::render::MakeBox(&head->transform(), {0.6f, 0.6f, 0.6f}, eng::render::palette::kPink);
   stop->Head = head;
   stop->Numb = Label(t, "Numb", {0, 3.8f, 0}, std::to_string(def.NumNeed));
+  MarkNeed(*stop->Numb, NeedKind::Recruiters);
   eng::GameObject* full = WorldChild(t, "FullMark", {0, 3.2f, 0});
   full->AddComponent<eng::render::TextMesh>()->text = "FULL";
   full->SetActive(false);
@@ -156,6 +158,7 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
   dorm->Unlock = mark;
   // The need shows with the locked marker only, not above a dorm still waiting for its turn or already built.
   dorm->Num = Label(mark->transform(), "Num", {0, 1.0f, 0}, std::to_string(def.NumNeed));
+  MarkNeed(*dorm->Num, NeedKind::Guards);
   dorm->EnterPath = &WorldChild(t, "EnterPath", def.enterPath)->transform();
   dorm->ExitPath = &WorldChild(t, "ExitPath", def.exitPath)->transform();
   for (const glm::vec3& spot : def.spots) dorm->Shapes.push_back(&WorldChild(t, "Shape", spot)->transform());

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/ContentAnchor.h"
 #include "game/core/GamePlay.h"
 #include "game/crowd/BusStop.h"
@@ -29,6 +30,7 @@
 #include "game/economy/UnlockPort.h"
 #include "game/economy/UnlockWooden.h"
 #include "game/economy/UnlockZone.h"
+#include "game/prefabs/NeedLabel.h"
 #include "game/rooms/BridgeGame.h"
 #include "ui/SpriteArt.h"
 #include "ui/UITheme.h"
@@ -39,6 +41,9 @@
 
 namespace GGame {
 namespace {
+
+constexpr float kPortPriceSize = 1.0f;  // world height of a port part's price
+constexpr float kCrossingReach = 420.0f;  // canvas units either side of the centre the crossing's boat sails
 
 namespace palette = eng::render::palette;
 using eng::render::MakeBox;
@@ -150,6 +155,8 @@ UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec
   labelObject->transform().setLocalPosition({0.0f, 1.5f, 0.0f});
   auto* label = labelObject->AddComponent<eng::render::TextMesh>();
   label->color = palette::kGold;
+  label->characterSize = kPortPriceSize;
+  MarkNeed(*label, NeedKind::Coins);
   Trigger(anchor, {size.x, 2.0f, size.z});
   auto* animator = anchor.AddComponent<eng::Animator>();
   animator->SetController(OneShot(UnlockPort::kSuccState, 0.6f));
@@ -254,8 +261,16 @@ Prefab TravelPopupPrefab() {
     root->SetActive(false);
     eng::ui::RectOf(*root).Stretch();
     MakeImage(root->transform(), "Card", Place::Stretch(), kCardColor).raycastTarget = false;
-    MakeLabel(root->transform(), "Caption", Place::At({0.5f, 0.5f}, {0, 0}, {900, 200}), "Sailing...", 72,
+    MakeLabel(root->transform(), "Caption", Place::At({0.5f, 0.5f}, {0, 260}, {900, 200}), "Sailing...", 72,
               glm::vec4(1.0f));
+    // The crossing: a boat sails over the waves from one side to the other while the islands change behind.
+    eng::ui::Image& sea = MakeImage(root->transform(), "Sea", Place::At({0.5f, 0.5f}, {0, -160}, {1080, 260}),
+                                    glm::vec4(1.0f), "waves");
+    sea.raycastTarget = false;
+    eng::ui::Image& boat = MakeImage(root->transform(), "Boat", Place::At({0.5f, 0.5f}, {-kCrossingReach, -40}, {300, 300}),
+                                     glm::vec4(1.0f), "boat");
+    boat.raycastTarget = false;
+    eng::ui::UiTweens::AnchorMove(boat.rectTransform(), {kCrossingReach, -40}, kTravelShow + NextIslandUI::kDesDelay);
     auto* animator = root->AddComponent<eng::Animator>();
     animator->SetController(OneShot("Show", kTravelShow, {{kTravelSwitch / kTravelShow, NextIslandUI::kSwitchEvent}}));
     root->AddComponent<NextIslandUI>();

@@ -17,6 +17,7 @@
 #include "game/economy/VipPerson.h"
 #include "game/prefabs/CashPrefab.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
+#include "game/prefabs/NeedLabel.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "game/rooms/Doll.h"
@@ -113,6 +114,7 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
   MakeShape(&marker->transform(), {.shape = eng::render::Shape::Disc, .size = {3, 1, 3}, .color = kLockedColor,
                                    .position = {0, 0.03f, 0}, .name = "Pad"});
   room.Num = Label(marker->transform(), "Num", {0, 0.8f, 0}, std::to_string(room.NumNeed), palette::kPink, 1.2f);
+  MarkNeed(*room.Num, NeedKind::Guards);
   marker->SetActive(false);
   room.Unlock = marker;
 

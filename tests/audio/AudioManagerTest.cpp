@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 
 #include "audio/LogCapture.h"
+#include "audio/SoundVolumes.h"
 #include "engine/EngineFixture.h"
 #include "engine/audio/AudioEngine.h"
 
@@ -94,6 +95,13 @@ TEST_F(AudioManagerTest, PositionedSoundMovesItsPlayer) {
     const auto& player = manager->audioSourceList().at(0);
     EXPECT_EQ(player->transform().position(), glm::vec3(1, 2, 3));
     EXPECT_FLOAT_EQ(player->volume, 0.5f);
+}
+
+TEST_F(AudioManagerTest, EffectsVolumeScalesEverySound) {
+    GGame::SoundVolumes::SetEffects(0.5f);
+    manager->PlaySound("short", glm::vec3(0.0f), 0.8f);
+    EXPECT_FLOAT_EQ(manager->audioSourceList().at(0)->volume, 0.4f);
+    GGame::SoundVolumes::SetEffects(GGame::SoundVolumes::kEffectsDefault);
 }
 
 TEST_F(AudioManagerTest, MissingClipLogsTwoLinesEveryTime) {

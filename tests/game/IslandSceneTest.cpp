@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "platform/FakeDeviceBridge.h"
@@ -15,9 +18,12 @@
 #include "game/core/SceneBuilder.h"
 #include "game/crowd/PlayerController.h"
 #include "game/economy/HirePop.h"
+#include "game/economy/UnlockMoment.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "tests/engine/EngineFixture.h"
+#include "ui/NextGoal.h"
 #include "ui/UIManager.h"
+#include "ui/WelcomeBack.h"
 
 namespace GGame::test {
 namespace {
@@ -92,6 +98,129 @@ TEST_F(IslandSceneTest, OneHiringPanelWithTheButtonsTestersAndTheBotPress) {
   }
 }
 
+bool ShownNamed(const char* name) {
+  bool shown = false;
+  for (eng::Scene* scene : eng::Engine::Current().scenes.AllScenes())
+    scene->ForEachObject([&](eng::GameObject& o) { shown = shown || (o.activeInHierarchy() && o.name == name); });
+  return shown;
+}
+
+// Escape (a phone's back key the same) closes whichever pop-up is on top, the way its own close button does.
+TEST_F(IslandSceneTest, EscapeClosesEveryPopUp) {
+  UIManager* ui = UIManager::Instance();
+  ASSERT_NE(ui, nullptr);
+  const struct {
+    const char* shown;  // the pop-up's object
+    std::function<void()> open;
+  } popups[] = {
+      {"SettingScreen", [&] { ui->ShowSettingScreen(); }},
+      {"ShopScreen", [&] { ui->ShowShopScreen(); }},
+      {"HirePop", [&] { ui->ShowHirePop(); }},
+      {"MainScreen", [] { GamePlay::Instance()->EnterHallState(); }},
+      {"FailScreen", [&] { ui->ShowFailUI(); }},
+      {"ReviveScreen", [&] { ui->ShowReviveScreen(); }},
+      {"ReviveScreen2", [&] { ui->ShowReviveScreen2(); }},
+      {"SkinRewardScreen", [&] { ui->ShowSkinReward(); }},
+      {"SuccScreen", [&] { ui->ShowSuccScreen(); }},
+      {"PausedScreen", [&] { ui->ShowPausedScreen(); }},
+  };
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  auto& input = engine.Module<eng::input::Input>();
+  for (const auto& popup : popups) {
+    SCOPED_TRACE(popup.shown);
+    popup.open();
+    RunSeconds(3.0);  // opening animations end and late "no thanks" buttons show
+    ASSERT_TRUE(ShownNamed(popup.shown));
+    input.Feed(escape);
+    RunSeconds(6.0);  // closing animations and the flows behind them
+    EXPECT_FALSE(ShownNamed(popup.shown));
+    // Flows that lead on (a result screen, the hall) are closed for the next case.
+    UIManager::ClearLayer(ui->Popup.Get());
+    UIManager::ClearLayer(ui->Top.Get());
+    GamePlay::Instance()->EnterGameState();
+    Step();
+  }
+  input.Feed(escape);
+  Step();
+  EXPECT_TRUE(ShownNamed("GameScreen")) << "with no pop-up open, Escape leaves the game as it is";
+}
+
+TEST(WelcomeBackSum, PaysTheTimeAwayUpToTheCapAndNothingForAClockSetBack) {
+  const int64_t seen = 1'800'000'000;  // after 2038's 32-bit limit on purpose
+  const struct {
+    const char* what;
+    int64_t lastSeen, now, paid;
+  } cases[] = {
+      {"first start", 0, seen, 0},
+      {"a short break", seen, seen + 60, 0},
+      {"an hour away", seen, seen + 3600, 3600},
+      {"clock set back", seen, seen - 7200, 0},
+      {"clock set forward a year", seen, seen + 365LL * 86400, WelcomeBack::kCapSeconds},
+      {"just over the cap", seen, seen + WelcomeBack::kCapSeconds + 1, WelcomeBack::kCapSeconds},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WelcomeBack::PaidSeconds(c.lastSeen, c.now), c.paid) << c.what;
+  EXPECT_EQ(WelcomeBack::Earnings(1.5, 3600), 5400);
+  EXPECT_EQ(WelcomeBack::Earnings(0.0, 3600), 0) << "an island that never earned pays nothing";
+  EXPECT_EQ(WelcomeBack::Earnings(-2.0, 3600), 0);
+  EXPECT_EQ(WelcomeBack::Earnings(1e9, WelcomeBack::kCapSeconds), 1'000'000'000) << "no overflow";
+}
+
+// The shipped game: the pop-up offers the island's measured income times the time away and pays both balances.
+class WelcomeBackTest : public IslandSceneTest {
+protected:
+  void TearDown() override {
+    WelcomeBack::now = nullptr;
+    IslandSceneTest::TearDown();
+  }
+  void Away(int64_t lastSeen, int64_t now, float income) {
+    Game::User().FinishGuide.SetValue(true);
+    eng::Prefs().SetString(WelcomeBack::kLastSeenKey, std::to_string(lastSeen));
+    eng::Prefs().SetFloat(WelcomeBack::kIncomeKeys[0], income);
+    WelcomeBack::now = [now] { return now; };
+  }
+  WelcomeBack& Popup() { return *engine.FindObjectOfType<WelcomeBack>(); }
+};
+
+TEST_F(WelcomeBackTest, CollectPaysBothBalancesOnceAndTheLastSeenTimeMovesOn) {
+  const int64_t seen = 1'800'000'000;
+  Away(seen, seen + 3600, 0.5f);
+  const int spendable = Game::User().IslandCoins(0)->Value(), banked = Game::User().BankedCoins(0)->Value();
+  RunSeconds(0.2);
+  ASSERT_EQ(Popup().Offer(), 1800);
+  ASSERT_TRUE(eng::ui::PressButton(WelcomeBack::kCollectButton));
+  EXPECT_EQ(Popup().Offer(), 0);
+  EXPECT_EQ(Game::User().IslandCoins(0)->Value(), spendable + 1800);
+  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + 1800);
+  EXPECT_EQ(WelcomeBack::StoredLastSeen(), seen + 3600);
+  EXPECT_EQ(eng::ui::FindButton(WelcomeBack::kCollectButton), nullptr) << "the pop-up closed";
+}
+
+TEST_F(WelcomeBackTest, EscapeCollectsWithoutTheVideo) {
+  const int64_t seen = 1'800'000'000;
+  Away(seen, seen + WelcomeBack::kCapSeconds * 2, 1.0f);
+  const int banked = Game::User().BankedCoins(0)->Value();
+  RunSeconds(0.2);
+  ASSERT_EQ(Popup().Offer(), WelcomeBack::kCapSeconds) << "capped";
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  engine.Module<eng::input::Input>().Feed(escape);
+  Step();
+  EXPECT_EQ(Popup().Offer(), 0);
+  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + WelcomeBack::kCapSeconds);
+}
+
+TEST_F(WelcomeBackTest, AClockSetBackOffersNothingAndKeepsTheLatestTimeSeen) {
+  const int64_t seen = 1'800'000'000;
+  Away(seen, seen - 86400, 0.5f);
+  RunSeconds(0.2);
+  EXPECT_EQ(Popup().Offer(), 0);
+  EXPECT_EQ(eng::ui::FindButton(WelcomeBack::kCollectButton), nullptr);
+  EXPECT_EQ(WelcomeBack::StoredLastSeen(), seen) << "time already seen is never paid again";
+}
+
 TEST_F(IslandSceneTest, DragBegunHighOnTheScreenLeavesTheAvatarStanding) {
   const glm::vec3 start = avatar->transform().position();
   Drag({540, 1200}, {0, 200}, 1.0);
@@ -122,6 +251,44 @@ TEST_F(IslandSceneTest, FailureVibratesOnlyWhileVibrationIsOn) {
     GamePlay::Instance()->GameFail();
     EXPECT_EQ(device->vibrations.size(), enabled ? 1u : 0u) << "VibratorEnable " << enabled;
   }
+}
+
+TEST_F(IslandSceneTest, AnUnlockBurstsConfettiAndVibratesOnlyWhileVibrationIsOn) {
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    Game::User().VibratorEnable.SetValue(enabled);
+    device->vibrations.clear();
+    CelebrateUnlock({3, 0, 4});
+    auto* burst = engine.FindObjectOfType<eng::render::ParticleBurst>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->pieces().empty());
+    EXPECT_EQ(device->vibrations.size(), enabled ? 1u : 0u);
+  }
+  RunSeconds(5.0);
+  EXPECT_TRUE(engine.FindObjectOfType<eng::render::ParticleBurst>()->pieces().empty()) << "the pieces are gone";
+}
+
+TEST_F(IslandSceneTest, AfterTheTutorialThePointerLeadsToTheNearestOpeningUntilTheSettingTurnsItOff) {
+  NextGoal* pointer = engine.FindObjectOfType<NextGoal>();
+  ASSERT_NE(pointer, nullptr);
+  Step();
+  EXPECT_EQ(pointer->Current(), nullptr) << "the tutorial's own guide leads first";
+  Game::User().FinishGuide.SetValue(true);
+  RunSeconds(0.1);
+  ASSERT_NE(pointer->Current(), nullptr);
+  EXPECT_GT(pointer->Current()->Need(), 0);
+  const glm::vec3 avatarAt = avatar->transform().position();
+  const auto flat = [&](const eng::Transform& t) { return glm::length(glm::vec2(t.position().x - avatarAt.x, t.position().z - avatarAt.z)); };
+  for (eng::Scene* scene : engine.scenes.AllScenes())
+    for (eng::Transform* root : scene->roots())
+      for (GoalTarget* other : root->gameObject().GetComponentsInChildren<GoalTarget>())
+        if (other->Need() > 0) {
+          EXPECT_LE(flat(pointer->Current()->transform()), flat(other->transform()) + 1e-3f);
+        }
+  NextGoal::SetEnabled(false);
+  Step();
+  EXPECT_EQ(pointer->Current(), nullptr);
+  EXPECT_FALSE(pointer->arrow->gameObject().activeSelf());
 }
 
 TEST_F(IslandSceneTest, BotWalksToANamedTargetThroughTheJoystick) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/crowd/CrowdCount.h"
 #include "game/crowd/PlayerController.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "tests/engine/EngineFixture.h"
@@ -89,6 +90,14 @@ TEST_F(FormationTest, FullListsRefuseAndTheCallerKeepsTheFollower) {
   EXPECT_EQ(eleventh->playpersonIdx, -1);
   EXPECT_EQ(eleventh->transform().parent(), nullptr);
   EXPECT_EQ(avatar->GetRecuPerSonIdx(), -1);
+}
+
+TEST_F(FormationTest, CrowdCountShowsFollowersOutOfThePlacesAndMaxWhenAKindIsFull) {
+  EXPECT_EQ(CrowdCount::TextFor(*avatar), "") << "nobody follows";
+  for (int i = 0; i < 12; ++i) avatar->AddNormalPerson(*Spawn("P"));
+  EXPECT_EQ(CrowdCount::TextFor(*avatar), "12/67");
+  for (int i = 12; i < PlayerController::kNormalCapacity; ++i) avatar->AddNormalPerson(*Spawn("P"));
+  EXPECT_EQ(CrowdCount::TextFor(*avatar), CrowdCount::kMaxText);
 }
 
 TEST_F(FormationTest, NextFollowerFillsTheLowestEmptyPlace) {

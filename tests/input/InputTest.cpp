@@ -105,6 +105,25 @@ TEST_F(InputTest, TouchFingersGetSmallIdsAndNormalisedPositions) {
   ExpectPointer(3, ui::PointerKind::Down, 0, {1080, 1920});
 }
 
+TEST_F(InputTest, LandscapeWindowMapsPointersOntoTheCentredGameAndDropsPressesOnTheBars) {
+  ui::GetScreen().FitWindow({1280, 720});  // the game: 405 x 720 from x = 437
+  input.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 600));  // left bar: dropped, so is its release
+  input.Feed(MouseButton(SDL_MOUSEBUTTONUP, 100, 600));
+  input.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 437 + 202, 600));  // on the game's lower third
+  input.Feed(MouseMotion(1200, 600));                              // a drag may leave the game
+  input.Feed(MouseButton(SDL_MOUSEBUTTONUP, 1200, 600));
+  input.Feed(Finger(SDL_FINGERDOWN, 3, 0.95f, 0.5f));  // right bar
+  input.Feed(Finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f));
+  input.Feed(Finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
+  Step();
+  const float k = 1920.0f / 720.0f;  // reference units per window pixel
+  ASSERT_EQ(seen.size(), 4u);
+  ExpectPointer(0, ui::PointerKind::Down, ui::kMousePointerId, {202 * k, 120 * k});
+  ExpectPointer(1, ui::PointerKind::Move, ui::kMousePointerId, {763 * k, 120 * k});
+  ExpectPointer(2, ui::PointerKind::Up, ui::kMousePointerId, {763 * k, 120 * k});
+  ExpectPointer(3, ui::PointerKind::Down, 0, {203 * k, 360 * k});
+}
+
 TEST_F(InputTest, KeysSteerInEightDirections) {
   const float d = 1.0f / std::sqrt(2.0f);
   struct Case {

@@ -9,12 +9,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "platform/DesktopAdNetwork.h"
 #include "platform/DesktopAdOverlay.h"
 #include "platform/DesktopBannerView.h"
 #include "platform/DesktopDeviceBridge.h"
 #include "platform/FileRemoteConfigClient.h"
+#include "platform/HouseAd.h"
 #include "platform/JsonLinesAnalyticsSdk.h"
 #include "platform/PublisherSettings.h"
 #include "platform/RemoteDocument.h"
@@ -183,6 +185,41 @@ TEST_F(DesktopTest, OverlayLeftAloneClosesItselfWithTheReward) {
   RunSeconds(3.1);
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(closed, 1);
+}
+
+/// Every text under an object and its children.
+std::string TextsBelow(eng::GameObject& root) {
+  std::string texts;
+  for (eng::ui::Text* text : root.GetComponentsInChildren<eng::ui::Text>(true)) texts += text->text + "\n";
+  return texts;
+}
+
+// Players see the game's own house ad, marked as an ad; only the ad objects know which adapter served.
+TEST_F(DesktopTest, AdViewsShowTheHouseAdAndNeverAnAdapterName) {
+  DesktopAdNetwork network(DesktopAdOptions{.fillDelaySeconds = 0.1, .watchSeconds = 1});
+  auto banner = network.CreateBanner("unit", BannerSize::AnchoredAdaptive);
+  banner->Load();
+  banner->Show();
+  auto rewarded = network.CreateRewarded("unit");
+  rewarded->Load();
+  RunSeconds(0.2);
+  rewarded->Show();
+  Step();
+  auto* view = engine.FindObjectOfType<DesktopBannerView>();
+  auto* overlay = engine.FindObjectOfType<DesktopAdOverlay>();
+  ASSERT_TRUE(view && overlay);
+  ASSERT_TRUE(view->StripShown());
+  EXPECT_EQ(view->ServedBy(), DesktopAdNetwork::kAdapterName);
+  EXPECT_EQ(rewarded->ResponseAdapterName(), DesktopAdNetwork::kAdapterName);
+  const HouseAd& look = CurrentHouseAd();
+  for (eng::GameObject* root : {&view->gameObject(), &overlay->gameObject()}) {
+    const std::string texts = TextsBelow(*root);
+    SCOPED_TRACE(texts);
+    EXPECT_EQ(texts.find("Adapter"), std::string::npos);
+    EXPECT_EQ(texts.find("Desktop"), std::string::npos);
+    EXPECT_NE(texts.find(look.name), std::string::npos);
+    EXPECT_NE(texts.find(look.mark + "\n"), std::string::npos) << "marked as an ad";
+  }
 }
 
 TEST_F(DesktopTest, BannerStripFollowsTheVisibleBanner) {

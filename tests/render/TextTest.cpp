@@ -112,5 +112,44 @@ TEST_F(TextMeshTest, LabelFacesTheCameraCentredOnItsObject) {
   EXPECT_EQ(list.world[0].vertices.size(), 18u);
 }
 
+// A price far from the camera keeps a legible share of the screen; its icon leads the text, centred as one.
+TEST_F(TextMeshTest, NeedLabelKeepsItsScreenHeightAndLeadsWithItsIcon) {
+  Font font;
+  std::string error;
+  if (!font.Load(Font::DefaultPath(), error)) GTEST_SKIP() << error;
+  auto* label = Make("need")->AddComponent<TextMesh>();
+  label->text = "20";
+  label->outline.a = 0;
+  label->characterSize = 0.5f;
+  label->minScreenHeight = 0.03f;
+  const glm::vec3 right{1, 0, 0}, up{0, 1, 0};
+  const float perUnit = 1.2f;  // screen heights per world unit at distance 1
+  const struct {
+    float distance, expectHeight;
+  } cases[] = {{10.0f, 0.5f}, {40.0f, 0.03f * 40.0f / 1.2f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.distance);
+    label->transform().setPosition({0, 0, c.distance});
+    EXPECT_NEAR(label->LineHeight({{0, 0, 0}, right, up, 0, &font, perUnit}), c.expectHeight, 1e-4f);
+  }
+  label->icon = ui::Sprite::CreateProcedural("icon", 8, 8);
+  RenderList list;
+  label->Submit(list, {{0, 0, 0}, right, up, 0, &font, perUnit});
+  ASSERT_EQ(list.world.size(), 2u) << "the glyphs and the icon";
+  float iconMaxX = -1e9f, textMinX = 1e9f, minX = 1e9f, maxX = -1e9f;
+  for (const TriangleBatch& batch : list.world)
+    for (const TexturedVertex& v : batch.vertices) {
+      if (batch.texture.kind == TextureKind::Sprite) {
+        iconMaxX = std::max(iconMaxX, v.position.x);
+      } else {
+        textMinX = std::min(textMinX, v.position.x);
+      }
+      minX = std::min(minX, v.position.x);
+      maxX = std::max(maxX, v.position.x);
+    }
+  EXPECT_LT(iconMaxX, textMinX) << "the icon sits before the number";
+  EXPECT_NEAR(minX + maxX, 0.0f, 0.2f) << "icon and number are centred together";
+}
+
 }  // namespace
 }  // namespace eng::render

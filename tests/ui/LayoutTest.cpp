@@ -95,6 +95,28 @@ TEST_F(UiTest, CanvasScalesReferenceResolutionToWindow) {
   }
 }
 
+TEST_F(UiTest, WindowsWiderThanPortraitShowTheGameWholeBetweenBars) {
+  const struct {
+    glm::vec2 window, game, origin;
+  } cases[] = {
+      {{540, 960}, {540, 960}, {0, 0}},
+      {{1280, 720}, {405, 720}, {437, 0}},
+      {{1000, 1000}, {563, 1000}, {218, 0}},
+      {{1125, 2436}, {1125, 2436}, {0, 0}},  // taller than 9:16: the whole window
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
+    GetScreen().FitWindow(c.window);
+    EXPECT_EQ(GetScreen().size(), c.game);
+    EXPECT_EQ(GetScreen().origin(), c.origin);
+    EXPECT_EQ(GetScreen().windowSize(), c.window);
+    EXPECT_NEAR(GetScreen().referenceSize().x, 1080.0f, 2.0f) << "the canvas keeps its portrait width";
+    EXPECT_TRUE(GetScreen().Contains(c.origin + c.game * 0.5f));
+    EXPECT_FALSE(GetScreen().Contains(c.origin - glm::vec2(1, 0))) << "left of the game is a bar or outside";
+    EXPECT_FALSE(GetScreen().Contains(c.origin + glm::vec2(c.game.x + 1, 0)));
+  }
+}
+
 TEST_F(UiTest, ScreenIgnoresEmptySizes) {
   GetScreen().SetSize({540, 960});
   GetScreen().SetSize({0, 0});

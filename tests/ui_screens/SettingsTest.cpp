@@ -1,7 +1,13 @@
+#include "audio/SoundVolumes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiAutomation.h"
 #include "tests/ui_screens/ScreensFixture.h"
+#include "ui/ExtraSettings.h"
+#include "ui/NextGoal.h"
 #include "ui/SettingScreen.h"
 #include "ui/SoundButton.h"
 #include "ui/UIButtonAudioRegister.h"
@@ -58,6 +64,29 @@ TEST_F(SettingsTest, VibrationSwitchFlipsTheStoredValue) {
     EXPECT_TRUE(Called("DE_Vibrate"));
     EXPECT_EQ(screen.VibratorAnim->currentStateName(), SettingScreen::kOffState);
     EXPECT_FLOAT_EQ(screen.VibratorAnim->normalizedTime(), 0.0f) << "a press plays the switch from its start";
+}
+
+// The pointer switch and the two volumes: each press is stored at once and read back when the pop-up opens again.
+TEST_F(SettingsTest, PointerSwitchAndVolumeStepsAreStoredAndShown) {
+    Open();
+    auto value = [](const char* button) {
+        return eng::ui::FindButton(button)->gameObject().GetComponentInChildren<eng::ui::Text>()->text;
+    };
+    EXPECT_TRUE(NextGoal::Enabled());
+    EXPECT_EQ(value(ExtraSettings::kMusicButton), "60%");
+    EXPECT_EQ(value(ExtraSettings::kEffectsButton), "100%");
+    ASSERT_TRUE(Press(ExtraSettings::kGoalButton));
+    ASSERT_TRUE(Press(ExtraSettings::kMusicButton));
+    ASSERT_TRUE(Press(ExtraSettings::kEffectsButton));
+    EXPECT_FALSE(NextGoal::Enabled());
+    EXPECT_EQ(eng::Prefs().GetInt(NextGoal::kEnableKey, -1), 0);
+    EXPECT_FLOAT_EQ(eng::Prefs().GetFloat(SoundVolumes::kMusicKey, -1), 0.75f);
+    EXPECT_FLOAT_EQ(eng::Prefs().GetFloat(SoundVolumes::kEffectsKey, -1), 0.0f) << "the loudest steps back to silence";
+    UIManager::ClearLayer(ui->Top.Get());
+    Step();
+    Open();
+    EXPECT_EQ(value(ExtraSettings::kMusicButton), "75%");
+    EXPECT_EQ(value(ExtraSettings::kEffectsButton), "0%");
 }
 
 TEST_F(SettingsTest, OpeningShowsStoredStateInItsFinalPose) {

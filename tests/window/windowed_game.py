@@ -48,13 +48,13 @@ class Trace:
 class GameWindow:
     """Starts the game (seed 1, quits after `seconds`), waits for "ready" and reads the window's place."""
 
-    def __init__(self, game, seconds):
+    def __init__(self, game, seconds, args=()):
         self.dir = tempfile.mkdtemp()
         self.prefs = os.path.join(self.dir, "p.sqlite3")
         self.trace = Trace(os.path.join(self.dir, "trace.jsonl"))
         self.log = open(os.path.join(self.dir, "game.log"), "w")
         self.process = subprocess.Popen([game, "--seed", "1", "--seconds", str(seconds), "--prefs", self.prefs,
-                                         "--trace", self.trace.path], stdout=self.log, stderr=subprocess.STDOUT)
+                                         "--trace", self.trace.path, *args], stdout=self.log, stderr=subprocess.STDOUT)
         self.trace.wait_for(lambda e: e["ev"] == "ready", 30, "ready event")
         self.window = xdotool("search", "--sync", "--name", WINDOW_TITLE).split()[0]
         geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
