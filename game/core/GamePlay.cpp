@@ -28,18 +28,32 @@ void Analytics(Report report) {
   if (GAWrapper* ga = GAWrapper::Instance()) report(*ga);
 }
 
-// An unfinished tutorial starts over from a clean store, every other component's keys included. The sound and
-// vibration switches are the player's settings, not tutorial progress, so they are written back in the same
-// commit.
-void RestartTutorial(User& user) {
-  eng::PreferenceTransaction together(eng::Prefs());
-  user.SoundEnable.Init();
-  user.VibratorEnable.Init();
-  const bool sound = user.SoundEnable.Value();
-  const bool vibration = user.VibratorEnable.Value();
-  eng::Prefs().DeleteAll();
-  user.SoundEnable.SetValue(sound);
-  user.VibratorEnable.SetValue(vibration);
+// The player's settings, by the kind of entry they are stored as. They are not tutorial progress, so the wipe of
+// an unfinished tutorial keeps them.
+struct KeptSetting {
+  const char* key;
+  bool isFloat;
+};
+constexpr KeptSetting kKeptSettings[] = {{"SoundEnable", false},  {"VibratorEnable", false}, {"NextGoalEnable", false},
+                                         {"MusicVolume", true},   {"EffectsVolume", true}};
+
+// An unfinished tutorial starts over from a clean store, every other component's keys included; the settings
+// present are written back in the same commit.
+void RestartTutorial() {
+  eng::PreferenceStore& store = eng::Prefs();
+  eng::PreferenceTransaction together(store);
+  std::vector<std::pair<KeptSetting, float>> kept;
+  for (const KeptSetting& setting : kKeptSettings) {
+    if (!store.HasKey(setting.key)) continue;
+    kept.emplace_back(setting, setting.isFloat ? store.GetFloat(setting.key) : static_cast<float>(store.GetInt(setting.key)));
+  }
+  store.DeleteAll();
+  for (const auto& [setting, value] : kept) {
+    if (setting.isFloat)
+      store.SetFloat(setting.key, value);
+    else
+      store.SetInt(setting.key, static_cast<int>(value));
+  }
 }
 
 uint64_t ClockMilliseconds() {
@@ -93,7 +107,7 @@ void GamePlay::Awake() {
 
 void GamePlay::LoadProfile() {
   User& user = Game::User();
-  if (!user.FinishGuide.Value()) RestartTutorial(user);
+  if (!user.FinishGuide.Value()) RestartTutorial();
   eng::Random::InitState(seedOverride ? *seedOverride : ClockMilliseconds());
   user.Init();
   Game::LevelManager();

@@ -40,12 +40,16 @@ TEST_F(GamePlayTest, UnfinishedTutorialWipesTheWholeStoreAtCreation) {
   eng::Prefs().SetInt("LevelNum", 2);
   eng::Prefs().SetInt("Coins1_1", 999);
   eng::Prefs().SetInt("SoundEnable", 0);
+  eng::Prefs().SetFloat("MusicVolume", 0.25f);
   eng::Prefs().SetString("ShopCars", "{}");  // another component's key
   CreateController();
   EXPECT_FALSE(eng::Prefs().HasKey("ShopCars"));
   EXPECT_EQ(Game::User().LevelNum(), 1);
   EXPECT_EQ(Game::User().Coins1_1.Value(), 190);
-  EXPECT_FALSE(Game::User().SoundEnable.Value());  // the player's setting, not tutorial progress
+  // The player's settings are not tutorial progress; one never set stays unset.
+  EXPECT_FALSE(Game::User().SoundEnable.Value());
+  EXPECT_FLOAT_EQ(eng::Prefs().GetFloat("MusicVolume"), 0.25f);
+  EXPECT_FALSE(eng::Prefs().HasKey("EffectsVolume"));
 }
 
 TEST_F(GamePlayTest, FinishedTutorialKeepsTheStoreAndStartsOnTheStoredIsland) {
