@@ -9,8 +9,7 @@
 #include "debug/TemplateScreens.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
-#include "engine/prefs/PrefsPath.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "framework/utils/RandomTools.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/IslandBot.h"
@@ -73,13 +72,6 @@ void GameApp::StartServices() {
   auto* player = bot->AddComponent<GGame::AutoPlayer>();
   player->route.clear();
   player->play = GGame::PlayIslands;
-}
-
-void GameApp::OpenStore() {
-  const std::filesystem::path path = options_.prefsPath.empty() ? eng::DefaultPrefsPath() : std::filesystem::path(options_.prefsPath);
-  auto store = std::make_unique<eng::SqlitePreferenceStore>(path);
-  if (const std::string notice = store->RecoveryNotice(); !notice.empty()) spdlog::warn("{}", notice);
-  eng::SetPrefs(std::move(store));
 }
 
 bool GameApp::LoadContent() {
