@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/WindowedRun.h"
+#include "engine/core/Time.h"
 #include "engine/render/Window.h"
 
 namespace app {
@@ -36,6 +37,8 @@ int WindowedRun::RunInteractive(const std::function<bool()>& shouldQuit) {
         WindowedRun& run = *l.run;
         if (l.shouldQuit() || !run.window_->PollEvents([&run](const SDL_Event& event) { run.Dispatch(event); })) {
           emscripten_cancel_main_loop();
+          l.draw = true;  // the page keeps showing where the run ended, also after undrawn --fast frames
+          if (run.engine_.loop.hooks.render) run.engine_.loop.hooks.render();
           spdlog::info("window: run ended; {}", run.run_.Describe());
           return;
         }
@@ -52,6 +55,9 @@ int WindowedRun::RunInteractive(const std::function<bool()>& shouldQuit) {
           run.RecordFrame(l.draw ? wallMs : 0.0, emscripten_get_now() - frameStart);
           if (l.draw || l.shouldQuit()) break;
         }
+        // Game time and frame count for the page (tests wait on them, never on the wall clock).
+        EM_ASM({ Module.crowdClock = ({t : $0, frames : $1}); }, eng::Time::timeAsDouble(),
+               static_cast<double>(eng::Time::frameCount()));
       },
       &loop, 0, true);
   return 0;  // not reached: the browser owns the loop from here

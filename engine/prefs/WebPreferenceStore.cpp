@@ -87,7 +87,9 @@ bool WebPreferenceStore::Decode(const std::string& text, PreferenceStore& entrie
             reason = "damaged entry " + key;
             return false;
         }
-        const auto& [kind, value] = *entry.items().begin();
+        const auto only = entry.begin();
+        const std::string& kind = only.key();
+        const nlohmann::json& value = only.value();
         if (kind == "i" && value.is_number_integer()) entries.SetInt(key, value.get<int>());
         else if (kind == "f" && value.is_number()) entries.SetFloat(key, value.get<float>());
         else if (kind == "s" && value.is_string()) entries.SetString(key, value.get<std::string>());

@@ -8,3 +8,6 @@ var autoResumeAudioContext = (context) => {
   };
   for (const type of ['touchstart', 'touchend', 'mousedown', 'keydown']) document.addEventListener(type, resume, true);
 };
+
+// SDL's browser audio calls its mixing callback through dynCall, which this emscripten leaves out of the page.
+var dynCall = (signature, pointer, args) => wasmTable.get(pointer).apply(null, args);

@@ -9,7 +9,9 @@ Module.crowdStore = {
   durableText: null,
   inFlight: false,
   waiting: null,    // [text, seq] of the newest commit not yet handed to IndexedDB
+  lastSeq: 0,       // commit number of the newest commit handed over
   write(text, seq) {
+    this.lastSeq = seq;
     this.waiting = [text, seq];
     if (!this.inFlight) this.next();
   },
