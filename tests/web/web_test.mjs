@@ -2,7 +2,7 @@
 //   node tests/web/web_test.mjs --site build/web/site --out DIR
 // The page is served from 127.0.0.1; it must reach "ready" (the trace goes to the console), a touch drag in the
 // lower third walks the avatar, a tap on settings opens the settings pop-up, a reload keeps the progress made and a
-// browser killed mid-play keeps everything committed. Screenshots: DIR/web-2s.png and, after 240 s of seeded
+// browser killed mid-play keeps everything committed; a damaged record is kept aside. Screenshots: DIR/web-2s.png and, after 240 s of seeded
 // autoplay, DIR/web-240s.png. Every wait is on game progress (trace events, game time, store commits); the time
 // limits only bound a hung run.
 import { spawn } from 'node:child_process';
@@ -167,6 +167,23 @@ async function main() {
     await open(session, url, '?seed=7');
     check(!session.logs.some((l) => l.includes('could not be read')), 'after the kill the store opens whole');
     keepsProgress(beforeKill, await loadedRecord(session), 'after the browser was killed');
+
+    // A damaged record is kept aside with a notice, and a new game starts.
+    await session.page.evaluate(() => new Promise((resolve, reject) => {
+      const tx = Module.crowdStore.db.transaction('prefs', 'readwrite');
+      tx.objectStore('prefs').put('{"format":"crowd-isles-prefs","version":1,"seq":3,"check":1,"entries":"{}"}', 'state');
+      tx.oncomplete = resolve;
+      tx.onerror = reject;
+    }));
+    await open(session, url, '?seed=7');
+    check(session.logs.some((l) => l.includes('could not be read (damaged)')), 'a damaged record gives a notice');
+    const keys = await session.page.evaluate(() => new Promise((resolve) => {
+      const get = Module.crowdStore.db.transaction('prefs', 'readonly').objectStore('prefs').getAllKeys();
+      get.onsuccess = () => resolve(get.result);
+    }));
+    check(keys.some((k) => String(k).startsWith('state.damaged-')), `the damaged record is kept aside (${keys.join(', ')})`);
+    const fresh = entries(await durableRecord(session)).values;
+    check(!Object.keys(fresh).some((k) => UNLOCK_KEY.test(k) && fresh[k].i > 0), 'a new game starts');
   } finally {
     await session.browser.close().catch(() => {});
     server.kill();
