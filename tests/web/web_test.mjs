@@ -127,6 +127,11 @@ async function main() {
     await open(session, url, '?seed=7');
     check(true, 'the page reaches ready');
     check(!session.logs.some((l) => l.includes('could not be read')), 'a fresh store opens without a notice');
+    const unlocksOf = (record) => {
+      const values = entries(record).values;
+      return Object.keys(values).filter((k) => UNLOCK_KEY.test(k) && values[k].i > 0).sort().join(', ');
+    };
+    const freshUnlocks = unlocksOf(await durableRecord(session));
     await waitGameTime(session, 2);
     await session.page.screenshot({ path: path.join(out, 'web-2s.png') });
 
@@ -182,8 +187,8 @@ async function main() {
       get.onsuccess = () => resolve(get.result);
     }));
     check(keys.some((k) => String(k).startsWith('state.damaged-')), `the damaged record is kept aside (${keys.join(', ')})`);
-    const fresh = entries(await durableRecord(session)).values;
-    check(!Object.keys(fresh).some((k) => UNLOCK_KEY.test(k) && fresh[k].i > 0), 'a new game starts');
+    const unlocks = unlocksOf(await durableRecord(session));
+    check(unlocks === freshUnlocks, `a new game starts (unlocked: ${unlocks || 'nothing'})`);
   } finally {
     await session.browser.close().catch(() => {});
     server.kill();
