@@ -4,21 +4,19 @@
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
 #include "game/core/SceneBuilder.h"
-#include "game/crowd/Follower.h"
 #include "game/crowd/PlayerController.h"
-#include "game/prefabs/PersonPrefabs.h"
 
 namespace bench {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+}  // namespace
+
 GGame::Follower* Spawn(const GGame::Prefab& prefab) {
   eng::GameObject* object = prefab(nullptr);
   return object ? object->GetComponent<GGame::Follower>() : nullptr;
 }
-
-}  // namespace
 
 void Run(eng::Engine& engine, double seconds) {
   for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) engine.loop.Step(kFrame);

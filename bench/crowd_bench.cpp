@@ -9,10 +9,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
-#include "game/core/GamePlay.h"
-#include "game/core/SceneBuilder.h"
 #include "game/crowd/Follower.h"
-#include "game/crowd/PlayerController.h"
 #include "game/prefabs/PersonPrefabs.h"
 
 namespace {
@@ -54,12 +51,12 @@ void BM_SyntheticCrowdFrame(benchmark::State& state) {
     const glm::vec3 at{static_cast<float>(i % side), 0, static_cast<float>(i / side)};
     marker->transform().setPosition(at);
     eng::Tweens::Move(marker->transform(), at + glm::vec3(3, 0, 3), 2.0f).SetLoops(-1, eng::LoopType::Yoyo);
-    GGame::Follower* follower = Spawn(contestant);
+    GGame::Follower* follower = bench::Spawn(contestant);
     follower->transform().setPosition(at);
     follower->target = &marker->transform();
     follower->CanFollow = true;
   }
-  Run(engine, 0.5);
+  bench::Run(engine, 0.5);
   for (auto _ : state) engine.loop.Step(kFrame);
   state.SetItemsProcessed(state.iterations() * n);
   eng::SetPrefs(nullptr);
