@@ -21,7 +21,8 @@ public:
 
 private:
   bool ShouldQuit() const;
-  /// Installs the preference store of --prefs (default: the user's data folder).
+  /// Installs the preference store of --prefs (default: the user's data folder); GameAppStore.cpp, and in the web
+  /// build the browser's (WebGameAppStore.cpp).
   void OpenStore();
   /// Reads the island layouts, the level table and the theme and registers the scenes; false after logging.
   bool LoadContent();
