@@ -2,7 +2,7 @@
 //   node tests/web/web_test.mjs --site build/web/site --out DIR
 // The page is served from 127.0.0.1; it must reach "ready" (the trace goes to the console), a touch drag in the
 // lower third walks the avatar, a tap on settings opens the settings pop-up, a reload keeps the progress made and a
-// browser killed mid-play keeps everything committed; a damaged record is kept aside. Screenshots: DIR/web-2s.png and, after 240 s of seeded
+// browser killed mid-play keeps everything committed; it starts offline; a damaged record is kept aside. Screenshots: DIR/web-2s.png and, after 240 s of seeded
 // autoplay, DIR/web-240s.png. Every wait is on game progress (trace events, game time, store commits); the time
 // limits only bound a hung run.
 import { spawn } from 'node:child_process';
@@ -172,6 +172,13 @@ async function main() {
     await open(session, url, '?seed=7');
     check(!session.logs.some((l) => l.includes('could not be read')), 'after the kill the store opens whole');
     keepsProgress(beforeKill, await loadedRecord(session), 'after the browser was killed');
+
+    // Offline: once the service worker holds the page, it starts with the network gone.
+    await session.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: BOUND_MS, polling: 50 });
+    await session.page.setOfflineMode(true);
+    await open(session, url, '?seed=7');
+    check(true, 'offline, the page still reaches ready');
+    await session.page.setOfflineMode(false);
 
     // A damaged record is kept aside with a notice, and a new game starts.
     await session.page.evaluate(() => new Promise((resolve, reject) => {
