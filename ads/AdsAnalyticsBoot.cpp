@@ -14,7 +14,6 @@
 #include "engine/prefs/PrefsPath.h"
 #include "platform/AdViewParts.h"
 #include "platform/DesktopAdNetwork.h"
-#include "platform/DesktopDeviceBridge.h"
 #include "platform/FileRemoteConfigClient.h"
 #include "platform/JsonLinesAnalyticsSdk.h"
 #include "platform/Services.h"
@@ -49,7 +48,7 @@ bool AdsAnalyticsBoot(const AdsAnalyticsOptions& options, std::string& error) {
                                         : options.analyticsPath;
   services.Install(std::make_unique<platform::JsonLinesAnalyticsSdk>(analyticsPath, options.remoteConfigPath));
   services.Install(std::make_unique<platform::FileRemoteConfigClient>(options.remoteConfigPath));
-  services.Install(std::make_unique<platform::DesktopDeviceBridge>(options.country));
+  services.Install(platform::MakeDeviceBridge(options.country));
   services.Install(std::make_unique<platform::DesktopAdNetwork>());
 
   eng::GameObject* object = eng::CreateGameObject("AdsAnalytics");

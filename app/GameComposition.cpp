@@ -7,9 +7,9 @@
 #include "ads/AdsAnalyticsBoot.h"
 #include "ads/AdsGameLinks.h"
 #include "ads/BannerAd.h"
+#include "app/PlatformStore.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsPath.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "framework/LinkCheck.h"
 #include "framework/utils/RandomTools.h"
 #include "game/core/Game.h"
@@ -43,7 +43,7 @@ void SeedGenerators(const Options& options) {
 }
 
 void OpenStore(const Options& options) {
-  auto store = std::make_unique<eng::SqlitePreferenceStore>(StorePath(options));
+  auto store = OpenPlatformStore(StorePath(options));
   if (const std::string notice = store->RecoveryNotice(); !notice.empty()) spdlog::warn("{}", notice);
   eng::SetPrefs(std::move(store));
   // The profile is read from the store just installed, whatever an earlier store left in it.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <spdlog/spdlog.h>
-#include <thread>
 
 #include "debug/DebugOverlay.h"
 #include "engine/audio/AudioEngine.h"
@@ -19,8 +18,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFallbackRefreshHz = 60;
-// While hidden or minimised, look for events this often instead of spinning.
-constexpr int kPausedWaitMs = 100;
 // Game seconds covered by each logged frame-time line.
 constexpr double kFrameReportSeconds = 60.0;
 
@@ -143,33 +140,6 @@ double WindowedRun::MinimumFrameSeconds() const {
 
 int WindowedRun::Run(const std::function<bool()>& shouldQuit) {
   return screenshotMode() ? RunToScreenshot(shouldQuit) : RunInteractive(shouldQuit);
-}
-
-int WindowedRun::RunInteractive(const std::function<bool()>& shouldQuit) {
-  const auto minimumFrame = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(MinimumFrameSeconds()));
-  auto last = Clock::now() - minimumFrame;
-  const auto dispatch = [this](const SDL_Event& event) { Dispatch(event); };
-  while (!shouldQuit()) {
-    if (!window_->PollEvents(dispatch)) break;
-    if (window_->paused()) {  // the clock stops with the drawing; no catch-up frame on resume
-      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
-      last = Clock::now() - minimumFrame;
-      continue;
-    }
-    const auto start = Clock::now();
-    const double wall = std::chrono::duration<double>(start - last).count();
-    last = start;
-    // Recorded and replayed sessions step by the fixed frame time so they match frame for frame.
-    const bool fixedClock = options_.fast || !options_.recordPath.empty() || !options_.replayPath.empty();
-    engine_.loop.Step(static_cast<float>(fixedClock ? options_.frameTime : wall));
-    RecordFrame(wall * 1000.0, MillisecondsBetween(start, Clock::now()));
-    if (!options_.fast) std::this_thread::sleep_until(start + minimumFrame);
-  }
-  if (minute_.frames() > 0) LogMinute();
-  spdlog::info("window: {}", window_->closed() ? "closed" : "run ended");
-  spdlog::info("window: {}", run_.Describe());
-  return 0;
 }
 
 int WindowedRun::RunToScreenshot(const std::function<bool()>& shouldQuit) {

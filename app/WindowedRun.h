@@ -7,6 +7,9 @@
 // stays hidden, sound stays silent, frames run back to back at the fixed frame time without drawing, and the frame at game time S is
 // rendered offscreen and written as a PNG.
 //
+// The frame loop itself is the platform's: DesktopFrameLoop.cpp runs it on the real clock, WebFrameLoop.cpp hands it
+// to the browser's animation frames.
+//
 // Interactive runs time every frame: the wall time between frames, the logic (the frame step without its
 // drawing) and the drawing (collecting, GL calls, overlay and swap). Every minute of game time a log line gives
 // the count, mean, p95 and max of each (and the draw calls and instances of its last frame); the run's whole

@@ -6,13 +6,14 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/GlTarget.h"
 #include "engine/render/Window.h"
 #include "game/core/SROptions.h"
 
 namespace debug {
 namespace {
 
-constexpr const char* kGlslVersion = "#version 330 core";
+constexpr const char* kGlslVersion = eng::render::gl_target::kOverlayGlsl;
 
 bool IsPointer(Uint32 type) {
   switch (type) {

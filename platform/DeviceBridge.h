@@ -1,5 +1,6 @@
 #pragma once
 // DeviceBridge: what the game asks of the device itself.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,5 +29,9 @@ public:
   /// Opens a URL in the platform's browser or store.
   virtual void OpenUrl(const std::string& url) = 0;
 };
+
+/// This build's device: the desktop one (DesktopDeviceBridge) or the browser's (WebDeviceBridge). `country` may be
+/// empty: the platform's own region is used.
+std::unique_ptr<DeviceBridge> MakeDeviceBridge(const std::string& country);
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/DesktopAdNetwork.h"
 #include "platform/DesktopAttributionSdk.h"
-#include "platform/DesktopDeviceBridge.h"
 #include "platform/DesktopSocialSdk.h"
 #include "platform/FileRemoteConfigClient.h"
 #include "platform/JsonLinesAnalyticsSdk.h"
@@ -34,7 +33,7 @@ AttributionSdk& Services::attribution() {
   return OrMake(attribution_, [] { return std::make_unique<DesktopAttributionSdk>(); });
 }
 DeviceBridge& Services::device() {
-  return OrMake(device_, [] { return std::make_unique<DesktopDeviceBridge>(""); });
+  return OrMake(device_, [] { return MakeDeviceBridge(""); });
 }
 
 Services& Platform() { return eng::Engine::Current().Module<Services>(); }

@@ -26,8 +26,9 @@ glm::vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 PhysicsWorld::Key KeyOf(const Collider& c) { return {c.SlotIndex(), c.Generation()}; }
 
-uintptr_t Pack(PhysicsWorld::Key key) { return (static_cast<uintptr_t>(key.generation) << 32) | key.index; }
-PhysicsWorld::Key Unpack(uintptr_t packed) {
+// 64 bits also on 32-bit targets: the web build gives Box2D's user data that width.
+uint64_t Pack(PhysicsWorld::Key key) { return (static_cast<uint64_t>(key.generation) << 32) | key.index; }
+PhysicsWorld::Key Unpack(uint64_t packed) {
   return {static_cast<uint32_t>(packed & 0xffffffffu), static_cast<uint32_t>(packed >> 32)};
 }
 

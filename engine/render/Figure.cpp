@@ -16,7 +16,6 @@ namespace {
 
 // Body measures at unit scale (world units).
 constexpr float kHipHeight = 0.85f;
-constexpr float kThigh = 0.44f;
 constexpr float kTorso = 0.66f;
 constexpr float kArm = 0.62f;
 

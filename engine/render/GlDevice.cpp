@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/GlTarget.h"
 #include "engine/render/Shaders.h"
 
 #include <SDL2/SDL.h>
@@ -90,9 +91,9 @@ void InstanceAttributes() {
 }  // namespace
 
 GLuint BuildProgram(std::string_view vertexBody, std::string_view fragmentBody, std::string& error) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, ShaderSource(vertexBody, ShaderDialect::Desktop33), error);
+  const GLuint vs = Compile(GL_VERTEX_SHADER, ShaderSource(vertexBody, gl_target::kDialect), error);
   if (!vs) return 0;
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, ShaderSource(fragmentBody, ShaderDialect::Desktop33), error);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, ShaderSource(fragmentBody, gl_target::kDialect), error);
   if (!fs) {
     glDeleteShader(vs);
     return 0;

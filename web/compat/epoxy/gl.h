@@ -1,0 +1,3 @@
+#pragma once
+// The web build's stand-in for libepoxy: WebGL 2 is OpenGL ES 3.0, whose functions emscripten links directly.
+#include <GLES3/gl3.h>
