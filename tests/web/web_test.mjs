@@ -180,12 +180,18 @@ async function main() {
     check(true, 'offline, the page still reaches ready');
     await session.page.setOfflineMode(false);
 
-    // A damaged record is kept aside with a notice, and a new game starts.
+    // A damaged record is kept aside with a notice, and a new game starts. It is written from a page of the same
+    // site that runs no game, so no commit of a live game can replace it before the reload.
+    await session.page.goto(url.replace(/[^/]*$/, '') + 'manifest.webmanifest');
     await session.page.evaluate(() => new Promise((resolve, reject) => {
-      const tx = Module.crowdStore.db.transaction('prefs', 'readwrite');
-      tx.objectStore('prefs').put('{"format":"crowd-isles-prefs","version":1,"seq":3,"check":1,"entries":"{}"}', 'state');
-      tx.oncomplete = resolve;
-      tx.onerror = reject;
+      const request = indexedDB.open('crowd-isles', 1);
+      request.onerror = reject;
+      request.onsuccess = () => {
+        const tx = request.result.transaction('prefs', 'readwrite');
+        tx.objectStore('prefs').put('{"format":"crowd-isles-prefs","version":1,"seq":3,"check":1,"entries":"{}"}', 'state');
+        tx.oncomplete = () => { request.result.close(); resolve(); };
+        tx.onerror = reject;
+      };
     }));
     await open(session, url, '?seed=7');
     check(session.logs.some((l) => l.includes('could not be read (damaged)')), 'a damaged record gives a notice');
