@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/FrameBeat.h"
+
 #include <chrono>
 #include <spdlog/spdlog.h>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "framework/utils/RandomTools.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/CarelessPlayer.h"
 #include "game/autoplay/IslandBot.h"
 #include "game/core/GamePlay.h"
 #include "game/core/IslandLayout.h"
@@ -67,12 +70,14 @@ void GameApp::StartServices() {
   if (!GGame::AdsAnalyticsBoot(services, error)) spdlog::warn("{}", error);
   GGame::LinkAdsToGame();
   if (!options_.debugScreen.empty()) debug::OpenTemplateScreenAfter(options_.debugScreen, kDebugScreenDelay);
+  if (options_.traceFrames > 0) FrameBeat::Begin(options_.traceFrames);
   if (!options_.autoplay) return;
   eng::GameObject* bot = eng::CreateGameObject("AutoPlayer");
   eng::DontDestroyOnLoad(*bot);
   auto* player = bot->AddComponent<GGame::AutoPlayer>();
   player->route.clear();
   player->play = GGame::PlayIslands;
+  if (options_.chaos) bot->AddComponent<GGame::CarelessPlayer>()->Seed(*options_.chaos);
 }
 
 void GameApp::OpenStore() {

@@ -136,3 +136,26 @@ def sanitizer_env():
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
     return env
+
+
+def opened(store, islands):
+    """How many of the three islands' buildings the store has unlocked."""
+    return sum(unlocked(store, key) for key in islands.unlock_keys())
+
+
+def finish_game(game, store, islands, label, seconds=4000, seed=1, env=None):
+    """Lets autoplay play on from the store for `seconds` of game time; fails unless every building of every island
+    is then unlocked and the store keeps its rules."""
+    code, output = run_game(game, ["--headless", "--fast", "--autoplay", "--seed", str(seed), "--prefs", str(store),
+                                   "--seconds", str(seconds)], timeout=300, env=env or sanitizer_env())
+    check_no_crash(label, code, output)
+    if code != 0:
+        raise Failure(f"{label}: playing on exited {code}\n{output[-2000:]}")
+    finished = read_store(store)
+    problems = check_invariants(finished, islands, None)
+    if opened(finished, islands) != len(islands.unlock_keys()):
+        missing = [key for key in islands.unlock_keys() if not unlocked(finished, key)]
+        problems.append(f"the game could not be finished within {seconds} s of game time; still locked: {missing}")
+    if problems:
+        raise Failure(f"{label}:\n  " + "\n  ".join(problems))
+    return finished
