@@ -12,6 +12,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/BotSight.h"
 #include "game/autoplay/IslandBot.h"
+#include "game/crowd/PlayerController.h"
 
 namespace GGame {
 using namespace bot;
@@ -25,9 +26,10 @@ constexpr double kKeySteering = 0.3;         // of decisions whose walks steer b
 constexpr double kScreenSlip = 0.04;         // of decisions preceded by a template screen
 constexpr double kTripSlip = 0.05;           // of decisions preceded by a round trip
 constexpr double kTripAfterRoom = 0.35;      // of room drops followed by a round trip
-constexpr double kTravelWait = 8.0;          // game seconds on a gate before the trip counts as refused
+constexpr double kTravelWait = 10.0;         // game seconds on a gate before the trip counts as refused
 constexpr double kScreenSettle = 3.0;        // unscaled seconds: the screen's opening and its delayed buttons
 constexpr int kTapFinger = 7;                // the finger of taps on a screen's backdrop
+constexpr float kGateClearance = 8.0f;       // world units off a gate before walking onto it
 
 void Slipped(const char* slip, nlohmann::ordered_json fields = nlohmann::ordered_json::object()) {
   fields["slip"] = slip;
@@ -55,14 +57,31 @@ eng::Transform* Gate(bool on) {
   return nullptr;
 }
 
-/// Walks onto the gate and waits for the island to change; true when it did.
+/// Walks onto the gate (from off it: arriving on an island may leave the avatar on its gate) and waits for the
+/// island to change; `travelled` tells whether it did.
 eng::Routine Travel(AutoPlayer& walker, eng::Transform* gate, bool& travelled) {
   eng::Transform* from = Island();
   travelled = false;
+  PlayerController* avatar = Avatar();
+  if (avatar && from && glm::distance(avatar->transform().position(), gate->position()) < kGateClearance) {
+    const glm::vec3 inland = from->position() - gate->position();
+    eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
+    mark->transform().setPosition(gate->position() + glm::normalize(glm::vec3(inland.x, 0, inland.z)) * kGateClearance);
+    co_await walker.WalkTo(TRef(&mark->transform()));
+    eng::Destroy(*mark);
+  }
   co_await walker.WalkTo(TRef(gate));
   const double giveUp = eng::Time::timeAsDouble() + kTravelWait;
-  co_await eng::WaitUntil([&] { return Island() != from || eng::Time::timeAsDouble() >= giveUp; });
-  travelled = Island() != from;
+  // The avatar's island is switched when it steps on the gate, the avatar itself once the crossing shows.
+  auto arrived = [from] {
+    eng::Transform* to = Island();
+    PlayerController* walking = Avatar();
+    if (!to || to == from || !walking) return false;
+    const glm::vec3 at = walking->transform().position();
+    return glm::distance(at, to->position()) < glm::distance(at, from->position());
+  };
+  co_await eng::WaitUntil([&] { return arrived() || eng::Time::timeAsDouble() >= giveUp; });
+  travelled = arrived();
 }
 
 }  // namespace
