@@ -1,6 +1,7 @@
 #include "game/crowd/Recruiter.h"
 
 #include "game/crowd/ZoneContact.h"
+#include "game/economy/HirePop.h"
 
 namespace GGame {
 
@@ -12,6 +13,7 @@ void Recruiter::InitRe(IntAttrValue& coinsValue, IntAttrValue& idxValue, int pri
 
 void Recruiter::DesThis() {
   if (coins) coins->SetValue(coins->Value() + cust);
+  if (HirePop* panel = HirePop::Current()) panel->GiveBack(Recruit);
 }
 
 void Recruiter::GameWait() { PlayState(personstate::kIdle); }

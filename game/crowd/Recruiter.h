@@ -14,7 +14,8 @@ public:
   bool Recruit = true;            ///< false on the guard template
 
   void InitRe(IntAttrValue& coins, IntAttrValue& idx, int cust);
-  /// Gives the price back to `coins`. The hire count only counts units handed over to an unlock, so it stays.
+  /// Gives the price back to `coins` and the unit back to the panel's offer (RecuCanBuy / GuardCanBuy). The hire
+  /// count only counts units handed over to an unlock, so it stays.
   void DesThis();
   void GameWait();
   void GameMove();

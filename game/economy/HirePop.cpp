@@ -41,6 +41,13 @@ void HirePop::SetGuardCanBuy(int value) {
   onChanged1.Invoke(value);
 }
 
+void HirePop::GiveBack(bool recruit) {
+  if (recruit)
+    SetRecuCanBuy(m_value + 1);
+  else
+    SetGuardCanBuy(m_value1 + 1);
+}
+
 void HirePop::RecuCountChange(int i) {
   RecuIsmax = i == 0;
   InitRecu();

@@ -75,6 +75,8 @@ public:
   void SetRecuCanBuy(int value);
   int GuardCanBuy() const { return m_value1; }
   void SetGuardCanBuy(int value);
+  /// A hired unit that no unlock used goes back on offer: the counter its purchase lowered is raised again.
+  void GiveBack(bool recruit);
   eng::Event<int> onChanged;   ///< RecuCanBuy written
   eng::Event<int> onChanged1;  ///< GuardCanBuy written
 

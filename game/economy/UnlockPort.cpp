@@ -52,6 +52,7 @@ void UnlockPort::Start() {
     if (cost->Value() < 0) cost->SetValue(0);
     if (eng::Animator* a = anim.Get()) a->setEnabled(false);
     ShowFinished(true);
+    completed_ = true;
   } else {
     ShowFinished(false);
   }
@@ -60,7 +61,11 @@ void UnlockPort::Start() {
 
 void UnlockPort::OnTriggerEnter(eng::Collider& other) {
   const IntAttrValue* cost = GetIntAttr();
-  if (!AvatarOf(other) || !cost || cost->Value() <= 0) return;
+  if (!AvatarOf(other) || !cost) return;
+  if (cost->Value() <= 0) {
+    if (!completed_) UnlockSucc();  // paid in full but never finished
+    return;
+  }
   SetCanPlayInt(false);
   StopRoutine(kPayRoutine);  // one payment at a time
   StartRoutine(kPayRoutine, UnlockParts());
@@ -70,6 +75,8 @@ void UnlockPort::OnTriggerExit(eng::Collider& other) {
   if (!AvatarOf(other)) return;
   SetCanPlayInt(true);
   StopRoutine(kPayRoutine);
+  // Leaving before the tick after the last payment must not leave the part paid and unfinished.
+  if (Paid() && !completed_) UnlockSucc();
 }
 
 eng::Routine UnlockPort::UnlockParts() {
@@ -98,6 +105,7 @@ eng::Routine UnlockPort::UnlockParts() {
 }
 
 void UnlockPort::UnlockSucc() {
+  completed_ = true;
   if (eng::Animator* a = anim.Get()) {
     a->setEnabled(true);
     a->Play(kSuccState);

@@ -3,7 +3,8 @@
 // zone the routine "UnlockParts" drains the island's coins into the part's remaining cost, about a twentieth of
 // the smaller of the two per 0.02 s tick (at least 1), so a part is always finished when the coins cover it. The
 // coins come off both balances, so a restart does not hand them back. Remaining cost and balances are stored at
-// every tick: a half-paid part stays half paid.
+// every tick: a half-paid part stays half paid. The tick after the one that clears the cost finishes the part, or
+// the avatar leaving before it; a part found paid but unfinished finishes when the avatar enters it.
 //
 // Children: the first is the finished part, the second the payment area.
 #include "engine/core/Behaviour.h"
@@ -54,6 +55,8 @@ private:
   eng::Routine UnlockParts();
   void ShowFinished(bool finished);
   void WriteText();
+
+  bool completed_ = false;  // UnlockSucc ran, or the part was found finished at start
 };
 
 }  // namespace GGame

@@ -1,0 +1,142 @@
+#pragma once
+// The start-up scene as the game builds it from the shipped content, run headless through the real frame loop.
+// The store records what each commit wrote, and the trace events are kept, so a test can check both.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Trace.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/core/Game.h"
+#include "game/core/GamePlay.h"
+#include "game/core/SceneBuilder.h"
+#include "game/crowd/PlayerController.h"
+#include "game/economy/Island.h"
+#include "game/economy/IslandMan.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace GGame::test {
+
+/// A memory store that remembers the keys of every commit: a write on its own, or all writes of one transaction.
+class CommitLogStore final : public eng::PreferenceStore {
+public:
+  std::vector<std::set<std::string>> commits;
+
+  int GetInt(std::string_view k, int d = 0) const override { return inner_.GetInt(k, d); }
+  float GetFloat(std::string_view k, float d = 0.0f) const override { return inner_.GetFloat(k, d); }
+  std::string GetString(std::string_view k, std::string_view d = {}) const override { return inner_.GetString(k, d); }
+  void SetInt(std::string_view k, int v) override { Note(k), inner_.SetInt(k, v); }
+  void SetFloat(std::string_view k, float v) override { Note(k), inner_.SetFloat(k, v); }
+  void SetString(std::string_view k, std::string_view v) override { Note(k), inner_.SetString(k, v); }
+  bool HasKey(std::string_view k) const override { return inner_.HasKey(k); }
+  void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }
+  void DeleteAll() override { inner_.DeleteAll(); }
+  std::vector<std::string> Keys() const override { return inner_.Keys(); }
+
+  /// The commit that wrote `key` last; empty when none did.
+  std::set<std::string> CommitOf(const std::string& key) const {
+    for (auto it = commits.rbegin(); it != commits.rend(); ++it)
+      if (it->contains(key)) return *it;
+    return {};
+  }
+
+private:
+  void Note(std::string_view key) {
+    if (grouped_)
+      group_.emplace(key);
+    else
+      commits.push_back({std::string(key)});
+  }
+  void BeginGroup() override {
+    grouped_ = true;
+    group_.clear();
+  }
+  void EndGroup(bool commit) override {
+    grouped_ = false;
+    if (commit && !group_.empty()) commits.push_back(group_);
+  }
+  eng::MemoryPreferenceStore inner_;
+  bool grouped_ = false;
+  std::set<std::string> group_;
+};
+
+class ShippedIslandsTest : public eng::test::EngineTest {
+protected:
+  void SetUp() override {
+    auto store = std::make_unique<CommitLogStore>();
+    store_ = store.get();
+    eng::SetPrefs(std::move(store));
+    Game::User().Init();
+    eng::Trace::SetObserver([this](const nlohmann::ordered_json& line) { events.push_back(line); });
+  }
+  void TearDown() override {
+    eng::Trace::SetObserver({});
+    eng::SetPrefs(nullptr);
+  }
+
+  /// Builds the start-up scene from the profile as the test left it and runs until the stage is ready.
+  void Boot() {
+    ContentError error;
+    auto layouts = LoadAllIslandLayouts(error);
+    ASSERT_TRUE(layouts) << error.Message();
+    SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
+    content.layouts = std::move(*layouts);
+    content.anchorBuilders = DefaultAnchorBuilders();
+    RegisterScenes(engine.scenes, std::move(content));
+    engine.scenes.LoadScene(kStartSceneName);
+    engine.scenes.ProcessPending();
+    for (int frame = 0; frame < 120 && !(GamePlay::Instance() && GamePlay::Instance()->IsStageReady); ++frame) Step();
+    ASSERT_TRUE(GamePlay::Instance() && GamePlay::Instance()->IsStageReady);
+    avatar = GamePlay::Instance()->player.Get();
+    ASSERT_NE(avatar, nullptr);
+  }
+  /// Boot with the tutorial over, on island `island` (1 to 3).
+  void BootPlaying(int island = 1) {
+    Game::User().FinishGuide.SetValue(true);
+    Game::User().SetLevelNum(island);
+    Boot();
+  }
+
+  IslandMan& Islands() const { return *GamePlay::Instance()->islandMan; }
+  Island& IslandAt(int index) const { return *Islands().At(index); }
+  /// Every T on island `index` (0 to 2), shown or hidden.
+  template <class T>
+  std::vector<T*> On(int index) const {
+    return IslandAt(index).gameObject().GetComponentsInChildren<T>(true);
+  }
+
+  /// Puts the avatar there as a walk would and lets the physics see it.
+  void WalkTo(glm::vec3 at, int frames = 2) {
+    avatar->transform().setPosition(at);
+    if (eng::Rigidbody* body = avatar->rigi.Get()) body->MovePosition(at);
+    Step(frames);
+  }
+  /// Far from everything on the current island.
+  void Away() { WalkTo(IslandAt(Game::User().LevelNum() - 1).StartPos); }
+
+  /// How many trace events named `ev` carry every given field value.
+  int CountEvents(const std::string& ev, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object()) const {
+    int n = 0;
+    for (const auto& line : events) {
+      if (line.value("ev", "") != ev) continue;
+      bool all = true;
+      for (const auto& [key, value] : fields.items()) all = all && line.contains(key) && line[key] == value;
+      n += all ? 1 : 0;
+    }
+    return n;
+  }
+
+  CommitLogStore& store() const { return *store_; }
+
+  PlayerController* avatar = nullptr;
+  std::vector<nlohmann::ordered_json> events;
+
+private:
+  CommitLogStore* store_ = nullptr;
+};
+
+}  // namespace GGame::test
