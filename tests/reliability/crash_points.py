@@ -18,6 +18,7 @@ from pathlib import Path
 import game_store as gs
 
 CRASH_STATUS = 86  # CommitCrashPoint::kExitStatus
+CLOCK_DRAWN = {"ABTest"}  # drawn from the clock once per profile, so it differs between two sessions
 VARIABLE = "CROWD_CRASH_AT_COMMIT"
 
 
@@ -86,10 +87,12 @@ def check_neighbours(crashed, islands):
     """Stores of consecutive crash points: before k equals after k-1, and nothing goes back from one to the next."""
     problems = []
     for (when, k), store in sorted(crashed.items()):
-        if when == "before" and ("after", k - 1) in crashed and store != crashed[("after", k - 1)]:
+        if when == "before" and ("after", k - 1) in crashed:
             before = crashed[("after", k - 1)]
-            differ = sorted(key for key in set(store) | set(before) if store.get(key) != before.get(key))
-            problems.append(f"ended before commit {k} the store differs from the one ended after {k - 1}: {differ}")
+            differ = sorted(key for key in (set(store) | set(before)) - CLOCK_DRAWN if store.get(key) != before.get(key))
+            if differ:
+                problems.append(f"ended before commit {k} the store differs from the one ended after {k - 1}: "
+                                f"{differ}")
         if when == "after" and ("after", k - 1) in crashed:
             problems += [f"from after:{k - 1} to after:{k}: {p}"
                          for p in gs.check_invariants(store, islands, crashed[("after", k - 1)])]
