@@ -144,12 +144,13 @@ MainScreen& BuildHall(Transform& root, const UITheme& theme) {
     return *hall;
 }
 
-GameObject& BuildNoMoney(Transform& root, const UITheme& theme) {
+/// A passing hint above the hiring spot (no money, no free place); hidden until shown.
+GameObject& BuildHint(Transform& root, const char* name, const std::string& text, const UITheme& theme) {
     const auto& s = theme.sizes;
-    eng::ui::Image& pill = MakeImage(root, "NoMoney", Place::At(kBottom, {0, 620}, {760, s.coinPillHeight}),
+    eng::ui::Image& pill = MakeImage(root, name, Place::At(kBottom, {0, 620}, {760, s.coinPillHeight}),
                                      theme.colors.warning, theme.sprites.pill);
     pill.raycastTarget = false;
-    MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.noMoney, s.hintFont, theme.colors.text);
+    MakeLabel(pill.transform(), "Text", Place::Stretch(), text, s.hintFont, theme.colors.text);
     pill.gameObject().AddComponent<NoMoneyHint>();
     pill.gameObject().SetActive(false);
     return pill.gameObject();
@@ -222,7 +223,8 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     GameScreen& hud = BuildHud(t, theme);
     BuildHiddenSlot(t, "HirePop");
     auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
-    GameObject& noMoney = BuildNoMoney(t, theme);
+    GameObject& noMoney = BuildHint(t, "NoMoney", theme.texts.noMoney, theme);
+    GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
     GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
     GameObject& top = MakeElement(t, "Top", Place::Stretch());
     GameObject& cover = BuildLoadingCover(t, theme);
@@ -236,6 +238,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     manager.TouchPad = pad;
     manager.LoadingScreen = &cover;
     manager.NoMoney = &noMoney;
+    manager.Full = &full;
     const auto themed = [theme](GameObject& (*build)(Transform&, const UITheme&)) -> Prefab {
         return [theme, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme) : nullptr; };
     };

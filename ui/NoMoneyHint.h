@@ -1,5 +1,5 @@
 #pragma once
-// NoMoneyHint: the "not enough cash" message. Each time its object is shown it appears at full strength, stays
+// NoMoneyHint: a passing hint (the "not enough cash" message, the full one). Each time its object is shown it appears at full strength, stays
 // a moment, fades out and hides itself, so hiding and showing it again replays it.
 #include "engine/core/Behaviour.h"
 

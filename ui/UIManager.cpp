@@ -24,6 +24,13 @@ template <class T>
 void SetShown(const eng::Ref<T>& screen, bool shown) {
     if (T* live = screen.Get()) live->gameObject().SetActive(shown);
 }
+
+/// Hides and shows a hint, so its animation plays again.
+void Replay(eng::GameObject* hint) {
+    if (!hint) return;
+    hint->SetActive(false);
+    hint->SetActive(true);
+}
 }  // namespace
 
 UIManager* UIManager::Instance() { return s_manager.Get(); }
@@ -115,11 +122,9 @@ void UIManager::ShowHirePop() {
     HirePop->gameObject().SetActive(true);
 }
 
-void UIManager::ShowNoMoney() {
-    if (!NoMoney) return;
-    NoMoney->SetActive(false);
-    NoMoney->SetActive(true);
-}
+void UIManager::ShowNoMoney() { Replay(NoMoney.Get()); }
+
+void UIManager::ShowFull() { Replay(Full.Get()); }
 
 void UIManager::SetCamera(eng::GameObject* cam) { m_worldCamera = cam; }
 

@@ -40,6 +40,7 @@ public:
     eng::Ref<GGame::TouchPad> TouchPad;       ///< full-screen touch surface
     eng::Ref<eng::GameObject> LoadingScreen;  ///< cover shown while the game scene loads; the controller hides it
     eng::Ref<eng::GameObject> NoMoney;        ///< the no-money hint, whose animation plays when it is shown
+    eng::Ref<eng::GameObject> Full;           ///< the hint that every place for a hired unit is taken
     eng::Ref<eng::GameObject> DebugUI;        ///< destroyed when the manager first becomes active
     Prefab TutorialScreen;
     Prefab SuccScreenPrefab;
@@ -88,6 +89,8 @@ public:
     void ShowHirePop();
     /// Replays the no-money hint by hiding and showing its object.
     void ShowNoMoney();
+    /// Replays the hint that the avatar has no free place for another unit.
+    void ShowFull();
     /// Makes cam (the object of the level scene's main camera) the world camera of the manager's canvas.
     void SetCamera(eng::GameObject* cam);
     /// The camera last handed to SetCamera, or null once it was destroyed.

@@ -93,7 +93,7 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
     Texts& t = texts;
     ReadGroup<std::string>(document, "texts",
                            {{"settingsTitle", &t.settingsTitle}, {"sound", &t.sound}, {"vibration", &t.vibration},
-                            {"loading", &t.loading}, {"noMoney", &t.noMoney}, {"hallTitle", &t.hallTitle},
+                            {"loading", &t.loading}, {"noMoney", &t.noMoney}, {"full", &t.full}, {"hallTitle", &t.hallTitle},
                             {"play", &t.play}, {"resetLabel", &t.resetLabel}},
                            path, problems);
     Sprites& p = sprites;

@@ -49,6 +49,7 @@ struct UITheme {
         std::string vibration = "Vibration";
         std::string loading = "Loading...";
         std::string noMoney = "Not enough cash!";
+        std::string full = "full";
         std::string hallTitle = "Crowd Isles";
         std::string play = "Play";
         std::string resetLabel = "Reset";

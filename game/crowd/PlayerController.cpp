@@ -119,8 +119,19 @@ void PlayerController::SettleNear(Follower& follower) {
 
 void PlayerController::SettleFar(Follower& follower, int place) {
   if (Island) follower.transform().SetParent(Island.Get(), true);
-  follower.PlayState(follower.IdleState());
   follower.target = emptys[place - kNearPlaceCount];
+  KeepPace(follower);
+}
+
+// Steering only tells the followers it had when it began (or, for a finger, when it moves), so one that settles
+// in while the avatar walks takes up the walk itself.
+void PlayerController::KeepPace(Follower& follower) {
+  if (MoveSpeed <= 0) {
+    follower.PlayState(follower.IdleState());
+    return;
+  }
+  follower.CanFollow = true;
+  follower.PlayState(follower.WalkState());
 }
 
 void PlayerController::WalkInto(Follower& follower, int place) {
@@ -134,7 +145,7 @@ void PlayerController::WalkInto(Follower& follower, int place) {
     Follower* f = ref.Get();
     if (!f || !self || f->playpersonIdx != place || self->perSons[place] != f) return;
     if (near)
-      f->PlayState(f->IdleState());
+      self->KeepPace(*f);
     else
       self->SettleFar(*f, place);
   });
@@ -177,7 +188,7 @@ void PlayerController::AddRecuiterePerson(Follower& gamer) {
   const bool near = Seat(gamer, place, recruiters[k]);
   gamer.transform().setLocalPosition(poss[place]);
   if (near) {
-    gamer.PlayState(gamer.IdleState());
+    KeepPace(gamer);
     SettleNear(gamer);
   } else {
     SettleFar(gamer, place);

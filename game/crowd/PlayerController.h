@@ -118,6 +118,8 @@ private:
   void WalkInto(Follower& follower, int place);
   void SettleNear(Follower& follower);
   void SettleFar(Follower& follower, int place);
+  /// Walks and follows when the avatar walks, else stands.
+  void KeepPace(Follower& follower);
   void AdvanceGuide(int from, int to);
   bool GuideUnfinished() const;
   void BuildFormation();

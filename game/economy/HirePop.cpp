@@ -179,9 +179,11 @@ bool HirePop::Buy(const Row& row, IntAttrValue& count, const Prefab& prefab, boo
   Invoke(row.resetCall, kFlashSeconds, [this, isRecu] { isRecu ? ChangeRecu() : ChangeGuard(); });
   const bool offered = !*row.atMax && *row.index >= 0 && *row.index < static_cast<int>(row.prices->size());
   const int price = offered ? (*row.prices)[static_cast<size_t>(*row.index)] : 0;
-  // A unit the avatar cannot take would be paid for and left behind, so the hire is refused like a short purse.
-  if (!offered || Coins1 < price || !HasRoomForUnit()) {
-    if (UIManager* screens = UIManager::Instance()) screens->ShowNoMoney();
+  // A unit the avatar cannot take would be paid for and left behind, so the hire is refused; coins would not
+  // help then, so that hint wins over the no-money one.
+  const bool full = offered && !HasRoomForUnit();
+  if (!offered || full || Coins1 < price) {
+    if (UIManager* screens = UIManager::Instance()) full ? screens->ShowFull() : screens->ShowNoMoney();
     return false;
   }
   Coins1 -= price;

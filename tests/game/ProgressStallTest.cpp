@@ -1,11 +1,16 @@
 // Ways a player could stop their own progress for good, each played on the shipped islands.
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/crowd/NormalPerson.h"
+#include "game/crowd/Recruiter.h"
 #include "game/economy/HirePop.h"
 #include "game/economy/NextIslandtri.h"
 #include "game/economy/UnlockPort.h"
 #include "game/prefabs/EconomyPrefabs.h"
+#include "game/prefabs/PersonPrefabs.h"
+#include "ui/UIManager.h"
 #include "tests/game/ShippedIslandsFixture.h"
 
 namespace GGame::test {
@@ -141,6 +146,85 @@ TEST_P(RoundTripTest, UnitsGivenBackByTravelCanBeHiredAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RoundTripTest,
                          ::testing::Values(HiredKind{"Recruiters", true}, HiredKind{"Guards", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- a hire with every place taken
+
+// A rich player whose every place for a hired unit is taken is told so, and pays nothing.
+TEST_F(ShippedIslandsTest, HireWithEveryPlaceTakenShowsTheFullHint) {
+  BootPlaying();
+  Game::User().Coins1.SetValue(5000);
+  for (int i = 0; i < PlayerController::kRecruiterCapacity; ++i)
+    avatar->AddRecuiterePerson(*RecruiterPrefab()(nullptr)->GetComponent<Recruiter>());
+  UIManager& screens = *UIManager::Instance();
+  ASSERT_TRUE(screens.Full);
+  HirePop::Current()->BuyRecu();
+  EXPECT_TRUE(screens.Full->activeSelf());
+  EXPECT_FALSE(screens.NoMoney->activeSelf());
+  EXPECT_EQ(Game::User().Coins1.Value(), 5000);
+
+  Game::User().Coins1.SetValue(0);  // short of coins as well: still full, since coins would not help
+  screens.Full->SetActive(false);
+  HirePop::Current()->BuyRecu();
+  EXPECT_TRUE(screens.Full->activeSelf());
+  EXPECT_FALSE(screens.NoMoney->activeSelf());
+}
+
+// --- followers joining while the avatar walks
+
+struct Steering {
+  const char* name;
+  bool byKeys;  ///< keys or a stick; otherwise a finger held still after its drag
+  friend void PrintTo(const Steering& s, std::ostream* os) { *os << s.name; }
+};
+
+class JoinWhileWalkingTest : public ShippedIslandsTest, public ::testing::WithParamInterface<Steering> {
+protected:
+  eng::input::Input& Input() { return engine.Module<eng::input::Input>(); }
+  void StartWalking() {
+    if (GetParam().byKeys) {
+      Input().SetSteering({1, 0});
+    } else {
+      Input().InjectPointer(eng::ui::PointerKind::Down, 0, {540, 300});
+      Step();
+      for (int i = 1; i <= 4; ++i) {
+        Input().InjectPointer(eng::ui::PointerKind::Move, 0, {540.0f + 50.0f * i, 300});
+        Step();
+      }
+    }
+    Step();
+    ASSERT_GT(avatar->MoveSpeed, 0);
+  }
+  Follower* Join() {
+    eng::GameObject* made = NewcomerPrefab(ContestantPrefab())(&IslandAt(0).transform());
+    made->transform().setPosition(avatar->transform().position() + glm::vec3(0, 0, -2));
+    auto* person = made->GetComponent<NormalPerson>();
+    EXPECT_TRUE(avatar->AddNormalPerson(*person));
+    return person;
+  }
+};
+
+// People who join while the avatar walks, in its near places and beyond them, walk with it at once.
+TEST_P(JoinWhileWalkingTest, FollowerJoiningWhileTheAvatarWalksFollowsAtOnce) {
+  BootPlaying();
+  StartWalking();
+  std::vector<Follower*> joined;
+  for (int i = 0; i < PlayerController::kNearPlaceCount + 2; ++i) joined.push_back(Join());
+  RunSeconds(PlayerController::kJoinSeconds + 0.5);
+  ASSERT_GT(avatar->MoveSpeed, 0);
+  for (size_t i = 0; i < joined.size(); ++i) {
+    SCOPED_TRACE("follower " + std::to_string(i));
+    EXPECT_TRUE(joined[i]->CanFollow);
+    EXPECT_EQ(joined[i]->CurrentClip(), std::string(joined[i]->WalkState()));
+  }
+  Follower& far = *joined.back();
+  ASSERT_TRUE(far.target);
+  const glm::vec3 left = far.target->position() - far.transform().position();
+  EXPECT_LT(glm::length(glm::vec2(left.x, left.z)), 1.0f);  // it keeps up instead of staying behind
+}
+
+INSTANTIATE_TEST_SUITE_P(Steer, JoinWhileWalkingTest,
+                         ::testing::Values(Steering{"Keys", true}, Steering{"FingerHeldStill", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
