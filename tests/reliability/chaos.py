@@ -25,11 +25,11 @@ BEATS = 60  # frames between the trace's frame events: a second of game time
 
 
 def played_time(trace):
-    """Game seconds the segment's trace reached, the careless acts it shows and its longest stretch of game time
-    without an unlock."""
-    seconds, slips, progress, longest = 0.0, collections.Counter(), 0.0, 0.0
+    """Game seconds the segment's trace reached, the careless acts it shows, its longest stretch of game time
+    without an unlock, and when it last saw a room eliminate, a table take cash, a hire and a travel."""
+    seconds, slips, progress, longest, last = 0.0, collections.Counter(), 0.0, 0.0, {}
     if not trace.exists():
-        return seconds, slips, longest
+        return seconds, slips, longest, {}
     for line in trace.read_text(errors="replace").splitlines():
         try:
             event = json.loads(line)
@@ -37,13 +37,15 @@ def played_time(trace):
             continue  # the line a kill cut short
         seconds = max(seconds, event.get("t", 0.0))
         longest = max(longest, seconds - progress)
+        if event.get("ev") in ("elimination", "cash", "hire", "travel"):
+            last[event["ev"]] = seconds
         if event.get("ev") == "unlock":
             progress = seconds
         elif event.get("ev") == "chaos":
             slips[event["slip"]] += 1
         elif event.get("ev") == "travel":
             slips["travel"] += 1
-    return seconds, slips, longest
+    return seconds, slips, longest, last
 
 
 def segment(game, store, trace, chaos_seed, rng):
@@ -103,11 +105,12 @@ def play_seed(game, islands, folder, seed, budget, stall):
                              f"still locked: {still}")
         trace = Path(folder) / f"chaos-{seed}-{restarts}.jsonl"
         how = segment(game, store, trace, seed * 1000 + restarts, rng)
-        seconds, seen, longest = played_time(trace)
+        seconds, seen, longest, last_seen = played_time(trace)
         trace.unlink(missing_ok=True)
         if longest > stall and gs.opened(gs.read_store(store), islands) < len(islands.unlock_keys()):
             raise gs.Failure(f"seed {seed}, run {restarts + 1}: nothing opened for {longest:.0f} s of game time "
-                             f"(the run played {seconds:.0f} s); progress stalled until a restart")
+                             f"(the run played {seconds:.0f} s); progress stalled until a restart. Last seen: "
+                             + ", ".join(f"{ev} at {t:.0f} s" for ev, t in sorted(last_seen.items())))
         spent += seconds
         slips += seen
         restarts += 1
