@@ -99,6 +99,17 @@ def check_neighbours(crashed, islands):
     return problems
 
 
+def spans(points):
+    """Crash points as runs of consecutive k: "after:3-5, before:4-6"."""
+    runs = []
+    for when, k in sorted(points):
+        if runs and runs[-1][0] == when and runs[-1][2] == k - 1:
+            runs[-1][2] = k
+        else:
+            runs.append([when, k, k])
+    return ", ".join(f"{w}:{a}" if a == b else f"{w}:{a}-{b}" for w, a, b in runs)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", required=True)
@@ -126,7 +137,7 @@ def main():
                 points += [("after", k - 1) for k in ks if k > 1 and k - 1 not in ks]
             print(f"crash points: the session makes {total} commits; trying {len(points)} points with "
                   f"{args.jobs} jobs", flush=True)
-            crashed, failed = {}, []
+            crashed, failed, failed_points = {}, [], []
             with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
                 futures = {pool.submit(try_point, session, islands, tmp, when, k, args.finish_seconds): (when, k)
                            for when, k in points}
@@ -135,13 +146,14 @@ def main():
                         store = future.result()
                     except gs.Failure as failure:
                         failed.append(str(failure))
+                        failed_points.append(futures[future])
                         continue
                     if store is not None:
                         crashed[futures[future]] = store
             failed += check_neighbours(crashed, islands)
             if failed:
-                raise gs.Failure(f"{len(failed)} of {len(points)} crash points failed; the first:\n" +
-                                 "\n".join(sorted(failed)[:3]))
+                raise gs.Failure(f"{len(failed)} of {len(points)} checks failed (crash points "
+                                 f"{spans(failed_points)}); the first:\n" + "\n".join(sorted(failed)[:3]))
         except gs.Failure as failure:
             print(f"crash points FAILED: {failure}", file=sys.stderr)
             return 1
