@@ -28,6 +28,20 @@ void Analytics(Report report) {
   if (GAWrapper* ga = GAWrapper::Instance()) report(*ga);
 }
 
+// An unfinished tutorial starts over from a clean store, every other component's keys included. The sound and
+// vibration switches are the player's settings, not tutorial progress, so they are written back in the same
+// commit.
+void RestartTutorial(User& user) {
+  eng::PreferenceTransaction together(eng::Prefs());
+  user.SoundEnable.Init();
+  user.VibratorEnable.Init();
+  const bool sound = user.SoundEnable.Value();
+  const bool vibration = user.VibratorEnable.Value();
+  eng::Prefs().DeleteAll();
+  user.SoundEnable.SetValue(sound);
+  user.VibratorEnable.SetValue(vibration);
+}
+
 uint64_t ClockMilliseconds() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
@@ -55,8 +69,7 @@ void GamePlay::Awake() {
 
 void GamePlay::LoadProfile() {
   User& user = Game::User();
-  // An unfinished tutorial starts over from a clean store, every other component's keys included.
-  if (!user.FinishGuide.Value()) eng::Prefs().DeleteAll();
+  if (!user.FinishGuide.Value()) RestartTutorial(user);
   eng::Random::InitState(seedOverride ? *seedOverride : ClockMilliseconds());
   user.Init();
   Game::LevelManager();

@@ -24,6 +24,8 @@
 #include "game/crowd/JoyStick.h"
 #include "game/crowd/MyCamera.h"
 #include "game/crowd/PlayerController.h"
+#include "game/economy/IslandMan.h"
+#include "game/economy/ProgressRepair.h"
 #include "game/meta/RewardScenes.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "game/prefabs/IslandAssembly.h"
@@ -210,8 +212,11 @@ void BuildStart(const SceneContent& content) {
   game->ObjsDontDestroy = {&avatar->gameObject(), islandRoot, &ui.gameObject(), audio};
   eng::CreateGameObject("Launch")->AddComponent<Launch>();
   controller->SetActive(true);
-  // The profile is settled now (a wipe may have reset the island): stand on the current island's start.
-  if (GamePlay::Instance() == game) PlaceOnStart(*avatar, content.layouts);
+  if (GamePlay::Instance() != game) return;
+  // The profile is loaded now (a wipe may have reset the island): its counters are checked before anything reads
+  // them, and the avatar stands on the current island's start.
+  if (game->islandMan) RepairProgress(*game->islandMan);
+  PlaceOnStart(*avatar, content.layouts);
 }
 
 void BuildLevel() {

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
@@ -250,6 +251,8 @@ void BusStop::RecruiterArrived() {
 void BusStop::CompleteUnlock() {
   BoolAttrValue* flag = GetBool();
   if (!flag || flag->Value()) return;  // completes once
+  // Flag, hire count, banked balance, island counter and guide step stand or fall together.
+  eng::PreferenceTransaction together(eng::Prefs());
   if (eng::Animator* a = anim.Get()) {
     a->setEnabled(true);
     a->Play(kUnlockState);

@@ -50,6 +50,32 @@ void GamePerson::NormalBorn() { PlayState(personstate::kSadWalk); }
 
 void GamePerson::Update() { FollowExactly(GameAvatar()); }
 
+// --- phases
+
+void GamePerson::OnEnable() { Resume(); }
+
+void GamePerson::Begin(Phase phase) {
+  phase_ = phase;
+  Resume();
+}
+
+void GamePerson::Resume() {
+  switch (phase_) {
+    case Phase::None: break;
+    case Phase::Dressing: StartRoutine(kStartGamePersonRoutine, StartGamePerson()); break;
+    case Phase::Seated: StartRoutine(DalgonaDeath()); break;
+    case Phase::Crossing: temp = StartRoutine(MoveNextGlass(glassRow1_, glassRow2_, bridge_)); break;
+    case Phase::Falling: StartRoutine(Luo(bridge_)); break;
+    case Phase::Leaving: StartRoutine(DesSelf()); break;
+  }
+}
+
+void GamePerson::PayOnce(CashRoom* room) {
+  if (Das) return;
+  Das = true;
+  if (room) room->CeatCash();
+}
+
 // --- leaving the dorm
 
 void GamePerson::Init() {
@@ -60,7 +86,7 @@ void GamePerson::Init() {
   if (const int slot = exit->GetGameIdx(); slot >= 0)
     MoveExitZone(slot);
   else
-    StartRoutine(kStartGamePersonRoutine, StartGamePerson());
+    Begin(Phase::Dressing);
 }
 
 eng::Routine GamePerson::StartGamePerson() {
@@ -71,6 +97,7 @@ eng::Routine GamePerson::StartGamePerson() {
     const DormExitZone* exit = home ? home->exitZone.Get() : nullptr;
     if (!exit) co_return;
     if (const int slot = exit->GetGameIdx(); slot >= 0) {
+      phase_ = Phase::None;
       MoveExitZone(slot);
       co_return;
     }
@@ -135,11 +162,12 @@ void GamePerson::RandonDeath() {
 
 void GamePerson::StartDalgon() {
   GameDalgona();
-  StartRoutine(DalgonaDeath());
+  Begin(Phase::Seated);
 }
 
 eng::Routine GamePerson::DalgonaDeath() {
   co_await eng::Wait(eng::Random::Range(kDalgonaMinWait, kDalgonaMaxWait));
+  phase_ = Phase::None;  // the bullet carries it on
   Shoot();
 }
 
@@ -180,18 +208,15 @@ eng::Routine GamePerson::Death() {
   co_return;
 }
 
-void GamePerson::DesGamSelf() { StartRoutine(DesSelf()); }
+void GamePerson::DesGamSelf() {
+  if (Das || phase_ == Phase::Leaving) return;  // a second shot changes nothing
+  Begin(Phase::Leaving);
+}
 
 eng::Routine GamePerson::DesSelf() {
-  if (Das) co_return;
-  Das = true;
   const FirePoint* fire = tra1 ? tra1.Get() : SpotFirePoint();
-  if (fire) {
-    if (CashRoom* room = fire->wooden.Get())
-      room->CeatCash();
-    else if (CashRoom* other = fire->dalgona.Get())
-      other->CeatCash();
-  }
+  CashRoom* room = fire ? (fire->wooden ? fire->wooden.Get() : fire->dalgona.Get()) : nullptr;
+  PayOnce(room);
   co_await eng::Wait(kRemoveDelay);
   eng::Destroy(gameObject());
 }
@@ -201,7 +226,10 @@ eng::Routine GamePerson::DesSelf() {
 void GamePerson::MoveBridge(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
                             CashRoom& bridge) {
   bridgeIdx = 0;
-  temp = StartRoutine(MoveNextGlass(std::move(tr1), std::move(tr2), &bridge));
+  glassRow1_ = std::move(tr1);
+  glassRow2_ = std::move(tr2);
+  bridge_ = &bridge;
+  Begin(Phase::Crossing);
 }
 
 eng::Routine GamePerson::MoveNextGlass(std::vector<eng::Ref<eng::Transform>> tr1,
@@ -214,7 +242,7 @@ eng::Routine GamePerson::MoveNextGlass(std::vector<eng::Ref<eng::Transform>> tr1
     bridgeIdx += 1;
     if (!glass) {
       // A row that ends early has nothing to land on.
-      StartRoutine(Luo(bridge));
+      Begin(Phase::Falling);
       co_return;
     }
     eng::Ref<GamePerson> self = this;
@@ -228,7 +256,8 @@ eng::Routine GamePerson::MoveNextGlass(std::vector<eng::Ref<eng::Transform>> tr1
 void GamePerson::Landing(eng::Ref<CashRoom> bridge) {
   GameWait();
   if (bridgeIdx <= kLuckyLandings && eng::Random::value() < 0.5f) return;
-  StartRoutine(Luo(bridge));
+  bridge_ = bridge;
+  Begin(Phase::Falling);
   StopRoutine(temp);
 }
 
@@ -237,9 +266,7 @@ eng::Routine GamePerson::Luo(eng::Ref<CashRoom> bridge) {
     transform().Translate(glm::vec3(0, -kFallSpeed * eng::Time::deltaTime(), 0));
     co_await eng::NextFrame();
   }
-  if (Das) co_return;
-  Das = true;
-  if (CashRoom* room = bridge.Get()) room->CeatCash();
+  PayOnce(bridge.Get());
   co_await eng::Wait(kRemoveDelay);
   eng::Destroy(gameObject());
 }

@@ -2,6 +2,11 @@
 // GamePerson: a contestant. Born on a dorm's changing spot, it walks into the dorm's exit queue, follows the
 // avatar, and dies in a room: shot after red-light steps or the dalgona wait, or fallen from the glass bridge.
 // Whatever kills it, its room pays once (Das).
+//
+// Hiding its island stops its routines. What it was doing through one of them (changing clothes until an exit
+// place frees, sitting out the dalgona wait, crossing the glass, falling, leaving after its payout) is kept as its
+// phase and started again when the island is shown; a phase cut short by the hiding starts again from where the
+// contestant stands, and the payout still happens once.
 #include <cstdint>
 #include <vector>
 
@@ -70,9 +75,17 @@ public:
   std::string_view WalkState() const override { return personstate::kSadWalk; }
   std::string_view IdleState() const override { return personstate::kSadIdle; }
 
+  void OnEnable() override;
   void Update() override;
 
 private:
+  /// The routine-driven part of its life a contestant is in; None while tweens or other objects drive it.
+  enum class Phase { None, Dressing, Seated, Crossing, Falling, Leaving };
+  /// Enters a phase and starts its routine (or leaves it for OnEnable while the island is hidden).
+  void Begin(Phase phase);
+  /// Starts the routine of the current phase.
+  void Resume();
+
   void Act(GamePersonType type);
   void Shoot();
   eng::Routine StartGamePerson();
@@ -84,6 +97,12 @@ private:
   void Landing(eng::Ref<CashRoom> bridge);
   eng::Routine Luo(eng::Ref<CashRoom> bridge);
   FirePoint* SpotFirePoint() const;
+  /// The room pays for this contestant unless it already did.
+  void PayOnce(CashRoom* room);
+
+  Phase phase_ = Phase::None;
+  std::vector<eng::Ref<eng::Transform>> glassRow1_, glassRow2_;  // the lane's two rows while crossing
+  eng::Ref<CashRoom> bridge_;
 };
 
 }  // namespace GGame

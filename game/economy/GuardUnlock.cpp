@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
@@ -79,7 +80,10 @@ void GuardUnlock::GuardArrived() {
     SetShown(b.unlockMark, true);
     return;
   }
-  if (b.flag && !b.flag->Value()) Complete();  // completes once
+  if (!b.flag || b.flag->Value()) return;  // completes once
+  // Flag, hire count, banked balance, island counter and guide step stand or fall together.
+  eng::PreferenceTransaction together(eng::Prefs());
+  Complete();
 }
 
 void GuardUnlock::CompleteCommon(IntAttrValue* counter, bool firstWay) {

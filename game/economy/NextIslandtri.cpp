@@ -1,5 +1,6 @@
 #include "game/economy/NextIslandtri.h"
 
+#include "engine/prefs/PreferenceStore.h"
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
 #include "game/crowd/PlayerController.h"
@@ -14,6 +15,7 @@ namespace GGame {
 void NextIslandtri::OnTriggerEnter(eng::Collider& other) {
   PlayerController* avatar = AvatarOf(other);
   if (!avatar || NextIslandUI::Exists()) return;  // a pop-up already switches the game elsewhere
+  eng::PreferenceTransaction together(eng::Prefs());  // the island and the refunds of the units left behind
   Game::User().SetLevelNum(IslandNum + 1);
   if (UIManager* screens = UIManager::Instance()) screens->ShowNextIslandUI(IslandNum, back);
   if (HirePop* panel = HirePop::Current()) panel->Init(IslandNum);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
 #include "game/core/Game.h"
 #include "game/crowd/GamePerson.h"
 
@@ -17,11 +16,6 @@ void FaceWorldForward(GamePerson& person) {
 }  // namespace
 
 BoolAttrValue* BridgeGame::Flag() const { return Game::User().BridgeUnlock(idx); }
-
-void BridgeGame::OnEnable() {
-  if (eng::Animator* a = anim.Get()) a->setEnabled(false);
-  Init();
-}
 
 bool BridgeGame::LaneBusy(int lane) const {
   // A contestant removed on its way no longer holds the lane.

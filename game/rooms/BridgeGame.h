@@ -1,7 +1,7 @@
 #pragma once
 // BridgeGame: the glass-bridge room of the second (idx 1) and third (idx 2) islands. Two lanes, left preferred:
 // a lane carries one contestant at a time from the queue to the top of its ladder (3 s), then the contestant
-// jumps from glass to glass until a pane breaks. Its start-up runs every time it becomes active.
+// jumps from glass to glass until a pane breaks. Its start-up runs at its start and every time it becomes active.
 #include <string_view>
 #include <vector>
 
@@ -31,7 +31,6 @@ public:
 
   std::string_view Kind() const override { return "BridgeGame"; }
 
-  void OnEnable() override;
 
 protected:
   bool Prerequisite() const override { return true; }

@@ -22,11 +22,6 @@ bool DalgonaRoom::Prerequisite() const {
   }
 }
 
-void DalgonaRoom::OnEnable() {
-  if (eng::Animator* a = anim.Get()) a->setEnabled(false);
-  Init();
-}
-
 void DalgonaRoom::ShowOpen() {
   if (idx != kMarbleIdx) {
     GameRoom::ShowOpen();

@@ -1,7 +1,7 @@
 #pragma once
 // DalgonaRoom: the second game room of the first and third islands (idx 1 and 3); on the second island (idx 2)
 // it runs the marble room, which shows its parts only through its "MarbleUnlock" animation. Contestants walk to a
-// free spot, sit and are shot after a random 1 to 3 s. Its start-up runs every time it becomes active, so an
+// free spot, sit and are shot after a random 1 to 3 s. Its start-up runs at its start and every time it becomes active, so an
 // open room restarts its seating whenever its island is shown again.
 #include <string_view>
 
@@ -23,7 +23,6 @@ public:
 
   std::string_view Kind() const override { return "DalgonaRoom"; }
 
-  void OnEnable() override;
 
 protected:
   bool Prerequisite() const override;

@@ -69,6 +69,18 @@ bool GameRoom::HandleAnimationEvent(std::string_view handler) {
   return true;
 }
 
+// Not at creation: the room's idx and parts are set after the component is added, and the flag depends on idx.
+void GameRoom::Start() { StartUp(); }
+
+void GameRoom::OnEnable() {
+  if (started()) StartUp();
+}
+
+void GameRoom::StartUp() {
+  if (eng::Animator* a = anim.Get()) a->setEnabled(false);
+  Init();
+}
+
 void GameRoom::Update() {
   const BoolAttrValue* flag = Flag();
   const bool locked = !flag || !flag->Value();

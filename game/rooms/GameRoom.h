@@ -70,6 +70,10 @@ public:
   virtual std::string_view Kind() const = 0;
 
   bool HandleAnimationEvent(std::string_view handler) override;
+  /// The start-up (animator off, Init) runs once the builder has set the room up, and again every time the room
+  /// becomes active; the red-light room has its own.
+  void Start() override;
+  void OnEnable() override;
   void Update() override;
 
 protected:
@@ -98,6 +102,7 @@ protected:
   bool canadd = true;
 
 private:
+  void StartUp();
   eng::Routine Cloths();
 };
 

@@ -45,7 +45,7 @@ TEST_F(GamePlayTest, UnfinishedTutorialWipesTheWholeStoreAtCreation) {
   EXPECT_FALSE(eng::Prefs().HasKey("ShopCars"));
   EXPECT_EQ(Game::User().LevelNum(), 1);
   EXPECT_EQ(Game::User().Coins1_1.Value(), 190);
-  EXPECT_TRUE(Game::User().SoundEnable.Value());
+  EXPECT_FALSE(Game::User().SoundEnable.Value());  // the player's setting, not tutorial progress
 }
 
 TEST_F(GamePlayTest, FinishedTutorialKeepsTheStoreAndStartsOnTheStoredIsland) {

@@ -1,15 +1,22 @@
 // Ways a player could stop their own progress for good, each played on the shipped islands.
+#include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/crowd/BusStop.h"
+#include "game/crowd/Dorm.h"
+#include "game/crowd/GamePerson.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/HirePop.h"
-#include "game/economy/NextIslandtri.h"
 #include "game/economy/UnlockPort.h"
-#include "game/prefabs/EconomyPrefabs.h"
+#include "game/economy/UnlockZone.h"
 #include "game/prefabs/PersonPrefabs.h"
+#include "game/rooms/GameRoom.h"
+#include "game/rooms/WoodenRoomEnter.h"
+#include "tests/audio/LogCapture.h"
 #include "ui/UIManager.h"
 #include "tests/game/ShippedIslandsFixture.h"
 
@@ -100,17 +107,6 @@ protected:
   int Counter() const { return GetParam().recruit ? Panel().RecuCanBuy() : Panel().GuardCanBuy(); }
   bool RowAtMax() const { return GetParam().recruit ? Panel().RecuraMax : Panel().GuradMax; }
   void Hire() { GetParam().recruit ? Panel().BuyRecu() : Panel().BuyGurad(); }
-  NextIslandtri* Gate(int island, bool back) {
-    for (NextIslandtri* gate : On<NextIslandtri>(island))
-      if (gate->back == back) return gate;
-    return nullptr;
-  }
-  void Travel(int from, bool back) {
-    NextIslandtri* gate = Gate(from, back);
-    ASSERT_NE(gate, nullptr);
-    WalkTo(gate->transform().position());
-    RunSeconds(kTravelShow + 1.2);
-  }
 };
 
 // Every unit the openings now on offer need is hired and taken along to the next island and back: the row is
@@ -225,6 +221,241 @@ TEST_P(JoinWhileWalkingTest, FollowerJoiningWhileTheAvatarWalksFollowsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Steer, JoinWhileWalkingTest,
                          ::testing::Values(Steering{"Keys", true}, Steering{"FingerHeldStill", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- travel while a room plays
+
+struct PlayingRoom {
+  const char* name;
+  std::string_view kind;
+  int idx;
+  int island;                  ///< 1 to 3
+  BoolAttrValue User::* flag;
+  friend void PrintTo(const PlayingRoom& r, std::ostream* os) { *os << r.name; }
+};
+
+class TravelWhileRoomPlaysTest : public ShippedIslandsTest, public ::testing::WithParamInterface<PlayingRoom> {
+protected:
+  static constexpr int kContestants = 4;
+
+  GameRoom* Room() const {
+    for (GameRoom* room : On<GameRoom>(GetParam().island - 1))
+      if (room->Kind() == GetParam().kind && room->idx == GetParam().idx) return room;
+    return nullptr;
+  }
+  /// Contestants following the avatar, led into the room's queue.
+  std::vector<eng::Ref<GamePerson>> Bring(GameRoom& room) {
+    std::vector<eng::Ref<GamePerson>> brought;
+    for (int i = 0; i < kContestants; ++i) {
+      eng::GameObject* made = ContestantPrefab()(&IslandAt(GetParam().island - 1).transform());
+      made->transform().setPosition(avatar->transform().position());
+      auto* person = made->GetComponent<GamePerson>();
+      EXPECT_TRUE(avatar->AddGamePerson(*person));
+      brought.emplace_back(person);
+    }
+    WalkTo(room.enterZone->transform().position());
+    RunSeconds(WoodenRoomEnter::kHandOverSeconds * (kContestants + 1));
+    Away();
+    return brought;
+  }
+  static bool AnyPlaying(const std::vector<eng::Ref<GamePerson>>& people) {
+    for (const auto& p : people)
+      if (p && p->GameType == GamePersonType::Wooden) return true;
+    return false;
+  }
+  static int Alive(const std::vector<eng::Ref<GamePerson>>& people) {
+    int n = 0;
+    for (const auto& p : people) n += p ? 1 : 0;
+    return n;
+  }
+  /// Out to the neighbouring island and back, a few seconds there.
+  void RoundTrip() {
+    const int from = GetParam().island - 1;
+    const bool back = from > 0;
+    Travel(from, back);
+    RunSeconds(6.0);
+    Travel(back ? from - 1 : from + 1, !back);
+    ASSERT_EQ(Game::User().LevelNum(), GetParam().island);
+  }
+};
+
+// Leaving while contestants sit, cross or fall, and coming back: each of them plays on, pays once and is gone,
+// and the room goes on taking the queue.
+TEST_P(TravelWhileRoomPlaysTest, ContestantsResumeAndEachPaysOnce) {
+  (Game::User().*(GetParam().flag)).SetValue(true);
+  BootPlaying(GetParam().island);
+  GameRoom* room = Room();
+  ASSERT_NE(room, nullptr);
+  const std::vector<eng::Ref<GamePerson>> people = Bring(*room);
+  for (int frame = 0; frame < 600 && !AnyPlaying(people); ++frame) Step();
+  ASSERT_TRUE(AnyPlaying(people));
+  RoundTrip();
+  RunSeconds(60.0);
+  EXPECT_EQ(Alive(people), 0);
+  EXPECT_EQ(CountEvents("elimination", {{"room", std::string(GetParam().kind)}, {"idx", GetParam().idx}}),
+            kContestants);
+}
+
+// A room found open at start-up (the marble room and the third island's rooms once never began) plays its queue.
+TEST_P(TravelWhileRoomPlaysTest, RoomOpenAtStartUpPlaysItsQueue) {
+  (Game::User().*(GetParam().flag)).SetValue(true);
+  BootPlaying(GetParam().island);
+  GameRoom* room = Room();
+  ASSERT_NE(room, nullptr);
+  const std::vector<eng::Ref<GamePerson>> people = Bring(*room);
+  RunSeconds(60.0);
+  EXPECT_EQ(Alive(people), 0);
+  EXPECT_EQ(CountEvents("elimination", {{"room", std::string(GetParam().kind)}, {"idx", GetParam().idx}}),
+            kContestants);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, TravelWhileRoomPlaysTest,
+    ::testing::Values(PlayingRoom{"Dalgona", "DalgonaRoom", 1, 1, &User::UnLockDalgona1},
+                      PlayingRoom{"Marble", "DalgonaRoom", 2, 2, &User::UnLockDalgona2_1},
+                      PlayingRoom{"Bridge", "BridgeGame", 1, 2, &User::UnLockBridge2_1},
+                      PlayingRoom{"ThirdDalgona", "DalgonaRoom", 3, 3, &User::UnLockDalgona3_1},
+                      PlayingRoom{"ThirdBridge", "BridgeGame", 2, 3, &User::UnLockBridge3_1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- an opening's writes, and counters damaged before they were one commit
+
+struct Opening {
+  const char* name;
+  bool byRecruiters;  ///< the first stop; otherwise the first dorm, by guards
+  std::set<std::string> together;
+  friend void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
+};
+
+class OpeningCommitTest : public ShippedIslandsTest, public ::testing::WithParamInterface<Opening> {};
+
+// A kill between the writes of an opening once left the island counter short of its buildings for good.
+TEST_P(OpeningCommitTest, OpeningWritesItsValuesInOneCommit) {
+  User& u = Game::User();
+  if (!GetParam().byRecruiters) {
+    u.UnLockBustop1.SetValue(true);
+    u.UnlockIsland1count.SetValue(1);
+    u.RecruiterIdx1.SetValue(2);
+  }
+  BootPlaying();
+  u.Coins1.SetValue(1000);
+  HirePop& panel = *HirePop::Current();
+  glm::vec3 zone{0.0f};
+  if (GetParam().byRecruiters) {
+    for (int i = 0; i < 2; ++i) panel.BuyRecu();
+    for (BusStop* stop : On<BusStop>(0))
+      if (stop->BusStopIdx == 1) zone = stop->Zone->transform().position();
+  } else {
+    Dorm* dorm = nullptr;
+    for (Dorm* d : On<Dorm>(0))
+      if (d->idx == 1) dorm = d;
+    ASSERT_NE(dorm, nullptr);
+    for (int i = 0; i < dorm->NumNeed; ++i) panel.BuyGurad();
+    for (UnlockZone* z : On<UnlockZone>(0))
+      if (z->dorm.Get() == dorm) zone = z->transform().position();
+  }
+  WalkTo(zone);
+  RunSeconds(5.0);
+  ASSERT_EQ(CountEvents("unlock", {{"island", 1}}), 1);
+  const std::set<std::string> commit = store().CommitOf(*GetParam().together.begin());
+  for (const std::string& key : GetParam().together) EXPECT_TRUE(commit.contains(key)) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, OpeningCommitTest,
+    ::testing::Values(Opening{"BusStop", true, {"UnLockBustop1", "RecruiterIdx1", "Coins1_1", "UnlockIsland1count"}},
+                      Opening{"Dorm", false, {"UnLockDorm1", "GuradIdx1", "Coins1_1", "UnlockIsland1count"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DamagedStore {
+  const char* name;
+  std::vector<std::pair<std::string, int>> stored;    ///< flags and counters as the damaged store holds them
+  std::vector<std::pair<std::string, int>> repaired;  ///< what start-up makes of the counters
+  friend void PrintTo(const DamagedStore& d, std::ostream* os) { *os << d.name; }
+};
+
+class DamagedStoreTest : public ShippedIslandsTest, public ::testing::WithParamInterface<DamagedStore> {};
+
+// Counters that disagree with the flags are set from them at start-up, each with a log line naming it.
+TEST_P(DamagedStoreTest, StartUpRepairsCountersFromTheFlags) {
+  for (const auto& [key, value] : GetParam().stored) eng::Prefs().SetInt(key, value);
+  Game::User().Init();
+  crowd::test::LogCapture log;
+  BootPlaying(Game::User().LevelNum());
+  for (const auto& [key, value] : GetParam().repaired) {
+    EXPECT_EQ(eng::Prefs().GetInt(key, -1), value) << key;
+    const bool logged = std::any_of(log.lines().begin(), log.lines().end(),
+                                    [&](const std::string& line) { return line.find(key) != std::string::npos; });
+    EXPECT_TRUE(logged) << key;
+  }
+}
+
+// Island 1's six openings (2 + 2 recruiters for the stops, 3 + 3 guards for the dorms and 3 + 3 for the rooms).
+const std::vector<std::pair<std::string, int>> kFirstIslandOpen{
+    {"UnLockBustop1", 1}, {"UnLockBustop2", 1}, {"UnLockDorm1", 1}, {"UnLockDorm2", 1},
+    {"UnLockWooden1", 1}, {"UnLockDalgona1", 1}, {"RecruiterIdx1", 4}, {"GuradIdx1", 12}};
+
+DamagedStore WithFirstIsland(const char* name, std::vector<std::pair<std::string, int>> damage,
+                             std::vector<std::pair<std::string, int>> repaired) {
+  DamagedStore d{name, kFirstIslandOpen, std::move(repaired)};
+  d.stored.insert(d.stored.end(), damage.begin(), damage.end());
+  return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, DamagedStoreTest,
+    ::testing::Values(
+        WithFirstIsland("IslandCounterOneShort", {{"UnlockIsland1count", 5}}, {{"UnlockIsland1count", 6}}),
+        WithFirstIsland("HireCountsBehind", {{"UnlockIsland1count", 6}, {"RecruiterIdx1", 2}, {"GuradIdx1", 8}},
+                        {{"RecruiterIdx1", 4}, {"GuradIdx1", 12}}),
+        DamagedStore{"SecondIslandCounterAhead",
+                     {{"FinishGuide", 1}, {"LevelNum", 2}, {"UnLockBustop2_1", 1}, {"UnlockIsland2count", 2},
+                      {"RecruiterIdx2", 0}},
+                     {{"UnlockIsland2count", 1}, {"RecruiterIdx2", 2}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The way on shows once the repaired counter reaches the island's openings.
+TEST_F(ShippedIslandsTest, RepairedIslandCounterOpensTheWayOn) {
+  for (const auto& [key, value] : kFirstIslandOpen) eng::Prefs().SetInt(key, value);
+  eng::Prefs().SetInt("UnlockIsland1count", 5);
+  Game::User().Init();
+  BootPlaying();
+  ASSERT_TRUE(IslandAt(0).BridgeNextIs);
+  EXPECT_TRUE(IslandAt(0).BridgeNextIs->activeSelf());
+}
+
+// --- a restart during the tutorial
+
+struct Settings {
+  const char* name;
+  bool sound;
+  bool vibration;
+  friend void PrintTo(const Settings& s, std::ostream* os) { *os << s.name; }
+};
+
+class TutorialRestartTest : public ShippedIslandsTest, public ::testing::WithParamInterface<Settings> {};
+
+// The tutorial's progress starts over; the player's sound and vibration switches do not.
+TEST_P(TutorialRestartTest, SettingsSurviveTheWipeOfAnUnfinishedTutorial) {
+  User& u = Game::User();
+  u.FinishGuide.SetValue(false);
+  u.SoundEnable.SetValue(GetParam().sound);
+  u.VibratorEnable.SetValue(GetParam().vibration);
+  u.Coins1_1.SetValue(150);
+  u.UnLockBustop1.SetValue(true);
+  Boot();
+  EXPECT_EQ(u.SoundEnable.Value(), GetParam().sound);
+  EXPECT_EQ(u.VibratorEnable.Value(), GetParam().vibration);
+  EXPECT_EQ(eng::Prefs().GetInt(u.SoundEnable.Name, -1), GetParam().sound ? 1 : 0);
+  EXPECT_EQ(eng::Prefs().GetInt(u.VibratorEnable.Name, -1), GetParam().vibration ? 1 : 0);
+  EXPECT_EQ(eng::AudioListener::volume(), GetParam().sound ? 1.0f : 0.0f);
+  EXPECT_FALSE(u.UnLockBustop1.Value());  // tutorial progress is gone
+  EXPECT_EQ(u.Coins1_1.Value(), 190);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, TutorialRestartTest,
+                         ::testing::Values(Settings{"Muted", false, true}, Settings{"NoVibration", true, false},
+                                           Settings{"BothOff", false, false}, Settings{"BothOn", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "game/crowd/PlayerController.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
+#include "game/economy/NextIslandtri.h"
+#include "game/prefabs/EconomyPrefabs.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace GGame::test {
@@ -114,6 +116,19 @@ protected:
     avatar->transform().setPosition(at);
     if (eng::Rigidbody* body = avatar->rigi.Get()) body->MovePosition(at);
     Step(frames);
+  }
+  /// The gate of island `index` that leads on (back false) or back.
+  NextIslandtri* Gate(int index, bool back) const {
+    for (NextIslandtri* gate : On<NextIslandtri>(index))
+      if (gate->back == back) return gate;
+    return nullptr;
+  }
+  /// Walks through that gate and waits until the pop-up has switched the islands.
+  void Travel(int from, bool back) {
+    NextIslandtri* gate = Gate(from, back);
+    ASSERT_NE(gate, nullptr);
+    WalkTo(gate->transform().position());
+    RunSeconds(kTravelShow + 1.2);
   }
   /// Far from everything on the current island.
   void Away() { WalkTo(IslandAt(Game::User().LevelNum() - 1).StartPos); }
