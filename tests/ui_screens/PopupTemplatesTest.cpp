@@ -54,6 +54,7 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.button);
         calls.clear();
         rewardEarned = c.earned;
+        Game::User().SetLevelNum(1);  // each case from the first island, with islands left to move on to
         const int before = Game::User().LevelNum();
         c.show(*ui);
         Step();
@@ -67,6 +68,20 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
         }
         EXPECT_EQ(Game::User().LevelNum() - before, c.levelsGained);
         EXPECT_EQ(PopupCount(), 0u) << "the flow ends in the playing state with an empty pop-up layer";
+        ui->ClearLayer(ui->Popup.Get());
+        Step();
+    }
+}
+
+TEST_F(PopupTemplatesTest, DecliningARevivePastTheLastIslandKeepsTheLastIsland) {
+    for (auto show : {&UIManager::ShowReviveScreen, &UIManager::ShowReviveScreen2}) {
+        Game::User().SetLevelNum(User::kIslandCount);
+        (ui->*show)();
+        Step();
+        RunSeconds(2.1);
+        ASSERT_TRUE(Press("nothanks"));
+        RunSeconds(3.0);
+        EXPECT_EQ(Game::User().LevelNum(), User::kIslandCount);
         ui->ClearLayer(ui->Popup.Get());
         Step();
     }
