@@ -74,9 +74,10 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
 }
 
 TEST_F(PopupTemplatesTest, DecliningARevivePastTheLastIslandKeepsTheLastIsland) {
-    for (auto show : {&UIManager::ShowReviveScreen, &UIManager::ShowReviveScreen2}) {
+    using Show = void (*)(UIManager&);
+    for (Show show : {Show([](UIManager& m) { m.ShowReviveScreen(); }), Show([](UIManager& m) { m.ShowReviveScreen2(); })}) {
         Game::User().SetLevelNum(User::kIslandCount);
-        (ui->*show)();
+        show(*ui);
         Step();
         RunSeconds(2.1);
         ASSERT_TRUE(Press("nothanks"));
