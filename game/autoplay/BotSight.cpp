@@ -1,5 +1,6 @@
 #include "game/autoplay/BotSight.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,12 @@ std::vector<eng::Transform*> Group(const char* name) {
   return out;
 }
 
+std::vector<eng::Ref<eng::Transform>> HeldGroup(const char* name) {
+  std::vector<eng::Ref<eng::Transform>> held;
+  for (eng::Transform* member : Group(name)) held.emplace_back(member);
+  return held;
+}
+
 int Number(const std::string& text) {
   size_t start = text.find_first_of("0123456789");
   if (start == std::string::npos) return -1;
@@ -72,6 +79,16 @@ int Carried(bool recruiters) {
     for (const auto& unit : avatar->recruiters)
       if (unit && unit->IsRecruit() == recruiters) ++n;
   return n;
+}
+
+eng::Ref<eng::GameObject> Marker(glm::vec3 point) {
+  eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
+  mark->transform().setPosition(point);
+  return eng::Ref<eng::GameObject>(mark);
+}
+
+void RemoveMarker(const eng::Ref<eng::GameObject>& marker) {
+  if (marker) eng::Destroy(*marker.Get());
 }
 
 }  // namespace GGame::bot

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace GGame {
@@ -21,6 +22,8 @@ eng::Transform* Below(eng::Transform& root, std::string_view name);
 bool Visible(const eng::Transform* t);
 /// The children of the current island's group of that name (busStops, dorms, rooms, gates, ...).
 std::vector<eng::Transform*> Group(const char* name);
+/// The same held by reference, for loops that wait between its members.
+std::vector<eng::Ref<eng::Transform>> HeldGroup(const char* name);
 /// A number written on a label; -1 when there is none.
 int Number(const std::string& text);
 /// The number a world label shows; -1 when hidden or without one.
@@ -32,5 +35,9 @@ int UiNumber(eng::Transform* t);
 int ShownCoins();
 /// Hired units following the avatar, told apart by their look (recruiter or guard).
 int Carried(bool recruiters);
+/// An object marking a point for a walk to steer at. A scene load (a level reset) may take it away while the walk
+/// runs, so it is held by reference and removed with RemoveMarker.
+eng::Ref<eng::GameObject> Marker(glm::vec3 point);
+void RemoveMarker(const eng::Ref<eng::GameObject>& marker);
 
 }  // namespace GGame::bot

@@ -58,29 +58,29 @@ eng::Transform* Gate(bool on) {
 }
 
 /// Walks onto the gate (from off it: arriving on an island may leave the avatar on its gate) and waits for the
-/// island to change; `travelled` tells whether it did.
+/// island to change; `travelled` tells whether it did. A level reset may take island and gate away meanwhile.
 eng::Routine Travel(AutoPlayer& walker, eng::Transform* gate, bool& travelled) {
-  eng::Transform* from = Island();
+  const TRef target(gate), from(Island());
   travelled = false;
   PlayerController* avatar = Avatar();
   if (avatar && from && glm::distance(avatar->transform().position(), gate->position()) < kGateClearance) {
     const glm::vec3 inland = from->position() - gate->position();
-    eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
-    mark->transform().setPosition(gate->position() + glm::normalize(glm::vec3(inland.x, 0, inland.z)) * kGateClearance);
+    const eng::Ref<eng::GameObject> mark =
+        Marker(gate->position() + glm::normalize(glm::vec3(inland.x, 0, inland.z)) * kGateClearance);
     co_await walker.WalkTo(TRef(&mark->transform()));
-    eng::Destroy(*mark);
+    RemoveMarker(mark);
   }
-  co_await walker.WalkTo(TRef(gate));
-  const double giveUp = eng::Time::timeAsDouble() + kTravelWait;
+  co_await walker.WalkTo(target);
   // The avatar's island is switched when it steps on the gate, the avatar itself once the crossing shows.
   auto arrived = [from] {
     eng::Transform* to = Island();
     PlayerController* walking = Avatar();
-    if (!to || to == from || !walking) return false;
+    if (!from || !to || to == from.Get() || !walking) return false;
     const glm::vec3 at = walking->transform().position();
     return glm::distance(at, to->position()) < glm::distance(at, from->position());
   };
-  co_await eng::WaitUntil([&] { return arrived() || eng::Time::timeAsDouble() >= giveUp; });
+  const double giveUp = eng::Time::timeAsDouble() + kTravelWait;
+  co_await eng::WaitUntil([&] { return arrived() || !from || eng::Time::timeAsDouble() >= giveUp; });
   travelled = arrived();
 }
 

@@ -53,18 +53,17 @@ Need LockedBuilding() {
 
 /// Walks to a point; an object made for it marks the spot.
 eng::Routine WalkToPoint(AutoPlayer& walker, glm::vec3 point) {
-  eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
-  mark->transform().setPosition(point);
+  const eng::Ref<eng::GameObject> mark = Marker(point);
   co_await walker.WalkTo(TRef(&mark->transform()));
-  eng::Destroy(*mark);
+  RemoveMarker(mark);
 }
 
 /// Zones react when the avatar steps in, so standing on one already means stepping off and back first.
-eng::Routine StepIn(AutoPlayer& walker, eng::Transform& at) {
+eng::Routine StepIn(AutoPlayer& walker, TRef at) {
   PlayerController* avatar = Avatar();
-  if (avatar && glm::distance(avatar->transform().position(), at.position()) < kStepOff)
-    co_await WalkToPoint(walker, at.position() + glm::vec3(0, 0, -kStepOff));
-  co_await walker.WalkTo(TRef(&at));
+  if (avatar && glm::distance(avatar->transform().position(), at->position()) < kStepOff)
+    co_await WalkToPoint(walker, at->position() + glm::vec3(0, 0, -kStepOff));
+  co_await walker.WalkTo(at);  // a level reset may have taken it away meanwhile: the walk then ends at once
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ eng::Routine Hire(AutoPlayer& walker, bool recruiters, int count, bool& bought) 
 
 eng::Routine Stand(AutoPlayer& walker, eng::Transform* at, double seconds) {
   if (!at) co_return;
-  co_await StepIn(walker, *at);
+  co_await StepIn(walker, TRef(at));
   if (!walker.lastWalkArrived) co_return;
   if (CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>())
     co_await careless->StandBriefly(seconds);
@@ -116,10 +115,9 @@ eng::Routine FollowGuide(AutoPlayer& walker, const eng::render::LineRenderer& li
     co_return;
   }
   // The bot steers towards what the line shows, not towards a named object.
-  eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
-  mark->transform().setPosition(end);
+  const eng::Ref<eng::GameObject> mark = Marker(end);
   co_await Stand(walker, &mark->transform(), kStandSeconds);
-  eng::Destroy(*mark);
+  RemoveMarker(mark);
 }
 
 /// The bridge shows once the way to the port is open.
@@ -164,21 +162,25 @@ eng::Routine BringNeed(AutoPlayer& walker, const Need& need) {
   if (need.at) co_await Stand(walker, need.at.Get(), 0.6 * need.count + 0.5);
 }
 
-/// Stops, dorms, rooms and tables, each where it is open.
+/// Stops, dorms, rooms and tables, each where it is open. A level reset may take them away between two visits.
 eng::Routine MoneyLoop(AutoPlayer& walker) {
-  for (eng::Transform* stop : Group("busStops"))
-    if (!Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf"))) co_await Stand(walker, stop, kPickUpSeconds);
-  for (eng::Transform* dorm : Group("dorms")) {
-    if (eng::Transform* enter = dorm->Find("DormEnterZone"); Visible(enter)) co_await Stand(walker, enter, kDropSeconds);
-    if (eng::Transform* exit = dorm->Find("DormExitZone"); Visible(exit)) co_await Stand(walker, exit, kDropSeconds);
+  for (const TRef& stop : HeldGroup("busStops"))
+    if (stop && !Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf")))
+      co_await Stand(walker, stop.Get(), kPickUpSeconds);
+  for (const TRef& dorm : HeldGroup("dorms")) {
+    if (eng::Transform* enter = dorm ? dorm->Find("DormEnterZone") : nullptr; Visible(enter))
+      co_await Stand(walker, enter, kDropSeconds);
+    if (eng::Transform* exit = dorm ? dorm->Find("DormExitZone") : nullptr; Visible(exit))
+      co_await Stand(walker, exit, kDropSeconds);
   }
-  for (eng::Transform* room : Group("rooms"))
-    if (eng::Transform* enter = room->Find("EnterZone"); Visible(enter)) {
+  for (const TRef& room : HeldGroup("rooms"))
+    if (eng::Transform* enter = room ? room->Find("EnterZone") : nullptr; Visible(enter)) {
       co_await Stand(walker, enter, kDropSeconds);
       if (CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>())
         co_await careless->AfterRoomDrop(walker);
     }
-  for (eng::Transform* table : Group("moneyTables")) co_await Stand(walker, table, kTableSeconds);
+  for (const TRef& table : HeldGroup("moneyTables"))
+    if (table) co_await Stand(walker, table.Get(), kTableSeconds);
 }
 
 const eng::render::LineRenderer* GuideLine() {
