@@ -105,6 +105,7 @@ eng::Routine CarelessPlayer::StandBriefly(double seconds) {
 
 eng::Routine CarelessPlayer::Slip(AutoPlayer& walker) {
   walker.steerByKeys = Chance(kKeySteering);
+  if (walker.steerByKeys) Slipped("keys");
   if (Chance(kScreenSlip))
     co_await OpenAndCloseScreen();
   else if (Chance(kTripSlip))

@@ -43,6 +43,8 @@ def played_time(trace):
             progress = seconds
         elif event.get("ev") == "chaos":
             slips[event["slip"]] += 1
+            if event["slip"] == "round_trip" and event["following"] > 0 and event["there"]:
+                slips["round_trip_with_units"] += 1
         elif event.get("ev") == "travel":
             slips["travel"] += 1
     return seconds, slips, longest, last

@@ -157,8 +157,9 @@ def main():
         except gs.Failure as failure:
             print(f"crash points FAILED: {failure}", file=sys.stderr)
             return 1
-    print(f"crash points: {len(crashed)} crash points tried over {total} commits ({len(ks)} k, before and after), "
-          f"nothing lost, every one restarted and finished the game")
+    print(f"crash points: {len(points)} crash points tried over the session's {total} commits ({len(crashed)} "
+          f"reached; a session that made fewer commits ends before its point), nothing lost; every one restarted "
+          f"and finished the game")
     return 0
 
 

@@ -1,9 +1,11 @@
 """Running the game binary and reading its preference store from outside, as a player's device would find it."""
 import json
 import os
+import shutil
 import signal
 import sqlite3
 import subprocess
+import tempfile
 from pathlib import Path
 
 CRASH_CODES = {-signal.SIGSEGV, -signal.SIGABRT, -signal.SIGBUS, -signal.SIGFPE, -signal.SIGILL, 134, 136, 139}
@@ -39,7 +41,26 @@ def read_store(path):
     if not Path(path).exists():
         return {}
     try:
-        db = sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5)
+        return _read_store(path, "ro")
+    except sqlite3.OperationalError as e:
+        if "readonly" not in str(e):
+            raise Failure(f"{path}: cannot be read: {e}") from e
+    # A kill can leave a write-ahead log whose index only a writer may rebuild; read a copy, as the game would
+    # recover it, and leave the files themselves as the kill left them.
+    with tempfile.TemporaryDirectory(prefix="crowd-read-") as tmp:
+        copy = Path(tmp) / Path(path).name
+        for suffix in ("", "-wal", "-shm"):
+            if Path(str(path) + suffix).exists():
+                shutil.copyfile(str(path) + suffix, str(copy) + suffix)
+        try:
+            return _read_store(copy, "rw")
+        except sqlite3.Error as e:
+            raise Failure(f"{path}: cannot be read: {e}") from e
+
+
+def _read_store(path, mode):
+    try:
+        db = sqlite3.connect(f"file:{path}?mode={mode}", uri=True, timeout=5)
         try:
             verdict = db.execute("PRAGMA quick_check").fetchone()[0]
             if verdict != "ok":
@@ -49,6 +70,8 @@ def read_store(path):
             return dict(db.execute("SELECT key, value FROM prefs"))
         finally:
             db.close()
+    except sqlite3.OperationalError:
+        raise
     except sqlite3.Error as e:
         raise Failure(f"{path}: cannot be read: {e}") from e
 
