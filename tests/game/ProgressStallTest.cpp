@@ -17,8 +17,8 @@
 #include "game/rooms/GameRoom.h"
 #include "game/rooms/WoodenRoomEnter.h"
 #include "tests/audio/LogCapture.h"
-#include "ui/UIManager.h"
 #include "tests/game/ShippedIslandsFixture.h"
+#include "ui/UIManager.h"
 
 namespace GGame::test {
 namespace {
@@ -413,6 +413,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {"RecruiterIdx2", 0}},
                      {{"UnlockIsland2count", 1}, {"RecruiterIdx2", 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A store in step is neither written nor reported.
+TEST_F(ShippedIslandsTest, StoreInStepIsLeftAlone) {
+  for (const auto& [key, value] : kFirstIslandOpen) eng::Prefs().SetInt(key, value);
+  eng::Prefs().SetInt("UnlockIsland1count", 6);
+  Game::User().Init();
+  crowd::test::LogCapture log;
+  BootPlaying();
+  EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(),
+                           [](const std::string& line) { return line.find("repaired") != std::string::npos; }));
+  EXPECT_EQ(Game::User().UnlockIsland1count.Value(), 6);
+  EXPECT_EQ(Game::User().GuradIdx1.Value(), 12);
+}
 
 // The way on shows once the repaired counter reaches the island's openings.
 TEST_F(ShippedIslandsTest, RepairedIslandCounterOpensTheWayOn) {
