@@ -157,9 +157,10 @@ def main():
         except gs.Failure as failure:
             print(f"crash points FAILED: {failure}", file=sys.stderr)
             return 1
+    missed = [point for point in points if point not in crashed]
     print(f"crash points: {len(points)} crash points tried over the session's {total} commits ({len(crashed)} "
-          f"reached; a session that made fewer commits ends before its point), nothing lost; every one restarted "
-          f"and finished the game")
+          f"reached{'; not reached, the session making fewer commits: ' + spans(missed) if missed else ''}), "
+          f"nothing lost; every one restarted and finished the game")
     return 0
 
 
