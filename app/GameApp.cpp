@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/FrameBeat.h"
+
 #include <chrono>
 #include <spdlog/spdlog.h>
 #include <thread>
@@ -9,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/CarelessPlayer.h"
 #include "game/autoplay/IslandBot.h"
 
 namespace app {
@@ -65,12 +68,14 @@ bool GameApp::OpenDisplay() {
 
 void GameApp::StartPlayAids() {
   if (!options_.debugScreen.empty()) debug::OpenTemplateScreenAfter(options_.debugScreen, kDebugScreenDelay);
+  if (options_.traceFrames > 0) FrameBeat::Begin(options_.traceFrames);
   if (!options_.autoplay) return;
   eng::GameObject* bot = eng::CreateGameObject("AutoPlayer");
   eng::DontDestroyOnLoad(*bot);
   auto* player = bot->AddComponent<GGame::AutoPlayer>();
   player->route.clear();
   player->play = GGame::PlayIslands;
+  if (options_.chaos) bot->AddComponent<GGame::CarelessPlayer>()->Seed(*options_.chaos);
 }
 
 bool GameApp::LockStore() {

@@ -24,6 +24,12 @@ ParseResult ParseOptions(int argc, char** argv) {
   uint64_t seed = 0;
   auto* seedOpt = cli.add_option("--seed", seed, "seed every random generator (default: the clock)");
   cli.add_flag("--autoplay", o.autoplay, "the built-in bot plays through the player's own input");
+  uint64_t chaos = 0;
+  auto* chaosOpt = cli.add_option("--chaos", chaos, "with --autoplay: the bot plays like a careless player, seeded by N");
+  chaosOpt->needs(cli.get_option("--autoplay"));
+  int traceFrames = 0;
+  auto* traceFramesOpt = cli.add_option("--trace-frames", traceFrames, "write a frame event to the trace every N frames")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--trace", o.tracePath, "write game events as JSON lines");
   auto* shot = cli.add_option("--screenshot", o.screenshotPath, "write a PNG of the window at --at seconds");
   cli.add_option("--at", o.screenshotAt, "game time of the screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
@@ -62,6 +68,8 @@ ParseResult ParseOptions(int argc, char** argv) {
   if (*secondsOpt) o.seconds = seconds;
   if (*framesOpt) o.frames = frames;
   if (*seedOpt) o.seed = seed;
+  if (*chaosOpt) o.chaos = chaos;
+  if (*traceFramesOpt) o.traceFrames = traceFrames;
   if (!window.empty()) std::sscanf(window.c_str(), "%d%*c%d", &o.windowWidth, &o.windowHeight);
   return {o, 0};
 }

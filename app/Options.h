@@ -15,6 +15,8 @@ struct Options {
   double frameTime = 1.0 / 60.0;
   std::optional<uint64_t> seed;   // default: the clock
   bool autoplay = false;
+  std::optional<uint64_t> chaos;  // the bot's careless mode and its seed
+  int traceFrames = 0;            // 0: no frame events in the trace
   std::string tracePath;
   std::string screenshotPath;
   double screenshotAt = 0;

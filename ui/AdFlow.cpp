@@ -14,7 +14,11 @@ int Level() {
     return game ? game->CurrentLevel : 0;
 }
 
-void AddLevelNum() { Game::User().SetLevelNum(Game::User().LevelNum() + 1); }
+// The last island stays the last: a number past it would be repaired to the first island at the next start.
+void AddLevelNum() {
+    User& user = Game::User();
+    if (user.LevelNum() < User::kIslandCount) user.SetLevelNum(user.LevelNum() + 1);
+}
 
 void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::function<void()> next, bool logPlayAds) {
     ScreenLinks& links = ScreenLinks::Current();

@@ -1,5 +1,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
+#include "engine/prefs/CommitCrashPoint.h"
+
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -111,6 +113,7 @@ void SqlitePreferenceStore::Open() {
         OpenInMemory(reason);
     } else {
         m_persistent = true;
+        InstallCommitCrashPoint(m_db);
     }
     PrepareStatements();
 }

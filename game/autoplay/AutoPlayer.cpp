@@ -72,6 +72,10 @@ eng::Routine AutoPlayer::WalkTo(std::string targetName) {
 
 eng::Routine AutoPlayer::WalkTo(eng::Ref<eng::Transform> target) {
   lastWalkArrived = false;
+  if (steerByKeys) {
+    co_await SteerTo(target);
+    co_return;
+  }
   const glm::vec2 centre = PressPoint();
   // The first move begins the drag where the finger is, so the stick's centre is the press point itself.
   Finger(eng::ui::PointerKind::Down, centre);
@@ -92,6 +96,24 @@ eng::Routine AutoPlayer::WalkTo(eng::Ref<eng::Transform> target) {
   }
   Finger(eng::ui::PointerKind::Up, finger);
   co_await eng::NextFrame();  // the release is applied at the next frame's input phase
+}
+
+eng::Routine AutoPlayer::SteerTo(eng::Ref<eng::Transform> target) {
+  auto& input = eng::Engine::Current().Module<eng::input::Input>();
+  const double giveUp = eng::Time::timeAsDouble() + walkTimeout;
+  for (;;) {
+    PlayerController* avatar = Avatar();
+    if (!avatar || !target || eng::Time::timeAsDouble() >= giveUp) break;
+    const glm::vec2 toTarget = Plane(target->position()) - Plane(avatar->transform().position());
+    if (glm::length2(toTarget) <= arriveDistance * arriveDistance) {
+      lastWalkArrived = true;
+      break;
+    }
+    input.SetSteering(glm::normalize(toTarget));  // x right, y up: the same axes as the finger's drag
+    co_await eng::NextFrame();
+  }
+  input.SetSteering(glm::vec2(0.0f));
+  co_await eng::NextFrame();
 }
 
 }  // namespace GGame

@@ -36,6 +36,8 @@ public:
   std::vector<std::string> route{"HireSpot1", "BusStop1", "Dorm1", "WoodenGame1"};
   /// Whether the last WalkTo ended at its target.
   bool lastWalkArrived = false;
+  /// Walks steer through the keyboard's direction instead of a finger on the joystick.
+  bool steerByKeys = false;
 
   /// The object of that name on the avatar's current island (any depth), or null.
   eng::Transform* FindTarget(std::string_view name) const;
@@ -53,6 +55,8 @@ private:
   /// Where the finger goes down: the stick's resting centre (the lower third when no stick is found).
   glm::vec2 PressPoint() const;
   void Finger(eng::ui::PointerKind kind, glm::vec2 position) const;
+  /// WalkTo by the keyboard's steering direction, released when it ends.
+  eng::Routine SteerTo(eng::Ref<eng::Transform> target);
 };
 
 }  // namespace GGame

@@ -6,18 +6,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/TextMesh.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/BotSight.h"
+#include "game/autoplay/CarelessPlayer.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/Follower.h"
 #include "game/crowd/PlayerController.h"
 #include "ui/HirePanelScreen.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"
 
 namespace GGame {
+using namespace bot;
 namespace {
 
 using TRef = eng::Ref<eng::Transform>;
@@ -29,72 +29,6 @@ constexpr float kTableSeconds = 2.5f;
 constexpr int kHirePresses = 12;
 /// How far the bot steps off a zone before stepping in again (beyond every zone's half size).
 constexpr float kStepOff = 4.0f;
-
-PlayerController* Avatar() {
-  GamePlay* game = GamePlay::Instance();
-  return game ? game->player.Get() : nullptr;
-}
-
-eng::Transform* Island() {
-  PlayerController* avatar = Avatar();
-  return avatar ? avatar->Island.Get() : nullptr;
-}
-
-eng::Transform* Below(eng::Transform& root, std::string_view name) {
-  for (eng::Transform* child : root.children()) {
-    if (child->gameObject().name == name) return child;
-    if (eng::Transform* found = Below(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-bool Visible(const eng::Transform* t) { return t && t->gameObject().activeInHierarchy(); }
-
-std::vector<eng::Transform*> Group(const char* name) {
-  std::vector<eng::Transform*> out;
-  eng::Transform* island = Island();
-  eng::Transform* group = island ? island->Find(name) : nullptr;
-  if (group)
-    for (eng::Transform* child : group->children()) out.push_back(child);
-  return out;
-}
-
-/// A number written on a label; -1 when there is none.
-int Number(const std::string& text) {
-  size_t start = text.find_first_of("0123456789");
-  if (start == std::string::npos) return -1;
-  return std::stoi(text.substr(start));
-}
-
-int WorldNumber(eng::Transform* label) {
-  const auto* mesh = label ? label->gameObject().GetComponent<eng::render::TextMesh>() : nullptr;
-  return mesh && Visible(label) ? Number(mesh->text) : -1;
-}
-
-eng::Transform* Interface(std::string_view name) {
-  UIManager* ui = UIManager::Instance();
-  return ui ? Below(ui->transform(), name) : nullptr;
-}
-
-int UiNumber(eng::Transform* t) {
-  const auto* text = t ? t->gameObject().GetComponent<eng::ui::Text>() : nullptr;
-  return text ? Number(text->text) : -1;
-}
-
-int ShownCoins() {
-  eng::Transform* pill = Interface("CoinUI");
-  return pill ? UiNumber(pill->Find("Text")) : 0;
-}
-
-/// Hired units following the avatar, told apart by their look (recruiter or guard).
-int Carried(bool recruiters) {
-  PlayerController* avatar = Avatar();
-  int n = 0;
-  if (avatar)
-    for (const auto& unit : avatar->recruiters)
-      if (unit && unit->IsRecruit() == recruiters) ++n;
-  return n;
-}
 
 struct Need {
   TRef at;          // where to hand the units over
@@ -118,7 +52,25 @@ Need LockedBuilding() {
   return {};
 }
 
-/// Presses a row of the hiring panel while it shows an affordable price; true when something was bought.
+/// Walks to a point; an object made for it marks the spot.
+eng::Routine WalkToPoint(AutoPlayer& walker, glm::vec3 point) {
+  const eng::Ref<eng::GameObject> mark = Marker(point);
+  co_await walker.WalkTo(TRef(&mark->transform()));
+  RemoveMarker(mark);
+}
+
+/// Zones react when the avatar steps in, so standing on one already means stepping off and back first.
+eng::Routine StepIn(AutoPlayer& walker, TRef at) {
+  PlayerController* avatar = Avatar();
+  if (avatar && glm::distance(avatar->transform().position(), at->position()) < kStepOff)
+    co_await WalkToPoint(walker, at->position() + glm::vec3(0, 0, -kStepOff));
+  co_await walker.WalkTo(at);  // a level reset may have taken it away meanwhile: the walk then ends at once
+}
+
+}  // namespace
+
+namespace bot {
+
 eng::Routine Hire(AutoPlayer& walker, bool recruiters, int count, bool& bought) {
   bought = false;
   eng::Transform* island = Island();
@@ -138,27 +90,19 @@ eng::Routine Hire(AutoPlayer& walker, bool recruiters, int count, bool& bought) 
   }
 }
 
-/// Walks to a point; an object made for it marks the spot.
-eng::Routine WalkToPoint(AutoPlayer& walker, glm::vec3 point) {
-  eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
-  mark->transform().setPosition(point);
-  co_await walker.WalkTo(TRef(&mark->transform()));
-  eng::Destroy(*mark);
-}
-
-/// Zones react when the avatar steps in, so standing on one already means stepping off and back first.
-eng::Routine StepIn(AutoPlayer& walker, eng::Transform& at) {
-  PlayerController* avatar = Avatar();
-  if (avatar && glm::distance(avatar->transform().position(), at.position()) < kStepOff)
-    co_await WalkToPoint(walker, at.position() + glm::vec3(0, 0, -kStepOff));
-  co_await walker.WalkTo(TRef(&at));
-}
-
 eng::Routine Stand(AutoPlayer& walker, eng::Transform* at, double seconds) {
   if (!at) co_return;
-  co_await StepIn(walker, *at);
-  if (walker.lastWalkArrived) co_await eng::Wait(seconds);
+  co_await StepIn(walker, TRef(at));
+  if (!walker.lastWalkArrived) co_return;
+  if (CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>())
+    co_await careless->StandBriefly(seconds);
+  else
+    co_await eng::Wait(seconds);
 }
+
+}  // namespace bot
+
+namespace {
 
 /// Tutorial: walk to the end of the guide line and do what is done there.
 eng::Routine FollowGuide(AutoPlayer& walker, const eng::render::LineRenderer& line) {
@@ -172,10 +116,9 @@ eng::Routine FollowGuide(AutoPlayer& walker, const eng::render::LineRenderer& li
     co_return;
   }
   // The bot steers towards what the line shows, not towards a named object.
-  eng::GameObject* mark = eng::CreateGameObject("AutoplayTarget");
-  mark->transform().setPosition(end);
+  const eng::Ref<eng::GameObject> mark = Marker(end);
   co_await Stand(walker, &mark->transform(), kStandSeconds);
-  eng::Destroy(*mark);
+  RemoveMarker(mark);
 }
 
 /// The bridge shows once the way to the port is open.
@@ -220,17 +163,25 @@ eng::Routine BringNeed(AutoPlayer& walker, const Need& need) {
   if (need.at) co_await Stand(walker, need.at.Get(), 0.6 * need.count + 0.5);
 }
 
-/// Stops, dorms, rooms and tables, each where it is open.
+/// Stops, dorms, rooms and tables, each where it is open. A level reset may take them away between two visits.
 eng::Routine MoneyLoop(AutoPlayer& walker) {
-  for (eng::Transform* stop : Group("busStops"))
-    if (!Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf"))) co_await Stand(walker, stop, kPickUpSeconds);
-  for (eng::Transform* dorm : Group("dorms")) {
-    if (eng::Transform* enter = dorm->Find("DormEnterZone"); Visible(enter)) co_await Stand(walker, enter, kDropSeconds);
-    if (eng::Transform* exit = dorm->Find("DormExitZone"); Visible(exit)) co_await Stand(walker, exit, kDropSeconds);
+  for (const TRef& stop : HeldGroup("busStops"))
+    if (stop && !Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf")))
+      co_await Stand(walker, stop.Get(), kPickUpSeconds);
+  for (const TRef& dorm : HeldGroup("dorms")) {
+    if (eng::Transform* enter = dorm ? dorm->Find("DormEnterZone") : nullptr; Visible(enter))
+      co_await Stand(walker, enter, kDropSeconds);
+    if (eng::Transform* exit = dorm ? dorm->Find("DormExitZone") : nullptr; Visible(exit))
+      co_await Stand(walker, exit, kDropSeconds);
   }
-  for (eng::Transform* room : Group("rooms"))
-    if (eng::Transform* enter = room->Find("EnterZone"); Visible(enter)) co_await Stand(walker, enter, kDropSeconds);
-  for (eng::Transform* table : Group("moneyTables")) co_await Stand(walker, table, kTableSeconds);
+  for (const TRef& room : HeldGroup("rooms"))
+    if (eng::Transform* enter = room ? room->Find("EnterZone") : nullptr; Visible(enter)) {
+      co_await Stand(walker, enter, kDropSeconds);
+      if (CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>())
+        co_await careless->AfterRoomDrop(walker);
+    }
+  for (const TRef& table : HeldGroup("moneyTables"))
+    if (table) co_await Stand(walker, table.Get(), kTableSeconds);
 }
 
 const eng::render::LineRenderer* GuideLine() {
@@ -243,6 +194,7 @@ const eng::render::LineRenderer* GuideLine() {
 }  // namespace
 
 eng::Routine PlayIslands(AutoPlayer& walker) {
+  CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>();
   for (;;) {
     if (!Avatar() || !Island()) {
       co_await eng::Wait(1.0);
@@ -253,6 +205,7 @@ eng::Routine PlayIslands(AutoPlayer& walker) {
       co_await eng::Wait(0.3);
       continue;
     }
+    if (careless) co_await careless->Slip(walker);
     if (const eng::render::LineRenderer* line = GuideLine()) {
       co_await FollowGuide(walker, *line);
       continue;

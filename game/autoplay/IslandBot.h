@@ -7,13 +7,22 @@
 // One decision per pass, in this order: collect a welcome-back pay; follow the guide line; pay an unpaid port part
 // when coins are shown; cross an open bridge; bring what a locked building's label asks for (hiring it first when
 // the price is shown as affordable); otherwise run the money loop (stops, dorms, rooms, tables).
+#include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 
 namespace GGame {
 
 class AutoPlayer;
 
-/// The bot's play; never ends while the game runs.
+/// The bot's play; never ends while the game runs. A CarelessPlayer beside the walker mixes in its slips.
 eng::Routine PlayIslands(AutoPlayer& walker);
+
+namespace bot {
+/// Walks to the hiring spot and presses a row while it shows an affordable price, until `count` of that kind
+/// follow; `bought` tells whether anything was bought.
+eng::Routine Hire(AutoPlayer& walker, bool recruiters, int count, bool& bought);
+/// Steps onto the zone (off and back when already on it) and stays `seconds` (less for a careless player).
+eng::Routine Stand(AutoPlayer& walker, eng::Transform* at, double seconds);
+}  // namespace bot
 
 }  // namespace GGame

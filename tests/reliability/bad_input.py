@@ -377,7 +377,8 @@ def flag_cases():
     return [Case(f"flag {' '.join(args)}", args, {2}, args[0].split("=")[0]) for args in (
         ["--frames", "-1"], ["--frames", "many"], ["--seconds", "0"], ["--seconds", "1e999x"],
         ["--frame-time", "0"], ["--window", "10x10"], ["--window", "wide"], ["--seed", "seven"],
-        ["--no-such-flag"], ["--at", "3"], ["--record", "a", "--replay", "b"], ["--prefs"])]
+        ["--no-such-flag"], ["--at", "3"], ["--record", "a", "--replay", "b"], ["--prefs"], ["--chaos", "3"],
+        ["--chaos", "many", "--autoplay"], ["--trace-frames", "0"], ["--trace-frames", "often"])]
 
 
 def run_case(ws, case):

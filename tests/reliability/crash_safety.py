@@ -3,7 +3,8 @@
 with the store the previous start left; the next start must keep every value (only the spendable balances become
 the banked ones) and begin with each island's banked balance equal to its spendable one. When a profile has
 unlocked everything, the next kill starts a fresh one, so long runs cross every island's progress again.
-The kill moments come from --seed (printed first), so a failing run can be replayed."""
+The kill moments come from --seed (printed first), so a failing run can be replayed. A kill storm is many kills
+close together: --kills 400 --min-alive 0.05 --max-alive 0.2."""
 import argparse
 import random
 import signal
@@ -73,6 +74,7 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--content", required=True)
     parser.add_argument("--kills", type=int, default=5)
+    parser.add_argument("--min-alive", type=float, default=0.2, help="shortest wall time before a kill")
     parser.add_argument("--max-alive", type=float, default=1.5, help="longest wall time before a kill")
     parser.add_argument("--seed", type=int, default=None, help="seed of the kill moments (default: a random one)")
     args = parser.parse_args()
@@ -86,7 +88,7 @@ def main():
         with open(Path(tmp) / "game.log", "w") as log:
             try:
                 for kill in range(1, args.kills + 1):
-                    play_and_kill(args.game, profile.store, rng.randrange(1 << 20), rng.uniform(0.2, args.max_alive),
+                    play_and_kill(args.game, profile.store, rng.randrange(1 << 20), rng.uniform(args.min_alive, args.max_alive),
                                   log)
                     label = f"kill {kill} of profile {profiles} (seed {seed})"
                     unlocks += profile.check_kill(args.game, islands, label)

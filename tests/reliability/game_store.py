@@ -1,9 +1,11 @@
 """Running the game binary and reading its preference store from outside, as a player's device would find it."""
 import json
 import os
+import shutil
 import signal
 import sqlite3
 import subprocess
+import tempfile
 from pathlib import Path
 
 CRASH_CODES = {-signal.SIGSEGV, -signal.SIGABRT, -signal.SIGBUS, -signal.SIGFPE, -signal.SIGILL, 134, 136, 139}
@@ -39,7 +41,26 @@ def read_store(path):
     if not Path(path).exists():
         return {}
     try:
-        db = sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5)
+        return _read_store(path, "ro")
+    except sqlite3.OperationalError as e:
+        if "readonly" not in str(e):
+            raise Failure(f"{path}: cannot be read: {e}") from e
+    # A kill can leave a write-ahead log whose index only a writer may rebuild; read a copy, as the game would
+    # recover it, and leave the files themselves as the kill left them.
+    with tempfile.TemporaryDirectory(prefix="crowd-read-") as tmp:
+        copy = Path(tmp) / Path(path).name
+        for suffix in ("", "-wal", "-shm"):
+            if Path(str(path) + suffix).exists():
+                shutil.copyfile(str(path) + suffix, str(copy) + suffix)
+        try:
+            return _read_store(copy, "rw")
+        except sqlite3.Error as e:
+            raise Failure(f"{path}: cannot be read: {e}") from e
+
+
+def _read_store(path, mode):
+    try:
+        db = sqlite3.connect(f"file:{path}?mode={mode}", uri=True, timeout=5)
         try:
             verdict = db.execute("PRAGMA quick_check").fetchone()[0]
             if verdict != "ok":
@@ -49,6 +70,8 @@ def read_store(path):
             return dict(db.execute("SELECT key, value FROM prefs"))
         finally:
             db.close()
+    except sqlite3.OperationalError:
+        raise
     except sqlite3.Error as e:
         raise Failure(f"{path}: cannot be read: {e}") from e
 
@@ -136,3 +159,26 @@ def sanitizer_env():
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
     return env
+
+
+def opened(store, islands):
+    """How many of the three islands' buildings the store has unlocked."""
+    return sum(unlocked(store, key) for key in islands.unlock_keys())
+
+
+def finish_game(game, store, islands, label, seconds=4000, seed=1, env=None):
+    """Lets autoplay play on from the store for `seconds` of game time; fails unless every building of every island
+    is then unlocked and the store keeps its rules."""
+    code, output = run_game(game, ["--headless", "--fast", "--autoplay", "--seed", str(seed), "--prefs", str(store),
+                                   "--seconds", str(seconds)], timeout=300, env=env or sanitizer_env())
+    check_no_crash(label, code, output)
+    if code != 0:
+        raise Failure(f"{label}: playing on exited {code}\n{output[-2000:]}")
+    finished = read_store(store)
+    problems = check_invariants(finished, islands, None)
+    if opened(finished, islands) != len(islands.unlock_keys()):
+        missing = [key for key in islands.unlock_keys() if not unlocked(finished, key)]
+        problems.append(f"the game could not be finished within {seconds} s of game time; still locked: {missing}")
+    if problems:
+        raise Failure(f"{label}:\n  " + "\n  ".join(problems))
+    return finished

@@ -18,34 +18,43 @@ cp "$work/start.sqlite3" "$work/b.sqlite3"
 
 cat >"$work/drive.sh" <<'EOF'
 #!/bin/bash
-# Waits for the window and the stage, then drags the joystick around and taps the settings button.
+# Waits for the window and the stage, then drags the joystick around and taps the settings button. Every wait is
+# on the game's progress (its trace: the ready event, frame events and their game time), so a loaded machine only
+# makes the session slower; ctest's timeout is the safety net.
 set -u
 game="$1"; work="$2"; seconds="$3"
 "$game" --record "$work/r.jsonl" --seconds "$seconds" --prefs "$work/a.sqlite3" --trace "$work/t1.jsonl" \
-  >"$work/game.log" 2>&1 &
+  --trace-frames 6 >"$work/game.log" 2>&1 &
 pid=$!
-for _ in $(seq 300); do grep -qs '"ev":"ready"' "$work/t1.jsonl" && break; sleep 0.1; done
-window=$(timeout 30 xdotool search --sync --name "Crowd Isles" | head -1)
-[ -n "$window" ] || { echo "no game window"; kill "$pid"; exit 1; }
+alive() { kill -0 "$pid" 2>/dev/null; }
+until grep -qs '"ev":"ready"' "$work/t1.jsonl"; do alive || { echo "the game ended before it was ready"; exit 1; }; sleep 0.05; done
+window=""
+while [ -z "$window" ] && alive; do window=$(xdotool search --name "Crowd Isles" | head -1); [ -n "$window" ] || sleep 0.1; done
+[ -n "$window" ] || { echo "no game window"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
-drag() {  # from the lower third's centre towards dx dy (fractions of the window) for a while
+frame() { grep -o '"ev":"frame","n":[0-9]*' "$work/t1.jsonl" | tail -1 | grep -o '[0-9]*$' || echo 0; }
+game_time() { local t; t=$(tail -1 "$work/t1.jsonl" | grep -o '"t":[0-9]*' | cut -d: -f2); echo "${t:-0}"; }
+frames() {  # lets the game play N frames
+  local target=$(( $(frame) + $1 ))
+  while alive && [ "$(frame)" -lt "$target" ]; do sleep 0.02; done
+}
+drag() {  # from the lower third's centre towards dx dy (fractions of the window) for N frames
   local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 3 / 4))
   xdotool mousemove "$cx" "$cy" mousedown 1
   for step in 1 2 3 4 5; do
     xdotool mousemove "$(awk -v c="$cx" -v d="$1" -v w="$WIDTH" -v s="$step" 'BEGIN{printf "%d", c + d * w * s / 5}')" \
                       "$(awk -v c="$cy" -v d="$2" -v h="$HEIGHT" -v s="$step" 'BEGIN{printf "%d", c + d * h * s / 5}')"
-    sleep 0.1
+    frames 6
   done
-  sleep "$3"
+  frames "$3"
   xdotool mouseup 1
-  sleep 0.5
+  frames 30
 }
-end=$((SECONDS + seconds - 8))
-while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $end ]; do
-  drag 0.15 -0.1 2; drag -0.2 0 1.5; drag 0 0.12 2; drag 0.1 0.05 1
+# Drags until 8 s of game time are left, then the tap; the game ends itself at its --seconds.
+while alive && [ "$(game_time)" -lt $((seconds - 8)) ]; do
+  drag 0.15 -0.1 120; drag -0.2 0 90; drag 0 0.12 120; drag 0.1 0.05 60
 done
-kill -0 "$pid" 2>/dev/null &&
-  xdotool mousemove $((X + WIDTH * 883 / 1000)) $((Y + HEIGHT * 9 / 100)) click 1
+alive && xdotool mousemove $((X + WIDTH * 883 / 1000)) $((Y + HEIGHT * 9 / 100)) click 1
 wait "$pid"
 EOF
 chmod +x "$work/drive.sh"
@@ -55,7 +64,8 @@ xvfb-run -a -s "-screen 0 1080x1920x24" "$work/drive.sh" "$game" "$work" "$secon
 downs=$(grep -c '"input":"down"' "$work/r.jsonl")
 [ "$downs" -ge 4 ] || { echo "FAIL: the recording holds $downs pointer presses"; head -5 "$work/r.jsonl"; exit 1; }
 
-"$game" --replay "$work/r.jsonl" --headless --prefs "$work/b.sqlite3" --trace "$work/t2.jsonl" >"$work/replay.log" 2>&1 ||
+"$game" --replay "$work/r.jsonl" --headless --prefs "$work/b.sqlite3" --trace "$work/t2.jsonl" --trace-frames 6 \
+  >"$work/replay.log" 2>&1 ||
   { echo "FAIL: the replay"; cat "$work/replay.log"; exit 1; }
 cmp -s "$work/t1.jsonl" "$work/t2.jsonl" ||
   { echo "FAIL: the replayed trace differs"; diff "$work/t1.jsonl" "$work/t2.jsonl" | head -20; exit 1; }

@@ -54,6 +54,7 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.button);
         calls.clear();
         rewardEarned = c.earned;
+        Game::User().SetLevelNum(1);  // each case from the first island, with islands left to move on to
         const int before = Game::User().LevelNum();
         c.show(*ui);
         Step();
@@ -79,6 +80,21 @@ TEST_F(PopupTemplatesTest, FailScreenSkipCanBePressedWithoutAReadySkipVideo) {
     RunSeconds(1.0);
     ASSERT_TRUE(Press("skip"));
     EXPECT_TRUE(Called("rewarded SkipReward"));
+}
+
+TEST_F(PopupTemplatesTest, DecliningARevivePastTheLastIslandKeepsTheLastIsland) {
+    using Show = void (*)(UIManager&);
+    for (Show show : {Show([](UIManager& m) { m.ShowReviveScreen(); }), Show([](UIManager& m) { m.ShowReviveScreen2(); })}) {
+        Game::User().SetLevelNum(User::kIslandCount);
+        show(*ui);
+        Step();
+        RunSeconds(2.1);
+        ASSERT_TRUE(Press("nothanks"));
+        RunSeconds(3.0);
+        EXPECT_EQ(Game::User().LevelNum(), User::kIslandCount);
+        ui->ClearLayer(ui->Popup.Get());
+        Step();
+    }
 }
 
 TEST_F(PopupTemplatesTest, UnwatchedRetryKeepsTheReviveOfferOpen) {

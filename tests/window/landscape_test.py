@@ -31,7 +31,7 @@ def game_at(window, fx, fy):
 def escape(window, after):
     """Presses Escape; the back event it raised."""
     xdotool("key", "--window", window.window, "Escape")
-    return window.trace.wait_for(lambda e: e["ev"] == "back", 10, "back event", after)[0]
+    return window.trace.wait_for(lambda e: e["ev"] == "back", 300, "back event", after)[0]
 
 
 class LandscapeWindow(unittest.TestCase):
@@ -69,9 +69,9 @@ class LandscapeWindow(unittest.TestCase):
                 before = len(self.trace.events())
                 self.click(game_at(self.window, *button))
                 if shown:
-                    self.trace.wait_for(lambda e: e["ev"] == "screen" and e["shown"] == shown, 10, shown, before)
+                    self.trace.wait_for(lambda e: e["ev"] == "screen" and e["shown"] == shown, 300, shown, before)
                 else:
-                    time.sleep(0.5)  # the hall is a fixed screen: no event when it shows
+                    self.window.trace.wait_frames(30)  # the hall is a fixed screen: no event when it shows
                 after = len(self.trace.events())
                 self.assertEqual(escape(self.window, after)["pressed"], "close")
                 after = len(self.trace.events())
@@ -85,7 +85,7 @@ class LandscapeWindow(unittest.TestCase):
         upper = game_at(self.window, 0.5, 0.4)
         self.drag(upper, (upper[0], upper[1] - 90), 0.5)  # the game's upper part: no joystick
         self.drag(game_at(self.window, 0.5, 0.82), game_at(self.window, 0.5, 0.7), 1.0)
-        stop = self.trace.wait_for(lambda e: e["ev"] == "walk" and not e["moving"], 10, "walk stop")[-1]
+        stop = self.trace.wait_for(lambda e: e["ev"] == "walk" and not e["moving"], 300, "walk stop")[-1]
         self.assertEqual(len(moving()), starts + 1, "only the drag on the game's lower third walked")
         begin = moving()[-1]
         self.assertGreater(stop["z"] - begin["z"], 1.0, f"dragging up walks forward: {begin} -> {stop}")
@@ -98,10 +98,10 @@ class LandscapeTemplateScreens(unittest.TestCase):
                 window = start(["--debug-screen", screen])
                 try:
                     state = lambda s: (lambda e: e["ev"] == "template_screen" and e["state"] == s)
-                    window.trace.wait_for(state("buttons"), 30, f"{screen} settled")
+                    window.trace.wait_for(state("buttons"), 900, f"{screen} settled")
                     pressed = escape(window, len(window.trace.events()))["pressed"]
                     self.assertNotEqual(pressed, "", f"Escape found nothing to close on {screen}")
-                    window.trace.wait_for(state("closed"), 30, f"{screen} closed")
+                    window.trace.wait_for(state("closed"), 900, f"{screen} closed")
                 finally:
                     window.close()
 

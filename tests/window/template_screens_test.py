@@ -6,7 +6,6 @@ value it had, save the ones that flow is there to change.
 Run under an X server (xvfb-run); the pointer and keys go through XTest with xdotool."""
 import sqlite3
 import sys
-import time
 import unittest
 
 from windowed_game import GameWindow, skip_without_display, xdotool
@@ -36,11 +35,11 @@ def stored(path):
 class TemplateScreens(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.game = GameWindow(GAME, 600)
+        cls.game = GameWindow(GAME, 3600)
         cls.trace = cls.game.trace
         xdotool("windowfocus", "--sync", cls.game.window)
         xdotool("key", "F1")
-        cls.overlay = cls.trace.wait_for(lambda e: e["ev"] == "overlay_screens", 10, "overlay buttons")[-1]["buttons"]
+        cls.overlay = cls.trace.wait_for(lambda e: e["ev"] == "overlay_screens", 600, "overlay buttons")[-1]["buttons"]
         xdotool("key", "F1")
 
     @classmethod
@@ -49,12 +48,12 @@ class TemplateScreens(unittest.TestCase):
 
     def click(self, fraction):
         xdotool("mousemove", *self.game.at(*fraction))
-        time.sleep(0.1)
+        self.trace.wait_frames(6)
         xdotool("click", 1)
 
     def toggle_overlay(self):
         xdotool("key", "F1")
-        time.sleep(0.3)
+        self.trace.wait_frames(18)
 
     def test_every_template_screen_opens_runs_its_flow_and_closes_back_to_the_game(self):
         for screen, button, may_change in SCREENS:
@@ -65,13 +64,13 @@ class TemplateScreens(unittest.TestCase):
                 self.assertIn(screen, self.overlay)
                 self.toggle_overlay()
                 self.click(self.overlay[screen])
-                self.trace.wait_for(ours("open"), 10, f"{screen} opening", mark)
+                self.trace.wait_for(ours("open"), 600, f"{screen} opening", mark)
                 self.toggle_overlay()
-                buttons = self.trace.wait_for(ours("buttons"), 10, f"{screen} buttons", mark)[-1]["buttons"]
+                buttons = self.trace.wait_for(ours("buttons"), 600, f"{screen} buttons", mark)[-1]["buttons"]
                 if button:
                     self.assertIn(button, buttons, f"{screen} shows {list(buttons)}")
                 self.click(buttons[button] if button else BACKDROP)
-                self.trace.wait_for(ours("closed"), 15, f"{screen} closing back to the game", mark)
+                self.trace.wait_for(ours("closed"), 900, f"{screen} closing back to the game", mark)
                 after = stored(self.game.prefs)
                 lost = sorted(k for k in before if k not in after)
                 changed = sorted(k for k in before if k in after and before[k] != after[k] and k not in may_change)

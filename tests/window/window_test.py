@@ -3,10 +3,9 @@
 opens the settings pop-up. Run under an X server (xvfb-run); the pointer goes through XTest with xdotool."""
 import signal
 import sys
-import time
 import unittest
 
-from windowed_game import GameWindow, skip_without_display, xdotool
+from windowed_game import SAFETY_SECONDS, GameWindow, skip_without_display, xdotool
 
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "crowd-isles"
 SETTINGS_BUTTON = (0.883, 0.09)  # centre of the HUD's top-right button, as fractions of the window
@@ -15,7 +14,7 @@ SETTINGS_BUTTON = (0.883, 0.09)  # centre of the HUD's top-right button, as frac
 class WindowedGame(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.window = GameWindow(GAME, 120)
+        cls.window = GameWindow(GAME, 3600)
         cls.trace = cls.window.trace
         cls.game = cls.window.process
 
@@ -23,20 +22,20 @@ class WindowedGame(unittest.TestCase):
     def tearDownClass(cls):
         cls.window.close()
 
-    def drag(self, start, end, hold_seconds):
+    def drag(self, start, end, hold_frames):
         xdotool("mousemove", *self.window.at(*start))
         xdotool("mousedown", 1)
         for i in range(1, 11):
             fx = start[0] + (end[0] - start[0]) * i / 10
             fy = start[1] + (end[1] - start[1]) * i / 10
             xdotool("mousemove", *self.window.at(fx, fy))
-            time.sleep(0.03)
-        time.sleep(hold_seconds)
+            self.trace.wait_frames(2)
+        self.trace.wait_frames(hold_frames)
         xdotool("mouseup", 1)
 
     def test_1_drag_in_the_lower_third_walks_the_avatar(self):
-        self.drag((0.5, 0.82), (0.5, 0.7), 1.0)
-        stop = self.trace.wait_for(lambda e: e["ev"] == "walk" and not e["moving"], 5, "walk stop")[-1]
+        self.drag((0.5, 0.82), (0.5, 0.7), 60)
+        stop = self.trace.wait_for(lambda e: e["ev"] == "walk" and not e["moving"], 300, "walk stop")[-1]
         start = [e for e in self.trace.events("walk") if e["moving"]][-1]
         distance = ((stop["x"] - start["x"]) ** 2 + (stop["z"] - start["z"]) ** 2) ** 0.5
         self.assertGreater(distance, 1.0, f"the avatar moved only {distance:.2f} units: {start} -> {stop}")
@@ -44,18 +43,14 @@ class WindowedGame(unittest.TestCase):
 
     def test_2_tap_on_settings_opens_the_settings_popup(self):
         settings = lambda e: e["ev"] == "screen" and e["shown"] == "SettingScreenPrefab"
-        before = len([e for e in self.trace.events() if settings(e)])
+        mark = len(self.trace.events())
         xdotool("mousemove", *self.window.at(*SETTINGS_BUTTON))
         xdotool("click", 1)
-        end = time.monotonic() + 5
-        while time.monotonic() < end and len([e for e in self.trace.events() if settings(e)]) == before:
-            time.sleep(0.1)
-        self.assertGreater(len([e for e in self.trace.events() if settings(e)]), before,
-                           f"no settings pop-up after the tap; trace: {self.trace.events()}")
+        self.trace.wait_for(settings, 300, "settings pop-up after the tap", mark)
 
     def test_3_ends_cleanly_on_request(self):
         self.game.send_signal(signal.SIGTERM)
-        self.assertEqual(self.game.wait(timeout=20), 0)
+        self.assertEqual(self.game.wait(timeout=SAFETY_SECONDS), 0)
         self.assertTrue(self.trace.events("quit"))
 
 

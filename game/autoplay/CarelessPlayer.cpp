@@ -1,0 +1,160 @@
+#include "game/autoplay/CarelessPlayer.h"
+
+#include <array>
+
+#include "debug/TemplateScreens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/BotSight.h"
+#include "game/autoplay/IslandBot.h"
+#include "game/crowd/PlayerController.h"
+
+namespace GGame {
+using namespace bot;
+namespace {
+
+using TRef = eng::Ref<eng::Transform>;
+
+constexpr double kStandInFull = 0.3;         // of zone visits that last as long as the bot meant
+constexpr double kLeaveAfterPayment = 0.35;  // of payments seen on a zone that make it walk off at once
+constexpr double kKeySteering = 0.3;         // of decisions whose walks steer by keys
+constexpr double kScreenSlip = 0.04;         // of decisions preceded by a template screen
+constexpr double kTripSlip = 0.05;           // of decisions preceded by a round trip
+constexpr double kTripAfterRoom = 0.35;      // of room drops followed by a round trip
+constexpr double kTravelWait = 10.0;         // game seconds on a gate before the trip counts as refused
+constexpr double kScreenSettle = 3.0;        // unscaled seconds: the screen's opening and its delayed buttons
+constexpr int kTapFinger = 7;                // the finger of taps on a screen's backdrop
+constexpr float kGateClearance = 8.0f;       // world units off a gate before walking onto it
+
+void Slipped(const char* slip, nlohmann::ordered_json fields = nlohmann::ordered_json::object()) {
+  fields["slip"] = slip;
+  eng::Trace::Event(CarelessPlayer::kTraceEvent, std::move(fields));
+}
+
+/// Every port part of this island finished and the bridge shown: the way on is open.
+bool WayOnOpen() {
+  const std::vector<eng::Transform*> parts = Group("portParts");
+  if (parts.empty()) return false;
+  for (eng::Transform* part : parts)
+    if (!Visible(part->Find("Finished"))) return false;
+  for (eng::Transform* bridge : Group("bridges"))
+    if (Visible(bridge)) return true;
+  return false;
+}
+
+/// The gate on the current island leading on (ahead of the start) or back (behind it); null when there is none
+/// or the way on is still shut.
+eng::Transform* Gate(bool on) {
+  eng::Transform* island = Island();
+  if (!island || (on && !WayOnOpen())) return nullptr;
+  for (eng::Transform* gate : Group("gates"))
+    if ((gate->position().z >= island->position().z) == on) return gate;
+  return nullptr;
+}
+
+/// Walks onto the gate (from off it: arriving on an island may leave the avatar on its gate) and waits for the
+/// island to change; `travelled` tells whether it did. A level reset may take island and gate away meanwhile.
+eng::Routine Travel(AutoPlayer& walker, eng::Transform* gate, bool& travelled) {
+  const TRef target(gate), from(Island());
+  travelled = false;
+  PlayerController* avatar = Avatar();
+  if (avatar && from && glm::distance(avatar->transform().position(), gate->position()) < kGateClearance) {
+    const glm::vec3 inland = from->position() - gate->position();
+    const eng::Ref<eng::GameObject> mark =
+        Marker(gate->position() + glm::normalize(glm::vec3(inland.x, 0, inland.z)) * kGateClearance);
+    co_await walker.WalkTo(TRef(&mark->transform()));
+    RemoveMarker(mark);
+  }
+  co_await walker.WalkTo(target);
+  // The avatar's island is switched when it steps on the gate, the avatar itself once the crossing shows.
+  auto arrived = [from] {
+    eng::Transform* to = Island();
+    PlayerController* walking = Avatar();
+    if (!from || !to || to == from.Get() || !walking) return false;
+    const glm::vec3 at = walking->transform().position();
+    return glm::distance(at, to->position()) < glm::distance(at, from->position());
+  };
+  const double giveUp = eng::Time::timeAsDouble() + kTravelWait;
+  co_await eng::WaitUntil([&] { return arrived() || !from || eng::Time::timeAsDouble() >= giveUp; });
+  travelled = arrived();
+}
+
+}  // namespace
+
+bool CarelessPlayer::Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+eng::Routine CarelessPlayer::StandBriefly(double seconds) {
+  const double planned = Chance(kStandInFull) ? seconds : std::uniform_real_distribution<double>(0, seconds)(rng_);
+  const double until = eng::Time::timeAsDouble() + planned;
+  int coins = ShownCoins();
+  while (eng::Time::timeAsDouble() < until) {
+    co_await eng::NextFrame();
+    const int shown = ShownCoins();
+    if (shown < coins && Chance(kLeaveAfterPayment)) {
+      Slipped("left_after_payment", {{"paid", coins - shown}});
+      co_return;
+    }
+    coins = shown;
+  }
+}
+
+eng::Routine CarelessPlayer::Slip(AutoPlayer& walker) {
+  walker.steerByKeys = Chance(kKeySteering);
+  if (walker.steerByKeys) Slipped("keys");
+  if (Chance(kScreenSlip))
+    co_await OpenAndCloseScreen();
+  else if (Chance(kTripSlip))
+    co_await RoundTrip(walker);
+}
+
+eng::Routine CarelessPlayer::AfterRoomDrop(AutoPlayer& walker) {
+  if (Chance(kTripAfterRoom)) co_await RoundTrip(walker);
+}
+
+eng::Routine CarelessPlayer::RoundTrip(AutoPlayer& walker) {
+  const bool on = Gate(true) && (!Gate(false) || Chance(0.5));
+  eng::Transform* gate = Gate(on);
+  if (!gate) co_return;
+  // Someone hired comes along when coins allow it.
+  if (Carried(true) + Carried(false) == 0) {
+    bool bought = false;
+    co_await bot::Hire(walker, Chance(0.5), 1, bought);
+    gate = Gate(on);
+    if (!gate) co_return;
+  }
+  const int following = Carried(true) + Carried(false);
+  bool there = false, back = false;
+  co_await Travel(walker, gate, there);
+  if (there)
+    if (eng::Transform* home = Gate(!on)) co_await Travel(walker, home, back);
+  Slipped("round_trip", {{"on", on}, {"following", following}, {"there", there}, {"back", back}});
+}
+
+eng::Routine CarelessPlayer::OpenAndCloseScreen() {
+  const auto screens = debug::TemplateScreens();
+  const debug::TemplateScreen& screen = screens[nextScreen_++ % screens.size()];
+  debug::OpenTemplateScreen(screen.name);
+  co_await eng::WaitRealtime(kScreenSettle);
+  // The way out a hurried player takes: decline, close or go on; a tap on the backdrop for the pause screen.
+  bool pressed = false;
+  for (const char* button : {"nothanks", "close", "next"})
+    if (eng::ui::PressButton(button)) {
+      pressed = true;
+      break;
+    }
+  if (!pressed) {
+    auto& input = eng::Engine::Current().Module<eng::input::Input>();
+    const glm::vec2 backdrop = eng::ui::GetScreen().referenceSize() * glm::vec2(0.5f, 0.2f);
+    input.InjectPointer(eng::ui::PointerKind::Down, kTapFinger, backdrop);
+    input.InjectPointer(eng::ui::PointerKind::Up, kTapFinger, backdrop);
+  }
+  co_await eng::WaitRealtime(1.0);
+  Slipped("screen", {{"screen", screen.name}, {"pressed", pressed}});
+}
+
+}  // namespace GGame
