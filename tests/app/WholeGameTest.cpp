@@ -4,28 +4,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "ads/AdsAnalyticsBoot.h"
-#include "app/GameComposition.h"
-#include "audio/AudioManager.h"
 #include "debug/TemplateScreens.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiAutomation.h"
-#include "game/core/Game.h"
-#include "game/core/GamePlay.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/HirePop.h"
 #include "platform/DesktopAdOverlay.h"
+#include "tests/app/ComposedGameFixture.h"
 #include "ui/ScreenLinks.h"
 #include "ui/UIManager.h"
 
@@ -33,71 +25,16 @@ namespace app::test {
 namespace {
 
 using nlohmann::json;
-using ::testing::IsEmpty;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// The game exactly as the binary builds it: the SQLite store in a folder of its own, the desktop ad network (its
-// countdown runs on the fixed frame clock), the analytics file beside the store.
-class WholeGameTest : public ::testing::Test {
+// The composed game, seen through the analytics file and the desktop ad stand-in.
+class WholeGameTest : public ComposedGameTest {
 protected:
-  std::filesystem::path dir;
-  Options options;
-  std::unique_ptr<eng::Engine> engine;
-
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("crowd-whole-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    options.headless = options.fast = true;
-    options.seed = 1;
-    options.prefsPath = (dir / "p.sqlite3").string();
-  }
-  void TearDown() override {
-    engine.reset();
-    eng::SetPrefs(nullptr);
-    std::filesystem::remove_all(dir);
-  }
-
   /// A profile that has finished the tutorial, as a returning player has.
-  void ReturningPlayer() {
-    eng::SqlitePreferenceStore store(options.prefsPath);
-    store.SetInt("FinishGuide", 1);
-  }
+  void ReturningPlayer() { GGame::Game::User().FinishGuide.SetValue(true); }
   /// The remote document lets interstitials come `seconds` apart.
   void InterstitialInterval(int seconds) {
     options.remoteConfigPath = (dir / "remote.json").string();
     std::ofstream(options.remoteConfigPath) << json{{"in_interval", std::to_string(seconds)}}.dump();
-  }
-
-  void Compose() {
-    GGame::ResetAdsAnalyticsStatics();  // a fresh process
-    engine = std::make_unique<eng::Engine>();
-    ASSERT_TRUE(ComposeGame(*engine, options));
-    ASSERT_TRUE(RunUntil([] { return GGame::GamePlay::Instance() && GGame::GamePlay::Instance()->IsStageReady; }, 10));
-    ASSERT_THAT(UnsetLinks(), IsEmpty());
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine->loop.Step(kFrame);
-      ListenToAudioManager();
-    }
-  }
-  void RunSeconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
-  /// Steps frames until done holds, at most `seconds` of frames; true when it held.
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  bool Press(const char* button) {
-    Step();  // a screen opened this frame lays out first
-    return eng::ui::PressButton(button);
   }
 
   /// Every event the analytics file holds now.
@@ -146,13 +83,6 @@ protected:
   static bool Pressable(const char* name) {
     const eng::ui::Button* button = eng::ui::FindButton(name);
     return button && button->interactable();
-  }
-  /// Every clip the audio manager's players have played since the game was built.
-  std::set<std::string> heard;
-  void ListenToAudioManager() {
-    if (GGame::AudioManager* audio = GGame::AudioManager::Instance())
-      for (const auto& source : audio->audioSourceList())
-        if (source && source->isPlaying() && source->clip) heard.insert(source->clip->name());
   }
 };
 

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "platform/FakeDeviceBridge.h"
@@ -12,44 +10,31 @@
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/core/SceneBuilder.h"
 #include "game/crowd/PlayerController.h"
 #include "game/economy/HirePop.h"
-#include "game/prefabs/AvatarPrefab.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/game/ShippedIslandsFixture.h"
 #include "ui/UIManager.h"
 
 namespace GGame::test {
 namespace {
 
-// The shipped start-up scene, run headless until the stage is ready.
-class IslandSceneTest : public eng::test::EngineTest {
+// The shipped game as a new player starts it, with a device that notes its vibrations.
+class IslandSceneTest : public ShippedIslandsTest {
 protected:
   void SetUp() override {
-    eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
-    Game::User().Init();
+    ShippedIslandsTest::SetUp();
+    Boot();
+  }
+  void OnComposed() override {
+    ShippedIslandsTest::OnComposed();
     auto fake = std::make_unique<platform::FakeDeviceBridge>();
     device = fake.get();
     platform::Platform().Install(std::move(fake));
-    ContentError error;
-    auto layouts = LoadAllIslandLayouts(error);
-    ASSERT_TRUE(layouts) << error.Message();
-    SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
-    content.layouts = std::move(*layouts);
-    content.anchorBuilders = DefaultAnchorBuilders();
-    RegisterScenes(engine.scenes, std::move(content));
-    engine.scenes.LoadScene(kStartSceneName);
-    engine.scenes.ProcessPending();
-    for (int frame = 0; frame < 120 && !(GamePlay::Instance() && GamePlay::Instance()->IsStageReady); ++frame) Step();
-    ASSERT_TRUE(GamePlay::Instance() && GamePlay::Instance()->IsStageReady);
-    avatar = GamePlay::Instance()->player.Get();
-    ASSERT_NE(avatar, nullptr);
   }
-  void TearDown() override { eng::SetPrefs(nullptr); }
 
   /// A finger pressed at `from` and moved by `by` over a few frames, held for `seconds`, then lifted.
   void Drag(glm::vec2 from, glm::vec2 by, double seconds) {
-    auto& input = engine.Module<eng::input::Input>();
+    auto& input = engine->Module<eng::input::Input>();
     input.InjectPointer(eng::ui::PointerKind::Down, 0, from);
     Step();
     for (int i = 1; i <= 4; ++i) {
@@ -60,7 +45,6 @@ protected:
     input.InjectPointer(eng::ui::PointerKind::Up, 0, from + by);
     Step();
   }
-  PlayerController* avatar = nullptr;
   platform::FakeDeviceBridge* device = nullptr;
 };
 
@@ -125,7 +109,7 @@ TEST_F(IslandSceneTest, FailureVibratesOnlyWhileVibrationIsOn) {
 }
 
 TEST_F(IslandSceneTest, BotWalksToANamedTargetThroughTheJoystick) {
-  auto* bot = Make("Bot")->AddComponent<AutoPlayer>();
+  auto* bot = eng::CreateGameObject("Bot")->AddComponent<AutoPlayer>();
   bot->route = {"HireSpot1", "NoSuchPlace"};
   RunSeconds(4.0);
   const eng::Transform* spot = bot->FindTarget("HireSpot1");
