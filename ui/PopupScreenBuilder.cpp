@@ -113,12 +113,12 @@ GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
         AddBackdrop(t, theme);
         Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
         AddTitle(panel, "Failed", theme).color = theme.colors.warning;
-        VideoButton& revive = AddVideoButton(panel, "revive", "Revive", 150, AdPlacement::Revive, theme);
-        // A plain button: SkipReward has no order list of its own, so a video button for it would never be ready.
+        // Plain buttons: Revive and SkipReward have no order list of their own, so the ad manager never reports a
+        // video ready for them and a video button could never be pressed.
+        AddWideButton(panel, "revive", "Revive", 150, theme.colors.switchOn, theme);
         AddWideButton(panel, "skip", "Skip", -20, theme.colors.switchOn, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -220, theme.colors.switchOff, theme).gameObject();
         auto& screen = *object.AddComponent<FailScreen>();
-        screen.VideoButton = &revive;
         screen.BtnNoThank = &noThank;
         BindButton(object, "revive", screen, &FailScreen::OnClickVideoRevive);
         BindButton(object, "skip", screen, &FailScreen::OnClickSkip);
