@@ -146,6 +146,24 @@ TEST_F(WholeGameTest, ReviveRetryShowsARewardedVideoThenRestarts) {
   EXPECT_EQ(engine->Find("CompleteScreenPrefab"), nullptr);
 }
 
+// The fail screen's Revive can be pressed: the first offer only loads a video for it (and restarts, unwatched);
+// the next offer shows that video and play goes on without a restart.
+TEST_F(WholeGameTest, FailScreenReviveShowsARewardedVideoThenPlaysOn) {
+  Compose();
+  bool watched = false;
+  for (int offer = 0; offer < 2 && !watched; ++offer) {
+    ASSERT_TRUE(debug::OpenTemplateScreen("fail"));
+    ASSERT_TRUE(RunUntil([] { return Pressable("revive"); }, 5)) << "offer " << offer;
+    Press("revive");
+    watched = WatchAd();
+  }
+  ASSERT_TRUE(watched);
+  EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
+  EXPECT_EQ(Progression("revival_get"), 1);
+  EXPECT_TRUE(RunUntil([this] { return engine->Find("FailureScreenPrefab") == nullptr; }, 5));
+  EXPECT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Gaming);
+}
+
 TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
   Compose();
   ASSERT_TRUE(debug::OpenTemplateScreen("shop"));
