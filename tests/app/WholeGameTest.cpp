@@ -71,14 +71,17 @@ protected:
     RunSeconds(0.5);  // the outcome reaches the screen on a later frame
     return true;
   }
-  /// Taps a video button until its video plays, as a player does: a placement's first request only loads one.
-  bool WatchVideoFrom(const char* button) {
-    for (int tap = 0; tap < 3; ++tap) {
-      if (!RunUntil([button] { return Pressable(button); }, 5)) return false;
-      Press(button);
-      if (WatchAd()) return true;
+  /// Taps a video button until its video plays, as a player does: a placement's first request only loads one
+  /// unless it is preloaded. How many taps it took; 0 when no video played.
+  int WatchVideoFrom(const char* button) {
+    int taps = 0;
+    for (int tries = 0; tries < 5 && taps < 3; ++tries) {
+      if (!RunUntil([button] { return Pressable(button); }, 5)) return 0;
+      if (!Press(button)) continue;  // a video button that has just asked the ad manager turned itself off
+      ++taps;
+      if (WatchAd()) return taps;
     }
-    return false;
+    return 0;
   }
   static bool Pressable(const char* name) {
     const eng::ui::Button* button = eng::ui::FindButton(name);
@@ -139,7 +142,8 @@ TEST_F(WholeGameTest, PopUpButtonsPlayTheirClickSound) {
 TEST_F(WholeGameTest, ReviveRetryShowsARewardedVideoThenRestarts) {
   Compose();
   ASSERT_TRUE(debug::OpenTemplateScreen("revive1"));
-  ASSERT_TRUE(WatchVideoFrom("retry"));
+  // Retry's videos are preloaded at start-up: the first tap shows one.
+  EXPECT_EQ(WatchVideoFrom("retry"), 1);
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
   // Retried, not given up: the screen closes without the level's complete screen.
   EXPECT_TRUE(RunUntil([this] { return engine->Find("ReviveScreenPrefab") == nullptr; }, 5));
@@ -169,7 +173,9 @@ TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
   ASSERT_TRUE(debug::OpenTemplateScreen("shop"));
   RunSeconds(1);
   ASSERT_TRUE(Press("slot2"));  // the second car, unlocked by two videos
-  for (int video = 0; video < 2; ++video) ASSERT_TRUE(WatchVideoFrom("video")) << video;
+  ASSERT_TRUE(WatchVideoFrom("video"));
+  // The next video of a placement loads as soon as one closes: the first tap shows it.
+  EXPECT_EQ(WatchVideoFrom("video"), 1);
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 2);
   EXPECT_NE(eng::Prefs().GetString("ShopCars").find(R"("Index":2,"Used":true,"Lock":false)"), std::string::npos)
       << eng::Prefs().GetString("ShopCars");
