@@ -193,14 +193,15 @@ GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
         AddTitle(panel, "New skin!", theme);
         GameObject& preview = MakeImage(panel, "CarSkinParent", Place::At(kAnchorCentre, {0, 120}, glm::vec2(300)),
                                         theme.colors.panelEdge, theme.sprites.panel).gameObject();
-        VideoButton& video = AddVideoButton(panel, "get", "Get it", -120, AdPlacement::CarSkin, theme);
+        // A plain button, as on the fail screen: no video is ever reported ready for CarSkin. Without a video
+        // button the decline shows at once, as it does whenever no video is ready.
+        AddWideButton(panel, "get", "Get it", -120, theme.colors.switchOn, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -300, theme.colors.switchOff, theme).gameObject();
         GameObject& mask = AddTouchMask(t);
         auto& reward = *object.AddComponent<SkinReward>();
         reward.BtnNoThank = &noThank;
         reward.CarSkinParent = &preview.transform();
         reward.TouchMask = &mask;
-        reward.VideoButton = &video;
         BindButton(object, "get", reward, &SkinReward::OnClickGet);
         BindButton(object, "nothanks", reward, &SkinReward::OnClickNoThank);
     });

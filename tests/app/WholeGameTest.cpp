@@ -168,6 +168,19 @@ TEST_F(WholeGameTest, FailScreenReviveShowsARewardedVideoThenPlaysOn) {
   EXPECT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Gaming);
 }
 
+// The skin reward's "get" can be pressed, and the watched video gives the level's reward skin.
+TEST_F(WholeGameTest, SkinRewardGetShowsARewardedVideoThenGivesTheSkin) {
+  ReturningPlayer();
+  GGame::Game::User().PlayerSkin.SetValue(2);  // another skin than the level's reward
+  Compose();
+  const int skin = GGame::GamePlay::Instance()->LevelData.RewardCarSkin;
+  ASSERT_NE(GGame::Game::User().PlayerSkin.Value(), skin);
+  ASSERT_TRUE(debug::OpenTemplateScreen("skinreward"));
+  ASSERT_TRUE(WatchVideoFrom("get"));
+  EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
+  EXPECT_EQ(GGame::Game::User().PlayerSkin.Value(), skin);
+}
+
 TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
   Compose();
   ASSERT_TRUE(debug::OpenTemplateScreen("shop"));
