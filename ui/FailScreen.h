@@ -6,13 +6,10 @@
 
 namespace GGame {
 
-class VideoButton;
-
 class FailScreen : public UISingletonScreen<FailScreen> {
 public:
     eng::Ref<eng::GameObject> BtnNoThank;
     bool CanRevive = true;
-    eng::Ref<GGame::VideoButton> VideoButton;
     eng::Tween m_seq;
     bool m_break = false;
 

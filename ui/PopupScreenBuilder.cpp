@@ -114,13 +114,13 @@ GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
         AddBackdrop(t, theme);
         Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
         AddTitle(panel, "Failed", theme).color = theme.colors.warning;
-        VideoButton& revive = AddVideoButton(panel, "revive", "Revive", 150, AdPlacement::Revive, theme);
-        // A plain button: SkipReward has no order list of its own, so a video button for it would never be ready.
+        // Plain buttons: Revive and SkipReward have no order list of their own, so the ad manager never reports a
+        // video ready for them and a video button could never be pressed.
+        AddWideButton(panel, "revive", "Revive", 150, theme.colors.switchOn, theme);
         AddWideButton(panel, "skip", "Skip", -20, theme.colors.switchOn, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -220, theme.colors.switchOff, theme).gameObject();
         noThank.AddComponent<eng::ui::BackTarget>();
         auto& screen = *object.AddComponent<FailScreen>();
-        screen.VideoButton = &revive;
         screen.BtnNoThank = &noThank;
         BindButton(object, "revive", screen, &FailScreen::OnClickVideoRevive);
         BindButton(object, "skip", screen, &FailScreen::OnClickSkip);
@@ -197,7 +197,9 @@ GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
         AddTitle(panel, "New skin!", theme);
         GameObject& preview = MakeImage(panel, "CarSkinParent", Place::At(kAnchorCentre, {0, 120}, glm::vec2(300)),
                                         theme.colors.panelEdge, theme.sprites.panel).gameObject();
-        VideoButton& video = AddVideoButton(panel, "get", "Get it", -120, AdPlacement::CarSkin, theme);
+        // A plain button, as on the fail screen: no video is ever reported ready for CarSkin. Without a video
+        // button the decline shows at once, as it does whenever no video is ready.
+        AddWideButton(panel, "get", "Get it", -120, theme.colors.switchOn, theme);
         GameObject& noThank = AddWideButton(panel, "nothanks", "No, thanks", -300, theme.colors.switchOff, theme).gameObject();
         noThank.AddComponent<eng::ui::BackTarget>();
         GameObject& mask = AddTouchMask(t);
@@ -205,7 +207,6 @@ GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
         reward.BtnNoThank = &noThank;
         reward.CarSkinParent = &preview.transform();
         reward.TouchMask = &mask;
-        reward.VideoButton = &video;
         BindButton(object, "get", reward, &SkinReward::OnClickGet);
         BindButton(object, "nothanks", reward, &SkinReward::OnClickNoThank);
     });

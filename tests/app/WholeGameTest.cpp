@@ -4,28 +4,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "ads/AdsAnalyticsBoot.h"
-#include "app/GameComposition.h"
-#include "audio/AudioManager.h"
 #include "debug/TemplateScreens.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiAutomation.h"
-#include "game/core/Game.h"
-#include "game/core/GamePlay.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/HirePop.h"
 #include "platform/DesktopAdOverlay.h"
+#include "tests/app/ComposedGameFixture.h"
 #include "ui/ScreenLinks.h"
 #include "ui/UIManager.h"
 
@@ -33,71 +25,16 @@ namespace app::test {
 namespace {
 
 using nlohmann::json;
-using ::testing::IsEmpty;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// The game exactly as the binary builds it: the SQLite store in a folder of its own, the desktop ad network (its
-// countdown runs on the fixed frame clock), the analytics file beside the store.
-class WholeGameTest : public ::testing::Test {
+// The composed game, seen through the analytics file and the desktop ad stand-in.
+class WholeGameTest : public ComposedGameTest {
 protected:
-  std::filesystem::path dir;
-  Options options;
-  std::unique_ptr<eng::Engine> engine;
-
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("crowd-whole-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    options.headless = options.fast = true;
-    options.seed = 1;
-    options.prefsPath = (dir / "p.sqlite3").string();
-  }
-  void TearDown() override {
-    engine.reset();
-    eng::SetPrefs(nullptr);
-    std::filesystem::remove_all(dir);
-  }
-
   /// A profile that has finished the tutorial, as a returning player has.
-  void ReturningPlayer() {
-    eng::SqlitePreferenceStore store(options.prefsPath);
-    store.SetInt("FinishGuide", 1);
-  }
+  void ReturningPlayer() { GGame::Game::User().FinishGuide.SetValue(true); }
   /// The remote document lets interstitials come `seconds` apart.
   void InterstitialInterval(int seconds) {
     options.remoteConfigPath = (dir / "remote.json").string();
     std::ofstream(options.remoteConfigPath) << json{{"in_interval", std::to_string(seconds)}}.dump();
-  }
-
-  void Compose() {
-    GGame::ResetAdsAnalyticsStatics();  // a fresh process
-    engine = std::make_unique<eng::Engine>();
-    ASSERT_TRUE(ComposeGame(*engine, options));
-    ASSERT_TRUE(RunUntil([] { return GGame::GamePlay::Instance() && GGame::GamePlay::Instance()->IsStageReady; }, 10));
-    ASSERT_THAT(UnsetLinks(), IsEmpty());
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine->loop.Step(kFrame);
-      ListenToAudioManager();
-    }
-  }
-  void RunSeconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
-  /// Steps frames until done holds, at most `seconds` of frames; true when it held.
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  bool Press(const char* button) {
-    Step();  // a screen opened this frame lays out first
-    return eng::ui::PressButton(button);
   }
 
   /// Every event the analytics file holds now.
@@ -134,25 +71,21 @@ protected:
     RunSeconds(0.5);  // the outcome reaches the screen on a later frame
     return true;
   }
-  /// Taps a video button until its video plays, as a player does: a placement's first request only loads one.
-  bool WatchVideoFrom(const char* button) {
-    for (int tap = 0; tap < 3; ++tap) {
-      if (!RunUntil([button] { return Pressable(button); }, 5)) return false;
-      Press(button);
-      if (WatchAd()) return true;
+  /// Taps a video button until its video plays, as a player does: a placement's first request only loads one
+  /// unless it is preloaded. How many taps it took; 0 when no video played.
+  int WatchVideoFrom(const char* button) {
+    int taps = 0;
+    for (int tries = 0; tries < 5 && taps < 3; ++tries) {
+      if (!RunUntil([button] { return Pressable(button); }, 5)) return 0;
+      if (!Press(button)) continue;  // a video button that has just asked the ad manager turned itself off
+      ++taps;
+      if (WatchAd()) return taps;
     }
-    return false;
+    return 0;
   }
   static bool Pressable(const char* name) {
     const eng::ui::Button* button = eng::ui::FindButton(name);
     return button && button->interactable();
-  }
-  /// Every clip the audio manager's players have played since the game was built.
-  std::set<std::string> heard;
-  void ListenToAudioManager() {
-    if (GGame::AudioManager* audio = GGame::AudioManager::Instance())
-      for (const auto& source : audio->audioSourceList())
-        if (source && source->isPlaying() && source->clip) heard.insert(source->clip->name());
   }
 };
 
@@ -209,11 +142,43 @@ TEST_F(WholeGameTest, PopUpButtonsPlayTheirClickSound) {
 TEST_F(WholeGameTest, ReviveRetryShowsARewardedVideoThenRestarts) {
   Compose();
   ASSERT_TRUE(debug::OpenTemplateScreen("revive1"));
-  ASSERT_TRUE(WatchVideoFrom("retry"));
+  // Retry's videos are preloaded at start-up: the first tap shows one.
+  EXPECT_EQ(WatchVideoFrom("retry"), 1);
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
   // Retried, not given up: the screen closes without the level's complete screen.
   EXPECT_TRUE(RunUntil([this] { return engine->Find("ReviveScreenPrefab") == nullptr; }, 5));
   EXPECT_EQ(engine->Find("CompleteScreenPrefab"), nullptr);
+}
+
+// The fail screen's Revive can be pressed: the first offer only loads a video for it (and restarts, unwatched);
+// the next offer shows that video and play goes on without a restart.
+TEST_F(WholeGameTest, FailScreenReviveShowsARewardedVideoThenPlaysOn) {
+  Compose();
+  bool watched = false;
+  for (int offer = 0; offer < 2 && !watched; ++offer) {
+    ASSERT_TRUE(debug::OpenTemplateScreen("fail"));
+    ASSERT_TRUE(RunUntil([] { return Pressable("revive"); }, 5)) << "offer " << offer;
+    Press("revive");
+    watched = WatchAd();
+  }
+  ASSERT_TRUE(watched);
+  EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
+  EXPECT_EQ(Progression("revival_get"), 1);
+  EXPECT_TRUE(RunUntil([this] { return engine->Find("FailureScreenPrefab") == nullptr; }, 5));
+  EXPECT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Gaming);
+}
+
+// The skin reward's "get" can be pressed, and the watched video gives the level's reward skin.
+TEST_F(WholeGameTest, SkinRewardGetShowsARewardedVideoThenGivesTheSkin) {
+  ReturningPlayer();
+  GGame::Game::User().PlayerSkin.SetValue(2);  // another skin than the level's reward
+  Compose();
+  const int skin = GGame::GamePlay::Instance()->LevelData.RewardCarSkin;
+  ASSERT_NE(GGame::Game::User().PlayerSkin.Value(), skin);
+  ASSERT_TRUE(debug::OpenTemplateScreen("skinreward"));
+  ASSERT_TRUE(WatchVideoFrom("get"));
+  EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
+  EXPECT_EQ(GGame::Game::User().PlayerSkin.Value(), skin);
 }
 
 TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
@@ -221,7 +186,9 @@ TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
   ASSERT_TRUE(debug::OpenTemplateScreen("shop"));
   RunSeconds(1);
   ASSERT_TRUE(Press("slot2"));  // the second car, unlocked by two videos
-  for (int video = 0; video < 2; ++video) ASSERT_TRUE(WatchVideoFrom("video")) << video;
+  ASSERT_TRUE(WatchVideoFrom("video"));
+  // The next video of a placement loads as soon as one closes: the first tap shows it.
+  EXPECT_EQ(WatchVideoFrom("video"), 1);
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 2);
   EXPECT_NE(eng::Prefs().GetString("ShopCars").find(R"("Index":2,"Used":true,"Lock":false)"), std::string::npos)
       << eng::Prefs().GetString("ShopCars");

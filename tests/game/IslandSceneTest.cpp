@@ -3,10 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
@@ -15,12 +12,10 @@
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/core/SceneBuilder.h"
 #include "game/crowd/PlayerController.h"
 #include "game/economy/HirePop.h"
 #include "game/economy/UnlockMoment.h"
-#include "game/prefabs/AvatarPrefab.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/game/ShippedIslandsFixture.h"
 #include "ui/NextGoal.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"
@@ -28,34 +23,23 @@
 namespace GGame::test {
 namespace {
 
-// The shipped start-up scene, run headless until the stage is ready.
-class IslandSceneTest : public eng::test::EngineTest {
+// The shipped game as a new player starts it, with a device that notes its vibrations.
+class IslandSceneTest : public ShippedIslandsTest {
 protected:
   void SetUp() override {
-    eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
-    Game::User().Init();
+    ShippedIslandsTest::SetUp();
+    Boot();
+  }
+  void OnComposed() override {
+    ShippedIslandsTest::OnComposed();
     auto fake = std::make_unique<platform::FakeDeviceBridge>();
     device = fake.get();
     platform::Platform().Install(std::move(fake));
-    ContentError error;
-    auto layouts = LoadAllIslandLayouts(error);
-    ASSERT_TRUE(layouts) << error.Message();
-    SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
-    content.layouts = std::move(*layouts);
-    content.anchorBuilders = DefaultAnchorBuilders();
-    RegisterScenes(engine.scenes, std::move(content));
-    engine.scenes.LoadScene(kStartSceneName);
-    engine.scenes.ProcessPending();
-    for (int frame = 0; frame < 120 && !(GamePlay::Instance() && GamePlay::Instance()->IsStageReady); ++frame) Step();
-    ASSERT_TRUE(GamePlay::Instance() && GamePlay::Instance()->IsStageReady);
-    avatar = GamePlay::Instance()->player.Get();
-    ASSERT_NE(avatar, nullptr);
   }
-  void TearDown() override { eng::SetPrefs(nullptr); }
 
   /// A finger pressed at `from` and moved by `by` over a few frames, held for `seconds`, then lifted.
   void Drag(glm::vec2 from, glm::vec2 by, double seconds) {
-    auto& input = engine.Module<eng::input::Input>();
+    auto& input = engine->Module<eng::input::Input>();
     input.InjectPointer(eng::ui::PointerKind::Down, 0, from);
     Step();
     for (int i = 1; i <= 4; ++i) {
@@ -66,7 +50,6 @@ protected:
     input.InjectPointer(eng::ui::PointerKind::Up, 0, from + by);
     Step();
   }
-  PlayerController* avatar = nullptr;
   platform::FakeDeviceBridge* device = nullptr;
 };
 
@@ -127,7 +110,7 @@ TEST_F(IslandSceneTest, EscapeClosesEveryPopUp) {
   SDL_Event escape{};
   escape.type = SDL_KEYDOWN;
   escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-  auto& input = engine.Module<eng::input::Input>();
+  auto& input = engine->Module<eng::input::Input>();
   for (const auto& popup : popups) {
     SCOPED_TRACE(popup.shown);
     popup.open();
@@ -180,7 +163,7 @@ protected:
     eng::Prefs().SetFloat(WelcomeBack::kIncomeKeys[0], income);
     WelcomeBack::now = [now] { return now; };
   }
-  WelcomeBack& Popup() { return *engine.FindObjectOfType<WelcomeBack>(); }
+  WelcomeBack& Popup() { return *engine->FindObjectOfType<WelcomeBack>(); }
 };
 
 TEST_F(WelcomeBackTest, CollectPaysBothBalancesOnceAndTheLastSeenTimeMovesOn) {
@@ -206,7 +189,7 @@ TEST_F(WelcomeBackTest, EscapeCollectsWithoutTheVideo) {
   SDL_Event escape{};
   escape.type = SDL_KEYDOWN;
   escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-  engine.Module<eng::input::Input>().Feed(escape);
+  engine->Module<eng::input::Input>().Feed(escape);
   Step();
   EXPECT_EQ(Popup().Offer(), 0);
   EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + WelcomeBack::kCapSeconds);
@@ -259,17 +242,17 @@ TEST_F(IslandSceneTest, AnUnlockBurstsConfettiAndVibratesOnlyWhileVibrationIsOn)
     Game::User().VibratorEnable.SetValue(enabled);
     device->vibrations.clear();
     CelebrateUnlock({3, 0, 4});
-    auto* burst = engine.FindObjectOfType<eng::render::ParticleBurst>();
+    auto* burst = engine->FindObjectOfType<eng::render::ParticleBurst>();
     ASSERT_NE(burst, nullptr);
     EXPECT_FALSE(burst->pieces().empty());
     EXPECT_EQ(device->vibrations.size(), enabled ? 1u : 0u);
   }
   RunSeconds(5.0);
-  EXPECT_TRUE(engine.FindObjectOfType<eng::render::ParticleBurst>()->pieces().empty()) << "the pieces are gone";
+  EXPECT_TRUE(engine->FindObjectOfType<eng::render::ParticleBurst>()->pieces().empty()) << "the pieces are gone";
 }
 
 TEST_F(IslandSceneTest, AfterTheTutorialThePointerLeadsToTheNearestOpeningUntilTheSettingTurnsItOff) {
-  NextGoal* pointer = engine.FindObjectOfType<NextGoal>();
+  NextGoal* pointer = engine->FindObjectOfType<NextGoal>();
   ASSERT_NE(pointer, nullptr);
   Step();
   EXPECT_EQ(pointer->Current(), nullptr) << "the tutorial's own guide leads first";
@@ -279,7 +262,7 @@ TEST_F(IslandSceneTest, AfterTheTutorialThePointerLeadsToTheNearestOpeningUntilT
   EXPECT_GT(pointer->Current()->Need(), 0);
   const glm::vec3 avatarAt = avatar->transform().position();
   const auto flat = [&](const eng::Transform& t) { return glm::length(glm::vec2(t.position().x - avatarAt.x, t.position().z - avatarAt.z)); };
-  for (eng::Scene* scene : engine.scenes.AllScenes())
+  for (eng::Scene* scene : engine->scenes.AllScenes())
     for (eng::Transform* root : scene->roots())
       for (GoalTarget* other : root->gameObject().GetComponentsInChildren<GoalTarget>())
         if (other->Need() > 0) {
@@ -292,7 +275,7 @@ TEST_F(IslandSceneTest, AfterTheTutorialThePointerLeadsToTheNearestOpeningUntilT
 }
 
 TEST_F(IslandSceneTest, BotWalksToANamedTargetThroughTheJoystick) {
-  auto* bot = Make("Bot")->AddComponent<AutoPlayer>();
+  auto* bot = eng::CreateGameObject("Bot")->AddComponent<AutoPlayer>();
   bot->route = {"HireSpot1", "NoSuchPlace"};
   RunSeconds(4.0);
   const eng::Transform* spot = bot->FindTarget("HireSpot1");

@@ -176,7 +176,7 @@ struct Steering {
 
 class JoinWhileWalkingTest : public ShippedIslandsTest, public ::testing::WithParamInterface<Steering> {
 protected:
-  eng::input::Input& Input() { return engine.Module<eng::input::Input>(); }
+  eng::input::Input& Input() { return engine->Module<eng::input::Input>(); }
   void StartWalking() {
     if (GetParam().byKeys) {
       Input().SetSteering({1, 0});

@@ -1,43 +1,47 @@
 #pragma once
-// The start-up scene as the game builds it from the shipped content, run headless through the real frame loop.
-// The store records what each commit wrote, and the trace events are kept, so a test can check both.
+// The shipped game as the binary composes it, on the shipped islands, with island helpers for the stall tests.
+// The store notes what each commit wrote, and the trace events are kept, so a test can check both.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Trace.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/core/SceneBuilder.h"
 #include "game/crowd/PlayerController.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/NextIslandtri.h"
 #include "game/prefabs/EconomyPrefabs.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/app/ComposedGameFixture.h"
 
 namespace GGame::test {
 
-/// A memory store that remembers the keys of every commit: a write on its own, or all writes of one transaction.
+/// The game's own store with the keys of every commit noted: a write on its own, or all writes of one transaction.
 class CommitLogStore final : public eng::PreferenceStore {
 public:
   std::vector<std::set<std::string>> commits;
 
-  int GetInt(std::string_view k, int d = 0) const override { return inner_.GetInt(k, d); }
-  float GetFloat(std::string_view k, float d = 0.0f) const override { return inner_.GetFloat(k, d); }
-  std::string GetString(std::string_view k, std::string_view d = {}) const override { return inner_.GetString(k, d); }
-  void SetInt(std::string_view k, int v) override { Note(k), inner_.SetInt(k, v); }
-  void SetFloat(std::string_view k, float v) override { Note(k), inner_.SetFloat(k, v); }
-  void SetString(std::string_view k, std::string_view v) override { Note(k), inner_.SetString(k, v); }
-  bool HasKey(std::string_view k) const override { return inner_.HasKey(k); }
-  void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }
-  void DeleteAll() override { inner_.DeleteAll(); }
-  std::vector<std::string> Keys() const override { return inner_.Keys(); }
+  explicit CommitLogStore(std::unique_ptr<eng::PreferenceStore> inner) : inner_(std::move(inner)) {}
+
+  int GetInt(std::string_view k, int d = 0) const override { return inner_->GetInt(k, d); }
+  float GetFloat(std::string_view k, float d = 0.0f) const override { return inner_->GetFloat(k, d); }
+  std::string GetString(std::string_view k, std::string_view d = {}) const override { return inner_->GetString(k, d); }
+  void SetInt(std::string_view k, int v) override { Note(k), inner_->SetInt(k, v); }
+  void SetFloat(std::string_view k, float v) override { Note(k), inner_->SetFloat(k, v); }
+  void SetString(std::string_view k, std::string_view v) override { Note(k), inner_->SetString(k, v); }
+  bool HasKey(std::string_view k) const override { return inner_->HasKey(k); }
+  void DeleteKey(std::string_view k) override { inner_->DeleteKey(k); }
+  void DeleteAll() override { inner_->DeleteAll(); }
+  std::vector<std::string> Keys() const override { return inner_->Keys(); }
+  void Checkpoint() override { inner_->Checkpoint(); }
+  std::string RecoveryNotice() const override { return inner_->RecoveryNotice(); }
 
   /// The commit that wrote `key` last; empty when none did.
   std::set<std::string> CommitOf(const std::string& key) const {
@@ -53,46 +57,43 @@ private:
     else
       commits.push_back({std::string(key)});
   }
+  // The group is one transaction of the game's store too; one ended by an exception unwinds both.
   void BeginGroup() override {
     grouped_ = true;
     group_.clear();
+    transaction_.emplace(*inner_);
   }
   void EndGroup(bool commit) override {
     grouped_ = false;
+    transaction_.reset();
     if (commit && !group_.empty()) commits.push_back(group_);
   }
-  eng::MemoryPreferenceStore inner_;
+  std::unique_ptr<eng::PreferenceStore> inner_;
+  std::optional<eng::PreferenceTransaction> transaction_;
   bool grouped_ = false;
   std::set<std::string> group_;
 };
 
-class ShippedIslandsTest : public eng::test::EngineTest {
+class ShippedIslandsTest : public app::test::ComposedGameTest {
 protected:
   void SetUp() override {
-    auto store = std::make_unique<CommitLogStore>();
-    store_ = store.get();
-    eng::SetPrefs(std::move(store));
-    Game::User().Init();
+    ComposedGameTest::SetUp();
     eng::Trace::SetObserver([this](const nlohmann::ordered_json& line) { events.push_back(line); });
   }
   void TearDown() override {
     eng::Trace::SetObserver({});
-    eng::SetPrefs(nullptr);
+    ComposedGameTest::TearDown();
+  }
+  void OnComposed() override {
+    auto store = std::make_unique<CommitLogStore>(eng::SetPrefs(nullptr));
+    store_ = store.get();
+    eng::SetPrefs(std::move(store));
   }
 
-  /// Builds the start-up scene from the profile as the test left it and runs until the stage is ready.
+  /// Composes the game from the profile as the test left it; the stage is ready and the avatar there.
   void Boot() {
-    ContentError error;
-    auto layouts = LoadAllIslandLayouts(error);
-    ASSERT_TRUE(layouts) << error.Message();
-    SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
-    content.layouts = std::move(*layouts);
-    content.anchorBuilders = DefaultAnchorBuilders();
-    RegisterScenes(engine.scenes, std::move(content));
-    engine.scenes.LoadScene(kStartSceneName);
-    engine.scenes.ProcessPending();
-    for (int frame = 0; frame < 120 && !(GamePlay::Instance() && GamePlay::Instance()->IsStageReady); ++frame) Step();
-    ASSERT_TRUE(GamePlay::Instance() && GamePlay::Instance()->IsStageReady);
+    Compose();
+    if (HasFatalFailure()) return;
     avatar = GamePlay::Instance()->player.Get();
     ASSERT_NE(avatar, nullptr);
   }

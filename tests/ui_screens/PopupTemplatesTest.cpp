@@ -73,13 +73,26 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
     }
 }
 
-// No video is ever ready for SkipReward (it walks another placement's list); its button must still be pressable.
-TEST_F(PopupTemplatesTest, FailScreenSkipCanBePressedWithoutAReadySkipVideo) {
-    AdFlow::ReadyCheck() = [](AdPlacement p) { return p != AdPlacement::SkipReward; };
-    ui->ShowFailUI();
-    RunSeconds(1.0);
-    ASSERT_TRUE(Press("skip"));
-    EXPECT_TRUE(Called("rewarded SkipReward"));
+// No video is ever ready for SkipReward or Revive (each walks another placement's list); their buttons must still
+// be pressable and ask for their video.
+TEST_F(PopupTemplatesTest, FailScreenVideoOffersCanBePressedWithoutAReadyVideo) {
+    struct Case {
+        const char* button;
+        AdPlacement placement;
+        const char* video;
+    } cases[] = {{"skip", AdPlacement::SkipReward, "rewarded SkipReward"},
+                 {"revive", AdPlacement::Revive, "rewarded Revive"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        calls.clear();
+        AdFlow::ReadyCheck() = [placement = c.placement](AdPlacement p) { return p != placement; };
+        ui->ShowFailUI();
+        RunSeconds(1.0);
+        ASSERT_TRUE(Press(c.button));
+        EXPECT_TRUE(Called(c.video));
+        ui->ClearLayer(ui->Popup.Get());
+        Step();
+    }
 }
 
 TEST_F(PopupTemplatesTest, DecliningARevivePastTheLastIslandKeepsTheLastIsland) {
