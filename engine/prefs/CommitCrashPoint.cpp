@@ -30,6 +30,10 @@ int BeforeCommit(void*) {
     ++g_armed.commits;
     if (g_armed.point.when == CommitCrashPoint::When::Before && g_armed.commits == g_armed.point.commit)
         Die("crash point: exiting before a store commit\n");
+    // A commit that changed nothing writes no log frames, so the hook after it never ran: the file is as it was
+    // after that commit until this one writes.
+    if (g_armed.point.when == CommitCrashPoint::When::After && g_armed.commits == g_armed.point.commit + 1)
+        Die("crash point: exiting after a store commit that wrote nothing\n");
     return 0;
 }
 

@@ -68,6 +68,26 @@ TEST(CommitCrashPointDeathTest, EndsTheProcessAtTheNamedCommitAndKeepsWhatCameBe
     }
 }
 
+// A write, a delete of a key that is not there (a commit that writes nothing to the file), a write.
+void WriteAroundAnEmptyCommitUnder(const std::string& setting, const std::filesystem::path& path) {
+    setenv(CommitCrashPoint::kVariable, setting.c_str(), 1);
+    SqlitePreferenceStore store(path);
+    store.SetInt("k1", 1);
+    store.DeleteKey("missing");
+    store.SetInt("k2", 2);
+    std::exit(0);
+}
+
+TEST(CommitCrashPointDeathTest, APointAtACommitThatWritesNothingStillEndsTheProcessThere) {
+    TempDir dir;
+    const auto path = dir / "prefs.sqlite3";
+    EXPECT_EXIT(WriteAroundAnEmptyCommitUnder("after:2", path), testing::ExitedWithCode(CommitCrashPoint::kExitStatus),
+                "crash point: exiting");
+    SqlitePreferenceStore reopened(path);
+    EXPECT_TRUE(reopened.HasKey("k1"));
+    EXPECT_FALSE(reopened.HasKey("k2"));
+}
+
 TEST(CommitCrashPointDeathTest, APointPastTheLastCommitLetsTheRunEndNormally) {
     TempDir dir;
     EXPECT_EXIT(WriteFiveUnder("after:6", dir / "prefs.sqlite3"), testing::ExitedWithCode(0), "");

@@ -18,7 +18,9 @@ from pathlib import Path
 import game_store as gs
 
 CRASH_STATUS = 86  # CommitCrashPoint::kExitStatus
-CLOCK_DRAWN = {"ABTest"}  # drawn from the clock once per profile, so it differs between two sessions
+# Values read off the clock (the A/B group once per profile, the last time the player was seen), so they differ
+# between two sessions.
+CLOCK_DRAWN = {"ABTest", "WelcomeLastSeen"}
 VARIABLE = "CROWD_CRASH_AT_COMMIT"
 
 
