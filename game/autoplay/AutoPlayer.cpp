@@ -82,15 +82,8 @@ eng::Routine AutoPlayer::WalkTo(eng::Ref<eng::Transform> target) {
   Finger(eng::ui::PointerKind::Move, centre);
   const double giveUp = eng::Time::timeAsDouble() + walkTimeout;
   glm::vec2 finger = centre;
-  for (;;) {
-    PlayerController* avatar = Avatar();
-    if (!avatar || !target || eng::Time::timeAsDouble() >= giveUp) break;
-    const glm::vec2 toTarget = Plane(target->position()) - Plane(avatar->transform().position());
-    if (glm::length2(toTarget) <= arriveDistance * arriveDistance) {
-      lastWalkArrived = true;
-      break;
-    }
-    finger = centre + glm::normalize(toTarget) * dragReach;  // screen right = world x, screen up = world z
+  while (const std::optional<glm::vec2> way = WayTo(target, giveUp)) {
+    finger = centre + *way * dragReach;  // screen right = world x, screen up = world z
     Finger(eng::ui::PointerKind::Move, finger);
     co_await eng::NextFrame();
   }
@@ -98,18 +91,22 @@ eng::Routine AutoPlayer::WalkTo(eng::Ref<eng::Transform> target) {
   co_await eng::NextFrame();  // the release is applied at the next frame's input phase
 }
 
+std::optional<glm::vec2> AutoPlayer::WayTo(const eng::Ref<eng::Transform>& target, double giveUp) {
+  PlayerController* avatar = Avatar();
+  if (!avatar || !target || eng::Time::timeAsDouble() >= giveUp) return std::nullopt;
+  const glm::vec2 toTarget = Plane(target->position()) - Plane(avatar->transform().position());
+  if (glm::length2(toTarget) <= arriveDistance * arriveDistance) {
+    lastWalkArrived = true;
+    return std::nullopt;
+  }
+  return glm::normalize(toTarget);
+}
+
 eng::Routine AutoPlayer::SteerTo(eng::Ref<eng::Transform> target) {
   auto& input = eng::Engine::Current().Module<eng::input::Input>();
   const double giveUp = eng::Time::timeAsDouble() + walkTimeout;
-  for (;;) {
-    PlayerController* avatar = Avatar();
-    if (!avatar || !target || eng::Time::timeAsDouble() >= giveUp) break;
-    const glm::vec2 toTarget = Plane(target->position()) - Plane(avatar->transform().position());
-    if (glm::length2(toTarget) <= arriveDistance * arriveDistance) {
-      lastWalkArrived = true;
-      break;
-    }
-    input.SetSteering(glm::normalize(toTarget));  // x right, y up: the same axes as the finger's drag
+  while (const std::optional<glm::vec2> way = WayTo(target, giveUp)) {
+    input.SetSteering(*way);  // x right, y up: the same axes as the finger's drag
     co_await eng::NextFrame();
   }
   input.SetSteering(glm::vec2(0.0f));

@@ -10,6 +10,7 @@
 // ("autoplay": target, arrived).
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ private:
   void Finger(eng::ui::PointerKind kind, glm::vec2 position) const;
   /// WalkTo by the keyboard's steering direction, released when it ends.
   eng::Routine SteerTo(eng::Ref<eng::Transform> target);
+  /// The way on the ground to the target; nothing once there (lastWalkArrived set), out of time or without one.
+  std::optional<glm::vec2> WayTo(const eng::Ref<eng::Transform>& target, double giveUp);
 };
 
 }  // namespace GGame
