@@ -81,6 +81,9 @@ struct HostileInput {
   std::vector<std::string> expected;  ///< each part of the error
 };
 
+// The test's name already says which input; this keeps ctest from printing the case's bytes.
+void PrintTo(const HostileInput& input, std::ostream* out) { *out << input.name; }
+
 class HostileInputTest : public ::testing::TestWithParam<HostileInput> {
 protected:
   fs::path file = fs::path(::testing::TempDir()) /
