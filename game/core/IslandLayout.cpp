@@ -1,9 +1,11 @@
 #include "game/core/IslandLayout.h"
 
+#include "game/core/User.h"
+
 namespace GGame {
 namespace {
 
-constexpr int kIslandCount = 3;
+constexpr int kIslandCount = User::kIslandCount;
 
 struct Group {
   const char* key;

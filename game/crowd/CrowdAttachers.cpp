@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "game/core/AnchorAttachers.h"
+#include "game/core/User.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/PersonPrefabs.h"
 
@@ -11,7 +12,7 @@ namespace GGame {
 namespace {
 
 constexpr int kPlaceCount = 8;  // stops and dorms across the three islands, numbered 1 to 8
-constexpr int kIslandCount = 3;
+constexpr int kIslandCount = User::kIslandCount;
 constexpr std::size_t kMaxDormSpots = 24;  // changing spots a dorm has room for
 
 // A missing value keeps the template's; a malformed one does too, and says so.
