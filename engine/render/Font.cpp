@@ -17,8 +17,6 @@
 namespace eng::render {
 namespace {
 
-constexpr uint32_t kFirstChar = Font::kFirstChar;
-constexpr uint32_t kLastChar = Font::kLastChar;
 constexpr uint32_t kFallbackChar = '?';
 
 // The first four bytes of the font formats stb_truetype reads.
