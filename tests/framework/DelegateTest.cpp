@@ -13,8 +13,10 @@ namespace {
 TEST(Delegate, CallsSubscribersInOrderUntilRemoved) {
     Delegate<int> changed;
     std::vector<std::string> calls;
-    const SubscriptionId a = changed.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    changed.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    // Appended rather than "a" + number: GCC 12 warns falsely (-Wrestrict) on that form once inlined.
+    const auto note = [&](const char* who, int v) { calls.push_back(who); calls.back() += std::to_string(v); };
+    const SubscriptionId a = changed.Add([&](int v) { note("a", v); });
+    changed.Add([&](int v) { note("b", v); });
 
     changed(1);
     EXPECT_TRUE(changed.Remove(a));

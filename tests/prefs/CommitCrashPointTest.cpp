@@ -43,11 +43,18 @@ TEST(CommitCrashPointTest, ParsesOnlyAWhenAndAPositiveCount) {
     }
 }
 
+// "k1" to "k5". Appended rather than "k" + number: GCC 12 warns falsely (-Wrestrict) on that form once inlined.
+std::string Key(int i) {
+    std::string key = "k";
+    key += std::to_string(i);
+    return key;
+}
+
 // Five single writes; with the point at the third, the child dies there and the parent reads what was kept.
 void WriteFiveUnder(const std::string& setting, const std::filesystem::path& path) {
     setenv(CommitCrashPoint::kVariable, setting.c_str(), 1);
     SqlitePreferenceStore store(path);
-    for (int i = 1; i <= 5; ++i) store.SetInt("k" + std::to_string(i), i);
+    for (int i = 1; i <= 5; ++i) store.SetInt(Key(i), i);
     std::exit(0);
 }
 
@@ -64,7 +71,7 @@ TEST(CommitCrashPointDeathTest, EndsTheProcessAtTheNamedCommitAndKeepsWhatCameBe
             << c.setting;
         SqlitePreferenceStore reopened(path);
         for (int i = 1; i <= 5; ++i)
-            EXPECT_EQ(reopened.HasKey("k" + std::to_string(i)), i <= c.kept) << c.setting << " write " << i;
+            EXPECT_EQ(reopened.HasKey(Key(i)), i <= c.kept) << c.setting << " write " << i;
     }
 }
 
