@@ -16,7 +16,7 @@ class AdBase;
 /// One entry of an order list.
 struct AdShow {
   GGame::AdBase* AdBase = nullptr;  // never null in a list; adapters live as long as the Ads component
-  int IdIdx = 0;             // 0-based unit index inside the adapter's unit list for the format
+  int IdIdx = 0;                    // 0-based unit index inside the adapter's unit list for the format
 };
 using AdShowList = std::vector<std::shared_ptr<AdShow>>;
 

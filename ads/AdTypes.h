@@ -9,7 +9,16 @@ namespace GGame {
 enum class AdType { Banner = 0, BigBanner = 1, Interstitial = 2, RewardedVideo = 3, RewardedInterstitial = 4 };
 enum class Advertiser { AdMob = 0, UnityAd = 1, FBAd = 2 };
 /// Why an ad is shown; screens pass it for rewarded ads.
-enum class AdPlacement { Banner = 0, Interstitial = 1, Retry = 2, SkipReward = 3, Revive = 4, Coin = 5, CarSkin = 6, ShopVideo = 7 };
+enum class AdPlacement {
+  Banner = 0,
+  Interstitial = 1,
+  Retry = 2,
+  SkipReward = 3,
+  Revive = 4,
+  Coin = 5,
+  CarSkin = 6,
+  ShopVideo = 7
+};
 
 /// Called once per show request, on a later frame: (isReqSucc, isRewarded, ad). Grant a reward only when both
 /// flags are true; `ad` means nothing when isReqSucc is false.

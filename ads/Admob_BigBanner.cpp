@@ -28,7 +28,8 @@ void Admob_BigBanner::RequestBanner() {
   if (unitid_banner.empty()) return;
   spdlog::info("RequestBanner Big");
   if (bannerView) bannerView->Destroy();  // a new view replaces and releases the earlier one
-  bannerView = platform::Platform().adNetwork().CreateBanner(unitid_banner, platform::BannerSize::MediumRectangle300x250);
+  bannerView =
+      platform::Platform().adNetwork().CreateBanner(unitid_banner, platform::BannerSize::MediumRectangle300x250);
   bannerView->onLoaded = [this] { HandleOnAdLoaded(); };
   bannerView->onFailedToLoad = [this](const std::string& error) { HandleOnAdFailedToLoad(error); };
   bannerView->onOpening = [this] { HandleOnAdOpened(); };

@@ -98,8 +98,7 @@ void Ads::Init() {
   InitControl();
 }
 
-void Ads::ParseOrder(const std::string& cs, const std::vector<std::unique_ptr<AdBase>>& adapters,
-                     AdShowList& out) {
+void Ads::ParseOrder(const std::string& cs, const std::vector<std::unique_ptr<AdBase>>& adapters, AdShowList& out) {
   std::string_view rest = cs;
   for (;;) {
     const auto comma = rest.find(',');
@@ -107,8 +106,8 @@ void Ads::ParseOrder(const std::string& cs, const std::vector<std::unique_ptr<Ad
     std::transform(token.begin(), token.end(), token.begin(), [](unsigned char c) { return std::tolower(c); });
     const auto advertiser = token.empty() ? std::nullopt : AdvertiserOfLetter(token[0]);
     if (advertiser) {
-      auto adapter = std::find_if(adapters.begin(), adapters.end(),
-                                  [&](const auto& a) { return a->Advertiser() == *advertiser; });
+      auto adapter =
+          std::find_if(adapters.begin(), adapters.end(), [&](const auto& a) { return a->Advertiser() == *advertiser; });
       if (adapter != adapters.end())
         out.push_back(std::make_shared<AdShow>(AdShow{adapter->get(), UnitIndexOf(std::string_view(token).substr(1))}));
     }
@@ -164,8 +163,7 @@ void Ads::SortRewardedVideo() {
     const std::string cs = AdsRemoteConfig::GetRewardedVideoOrder(placement);
     Logger::Log("SortRewardedVideo: " + cs);
     const auto last = m_lastRewardedVideoCfg.find(placement);
-    if (!ParseChanged(cs, last == m_lastRewardedVideoCfg.end() ? std::string() : last->second,
-                      rewardedVideoDisabled))
+    if (!ParseChanged(cs, last == m_lastRewardedVideoCfg.end() ? std::string() : last->second, rewardedVideoDisabled))
       continue;
     auto list = std::make_shared<AdShowList>();
     CopyBidding(*list, RewardBidding);

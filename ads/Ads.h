@@ -21,15 +21,15 @@ class Ads : public eng::Behaviour {
 public:
   static Ads* Instance() { return s_instance; }
 
-  static inline bool CanShowBanner = false;       // between ShowBanner and HideBanner
-  static inline float BannerHeight = 50;          // pixels
-  static inline float BannerTopMargin = 10;       // pixels
-  static inline float BannerBottomMargin = 10;    // pixels
+  static inline bool CanShowBanner = false;     // between ShowBanner and HideBanner
+  static inline float BannerHeight = 50;        // pixels
+  static inline float BannerTopMargin = 10;     // pixels
+  static inline float BannerBottomMargin = 10;  // pixels
   static float BannerAreaHeight() { return BannerHeight + BannerTopMargin + BannerBottomMargin; }
   static inline bool InterBidding = true;
   static inline bool RewardBidding = true;
-  static inline bool LimitBannerEvent = true;     // no analytics event for banner load failures
-  static inline bool DEBUG = false;               // test units; configuration design events
+  static inline bool LimitBannerEvent = true;  // no analytics event for banner load failures
+  static inline bool DEBUG = false;            // test units; configuration design events
   /// Puts every static back to its start-up value (a fresh engine, as in tests).
   static void ResetStatics();
 
@@ -69,8 +69,7 @@ public:
   const std::vector<std::unique_ptr<AdBase>>& Adapters() const { return m_ads; }
 
   /// Parses an order string into entries over the given adapters (see the order-string rules in Ads.cpp).
-  static void ParseOrder(const std::string& cs, const std::vector<std::unique_ptr<AdBase>>& adapters,
-                         AdShowList& out);
+  static void ParseOrder(const std::string& cs, const std::vector<std::unique_ptr<AdBase>>& adapters, AdShowList& out);
 
 protected:
   /// Creates one instance of every adapter kind.

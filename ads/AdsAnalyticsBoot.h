@@ -8,10 +8,10 @@
 namespace GGame {
 
 struct AdsAnalyticsOptions {
-  std::string settingsPath;       // --settings; empty: the placeholder identifiers
-  std::string remoteConfigPath;   // --remote-config; empty: built-in documents only
-  std::string country;            // --country; empty: the process locale
-  std::string analyticsPath;      // empty: analytics.jsonl beside the preference store
+  std::string settingsPath;      // --settings; empty: the placeholder identifiers
+  std::string remoteConfigPath;  // --remote-config; empty: built-in documents only
+  std::string country;           // --country; empty: the process locale
+  std::string analyticsPath;     // empty: analytics.jsonl beside the preference store
 };
 
 /// False when the settings file could not be used; error says why. The game still gets every service, with the

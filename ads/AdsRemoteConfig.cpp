@@ -6,9 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include "ads/Ads.h"
-#include "engine/core/InputFile.h"
 #include "ads/Logger.h"
 #include "analytics/GAWrapper.h"
+#include "engine/core/InputFile.h"
 #include "platform/Services.h"
 
 namespace GGame {
@@ -45,8 +45,7 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
     size_t used = 0;
     const int value = std::stoi(t, &used);
     if (used == t.size()) return value;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return std::nullopt;
 }
 
@@ -80,10 +79,10 @@ const std::string AdsRemoteConfig::local_interstitial_ruler_str = R"({
 })";
 
 const std::vector<std::pair<AdPlacement, std::string>> AdsRemoteConfig::ad_config_keys{
-    {AdPlacement::Banner, "ad_banner"},      {AdPlacement::Interstitial, "ad_inter"},
-    {AdPlacement::SkipReward, "ad_skip"},    {AdPlacement::Revive, "ad_revival"},
-    {AdPlacement::Coin, "ad_mcoin"},         {AdPlacement::CarSkin, "ad_carskin"},
-    {AdPlacement::ShopVideo, "ad_shopcar"},  {AdPlacement::Retry, "ad_retry"}};
+    {AdPlacement::Banner, "ad_banner"},     {AdPlacement::Interstitial, "ad_inter"},
+    {AdPlacement::SkipReward, "ad_skip"},   {AdPlacement::Revive, "ad_revival"},
+    {AdPlacement::Coin, "ad_mcoin"},        {AdPlacement::CarSkin, "ad_carskin"},
+    {AdPlacement::ShopVideo, "ad_shopcar"}, {AdPlacement::Retry, "ad_retry"}};
 
 void AdsRemoteConfig::ResetStatics() {
   isRemoteConfigInitialized = false;

@@ -16,8 +16,8 @@ using std::to_string;
 
 platform::AnalyticsSdk& Sdk() { return platform::Platform().analytics(); }
 
-void Progress(ProgressionStatus status, const std::string& p1, const std::string& p2 = {},
-              const std::string& p3 = {}, std::optional<int> score = std::nullopt) {
+void Progress(ProgressionStatus status, const std::string& p1, const std::string& p2 = {}, const std::string& p3 = {},
+              std::optional<int> score = std::nullopt) {
   Sdk().ProgressionEvent(status, p1, p2, p3, score);
 }
 
@@ -216,9 +216,7 @@ void GAWrapper::PE_FailScreen_Skip(int l) { Progress(ProgressionStatus::Fail, "a
 void GAWrapper::PE_VideoReviveClick(bool b, int l) {
   Progress(ProgressionStatus::Fail, "Continue_get", Choice(b, "video", "no"), to_string(l));
 }
-void GAWrapper::PE_VideoRevive(int l) {
-  Progress(ProgressionStatus::Fail, "revival_get", "rewardVideo", "people", l);
-}
+void GAWrapper::PE_VideoRevive(int l) { Progress(ProgressionStatus::Fail, "revival_get", "rewardVideo", "people", l); }
 void GAWrapper::PE_CoinReviveClick(bool b, int l) {
   Progress(ProgressionStatus::Fail, "continuePage", Choice(b, "gold", "no"), to_string(l));
 }

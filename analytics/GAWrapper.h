@@ -30,14 +30,14 @@ public:
   // --- remote values (their defaults until the service's values are ready)
   static int GetRemoteInt(const std::string& key, int defaultValue);
   static std::string GetRemoteString(const std::string& key, const std::string& defaultValue);
-  static bool ShowAd();                  // "show_ad" != 0
-  static int InterstitialRuler();        // "in_ruler"
-  static int InterstitialStartLevel();   // "in_startlv"
-  static int InterstitialInterval();     // "in_interval", seconds
-  static int InterstitialLevel();        // "in_played", levels
-  static bool IsShowUIBanner();          // "banner" == 1
-  static int InterstitialOrderRuler();   // "in_order"
-  static int revive_ruler();             // "revive_ruler"
+  static bool ShowAd();                 // "show_ad" != 0
+  static int InterstitialRuler();       // "in_ruler"
+  static int InterstitialStartLevel();  // "in_startlv"
+  static int InterstitialInterval();    // "in_interval", seconds
+  static int InterstitialLevel();       // "in_played", levels
+  static bool IsShowUIBanner();         // "banner" == 1
+  static int InterstitialOrderRuler();  // "in_order"
+  static int revive_ruler();            // "revive_ruler"
   static void onCommandCenterUpdate();
 
   // --- ad utilities

@@ -24,8 +24,8 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
 }  // namespace
 
 int WindowedRun::RunInteractive(const std::function<bool()>& shouldQuit) {
-  const auto minimumFrame = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(MinimumFrameSeconds()));
+  const auto minimumFrame =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(MinimumFrameSeconds()));
   auto last = Clock::now() - minimumFrame;
   const auto dispatch = [this](const SDL_Event& event) { Dispatch(event); };
   while (!shouldQuit()) {

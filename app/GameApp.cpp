@@ -22,9 +22,7 @@ constexpr float kDebugScreenDelay = 2.0f;  // seconds of game time: the level ha
 
 std::atomic<bool> GameApp::quitRequested_{false};
 
-GameApp::GameApp(Options options)
-    : options_(std::move(options)),
-      storePath_(StorePath(options_)) {}
+GameApp::GameApp(Options options) : options_(std::move(options)), storePath_(StorePath(options_)) {}
 
 GameApp::StoreSession::~StoreSession() {
   if (lock) eng::SetPrefs(nullptr);
@@ -95,10 +93,8 @@ int GameApp::Run() {
   StartPlayAids();
   if (const int refused = session_.Start(engine_, options_)) return refused;
   int status = 0;
-  if (windowed_)
-    status = windowed_->Run([this] { return ShouldQuit(); });
-  else
-    RunFrames();
+  if (windowed_) status = windowed_->Run([this] { return ShouldQuit(); });
+  else RunFrames();
   engine_.RaiseApplicationQuit();
   status = session_.Finish(status);
   eng::Prefs().Checkpoint();

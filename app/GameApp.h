@@ -49,7 +49,7 @@ private:
   Options options_;
   std::filesystem::path storePath_;
   eng::Engine engine_;
-  PlaySession session_;  // --record, --replay, --script
+  PlaySession session_;                    // --record, --replay, --script
   std::unique_ptr<WindowedRun> windowed_;  // set unless headless; after engine_, so it closes first
   static std::atomic<bool> quitRequested_;
 };

@@ -86,8 +86,7 @@ void StartServices(const Options& options) {
 }
 
 void ReportUnsetLinks() {
-  for (const std::string& name : UnsetLinks())
-    spdlog::error("link {} is not set: its calls do nothing", name);
+  for (const std::string& name : UnsetLinks()) spdlog::error("link {} is not set: its calls do nothing", name);
 }
 
 }  // namespace

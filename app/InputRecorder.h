@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/InputRecording.h"
-#include "engine/core/Event.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 
 namespace app {
 

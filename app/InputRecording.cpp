@@ -19,8 +19,8 @@ struct KindName {
   PointerKind kind;
   const char* name;
 };
-constexpr KindName kPointerKinds[] = {{PointerKind::Down, "down"}, {PointerKind::Move, "move"},
-                                      {PointerKind::Up, "up"}};
+constexpr KindName kPointerKinds[] = {
+    {PointerKind::Down, "down"}, {PointerKind::Move, "move"}, {PointerKind::Up, "up"}};
 constexpr const char* kSteer = "steer";
 // No session runs longer than a day of game time; a larger frame number would replay for ever.
 constexpr double kMaxRecordedSeconds = 24.0 * 3600.0;
@@ -162,10 +162,8 @@ std::optional<Recording> ReadRecording(const std::string& path, const std::strin
         throw LineError{bad.substr(bad.find(": ") + 2)};
       const Json line = Json::parse(lineText, nullptr, false);
       if (line.is_discarded()) throw LineError{"not valid JSON"};
-      if (number == 1)
-        out.header = ReadHeader(line, expectedVersion);
-      else
-        ReadBody(line, out);
+      if (number == 1) out.header = ReadHeader(line, expectedVersion);
+      else ReadBody(line, out);
     }
   } catch (const LineError& e) {
     error = path + " line " + std::to_string(number) + ": " + e.what;

@@ -44,7 +44,6 @@ nlohmann::ordered_json EndLine(int64_t frame);
 
 /// Reads a whole recording and checks every line, so nothing is played from a bad file. Null with `error`
 /// naming the path and line when the file cannot be read, is malformed or comes from another game version.
-std::optional<Recording> ReadRecording(const std::string& path, const std::string& expectedVersion,
-                                       std::string& error);
+std::optional<Recording> ReadRecording(const std::string& path, const std::string& expectedVersion, std::string& error);
 
 }  // namespace app

@@ -15,7 +15,7 @@ void InputReplay::Attach(eng::Engine& engine) {
 }
 
 bool InputReplay::finished() const {
-  const int64_t end = recording_.endFrame ? *recording_.endFrame
+  const int64_t end = recording_.endFrame         ? *recording_.endFrame
                       : recording_.events.empty() ? 0
                                                   : recording_.events.back().frame + 1;
   return eng::Time::frameCount() >= end;
@@ -26,10 +26,8 @@ void InputReplay::InjectDue() {
   const int64_t frame = eng::Time::frameCount();
   for (; next_ < recording_.events.size() && recording_.events[next_].frame <= frame; ++next_) {
     const eng::input::InputEvent& e = recording_.events[next_].event;
-    if (e.type == eng::input::InputEvent::Type::Steering)
-      input.SetSteering(e.steering);
-    else
-      input.InjectPointer(e.pointerKind, e.pointerId, e.position);
+    if (e.type == eng::input::InputEvent::Type::Steering) input.SetSteering(e.steering);
+    else input.InjectPointer(e.pointerKind, e.pointerId, e.position);
   }
 }
 

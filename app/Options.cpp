@@ -14,8 +14,9 @@ ParseResult ParseOptions(int argc, char** argv) {
   cli.add_flag("--headless", o.headless, "no window, no GPU, no audio device");
   cli.add_option("--prefs", o.prefsPath, "preference store file (default: the user's data folder)");
   double seconds = 0;
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "quit after S seconds of unscaled game time (a pause does not stop it)")->check(
-      CLI::PositiveNumber);
+  auto* secondsOpt =
+      cli.add_option("--seconds", seconds, "quit after S seconds of unscaled game time (a pause does not stop it)")
+          ->check(CLI::PositiveNumber);
   int64_t frames = 0;
   auto* framesOpt = cli.add_option("--frames", frames, "quit after N frames")->check(CLI::PositiveNumber);
   cli.add_flag("--fast", o.fast, "step frames back to back at a fixed frame time");
@@ -25,11 +26,13 @@ ParseResult ParseOptions(int argc, char** argv) {
   auto* seedOpt = cli.add_option("--seed", seed, "seed every random generator (default: the clock)");
   cli.add_flag("--autoplay", o.autoplay, "the built-in bot plays through the player's own input");
   uint64_t chaos = 0;
-  auto* chaosOpt = cli.add_option("--chaos", chaos, "with --autoplay: the bot plays like a careless player, seeded by N");
+  auto* chaosOpt =
+      cli.add_option("--chaos", chaos, "with --autoplay: the bot plays like a careless player, seeded by N");
   chaosOpt->needs(cli.get_option("--autoplay"));
   int traceFrames = 0;
-  auto* traceFramesOpt = cli.add_option("--trace-frames", traceFrames, "write a frame event to the trace every N frames")
-      ->check(CLI::PositiveNumber);
+  auto* traceFramesOpt =
+      cli.add_option("--trace-frames", traceFrames, "write a frame event to the trace every N frames")
+          ->check(CLI::PositiveNumber);
   cli.add_option("--trace", o.tracePath, "write game events as JSON lines");
   auto* shot = cli.add_option("--screenshot", o.screenshotPath, "write a PNG of the window at --at seconds");
   cli.add_option("--at", o.screenshotAt, "game time of the screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
@@ -39,19 +42,19 @@ ParseResult ParseOptions(int argc, char** argv) {
   record->excludes(replay);
   replay->excludes(script);
   std::string window;
-  cli.add_option("--window", window, "window size WxH (default 540x960)")
-      ->check([](const std::string& v) {
-        int w = 0, h = 0;
-        char x = 0;
-        return (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 &&
-                h >= 64 && w <= 8192 && h <= 8192)
-                   ? std::string()
-                   : std::string("expected WxH, for example 540x960");
-      });
+  cli.add_option("--window", window, "window size WxH (default 540x960)")->check([](const std::string& v) {
+    int w = 0, h = 0;
+    char x = 0;
+    return (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 && h >= 64 &&
+            w <= 8192 && h <= 8192)
+               ? std::string()
+               : std::string("expected WxH, for example 540x960");
+  });
   cli.add_option("--country", o.country, "two-letter country code for ad ordering");
   cli.add_option("--remote-config", o.remoteConfigPath, "remote configuration document (JSON)");
   cli.add_option("--settings", o.settingsPath, "settings file with publisher identifiers (JSON)");
-  cli.add_option("--content", o.contentDir, "folder of island layouts, tables, shop catalogues and interface theme (default: the built-in one)")
+  cli.add_option("--content", o.contentDir,
+                 "folder of island layouts, tables, shop catalogues and interface theme (default: the built-in one)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--debug-screen", o.debugScreen, "open a template screen after start: " + debug::TemplateScreenNames())
       ->check([](const std::string& v) {

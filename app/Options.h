@@ -13,7 +13,7 @@ struct Options {
   std::optional<int64_t> frames;  // quit after this many frames
   bool fast = false;
   double frameTime = 1.0 / 60.0;
-  std::optional<uint64_t> seed;   // default: the clock
+  std::optional<uint64_t> seed;  // default: the clock
   bool autoplay = false;
   std::optional<uint64_t> chaos;  // the bot's careless mode and its seed
   int traceFrames = 0;            // 0: no frame events in the trace
@@ -25,8 +25,8 @@ struct Options {
   std::string country;
   std::string remoteConfigPath;
   std::string settingsPath;
-  std::string contentDir;         // empty: the content folder the game was built with
-  std::string debugScreen;        // a template screen opened shortly after start, for testers' screenshots
+  std::string contentDir;   // empty: the content folder the game was built with
+  std::string debugScreen;  // a template screen opened shortly after start, for testers' screenshots
 };
 
 struct ParseResult {

@@ -9,9 +9,7 @@
 namespace app {
 namespace {
 
-uint64_t ClockSeed() {
-  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
+uint64_t ClockSeed() { return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
 
 bool LoadScript(const std::string& path, std::optional<ScenarioScript>& out) {
   GGame::ContentError contentError;
@@ -48,9 +46,9 @@ bool PlaySession::Prepare(Options& options) {
 int PlaySession::Start(eng::Engine& engine, const Options& options) {
   if (!options.recordPath.empty()) {
     std::string error;
-    recorder_ = InputRecorder::Open(engine, options.recordPath,
-                                    {.seed = *options.seed, .frameTime = options.frameTime, .version = CROWD_VERSION},
-                                    error);
+    recorder_ =
+        InputRecorder::Open(engine, options.recordPath,
+                            {.seed = *options.seed, .frameTime = options.frameTime, .version = CROWD_VERSION}, error);
     if (!recorder_) {
       fmt::print(stderr, "--record: {}\n", error);
       return 1;

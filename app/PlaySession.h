@@ -7,8 +7,8 @@
 
 #include "app/InputRecorder.h"
 #include "app/InputReplay.h"
-#include "app/ScenarioScript.h"
 #include "app/Options.h"
+#include "app/ScenarioScript.h"
 #include "engine/core/Engine.h"
 
 namespace app {

@@ -37,7 +37,6 @@ eng::Transform* AvatarIsland() {
   return avatar ? avatar->Island.Get() : nullptr;
 }
 
-
 // A profile field's stored value as text: a key holds one entry kind, and reading another kind gives the default.
 std::optional<std::string> ProfileValue(const std::string& key) {
   const eng::PreferenceStore& store = eng::Prefs();
@@ -134,7 +133,8 @@ std::optional<glm::vec3> ScenarioRunner::Resolve(const WalkTarget& t, std::strin
   }
   eng::Transform* anchor = FindBelow(*island, t.anchor);
   eng::Transform* target = anchor && !t.part.empty() ? FindBelow(*anchor, t.part) : anchor;
-  if (!target) why = fmt::format("{} has no {}", island->gameObject().name, t.part.empty() ? t.anchor : t.anchor + "/" + t.part);
+  if (!target)
+    why = fmt::format("{} has no {}", island->gameObject().name, t.part.empty() ? t.anchor : t.anchor + "/" + t.part);
   return target ? std::optional(target->position()) : std::nullopt;
 }
 
@@ -201,10 +201,8 @@ eng::Routine ScenarioRunner::Until(const ScenarioCommand& c) {
 void ScenarioRunner::Expect(const ScenarioCommand& c) {
   const auto& [field, wanted] = c.fields.front();
   const std::optional<std::string> found = ProfileValue(field);
-  if (!found)
-    Fail(c, fmt::format("the profile has no field \"{}\"", field));
-  else if (!SameValue(*found, wanted))
-    Fail(c, fmt::format("found {}={}", field, *found));
+  if (!found) Fail(c, fmt::format("the profile has no field \"{}\"", field));
+  else if (!SameValue(*found, wanted)) Fail(c, fmt::format("found {}={}", field, *found));
 }
 
 }  // namespace app

@@ -24,8 +24,10 @@ struct BadLine {
 const std::map<std::string, std::string> kRoomPrefixes{
     {"wooden", "WoodenGame"}, {"dalgona", "DalgonaRoom"}, {"bridge", "BridgeGame"}};
 // Unlock-zone kinds: the buildings and rooms a zone opens.
-const std::map<std::string, std::string> kZonePrefixes{{"stop", "BusStop"},          {"dorm", "Dorm"},
-                                                       {"wooden", "WoodenGame"},     {"dalgona", "DalgonaRoom"},
+const std::map<std::string, std::string> kZonePrefixes{{"stop", "BusStop"},
+                                                       {"dorm", "Dorm"},
+                                                       {"wooden", "WoodenGame"},
+                                                       {"dalgona", "DalgonaRoom"},
                                                        {"bridge", "BridgeGame"}};
 
 // A stop's pay-in zone is its child "Zone"; a locked dorm's or room's zone is named after the building.
@@ -55,7 +57,8 @@ bool ParseDouble(const std::string& s, double& out) {
 int SlotNumber(const std::string& s) {
   int n = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  if (ec != std::errc() || end != s.data() + s.size() || n < 1) throw BadLine{"expected a number of 1 or more, got \"" + s + "\""};
+  if (ec != std::errc() || end != s.data() + s.size() || n < 1)
+    throw BadLine{"expected a number of 1 or more, got \"" + s + "\""};
   return n;
 }
 
@@ -165,26 +168,34 @@ using Reader = std::function<void(const Words&, Command&, const std::vector<GGam
 
 const std::map<std::string, std::pair<Command::Kind, Reader>>& Commands() {
   static const std::map<std::string, std::pair<Command::Kind, Reader>> table{
-      {"walk", {Command::Kind::Walk, [](const Words& w, Command& c, const auto& layouts) {
-         c.target = ReadTarget(Words(w.begin() + 1, w.end()));
-         for (size_t i = 1; i < w.size(); ++i) c.target.text += (i > 1 ? " " : "") + w[i];
-         if (c.target.kind != WalkTarget::Kind::Point && !AnyIslandHas(layouts, c.target))
-           throw BadLine{"no island has the target \"" + c.target.text + "\""};
-       }}},
-      {"press", {Command::Kind::Press, [](const Words& w, Command& c, const auto&) {
-         NeedArguments(w, 1, "press BUTTON");
-         c.name = w[1];
-       }}},
-      {"wait", {Command::Kind::Wait, [](const Words& w, Command& c, const auto&) {
-         NeedArguments(w, 1, "wait SECONDS");
-         c.seconds = Seconds(w[1]);
-       }}},
+      {"walk",
+       {Command::Kind::Walk,
+        [](const Words& w, Command& c, const auto& layouts) {
+          c.target = ReadTarget(Words(w.begin() + 1, w.end()));
+          for (size_t i = 1; i < w.size(); ++i) c.target.text += (i > 1 ? " " : "") + w[i];
+          if (c.target.kind != WalkTarget::Kind::Point && !AnyIslandHas(layouts, c.target))
+            throw BadLine{"no island has the target \"" + c.target.text + "\""};
+        }}},
+      {"press",
+       {Command::Kind::Press,
+        [](const Words& w, Command& c, const auto&) {
+          NeedArguments(w, 1, "press BUTTON");
+          c.name = w[1];
+        }}},
+      {"wait",
+       {Command::Kind::Wait,
+        [](const Words& w, Command& c, const auto&) {
+          NeedArguments(w, 1, "wait SECONDS");
+          c.seconds = Seconds(w[1]);
+        }}},
       {"until", {Command::Kind::Until, [](const Words& w, Command& c, const auto&) { ReadUntil(w, c); }}},
-      {"expect", {Command::Kind::Expect, [](const Words& w, Command& c, const auto&) {
-         NeedArguments(w, 1, "expect FIELD=VALUE");
-         c.fields.push_back(FieldValue(w[1]));
-         c.name = c.fields.front().first;
-       }}},
+      {"expect",
+       {Command::Kind::Expect,
+        [](const Words& w, Command& c, const auto&) {
+          NeedArguments(w, 1, "expect FIELD=VALUE");
+          c.fields.push_back(FieldValue(w[1]));
+          c.name = c.fields.front().first;
+        }}},
       {"quit", {Command::Kind::Quit, [](const Words& w, Command&, const auto&) { NeedArguments(w, 0, "quit"); }}},
   };
   return table;

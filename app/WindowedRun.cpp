@@ -73,11 +73,11 @@ WindowedRun::~WindowedRun() {
 }
 
 bool WindowedRun::Init(std::string& error) {
-  window_ = eng::render::Window::Create(
-      {.width = options_.windowWidth,
-       .height = options_.windowHeight,
-       .vsync = !options_.fast,
-       .hidden = screenshotMode()}, error);
+  window_ = eng::render::Window::Create({.width = options_.windowWidth,
+                                         .height = options_.windowHeight,
+                                         .vsync = !options_.fast,
+                                         .hidden = screenshotMode()},
+                                        error);
   if (!window_) return false;
   eng::render::Renderer& renderer = engine_.Module<eng::render::Renderer>();
   if (!renderer.Init({}, error)) return false;
@@ -90,10 +90,8 @@ bool WindowedRun::Init(std::string& error) {
   engine_.Module<eng::AudioEngine>().OpenDevice();
   std::string overlayError;
   overlay_ = debug::DebugOverlay::Create(*window_, overlayError);
-  if (!overlay_)
-    spdlog::warn("window: debug overlay unavailable ({})", overlayError);
-  else
-    renderer.overlay = [this] { overlay_->Draw(); };
+  if (!overlay_) spdlog::warn("window: debug overlay unavailable ({})", overlayError);
+  else renderer.overlay = [this] { overlay_->Draw(); };
   return true;
 }
 

@@ -8,18 +8,18 @@ namespace GGame {
 
 class MusicPlayer final : public eng::Behaviour {
 public:
-    static constexpr const char* kClipName = "Music";
+  static constexpr const char* kClipName = "Music";
 
-    void Start() override;
-    void OnDestroy() override;
-    /// Applies the stored music volume to the playing track.
-    static void VolumeChanged();
+  void Start() override;
+  void OnDestroy() override;
+  /// Applies the stored music volume to the playing track.
+  static void VolumeChanged();
 
-    eng::AudioSource* source() const { return m_source.Get(); }
+  eng::AudioSource* source() const { return m_source.Get(); }
 
 private:
-    static inline eng::Ref<MusicPlayer> s_instance;
-    eng::Ref<eng::AudioSource> m_source;
+  static inline eng::Ref<MusicPlayer> s_instance;
+  eng::Ref<eng::AudioSource> m_source;
 };
 
 }  // namespace GGame

@@ -8,15 +8,15 @@ namespace GGame {
 bool Vibrator::Enabled() { return Game::User().VibratorEnable.Value() && VibratorAndroid::Instance(); }
 
 void Vibrator::VibratorLight() {
-    if (Enabled()) VibratorAndroid::Instance()->ShowLightShake();
+  if (Enabled()) VibratorAndroid::Instance()->ShowLightShake();
 }
 
 void Vibrator::VibratorDraw() {
-    if (Enabled()) VibratorAndroid::Instance()->PluginCall(kDrawPulse);
+  if (Enabled()) VibratorAndroid::Instance()->PluginCall(kDrawPulse);
 }
 
 void Vibrator::Vibrate() {
-    if (Enabled()) VibratorAndroid::Instance()->PluginCall(kDefaultVibration);
+  if (Enabled()) VibratorAndroid::Instance()->PluginCall(kDefaultVibration);
 }
 
 }  // namespace GGame

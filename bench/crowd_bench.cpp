@@ -61,7 +61,14 @@ void BM_SyntheticCrowdFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
   eng::SetPrefs(nullptr);
 }
-BENCHMARK(BM_SyntheticCrowdFrame)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Repetitions(3)
+BENCHMARK(BM_SyntheticCrowdFrame)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly();
 
 }  // namespace

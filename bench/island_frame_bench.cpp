@@ -75,10 +75,11 @@ struct Bench {
   }
   void Report() {
     const auto& stats = engine.Module<eng::render::Renderer>().stats();
-    std::printf("RESULT island 1, %d followers, %dx%d, %d frames: logic mean %.3f ms p95 %.3f ms; draw mean %.3f ms "
-                "p95 %.3f ms; %d draw calls, %d instances\n",
-                followers, window->drawableSize().x, window->drawableSize().y, kFrames, logic.Mean(), logic.P95(),
-                draw.Mean(), draw.P95(), static_cast<int>(stats.drawCalls), static_cast<int>(stats.instances));
+    std::printf(
+        "RESULT island 1, %d followers, %dx%d, %d frames: logic mean %.3f ms p95 %.3f ms; draw mean %.3f ms "
+        "p95 %.3f ms; %d draw calls, %d instances\n",
+        followers, window->drawableSize().x, window->drawableSize().y, kFrames, logic.Mean(), logic.P95(), draw.Mean(),
+        draw.P95(), static_cast<int>(stats.drawCalls), static_cast<int>(stats.instances));
     std::fflush(stdout);
   }
 };

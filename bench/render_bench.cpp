@@ -49,27 +49,51 @@ void Label(Transform* parent, const std::string& text, glm::vec3 position, float
 
 void Bus(glm::vec3 at) {
   Transform* bus = Group("Bus", at, 90);
-  MakeShape(bus, {.shape = Shape::RoundedSlab, .size = {2.2f, 2.0f, 5.0f}, .color = {0.98f, 0.8f, 0.15f, 1}, .position = {0, 1.4f, 0}, .castShadow = true});
-  MakeShape(bus, {.shape = Shape::Box, .size = {2.25f, 0.7f, 4.2f}, .color = {0.25f, 0.35f, 0.45f, 1}, .position = {0, 1.8f, 0.1f}});
+  MakeShape(bus, {.shape = Shape::RoundedSlab,
+                  .size = {2.2f, 2.0f, 5.0f},
+                  .color = {0.98f, 0.8f, 0.15f, 1},
+                  .position = {0, 1.4f, 0},
+                  .castShadow = true});
+  MakeShape(bus, {.shape = Shape::Box,
+                  .size = {2.25f, 0.7f, 4.2f},
+                  .color = {0.25f, 0.35f, 0.45f, 1},
+                  .position = {0, 1.8f, 0.1f}});
   for (float z : {-1.6f, 1.6f})
     for (float x : {-1.05f, 1.05f})
-      MakeShape(bus, {.shape = Shape::Cylinder, .size = {0.8f, 0.3f, 0.8f}, .color = {0.1f, 0.1f, 0.1f, 1}, .position = {x, 0.4f, z}, .rotation = {0, 0, 90}});
+      MakeShape(bus, {.shape = Shape::Cylinder,
+                      .size = {0.8f, 0.3f, 0.8f},
+                      .color = {0.1f, 0.1f, 0.1f, 1},
+                      .position = {x, 0.4f, z},
+                      .rotation = {0, 0, 90}});
 }
 
 void Dorm(glm::vec3 at) {
   Transform* dorm = Group("Dorm", at);
-  MakeShape(dorm, {.shape = Shape::RoundedSlab, .size = {6, 3, 4}, .color = {0.85f, 0.85f, 0.9f, 1}, .position = {0, 1.5f, 0}});
+  MakeShape(
+      dorm,
+      {.shape = Shape::RoundedSlab, .size = {6, 3, 4}, .color = {0.85f, 0.85f, 0.9f, 1}, .position = {0, 1.5f, 0}});
   MakeShape(dorm, {.shape = Shape::Box, .size = {6.4f, 0.3f, 4.4f}, .color = palette::kPink, .position = {0, 3.1f, 0}});
-  MakeShape(dorm, {.shape = Shape::Box, .size = {1.4f, 2, 0.1f}, .color = {0.3f, 0.2f, 0.15f, 1}, .position = {0, 1, -2.02f}});
-  MakeShape(dorm, {.shape = Shape::Disc, .size = {3, 1, 3}, .color = {0.3f, 0.8f, 0.4f, 0.6f}, .position = {0, 0.03f, -3.8f}});
+  MakeShape(
+      dorm,
+      {.shape = Shape::Box, .size = {1.4f, 2, 0.1f}, .color = {0.3f, 0.2f, 0.15f, 1}, .position = {0, 1, -2.02f}});
+  MakeShape(
+      dorm,
+      {.shape = Shape::Disc, .size = {3, 1, 3}, .color = {0.3f, 0.8f, 0.4f, 0.6f}, .position = {0, 0.03f, -3.8f}});
   Label(dorm, "3/7", {0, 4.2f, 0});
 }
 
 void RedLightRoom(glm::vec3 at) {
   Transform* room = Group("RedLightRoom", at);
-  MakeShape(room, {.shape = Shape::Plane, .size = {10, 1, 16}, .color = {0.9f, 0.78f, 0.55f, 1}, .position = {0, 0.02f, 0}});
-  for (float x : {-5.1f, 5.1f}) MakeShape(room, {.shape = Shape::Box, .size = {0.3f, 2.5f, 16}, .color = palette::kPink, .position = {x, 1.25f, 0}});
-  MakeShape(room, {.shape = Shape::Box, .size = {10, 0.05f, 0.3f}, .color = {0.9f, 0.1f, 0.1f, 1}, .position = {0, 0.05f, 5}, .emissive = 0.6f});
+  MakeShape(room,
+            {.shape = Shape::Plane, .size = {10, 1, 16}, .color = {0.9f, 0.78f, 0.55f, 1}, .position = {0, 0.02f, 0}});
+  for (float x : {-5.1f, 5.1f})
+    MakeShape(room,
+              {.shape = Shape::Box, .size = {0.3f, 2.5f, 16}, .color = palette::kPink, .position = {x, 1.25f, 0}});
+  MakeShape(room, {.shape = Shape::Box,
+                   .size = {10, 0.05f, 0.3f},
+                   .color = {0.9f, 0.1f, 0.1f, 1},
+                   .position = {0, 0.05f, 5},
+                   .emissive = 0.6f});
   GameObject* doll = CreateGameObject("Doll", room);
   doll->transform().setLocalPosition({0, 0, 7});
   doll->transform().setLocalEulerAngles({0, 180, 0});
@@ -93,10 +117,17 @@ void RedLightRoom(glm::vec3 at) {
 
 void MoneyTable(glm::vec3 at) {
   Transform* table = Group("MoneyTable", at);
-  MakeShape(table, {.shape = Shape::RoundedSlab, .size = {2.5f, 0.9f, 1.6f}, .color = palette::kWood, .position = {0, 0.45f, 0}, .castShadow = true});
+  MakeShape(table, {.shape = Shape::RoundedSlab,
+                    .size = {2.5f, 0.9f, 1.6f},
+                    .color = palette::kWood,
+                    .position = {0, 0.45f, 0},
+                    .castShadow = true});
   for (int i = 0; i < 12; ++i)
-    MakeShape(table, {.shape = Shape::Box, .size = {0.6f, 0.12f, 0.3f}, .color = palette::kCash,
-                      .position = {-0.6f + 0.7f * static_cast<float>(i % 3), 0.96f + 0.13f * static_cast<float>(i / 3), 0}});
+    MakeShape(table,
+              {.shape = Shape::Box,
+               .size = {0.6f, 0.12f, 0.3f},
+               .color = palette::kCash,
+               .position = {-0.6f + 0.7f * static_cast<float>(i % 3), 0.96f + 0.13f * static_cast<float>(i / 3), 0}});
   Label(table, "$120", {0, 2.2f, 0});
 }
 
@@ -104,12 +135,16 @@ void GlassBridge(glm::vec3 at) {
   Transform* bridge = Group("GlassBridge", at);
   for (int row = 0; row < 5; ++row)
     for (float x : {-0.8f, 0.8f})
-      MakeShape(bridge, {.shape = Shape::Box, .size = {1.2f, 0.08f, 1.2f}, .color = palette::kGlass, .position = {x, 1.5f, 1.5f * static_cast<float>(row)}});
+      MakeShape(bridge, {.shape = Shape::Box,
+                         .size = {1.2f, 0.08f, 1.2f},
+                         .color = palette::kGlass,
+                         .position = {x, 1.5f, 1.5f * static_cast<float>(row)}});
 }
 
 void Crowd(int count) {
   const FigureLook looks[] = {FigureLook::Newcomer, FigureLook::Contestant, FigureLook::Recruiter, FigureLook::Guard};
-  const std::string_view poses[] = {states::kSadWalk, states::kSadIdle, states::kWalking, states::kIdle, states::kDressing, states::kSitting};
+  const std::string_view poses[] = {states::kSadWalk, states::kSadIdle,  states::kWalking,
+                                    states::kIdle,    states::kDressing, states::kSitting};
   for (int i = 0; i < count; ++i) {
     GameObject* p = CreateGameObject("Person");
     p->transform().setPosition({-6 + static_cast<float>(i % 12) * 0.9f, 0, -14 - static_cast<float>(i / 12) * 0.9f});
@@ -177,7 +212,8 @@ void BuildIsland(int crowd) {
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
       const float r = glm::length(glm::vec2(x - 31.5f, y - 31.5f));
-      if (r > 24 && r < 31 && std::atan2(y - 31.5f, x - 31.5f) < 1.5f) sprite->sprite->SetPixel(x, y, {255, 255, 255, 230});
+      if (r > 24 && r < 31 && std::atan2(y - 31.5f, x - 31.5f) < 1.5f)
+        sprite->sprite->SetPixel(x, y, {255, 255, 255, 230});
     }
   sprite->sprite->MarkDirty();
 

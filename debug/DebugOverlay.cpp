@@ -17,8 +17,13 @@ constexpr const char* kGlslVersion = eng::render::gl_target::kOverlayGlsl;
 
 bool IsPointer(Uint32 type) {
   switch (type) {
-    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL:
-    case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION: return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return true;
     default: return false;
   }
 }

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "debug/StateWindow.h"
 #include "debug/OptionsWindow.h"
 #include "debug/OverlayToggle.h"
+#include "debug/StateWindow.h"
 
 namespace eng::render {
 class Window;

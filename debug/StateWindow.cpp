@@ -24,10 +24,8 @@ const char* StateName(GGame::GameState state) {
 // A profile value that may not exist for this island.
 template <class Value>
 void Row(const char* label, const Value* value) {
-  if (value)
-    ImGui::Text("%-12s %d", label, value->Value());
-  else
-    ImGui::Text("%-12s -", label);
+  if (value) ImGui::Text("%-12s %d", label, value->Value());
+  else ImGui::Text("%-12s -", label);
 }
 
 }  // namespace
@@ -47,10 +45,8 @@ void StateWindow::DrawGame() {
   ImGui::Text("%-12s %s", "state", game ? StateName(game->gameState) : "no game");
   ImGui::Text("%-12s %s", "stage ready", game && game->IsStageReady ? "yes" : "no");
   const GGame::GuideManager* guide = GGame::GuideManager::Current();
-  if (guide)
-    ImGui::Text("%-12s %d", "guide step", guide->GuideIdx);
-  else
-    ImGui::Text("%-12s finished", "guide step");
+  if (guide) ImGui::Text("%-12s %d", "guide step", guide->GuideIdx);
+  else ImGui::Text("%-12s finished", "guide step");
 }
 
 void StateWindow::DrawIsland() {

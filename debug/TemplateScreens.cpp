@@ -88,7 +88,8 @@ private:
     for (const char* name : kButtonNames) {
       eng::ui::Button* button = eng::ui::FindButton(name);
       if (!button) continue;
-      const glm::vec2 at = (display.origin() + eng::ui::PressPoint(*button) * display.ScaleFactor()) / display.windowSize();
+      const glm::vec2 at =
+          (display.origin() + eng::ui::PressPoint(*button) * display.ScaleFactor()) / display.windowSize();
       buttons[name] = {at.x, 1.0f - at.y};
     }
     return buttons;
@@ -122,7 +123,8 @@ std::string TemplateScreenNames() {
 }
 
 bool OpenTemplateScreen(std::string_view name) {
-  const auto* it = std::find_if(std::begin(kScreens), std::end(kScreens), [&](const TemplateScreen& s) { return s.name == name; });
+  const auto* it =
+      std::find_if(std::begin(kScreens), std::end(kScreens), [&](const TemplateScreen& s) { return s.name == name; });
   if (it == std::end(kScreens)) return false;
   if (eng::Trace::enabled()) {
     eng::GameObject* object = eng::CreateGameObject("TemplateScreenWatch");

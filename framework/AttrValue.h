@@ -46,29 +46,29 @@ std::string LoadText(const std::string& key, const std::string& defaultValue);
 template <class T>
 class AttrValue {
 public:
-    AttrValue(std::string name, T defaultValue) : Name(std::move(name)), Default(std::move(defaultValue)) {}
-    AttrValue(const AttrValue&) = delete;
-    AttrValue& operator=(const AttrValue&) = delete;
+  AttrValue(std::string name, T defaultValue) : Name(std::move(name)), Default(std::move(defaultValue)) {}
+  AttrValue(const AttrValue&) = delete;
+  AttrValue& operator=(const AttrValue&) = delete;
 
-    const T& Value() const { return m_value; }
-    /// Keeps v, writes it under Name, then notifies; every call writes and notifies.
-    void SetValue(T v) {
-        m_value = std::move(v);
-        attr_detail::Store(Name, m_value);
-        onChanged(m_value);
-    }
-    /// Loads the stored value (Default when absent) and assigns it through SetValue.
-    void Init() { SetValue(attr_detail::Load(Name, Default)); }
-    /// Notifies with the current value; touches neither the value nor the store.
-    void Refresh() { onChanged(m_value); }
+  const T& Value() const { return m_value; }
+  /// Keeps v, writes it under Name, then notifies; every call writes and notifies.
+  void SetValue(T v) {
+    m_value = std::move(v);
+    attr_detail::Store(Name, m_value);
+    onChanged(m_value);
+  }
+  /// Loads the stored value (Default when absent) and assigns it through SetValue.
+  void Init() { SetValue(attr_detail::Load(Name, Default)); }
+  /// Notifies with the current value; touches neither the value nor the store.
+  void Refresh() { onChanged(m_value); }
 
 protected:
-    T m_value{};
+  T m_value{};
 
 public:
-    Delegate<const T&> onChanged;
-    const std::string Name;
-    const T Default;
+  Delegate<const T&> onChanged;
+  const std::string Name;
+  const T Default;
 };
 
 /// A list bound to one key, stored in the "|" encoding; see the header comment.
@@ -76,119 +76,118 @@ public:
 template <class T>
 class ListAttrValue {
 public:
-    using List = std::vector<T>;
+  using List = std::vector<T>;
 
-    /// defaultValue is a stored text in the list encoding, e.g. "1|2|3".
-    ListAttrValue(std::string name, std::string defaultValue)
-        : Name(std::move(name)), Default(std::move(defaultValue)) {}
-    ListAttrValue(const ListAttrValue&) = delete;
-    ListAttrValue& operator=(const ListAttrValue&) = delete;
+  /// defaultValue is a stored text in the list encoding, e.g. "1|2|3".
+  ListAttrValue(std::string name, std::string defaultValue) : Name(std::move(name)), Default(std::move(defaultValue)) {}
+  ListAttrValue(const ListAttrValue&) = delete;
+  ListAttrValue& operator=(const ListAttrValue&) = delete;
 
-    const List& Value() const { return m_value; }
-    /// Keeps the list and notifies; the store keeps its old text until the next Save().
-    void SetValue(List list) {
-        m_value = std::move(list);
-        onChanged(m_value);
+  const List& Value() const { return m_value; }
+  /// Keeps the list and notifies; the store keeps its old text until the next Save().
+  void SetValue(List list) {
+    m_value = std::move(list);
+    onChanged(m_value);
+  }
+
+  /// Loads the stored text (Default when absent), then saves it back in normalised form.
+  void Init() {
+    m_value = List();
+    const std::string text = attr_detail::LoadText(Name, Default);
+    std::string_view rest = text;
+    for (;;) {
+      const auto bar = rest.find('|');
+      attr_detail::AppendPiece(m_value, rest.substr(0, bar));
+      if (bar == std::string_view::npos) break;
+      rest.remove_prefix(bar + 1);
     }
+    Save();
+  }
 
-    /// Loads the stored text (Default when absent), then saves it back in normalised form.
-    void Init() {
-        m_value = List();
-        const std::string text = attr_detail::LoadText(Name, Default);
-        std::string_view rest = text;
-        for (;;) {
-            const auto bar = rest.find('|');
-            attr_detail::AppendPiece(m_value, rest.substr(0, bar));
-            if (bar == std::string_view::npos) break;
-            rest.remove_prefix(bar + 1);
-        }
-        Save();
+  void Refresh() { onChanged(m_value); }
+
+  void Add(T item) {
+    m_value.push_back(std::move(item));
+    Save();
+  }
+
+  /// Removes the first element equal to item, if any; saves either way.
+  void Remove(const T& item) {
+    for (auto it = m_value.begin(); it != m_value.end(); ++it) {
+      if (*it == item) {
+        m_value.erase(it);
+        break;
+      }
     }
+    Save();
+  }
 
-    void Refresh() { onChanged(m_value); }
+  void Clear() {
+    m_value.clear();
+    Save();
+  }
 
-    void Add(T item) {
-        m_value.push_back(std::move(item));
-        Save();
+  /// Keeps the first occurrence of each element, in order.
+  void RemoveDuplicate() {
+    List unique;
+    for (auto& item : m_value) {
+      bool seen = false;
+      for (const auto& kept : unique) seen = seen || kept == item;
+      if (!seen) unique.push_back(std::move(item));
     }
+    m_value = std::move(unique);
+    Save();
+  }
 
-    /// Removes the first element equal to item, if any; saves either way.
-    void Remove(const T& item) {
-        for (auto it = m_value.begin(); it != m_value.end(); ++it) {
-            if (*it == item) {
-                m_value.erase(it);
-                break;
-            }
-        }
-        Save();
+  /// Writes the list encoding under Name, then notifies.
+  void Save() {
+    std::string text;
+    for (const auto& item : m_value) {
+      attr_detail::AppendText(text, item);
+      text += '|';
     }
-
-    void Clear() {
-        m_value.clear();
-        Save();
-    }
-
-    /// Keeps the first occurrence of each element, in order.
-    void RemoveDuplicate() {
-        List unique;
-        for (auto& item : m_value) {
-            bool seen = false;
-            for (const auto& kept : unique) seen = seen || kept == item;
-            if (!seen) unique.push_back(std::move(item));
-        }
-        m_value = std::move(unique);
-        Save();
-    }
-
-    /// Writes the list encoding under Name, then notifies.
-    void Save() {
-        std::string text;
-        for (const auto& item : m_value) {
-            attr_detail::AppendText(text, item);
-            text += '|';
-        }
-        if (!text.empty()) text.pop_back();
-        attr_detail::StoreText(Name, text);
-        onChanged(m_value);
-    }
+    if (!text.empty()) text.pop_back();
+    attr_detail::StoreText(Name, text);
+    onChanged(m_value);
+  }
 
 protected:
-    List m_value;
+  List m_value;
 
 public:
-    Delegate<const List&> onChanged;
-    const std::string Name;
-    const std::string Default;
+  Delegate<const List&> onChanged;
+  const std::string Name;
+  const std::string Default;
 };
 
 class IntAttrValue final : public AttrValue<int> {
 public:
-    using AttrValue::AttrValue;
+  using AttrValue::AttrValue;
 };
 
 class BoolAttrValue final : public AttrValue<bool> {
 public:
-    using AttrValue::AttrValue;
+  using AttrValue::AttrValue;
 };
 
 class FloatAttrValue final : public AttrValue<float> {
 public:
-    using AttrValue::AttrValue;
+  using AttrValue::AttrValue;
 };
 
 class StringAttrValue final : public AttrValue<std::string> {
 public:
-    using AttrValue::AttrValue;
+  using AttrValue::AttrValue;
 };
 
 class IntListAttrValue final : public ListAttrValue<int> {
 public:
-    using ListAttrValue::ListAttrValue;
+  using ListAttrValue::ListAttrValue;
 };
 
 class StringListAttrValue final : public ListAttrValue<std::string> {
 public:
-    using ListAttrValue::ListAttrValue;
+  using ListAttrValue::ListAttrValue;
 };
 
 }  // namespace GGame

@@ -10,16 +10,16 @@ namespace GGame {
 
 class LinkCheck {
 public:
-    /// Records `owner::name` when `link` is empty.
-    template <class Link>
-    void Expect(std::string_view owner, std::string_view name, const Link& link) {
-        if (!link) unset_.push_back(std::string(owner) + "::" + std::string(name));
-    }
-    /// The names recorded so far, in the order they were checked.
-    const std::vector<std::string>& Unset() const { return unset_; }
+  /// Records `owner::name` when `link` is empty.
+  template <class Link>
+  void Expect(std::string_view owner, std::string_view name, const Link& link) {
+    if (!link) unset_.push_back(std::string(owner) + "::" + std::string(name));
+  }
+  /// The names recorded so far, in the order they were checked.
+  const std::vector<std::string>& Unset() const { return unset_; }
 
 private:
-    std::vector<std::string> unset_;
+  std::vector<std::string> unset_;
 };
 
 }  // namespace GGame

@@ -12,17 +12,17 @@ namespace GGame {
 template <class T>
 class Singleton {
 public:
-    Singleton() = delete;
+  Singleton() = delete;
 
-    /// Constructs a new T and makes it the instance, replacing any earlier one.
-    static void Create() { instance = std::shared_ptr<T>(new T()); }
-    /// The current instance; null before Create() and after Destroy().
-    static const std::shared_ptr<T>& Instance() { return instance; }
-    /// Forgets the instance; holders of a shared pointer keep theirs.
-    static void Destroy() { instance.reset(); }
+  /// Constructs a new T and makes it the instance, replacing any earlier one.
+  static void Create() { instance = std::shared_ptr<T>(new T()); }
+  /// The current instance; null before Create() and after Destroy().
+  static const std::shared_ptr<T>& Instance() { return instance; }
+  /// Forgets the instance; holders of a shared pointer keep theirs.
+  static void Destroy() { instance.reset(); }
 
 private:
-    inline static std::shared_ptr<T> instance;
+  inline static std::shared_ptr<T> instance;
 };
 
 }  // namespace GGame

@@ -80,8 +80,8 @@ std::shared_ptr<SdkAd> AdNetworkSdk::CreateRewarded(const std::string& unit) {
   return std::make_shared<SdkAd>(*this, AdFormat::Rewarded, unit, BannerSize::AnchoredAdaptive);
 }
 
-void AdNetworkSdk::LoadRewardedInterstitial(
-    const std::string& unit, std::function<void(std::shared_ptr<SdkAd>, const std::string&)> done) {
+void AdNetworkSdk::LoadRewardedInterstitial(const std::string& unit,
+                                            std::function<void(std::shared_ptr<SdkAd>, const std::string&)> done) {
   auto ad = std::make_shared<SdkAd>(*this, AdFormat::RewardedInterstitial, unit, BannerSize::AnchoredAdaptive);
   std::weak_ptr<SdkAd> weak = ad;
   ad->onLoaded = [weak, done] {

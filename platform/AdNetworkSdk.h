@@ -33,7 +33,10 @@ public:
   /// Banners become visible (once loaded); full-screen ads are presented when loaded, else nothing happens.
   void Show();
   void Hide() { visible_ = false; }
-  void Destroy() { destroyed_ = true; visible_ = false; }
+  void Destroy() {
+    destroyed_ = true;
+    visible_ = false;
+  }
   bool visible() const { return visible_ && loaded_ && !destroyed_; }
   bool destroyed() const { return destroyed_; }
   float HeightInPixels() const;
@@ -46,7 +49,7 @@ public:
   std::function<void(const std::string& error)> onFailedToLoad;
   std::function<void()> onOpening;  // full screen: presented; banner: tapped
   std::function<void(const std::string& type, double amount)> onEarnedReward;
-  std::function<void()> onClosed;   // full screen ad dismissed
+  std::function<void()> onClosed;  // full screen ad dismissed
   std::function<void()> onFailedToPresent;
   std::function<void()> onPaid;
 

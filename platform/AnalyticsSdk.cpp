@@ -43,9 +43,7 @@ void AnalyticsSdk::Initialize(const std::string& gameKey, const std::string& sec
   spdlog::info("analytics: started with game key {} and secret key {}", Masked(gameKey), Masked(secretKey));
 }
 
-void AnalyticsSdk::DesignEvent(const std::string& eventId) {
-  Emit({{"kind", "design"}, {"event", eventId}});
-}
+void AnalyticsSdk::DesignEvent(const std::string& eventId) { Emit({{"kind", "design"}, {"event", eventId}}); }
 
 void AnalyticsSdk::ProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2,
                                     const std::string& p3, std::optional<int> score) {
@@ -58,14 +56,21 @@ void AnalyticsSdk::ProgressionEvent(ProgressionStatus status, const std::string&
 
 void AnalyticsSdk::ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                                  const std::string& itemType, const std::string& itemId) {
-  Emit({{"kind", "resource"}, {"flow", flow == ResourceFlow::Source ? "Source" : "Sink"}, {"currency", currency},
-        {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
+  Emit({{"kind", "resource"},
+        {"flow", flow == ResourceFlow::Source ? "Source" : "Sink"},
+        {"currency", currency},
+        {"amount", amount},
+        {"itemType", itemType},
+        {"itemId", itemId}});
 }
 
 void AnalyticsSdk::AdEvent(AdAction action, AnalyticsAdType type, const std::string& sdkName,
                            const std::string& placement, std::optional<int64_t> durationMs) {
-  ordered_json e{{"kind", "ad"},       {"action", AdActionName(action)}, {"adType", AnalyticsAdTypeName(type)},
-                 {"sdk", sdkName},     {"placement", placement}};
+  ordered_json e{{"kind", "ad"},
+                 {"action", AdActionName(action)},
+                 {"adType", AnalyticsAdTypeName(type)},
+                 {"sdk", sdkName},
+                 {"placement", placement}};
   if (durationMs) e["duration"] = *durationMs;
   Emit(std::move(e));
 }
@@ -103,8 +108,7 @@ int64_t AnalyticsSdk::StopTimer(const std::string& key) {
   return ms;
 }
 
-std::string AnalyticsSdk::GetRemoteConfigsValueAsString(const std::string& key,
-                                                        const std::string& defaultValue) const {
+std::string AnalyticsSdk::GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue) const {
   if (!remoteReady_) return defaultValue;
   auto it = remote_.find(key);
   return it == remote_.end() ? defaultValue : it->second;

@@ -31,9 +31,7 @@ DesktopAdNetwork::DesktopAdNetwork(DesktopAdOptions options) : options_(options)
 void DesktopAdNetwork::Initialize(const std::string& appId,
                                   std::function<void(std::map<std::string, AdapterState>)> done) {
   spdlog::info("ad network: starting for application {}", Masked(appId));
-  eng::Engine::Current().mainThread.Post([done = std::move(done)] {
-    done({{kAdapterName, AdapterState::Ready}});
-  });
+  eng::Engine::Current().mainThread.Post([done = std::move(done)] { done({{kAdapterName, AdapterState::Ready}}); });
 }
 
 void DesktopAdNetwork::ShowInBannerView(const std::shared_ptr<SdkAd>& ad) {

@@ -45,8 +45,8 @@ void DesktopBannerView::Build() {
 
 void DesktopBannerView::Track(const std::shared_ptr<SdkAd>& ad) {
   if (ad->format != AdFormat::Banner) return;
-  const bool known = std::any_of(banners_.begin(), banners_.end(),
-                                 [&](const std::weak_ptr<SdkAd>& b) { return b.lock() == ad; });
+  const bool known =
+      std::any_of(banners_.begin(), banners_.end(), [&](const std::weak_ptr<SdkAd>& b) { return b.lock() == ad; });
   if (!known) banners_.push_back(ad);
 }
 

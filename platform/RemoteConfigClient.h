@@ -8,7 +8,13 @@
 
 namespace platform {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+  Available,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailableOther
+};
 enum class FetchTaskOutcome { Completed, Faulted, Canceled };
 enum class LastFetchStatus { Success, Failure, Pending };
 enum class FetchFailureReason { None, Throttled, Error };

@@ -12,7 +12,7 @@ namespace platform {
 
 struct RemoteValues {
   bool ok = false;
-  std::string error;                        // set when ok is false
+  std::string error;  // set when ok is false
   std::map<std::string, std::string> values;
 };
 

@@ -7,10 +7,8 @@ SdlRumble::SdlRumble() {
   if (!subsystem_) return;
   for (int i = 0; i < SDL_NumHaptics() && !haptic_; ++i) {
     SDL_Haptic* haptic = SDL_HapticOpen(i);
-    if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0)
-      haptic_ = haptic;
-    else if (haptic)
-      SDL_HapticClose(haptic);
+    if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) haptic_ = haptic;
+    else if (haptic) SDL_HapticClose(haptic);
   }
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 EM_JS(char*, crowd_browser_language, (), {
-  const text = (typeof navigator !== 'undefined' && navigator.language) || "";
+  const text = (typeof navigator != = 'undefined' && navigator.language) || "";
   const size = lengthBytesUTF8(text) + 1;
   const buffer = _malloc(size);
   stringToUTF8(text, buffer, size);
@@ -19,7 +19,7 @@ EM_JS(char*, crowd_browser_language, (), {
 });
 // The pattern is off, on, off, on ... milliseconds; the browser's starts with on, so it leads with 0 ms on.
 EM_JS(int, crowd_vibrate, (const unsigned* ms, int count), {
-  if (typeof navigator === 'undefined' || typeof navigator.vibrate !== 'function') return 0;
+  if (typeof navigator == = 'undefined' || typeof navigator.vibrate != = 'function') return 0;
   const pattern = [0];
   for (let i = 0; i < count; ++i) pattern.push(HEAPU32[(ms >> 2) + i]);
   return navigator.vibrate(pattern) ? 1 : 0;

@@ -10,47 +10,47 @@
 namespace GGame::AdFlow {
 
 int Level() {
-    GamePlay* game = GamePlay::Instance();
-    return game ? game->CurrentLevel : 0;
+  GamePlay* game = GamePlay::Instance();
+  return game ? game->CurrentLevel : 0;
 }
 
 // The last island stays the last: a number past it would be repaired to the first island at the next start.
 void AddLevelNum() {
-    User& user = Game::User();
-    if (user.LevelNum() < User::kIslandCount) user.SetLevelNum(user.LevelNum() + 1);
+  User& user = Game::User();
+  if (user.LevelNum() < User::kIslandCount) user.SetLevelNum(user.LevelNum() + 1);
 }
 
 void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::function<void()> next, bool logPlayAds) {
-    ScreenLinks& links = ScreenLinks::Current();
-    if (!links.CanPlayInterstitial || !links.CanPlayInterstitial(level) || !links.ShowInterstitial) {
-        next();
-        return;
+  ScreenLinks& links = ScreenLinks::Current();
+  if (!links.CanPlayInterstitial || !links.CanPlayInterstitial(level) || !links.ShowInterstitial) {
+    next();
+    return;
+  }
+  if (logPlayAds) spdlog::info("Play ads");
+  links.ShowInterstitial([level, onShown = std::move(onShown), next = std::move(next)](bool ok, bool, Advertiser) {
+    if (ok) {
+      CallLink(ScreenLinks::Current().PlayedInterstitialAds, level);
+      if (onShown) Report(onShown);
     }
-    if (logPlayAds) spdlog::info("Play ads");
-    links.ShowInterstitial([level, onShown = std::move(onShown), next = std::move(next)](bool ok, bool, Advertiser) {
-        if (ok) {
-            CallLink(ScreenLinks::Current().PlayedInterstitialAds, level);
-            if (onShown) Report(onShown);
-        }
-        next();
-    });
+    next();
+  });
 }
 
 void Rewarded(AdPlacement placement, std::function<void(bool earned)> done) {
-    ScreenLinks& links = ScreenLinks::Current();
-    if (!links.ShowRewardedVideo) {
-        done(false);
-        return;
-    }
-    links.ShowRewardedVideo([done = std::move(done)](bool ok, bool rewarded, Advertiser) { done(ok && rewarded); },
-                            placement);
+  ScreenLinks& links = ScreenLinks::Current();
+  if (!links.ShowRewardedVideo) {
+    done(false);
+    return;
+  }
+  links.ShowRewardedVideo([done = std::move(done)](bool ok, bool rewarded, Advertiser) { done(ok && rewarded); },
+                          placement);
 }
 
 std::function<bool(AdPlacement)>& ReadyCheck() {
-    static std::function<bool(AdPlacement)> check = [](AdPlacement p) {
-        return Ads::Instance() && Ads::Instance()->IsRewardedVideoReady(p);
-    };
-    return check;
+  static std::function<bool(AdPlacement)> check = [](AdPlacement p) {
+    return Ads::Instance() && Ads::Instance()->IsRewardedVideoReady(p);
+  };
+  return check;
 }
 
 bool IsRewardedReady(AdPlacement placement) { return ReadyCheck() && ReadyCheck()(placement); }

@@ -18,7 +18,7 @@ void AddLevelNum();
 
 template <class F>
 void Report(F&& report) {
-    if (GAWrapper* ga = GAWrapper::Instance()) report(*ga);
+  if (GAWrapper* ga = GAWrapper::Instance()) report(*ga);
 }
 
 /// Shows an interstitial when one is allowed for `level`; on success reports PlayedInterstitialAds and `onShown`.
@@ -37,18 +37,18 @@ std::function<bool(AdPlacement)>& ReadyCheck();
 template <class Popup>
 void RewardPopupVideo(Popup& popup, AdPlacement placement, void (GAWrapper::*report)(int),
                       std::function<void(Popup&)> earned) {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    Rewarded(placement, [self = eng::Ref<Popup>(&popup), report, earned = std::move(earned)](bool ok) {
-        Popup* live = self.Get();
-        if (!ok || !live) return;
-        const int level = Level();
-        CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
-        Report([level, report](GAWrapper& ga) { (ga.*report)(level); });
-        live->CancelInvoke(Popup::kShowNoThank);
-        if (live->BtnNoThank) live->BtnNoThank->SetActive(false);
-        if (live->TouchMask) live->TouchMask->SetActive(true);
-        earned(*live);
-    });
+  CallLink(ScreenLinks::Current().PlayButtonSound);
+  Rewarded(placement, [self = eng::Ref<Popup>(&popup), report, earned = std::move(earned)](bool ok) {
+    Popup* live = self.Get();
+    if (!ok || !live) return;
+    const int level = Level();
+    CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
+    Report([level, report](GAWrapper& ga) { (ga.*report)(level); });
+    live->CancelInvoke(Popup::kShowNoThank);
+    if (live->BtnNoThank) live->BtnNoThank->SetActive(false);
+    if (live->TouchMask) live->TouchMask->SetActive(true);
+    earned(*live);
+  });
 }
 
 }  // namespace GGame::AdFlow

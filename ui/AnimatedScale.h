@@ -14,17 +14,17 @@ namespace GGame {
 
 class AnimatedScale : public eng::Behaviour {
 public:
-    struct Pose {
-        std::string state;
-        float from = 1;
-        float to = 1;
-        eng::Ease ease = eng::Ease::OutQuad;
-    };
+  struct Pose {
+    std::string state;
+    float from = 1;
+    float to = 1;
+    eng::Ease ease = eng::Ease::OutQuad;
+  };
 
-    eng::Ref<eng::Animator> Source;
-    std::vector<Pose> poses;
+  eng::Ref<eng::Animator> Source;
+  std::vector<Pose> poses;
 
-    void LateUpdate() override;
+  void LateUpdate() override;
 };
 
 }  // namespace GGame

@@ -22,9 +22,9 @@ bool BindButton(eng::GameObject& root, std::string_view name, std::function<void
 /// Binds a screen operation; the handler does nothing once the screen is gone.
 template <class S>
 bool BindButton(eng::GameObject& root, std::string_view name, S& screen, void (S::*operation)()) {
-    return BindButton(root, name, [self = eng::Ref<S>(&screen), operation] {
-        if (S* live = self.Get()) (live->*operation)();
-    });
+  return BindButton(root, name, [self = eng::Ref<S>(&screen), operation] {
+    if (S* live = self.Get()) (live->*operation)();
+  });
 }
 
 }  // namespace GGame

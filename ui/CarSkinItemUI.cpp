@@ -12,25 +12,25 @@ namespace GGame {
 
 namespace {
 void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (eng::GameObject* o = object.Get()) o->SetActive(shown);
+  if (eng::GameObject* o = object.Get()) o->SetActive(shown);
 }
 }  // namespace
 
 void CarSkinItemUI::Start() {
-    if (eng::Animator* a = Anim.Get()) a->gameObject().SetActive(false);
+  if (eng::Animator* a = Anim.Get()) a->gameObject().SetActive(false);
 }
 
 void CarSkinItemUI::Setup(const CarSkinInfo& data) {
-    Data = data;
-    RefreshIcon();
-    SetSelect(Game::SkinManager().CurrentSkinId.Value() == Data.SkinId);
-    SetRandoming(false);
+  Data = data;
+  RefreshIcon();
+  SetSelect(Game::SkinManager().CurrentSkinId.Value() == Data.SkinId);
+  SetRandoming(false);
 }
 
 void CarSkinItemUI::RefreshIcon() {
-    eng::ui::Image* image = Icon.Get();
-    if (!image) return;
-    image->sprite = Data.IsUnlock ? MakeSprite(Data.GetIconprite(), image->rectTransform().sizeDelta) : UnlockSprite;
+  eng::ui::Image* image = Icon.Get();
+  if (!image) return;
+  image->sprite = Data.IsUnlock ? MakeSprite(Data.GetIconprite(), image->rectTransform().sizeDelta) : UnlockSprite;
 }
 
 void CarSkinItemUI::SetSelect(bool selected) { Show(BgSelect, selected); }
@@ -38,10 +38,10 @@ void CarSkinItemUI::SetSelect(bool selected) { Show(BgSelect, selected); }
 void CarSkinItemUI::SetRandoming(bool randoming) { Show(BgRandoming, randoming); }
 
 void CarSkinItemUI::PlayunlockAnim() {
-    eng::Animator* a = Anim.Get();
-    if (!a) return;
-    a->gameObject().SetActive(true);
-    a->Play(kUnlockState, 0.0f);
+  eng::Animator* a = Anim.Get();
+  if (!a) return;
+  a->gameObject().SetActive(true);
+  a->Play(kUnlockState, 0.0f);
 }
 
 void CarSkinItemUI::OnClick() { onClick.Invoke(*this); }

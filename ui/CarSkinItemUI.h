@@ -19,25 +19,25 @@ namespace GGame {
 
 class CarSkinItemUI : public eng::Behaviour {
 public:
-    static constexpr const char* kUnlockState = "Play";
+  static constexpr const char* kUnlockState = "Play";
 
-    eng::Ref<eng::ui::Image> Icon;
-    eng::ui::SpritePtr UnlockSprite;     ///< shown while the skin is locked
-    eng::Ref<eng::GameObject> BgSelect, BgRandoming;
-    CarSkinInfo Data;
-    Delegate<CarSkinItemUI&> onClick;
-    eng::Ref<eng::Animator> Anim;        ///< its object is shown only while the unlock plays
+  eng::Ref<eng::ui::Image> Icon;
+  eng::ui::SpritePtr UnlockSprite;  ///< shown while the skin is locked
+  eng::Ref<eng::GameObject> BgSelect, BgRandoming;
+  CarSkinInfo Data;
+  Delegate<CarSkinItemUI&> onClick;
+  eng::Ref<eng::Animator> Anim;  ///< its object is shown only while the unlock plays
 
-    void Start() override;
-    /// Shows `data`: its icon, selected when it is the manager's current skin, not randoming.
-    void Setup(const CarSkinInfo& data);
-    /// The record's icon when unlocked, UnlockSprite otherwise.
-    void RefreshIcon();
-    void SetSelect(bool selected);
-    void SetRandoming(bool randoming);
-    /// Shows the animator's object and plays the unlock from its start.
-    void PlayunlockAnim();
-    void OnClick();
+  void Start() override;
+  /// Shows `data`: its icon, selected when it is the manager's current skin, not randoming.
+  void Setup(const CarSkinInfo& data);
+  /// The record's icon when unlocked, UnlockSprite otherwise.
+  void RefreshIcon();
+  void SetSelect(bool selected);
+  void SetRandoming(bool randoming);
+  /// Shows the animator's object and plays the unlock from its start.
+  void PlayunlockAnim();
+  void OnClick();
 };
 
 }  // namespace GGame

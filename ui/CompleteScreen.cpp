@@ -8,29 +8,29 @@
 namespace GGame {
 
 void CompleteScreen::Start() {
-    if (LevelText) LevelText->text = fmt::format("LEVEL {}", AdFlow::Level());
+  if (LevelText) LevelText->text = fmt::format("LEVEL {}", AdFlow::Level());
 }
 
 void CompleteScreen::Dismiss() {
-    const int level = AdFlow::Level();
-    AdFlow::Interstitial(
-        level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
-        [self = eng::Ref<CompleteScreen>(this)] {
-            if (self) self->NextLevel();
-        });
+  const int level = AdFlow::Level();
+  AdFlow::Interstitial(
+      level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
+      [self = eng::Ref<CompleteScreen>(this)] {
+        if (self) self->NextLevel();
+      });
 }
 
 bool CompleteScreen::HandleAnimationEvent(std::string_view handler) {
-    if (handler != kAnimFinishEvent) return false;
-    OnAnimFinish();
-    return true;
+  if (handler != kAnimFinishEvent) return false;
+  OnAnimFinish();
+  return true;
 }
 
 void CompleteScreen::NextLevel() {
-    if (GamePlay* game = GamePlay::Instance()) {
-        game->ResetGame(false);
-        game->EnterGameState();
-    }
+  if (GamePlay* game = GamePlay::Instance()) {
+    game->ResetGame(false);
+    game->EnterGameState();
+  }
 }
 
 }  // namespace GGame

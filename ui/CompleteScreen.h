@@ -11,16 +11,16 @@ namespace GGame {
 
 class CompleteScreen : public UIScreen, public eng::AnimationEventReceiver {
 public:
-    /// The animation event that ends the pop-up's animation.
-    static constexpr const char* kAnimFinishEvent = "OnAnimFinish";
+  /// The animation event that ends the pop-up's animation.
+  static constexpr const char* kAnimFinishEvent = "OnAnimFinish";
 
-    eng::Ref<eng::ui::Text> LevelText;
+  eng::Ref<eng::ui::Text> LevelText;
 
-    void Start() override;
-    void OnAnimFinish() { Dismiss(); }
-    void Dismiss();
-    void NextLevel();
-    bool HandleAnimationEvent(std::string_view handler) override;
+  void Start() override;
+  void OnAnimFinish() { Dismiss(); }
+  void Dismiss();
+  void NextLevel();
+  bool HandleAnimationEvent(std::string_view handler) override;
 };
 
 }  // namespace GGame

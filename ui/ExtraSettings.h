@@ -10,23 +10,23 @@ namespace GGame {
 
 class ExtraSettings final : public eng::Behaviour {
 public:
-    static constexpr const char* kGoalButton = "goal";
-    static constexpr const char* kMusicButton = "music";
-    static constexpr const char* kEffectsButton = "effects";
+  static constexpr const char* kGoalButton = "goal";
+  static constexpr const char* kMusicButton = "music";
+  static constexpr const char* kEffectsButton = "effects";
 
-    eng::Ref<eng::ui::Image> GoalImage;
-    eng::ui::SpritePtr GoalOnSprite, GoalOffSprite;
-    eng::Ref<eng::ui::Text> MusicText, EffectsText;
+  eng::Ref<eng::ui::Image> GoalImage;
+  eng::ui::SpritePtr GoalOnSprite, GoalOffSprite;
+  eng::Ref<eng::ui::Text> MusicText, EffectsText;
 
-    void Awake() override;
-    void OnEnable() override { Show(); }
+  void Awake() override;
+  void OnEnable() override { Show(); }
 
-    void OnClickGoal();
-    void OnClickMusic();
-    void OnClickEffects();
+  void OnClickGoal();
+  void OnClickMusic();
+  void OnClickEffects();
 
 private:
-    void Show();
+  void Show();
 };
 
 }  // namespace GGame

@@ -8,20 +8,20 @@ namespace GGame {
 
 class FailScreen : public UISingletonScreen<FailScreen> {
 public:
-    eng::Ref<eng::GameObject> BtnNoThank;
-    bool CanRevive = true;
-    eng::Tween m_seq;
-    bool m_break = false;
+  eng::Ref<eng::GameObject> BtnNoThank;
+  bool CanRevive = true;
+  eng::Tween m_seq;
+  bool m_break = false;
 
-    void OnCountDownFinish();
-    void Restart(bool needAds);
-    void ShowNoThank();
-    void OnClickSkip();
-    void OnClickVideoRevive();
-    void OnClickNoThanks();
+  void OnCountDownFinish();
+  void Restart(bool needAds);
+  void ShowNoThank();
+  void OnClickSkip();
+  void OnClickVideoRevive();
+  void OnClickNoThanks();
 
 private:
-    void Break();
+  void Break();
 };
 
 }  // namespace GGame

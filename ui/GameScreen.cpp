@@ -17,86 +17,86 @@ constexpr int kResetAdFromLevel = 3;
 }  // namespace
 
 void GameScreen::Awake() {
-    eng::GameObject& root = gameObject();
-    BindButton(root, kResetButton, *this, &GameScreen::OnClickReset);
-    BindButton(root, kSettingsButton, *this, &GameScreen::OnClickSetting);
-    // The template's buttons are optional on the island HUD.
-    if (FindButtonBelow(root, kSkipButton)) BindButton(root, kSkipButton, *this, &GameScreen::OnClickSkip);
-    if (FindButtonBelow(root, kBackButton)) BindButton(root, kBackButton, *this, &GameScreen::OnClickBack);
-    if (FindButtonBelow(root, kShopButton)) BindButton(root, kShopButton, *this, &GameScreen::OnClickSkin);
+  eng::GameObject& root = gameObject();
+  BindButton(root, kResetButton, *this, &GameScreen::OnClickReset);
+  BindButton(root, kSettingsButton, *this, &GameScreen::OnClickSetting);
+  // The template's buttons are optional on the island HUD.
+  if (FindButtonBelow(root, kSkipButton)) BindButton(root, kSkipButton, *this, &GameScreen::OnClickSkip);
+  if (FindButtonBelow(root, kBackButton)) BindButton(root, kBackButton, *this, &GameScreen::OnClickBack);
+  if (FindButtonBelow(root, kShopButton)) BindButton(root, kShopButton, *this, &GameScreen::OnClickSkin);
 }
 
 void GameScreen::OnGameStart() {
-    if (IdleScreen) IdleScreen->SetActive(true);
-    if (BtnReset) BtnReset->gameObject().SetActive(true);
+  if (IdleScreen) IdleScreen->SetActive(true);
+  if (BtnReset) BtnReset->gameObject().SetActive(true);
 }
 
 void GameScreen::OnStartGame() {
-    if (IdleScreen) IdleScreen->SetActive(false);
+  if (IdleScreen) IdleScreen->SetActive(false);
 }
 
 void GameScreen::Hide() { gameObject().SetActive(false); }
 
 void GameScreen::OnClickSkin() {
-    if (UIManager* manager = UIManager::Instance()) manager->ShowShopScreen();
-    const ScreenLinks& links = ScreenLinks::Current();
-    CallLink(links.DE_Shop);
-    if (GamePlay* game = GamePlay::Instance()) CallLink(links.PE_ClickShop, game->CurrentLevel);
+  if (UIManager* manager = UIManager::Instance()) manager->ShowShopScreen();
+  const ScreenLinks& links = ScreenLinks::Current();
+  CallLink(links.DE_Shop);
+  if (GamePlay* game = GamePlay::Instance()) CallLink(links.PE_ClickShop, game->CurrentLevel);
 }
 
 void GameScreen::OnClickSetting() {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    if (UIManager* manager = UIManager::Instance()) manager->ShowSettingScreen();
+  CallLink(ScreenLinks::Current().PlayButtonSound);
+  if (UIManager* manager = UIManager::Instance()) manager->ShowSettingScreen();
 }
 
 void GameScreen::OnClickBack() {
-    if (GamePlay* game = GamePlay::Instance()) game->EnterHallState();
+  if (GamePlay* game = GamePlay::Instance()) game->EnterHallState();
 }
 
 void GameScreen::OnClickSkip() {
-    const ScreenLinks& links = ScreenLinks::Current();
-    CallLink(links.PlayButtonSound);
-    if (!links.ShowRewardedVideo) return;
-    links.ShowRewardedVideo(
-        [](bool ok, bool rewarded, Advertiser) {
-            GamePlay* game = GamePlay::Instance();
-            if (!game) return;
-            CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, game->CurrentLevel);
-            if (!ok || !rewarded) return;
-            game->ResetGame(false);
-            game->EnterGameState();
-        },
-        AdPlacement::SkipReward);
+  const ScreenLinks& links = ScreenLinks::Current();
+  CallLink(links.PlayButtonSound);
+  if (!links.ShowRewardedVideo) return;
+  links.ShowRewardedVideo(
+      [](bool ok, bool rewarded, Advertiser) {
+        GamePlay* game = GamePlay::Instance();
+        if (!game) return;
+        CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, game->CurrentLevel);
+        if (!ok || !rewarded) return;
+        game->ResetGame(false);
+        game->EnterGameState();
+      },
+      AdPlacement::SkipReward);
 }
 
 void GameScreen::OnClickReset() {
-    GamePlay* game = GamePlay::Instance();
-    if (!game || !game->IsPlaying()) return;
-    const ScreenLinks& links = ScreenLinks::Current();
-    CallLink(links.PlayButtonSound);
-    spdlog::info(kResetLog);
-    const int level = game->CurrentLevel;
-    ShowResetInterstitial(level);
-    CallLink(links.PE_ResetClick, level);
-    CallLink(links.PE_CompleteReplaypageTimes, level);
-    game->ResetCount += 1;
-    game->Restart();
-    OnGameStart();
-    PlayFromStart(BtnReset.Get(), kClickState);
+  GamePlay* game = GamePlay::Instance();
+  if (!game || !game->IsPlaying()) return;
+  const ScreenLinks& links = ScreenLinks::Current();
+  CallLink(links.PlayButtonSound);
+  spdlog::info(kResetLog);
+  const int level = game->CurrentLevel;
+  ShowResetInterstitial(level);
+  CallLink(links.PE_ResetClick, level);
+  CallLink(links.PE_CompleteReplaypageTimes, level);
+  game->ResetCount += 1;
+  game->Restart();
+  OnGameStart();
+  PlayFromStart(BtnReset.Get(), kClickState);
 }
 
 void GameScreen::ShowResetInterstitial(int level) {
-    const ScreenLinks& links = ScreenLinks::Current();
-    if (level <= kResetAdFromLevel || !links.CanPlayInterstitial || !links.ShowInterstitial) return;
-    if (!links.CanPlayInterstitial(level)) return;
-    // The reset goes on at once; the callback only tells the pacing gate that an ad played.
-    links.ShowInterstitial([level](bool ok, bool, Advertiser) {
-        if (ok) CallLink(ScreenLinks::Current().PlayedInterstitialAds, level);
-    });
+  const ScreenLinks& links = ScreenLinks::Current();
+  if (level <= kResetAdFromLevel || !links.CanPlayInterstitial || !links.ShowInterstitial) return;
+  if (!links.CanPlayInterstitial(level)) return;
+  // The reset goes on at once; the callback only tells the pacing gate that an ad played.
+  links.ShowInterstitial([level](bool ok, bool, Advertiser) {
+    if (ok) CallLink(ScreenLinks::Current().PlayedInterstitialAds, level);
+  });
 }
 
 void GameScreen::OnCountDownFinished() {
-    if (GamePlay* game = GamePlay::Instance()) game->GameSuccess();
+  if (GamePlay* game = GamePlay::Instance()) game->GameSuccess();
 }
 
 }  // namespace GGame

@@ -7,8 +7,8 @@ namespace GGame {
 
 class HirePanel : public UIScreen {
 public:
-    /// Puts the current island's currency icon on the panel.
-    virtual void ChangeImg() = 0;
+  /// Puts the current island's currency icon on the panel.
+  virtual void ChangeImg() = 0;
 };
 
 }  // namespace GGame

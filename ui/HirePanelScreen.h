@@ -18,24 +18,24 @@ class Text;
 namespace GGame {
 
 struct HirePanelRow {
-    eng::ui::Image* background = nullptr;
-    eng::ui::Button* buy = nullptr;
-    eng::GameObject* priceGroup = nullptr;
-    eng::ui::Image* currency = nullptr;
-    eng::ui::Text* price = nullptr;
-    eng::GameObject* maxBackground = nullptr;
-    eng::GameObject* maxLabel = nullptr;
+  eng::ui::Image* background = nullptr;
+  eng::ui::Button* buy = nullptr;
+  eng::GameObject* priceGroup = nullptr;
+  eng::ui::Image* currency = nullptr;
+  eng::ui::Text* price = nullptr;
+  eng::GameObject* maxBackground = nullptr;
+  eng::GameObject* maxLabel = nullptr;
 };
 
 struct HirePanelScreen {
-    static constexpr const char* kRecruitButton = "recruit";
-    static constexpr const char* kGuardButton = "guard";
-    static constexpr const char* kCloseButton = "close";
-    static constexpr const char* kMaxText = "MAX";
+  static constexpr const char* kRecruitButton = "recruit";
+  static constexpr const char* kGuardButton = "guard";
+  static constexpr const char* kCloseButton = "close";
+  static constexpr const char* kMaxText = "MAX";
 
-    HirePanelRow recruiter;
-    HirePanelRow guard;
-    eng::ui::Button* close = nullptr;
+  HirePanelRow recruiter;
+  HirePanelRow guard;
+  eng::ui::Button* close = nullptr;
 };
 
 /// Builds the card and both rows under `slot` (the panel's own object, normally hidden).

@@ -9,23 +9,23 @@ namespace GGame {
 template <class T>
 class InstanceSlot {
 public:
-    T* Get() const {
-        if (!eng::Engine::HasCurrent() || m_engine != &eng::Engine::Current()) return nullptr;
-        T* live = dynamic_cast<T*>(m_ref.Get());
-        return live && !live->IsDestroying() ? live : nullptr;
-    }
-    void Set(T* instance) {
-        m_ref = static_cast<eng::Object*>(instance);
-        m_engine = &eng::Engine::Current();
-    }
-    /// Forgets the instance if it is `instance`.
-    void ClearIf(const T* instance) {
-        if (dynamic_cast<T*>(m_ref.Get()) == instance) m_ref = nullptr;
-    }
+  T* Get() const {
+    if (!eng::Engine::HasCurrent() || m_engine != &eng::Engine::Current()) return nullptr;
+    T* live = dynamic_cast<T*>(m_ref.Get());
+    return live && !live->IsDestroying() ? live : nullptr;
+  }
+  void Set(T* instance) {
+    m_ref = static_cast<eng::Object*>(instance);
+    m_engine = &eng::Engine::Current();
+  }
+  /// Forgets the instance if it is `instance`.
+  void ClearIf(const T* instance) {
+    if (dynamic_cast<T*>(m_ref.Get()) == instance) m_ref = nullptr;
+  }
 
 private:
-    eng::Ref<eng::Object> m_ref;
-    const eng::Engine* m_engine = nullptr;
+  eng::Ref<eng::Object> m_ref;
+  const eng::Engine* m_engine = nullptr;
 };
 
 }  // namespace GGame

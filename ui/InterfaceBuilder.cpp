@@ -12,24 +12,24 @@
 #include "engine/ui/Image.h"
 #include "game/core/User.h"
 #include "game/meta/ShopAssets.h"
+#include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
 #include "ui/LevelItem.h"
-#include "ui/ExtraSettings.h"
 #include "ui/MainScreen.h"
 #include "ui/NextGoal.h"
-#include "ui/PopupParts.h"
 #include "ui/NoMoneyHint.h"
+#include "ui/PopupParts.h"
 #include "ui/PopupScreenBuilder.h"
 #include "ui/SettingScreen.h"
 #include "ui/ShopScreenBuilder.h"
 #include "ui/SpriteArt.h"
 #include "ui/TouchPad.h"
-#include "ui/WelcomeBack.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
 #include "ui/UIRectLayout.h"
 #include "ui/UnsavedNotice.h"
+#include "ui/WelcomeBack.h"
 
 namespace GGame {
 
@@ -41,330 +41,348 @@ using eng::ui::TextAnchor;
 constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 
 std::shared_ptr<const eng::AnimatorController> ResetButtonController() {
-    auto controller = std::make_shared<eng::AnimatorController>();
-    controller->name = "ResetButton";
-    controller->states = {AnimState("Idle", 1.0f, true), AnimState(GameScreen::kClickState, 0.3f)};
-    eng::AnimatorTransition back;
-    back.from = GameScreen::kClickState;
-    back.to = "Idle";
-    back.exitTime = 1.0f;
-    controller->transitions = {back};
-    return controller;
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->name = "ResetButton";
+  controller->states = {AnimState("Idle", 1.0f, true), AnimState(GameScreen::kClickState, 0.3f)};
+  eng::AnimatorTransition back;
+  back.from = GameScreen::kClickState;
+  back.to = "Idle";
+  back.exitTime = 1.0f;
+  controller->transitions = {back};
+  return controller;
 }
 
 std::shared_ptr<const eng::AnimatorController> SwitchController() {
-    auto controller = std::make_shared<eng::AnimatorController>();
-    controller->name = "Switch";
-    controller->states = {AnimState(SettingScreen::kOnState, 0.25f), AnimState(SettingScreen::kOffState, 0.25f)};
-    return controller;
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->name = "Switch";
+  controller->states = {AnimState(SettingScreen::kOnState, 0.25f), AnimState(SettingScreen::kOffState, 0.25f)};
+  return controller;
 }
 
 /// A round button in a top corner; `row` counts buttons down from the corner.
 eng::ui::Button& CornerButton(Transform& parent, const char* name, glm::vec2 corner, const std::string& icon,
                               const UITheme& theme, int row = 0) {
-    const auto& s = theme.sizes;
-    const glm::vec2 inset{corner.x == 0 ? s.margin : -s.margin, -s.safeTop - row * (s.iconButton + s.margin)};
-    return MakeButton(parent, name, Place::At(corner, inset, glm::vec2(s.iconButton)), theme.colors.button,
-                      theme.sprites.roundButton, icon, theme.colors.buttonIcon);
+  const auto& s = theme.sizes;
+  const glm::vec2 inset{corner.x == 0 ? s.margin : -s.margin, -s.safeTop - row * (s.iconButton + s.margin)};
+  return MakeButton(parent, name, Place::At(corner, inset, glm::vec2(s.iconButton)), theme.colors.button,
+                    theme.sprites.roundButton, icon, theme.colors.buttonIcon);
 }
 
 constexpr float kCounterOpacity = 0.85f;
 
 GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    // Nearly opaque: a need label in the world behind would otherwise read as a digit of the balance.
-    const glm::vec4 back{glm::vec3(theme.colors.pill), std::max(theme.colors.pill.a, kCounterOpacity)};
-    eng::ui::Image& pill = MakeImage(parent, "CoinUI", Place::At(kTop, {0, -s.safeTop}, {s.coinPillWidth, s.coinPillHeight}),
-                                     back, theme.sprites.pill);
-    pill.raycastTarget = false;
-    const float icon = s.coinPillHeight * 0.8f;
-    MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {s.coinPillHeight * 0.1f, 0}, glm::vec2(icon)),
-              theme.colors.coin, theme.sprites.coinIcon).raycastTarget = false;
-    MakeLabel(pill.transform(), "Text", {{0, 0}, {1, 1}, kCentre, {icon * 0.5f, 0}, {-icon, 0}}, "0", s.coinFont,
-              theme.colors.text);
-    return pill.gameObject();
+  const auto& s = theme.sizes;
+  // Nearly opaque: a need label in the world behind would otherwise read as a digit of the balance.
+  const glm::vec4 back{glm::vec3(theme.colors.pill), std::max(theme.colors.pill.a, kCounterOpacity)};
+  eng::ui::Image& pill =
+      MakeImage(parent, "CoinUI", Place::At(kTop, {0, -s.safeTop}, {s.coinPillWidth, s.coinPillHeight}), back,
+                theme.sprites.pill);
+  pill.raycastTarget = false;
+  const float icon = s.coinPillHeight * 0.8f;
+  MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {s.coinPillHeight * 0.1f, 0}, glm::vec2(icon)),
+            theme.colors.coin, theme.sprites.coinIcon)
+      .raycastTarget = false;
+  MakeLabel(pill.transform(), "Text", {{0, 0}, {1, 1}, kCentre, {icon * 0.5f, 0}, {-icon, 0}}, "0", s.coinFont,
+            theme.colors.text);
+  return pill.gameObject();
 }
 
 /// The next goal's edge arrow with the need below it; NextGoal places and shows it.
 void BuildNextGoal(GameObject& hud, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    eng::ui::Image& arrow = MakeImage(hud.transform(), "NextGoalArrow", Place::At({0, 0}, {0, 0}, glm::vec2(150)),
-                                      glm::vec4(1.0f));
-    arrow.raycastTarget = false;
-    eng::ui::Image& pill = MakeImage(arrow.transform(), "Need", Place::At(kCentre, {0, -120}, {230, 84}),
-                                     theme.colors.backdrop, theme.sprites.pill);
-    pill.raycastTarget = false;
-    eng::ui::Image& icon = MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {50, 0}, glm::vec2(64)),
-                                     theme.colors.text);
-    icon.raycastTarget = false;
-    eng::ui::Text& need = MakeLabel(pill.transform(), "Text", {{0.35f, 0}, {1, 1}, kCentre, {0, 0}, {0, 0}}, "",
-                                    s.coinFont, theme.colors.text);
-    need.raycastTarget = false;
-    arrow.gameObject().SetActive(false);
-    auto* goal = hud.AddComponent<NextGoal>();
-    goal->arrow = &arrow.rectTransform();
-    goal->arrowImage = &arrow;
-    goal->needIcon = &icon;
-    goal->needText = &need;
+  const auto& s = theme.sizes;
+  eng::ui::Image& arrow =
+      MakeImage(hud.transform(), "NextGoalArrow", Place::At({0, 0}, {0, 0}, glm::vec2(150)), glm::vec4(1.0f));
+  arrow.raycastTarget = false;
+  eng::ui::Image& pill = MakeImage(arrow.transform(), "Need", Place::At(kCentre, {0, -120}, {230, 84}),
+                                   theme.colors.backdrop, theme.sprites.pill);
+  pill.raycastTarget = false;
+  eng::ui::Image& icon =
+      MakeImage(pill.transform(), "Icon", Place::At({0, 0.5f}, {50, 0}, glm::vec2(64)), theme.colors.text);
+  icon.raycastTarget = false;
+  eng::ui::Text& need = MakeLabel(pill.transform(), "Text", {{0.35f, 0}, {1, 1}, kCentre, {0, 0}, {0, 0}}, "",
+                                  s.coinFont, theme.colors.text);
+  need.raycastTarget = false;
+  arrow.gameObject().SetActive(false);
+  auto* goal = hud.AddComponent<NextGoal>();
+  goal->arrow = &arrow.rectTransform();
+  goal->arrowImage = &arrow;
+  goal->needIcon = &icon;
+  goal->needText = &need;
 }
 
 GameScreen& BuildHud(Transform& root, const UITheme& theme) {
-    GameScreen* hud = nullptr;
-    BuildInactive(root, "GameScreen", Place::Stretch(), [&](GameObject& object) {
-        // The island view group holds what the template's start hook hides; the reset button and the coin
-        // counter stay beside it.
-        GameObject& idle = MakeElement(object.transform(), "IdleScreen", Place::Stretch());
-        GameObject& coins = BuildCoinCounter(object.transform(), theme);
-        eng::ui::Button& reset = CornerButton(object.transform(), GameScreen::kResetButton, kTopLeft,
-                                              theme.sprites.resetIcon, theme);
-        eng::Animator& resetAnim = AddAnimator(reset.gameObject(), ResetButtonController());
-        CornerButton(idle.transform(), GameScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme)
-            .gameObject()
-            .AddComponent<UIRectLayout>();
-        CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1);
-        CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1);
-        BuildNextGoal(object, theme);
-        hud = object.AddComponent<GameScreen>();
-        hud->IdleScreen = &idle;
-        hud->BtnReset = &resetAnim;
-        hud->CoinUI = &coins;
-    });
-    return *hud;
+  GameScreen* hud = nullptr;
+  BuildInactive(root, "GameScreen", Place::Stretch(), [&](GameObject& object) {
+    // The island view group holds what the template's start hook hides; the reset button and the coin
+    // counter stay beside it.
+    GameObject& idle = MakeElement(object.transform(), "IdleScreen", Place::Stretch());
+    GameObject& coins = BuildCoinCounter(object.transform(), theme);
+    eng::ui::Button& reset =
+        CornerButton(object.transform(), GameScreen::kResetButton, kTopLeft, theme.sprites.resetIcon, theme);
+    eng::Animator& resetAnim = AddAnimator(reset.gameObject(), ResetButtonController());
+    CornerButton(idle.transform(), GameScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme)
+        .gameObject()
+        .AddComponent<UIRectLayout>();
+    CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1);
+    CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1);
+    BuildNextGoal(object, theme);
+    hud = object.AddComponent<GameScreen>();
+    hud->IdleScreen = &idle;
+    hud->BtnReset = &resetAnim;
+    hud->CoinUI = &coins;
+  });
+  return *hud;
 }
 
 void BuildLevelItem(Transform& list, int level, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    const float y = -(level - 1) * (s.levelItem + s.margin);
-    eng::ui::Button& button = MakeButton(list, "level" + std::to_string(level),
-                                         Place::At(kTop, {0, y}, {s.popupWidth, s.levelItem}), theme.colors.panel,
-                                         theme.sprites.panel);
-    GameObject& entry = button.gameObject();
-    Transform& t = entry.transform();
-    MakeLabel(t, "Caption", {{0, 0}, {0.6f, 1}, kCentre, {0, 0}, {0, 0}}, "Island", s.bodyFont, theme.colors.textDim);
-    eng::ui::Text& number = MakeLabel(t, "LevelText", {{0.4f, 0}, {0.7f, 1}, kCentre, {0, 0}, {0, 0}}, "",
-                                      s.titleFont, theme.colors.text);
-    const Place status = Place::At({0.85f, 0.5f}, {0, 0}, glm::vec2(s.iconButton * 0.7f));
-    GameObject& unlocked = MakeImage(t, "UnlockStatus", status, theme.colors.switchOn, theme.sprites.checkIcon).gameObject();
-    GameObject& current = MakeImage(t, "NewStatus", status, theme.colors.coin, theme.sprites.newIcon).gameObject();
-    GameObject& locked = MakeImage(t, "LockStatus", status, theme.colors.textDim, theme.sprites.lockIcon).gameObject();
-    auto& item = *entry.AddComponent<LevelItem>();
-    item.LevelTextColorUnlock = theme.colors.levelUnlock;
-    item.LevelTextColorLock = theme.colors.levelLock;
-    item.LevelText = &number;
-    item.UnlockStatus = &unlocked;
-    item.NewStatus = &current;
-    item.LockStatus = &locked;
-    item.Reset(level);
+  const auto& s = theme.sizes;
+  const float y = -(level - 1) * (s.levelItem + s.margin);
+  eng::ui::Button& button =
+      MakeButton(list, "level" + std::to_string(level), Place::At(kTop, {0, y}, {s.popupWidth, s.levelItem}),
+                 theme.colors.panel, theme.sprites.panel);
+  GameObject& entry = button.gameObject();
+  Transform& t = entry.transform();
+  MakeLabel(t, "Caption", {{0, 0}, {0.6f, 1}, kCentre, {0, 0}, {0, 0}}, "Island", s.bodyFont, theme.colors.textDim);
+  eng::ui::Text& number =
+      MakeLabel(t, "LevelText", {{0.4f, 0}, {0.7f, 1}, kCentre, {0, 0}, {0, 0}}, "", s.titleFont, theme.colors.text);
+  const Place status = Place::At({0.85f, 0.5f}, {0, 0}, glm::vec2(s.iconButton * 0.7f));
+  GameObject& unlocked =
+      MakeImage(t, "UnlockStatus", status, theme.colors.switchOn, theme.sprites.checkIcon).gameObject();
+  GameObject& current = MakeImage(t, "NewStatus", status, theme.colors.coin, theme.sprites.newIcon).gameObject();
+  GameObject& locked = MakeImage(t, "LockStatus", status, theme.colors.textDim, theme.sprites.lockIcon).gameObject();
+  auto& item = *entry.AddComponent<LevelItem>();
+  item.LevelTextColorUnlock = theme.colors.levelUnlock;
+  item.LevelTextColorLock = theme.colors.levelLock;
+  item.LevelText = &number;
+  item.UnlockStatus = &unlocked;
+  item.NewStatus = &current;
+  item.LockStatus = &locked;
+  item.Reset(level);
 }
 
 MainScreen& BuildHall(Transform& root, const UITheme& theme) {
-    MainScreen* hall = nullptr;
-    GameObject& object = BuildInactive(root, "MainScreen", Place::Stretch(), [&](GameObject& screen) {
-        Transform& t = screen.transform();
-        MakeImage(t, "Background", Place::Stretch(), theme.colors.cover);
-        MakeLabel(t, "Title", Place::At(kTop, {0, -theme.sizes.safeTop * 2}, {1000, 160}), theme.texts.hallTitle,
-                  theme.sizes.titleFont * 1.3f, theme.colors.text);
-        Transform& list = MakeElement(t, "Levels", Place::At(kTop, {0, -theme.sizes.safeTop * 5}, {theme.sizes.popupWidth, 1100})).transform();
-        for (int level = 1; level <= User::kIslandCount; ++level) BuildLevelItem(list, level, theme);
-        CornerButton(t, MainScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
-        CornerButton(t, MainScreen::kCloseButton, kTopLeft, theme.sprites.closeIcon, theme)
-            .gameObject().AddComponent<eng::ui::BackTarget>();
-        hall = screen.AddComponent<MainScreen>();
-    });
-    object.SetActive(false);  // the island game starts in the playing state
-    return *hall;
+  MainScreen* hall = nullptr;
+  GameObject& object = BuildInactive(root, "MainScreen", Place::Stretch(), [&](GameObject& screen) {
+    Transform& t = screen.transform();
+    MakeImage(t, "Background", Place::Stretch(), theme.colors.cover);
+    MakeLabel(t, "Title", Place::At(kTop, {0, -theme.sizes.safeTop * 2}, {1000, 160}), theme.texts.hallTitle,
+              theme.sizes.titleFont * 1.3f, theme.colors.text);
+    Transform& list =
+        MakeElement(t, "Levels", Place::At(kTop, {0, -theme.sizes.safeTop * 5}, {theme.sizes.popupWidth, 1100}))
+            .transform();
+    for (int level = 1; level <= User::kIslandCount; ++level) BuildLevelItem(list, level, theme);
+    CornerButton(t, MainScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
+    CornerButton(t, MainScreen::kCloseButton, kTopLeft, theme.sprites.closeIcon, theme)
+        .gameObject()
+        .AddComponent<eng::ui::BackTarget>();
+    hall = screen.AddComponent<MainScreen>();
+  });
+  object.SetActive(false);  // the island game starts in the playing state
+  return *hall;
 }
 
 /// A passing hint above the hiring spot (no money, no free place); hidden until shown.
 GameObject& BuildHint(Transform& root, const char* name, const std::string& text, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    eng::ui::Image& pill = MakeImage(root, name, Place::At(kBottom, {0, 620}, {760, s.coinPillHeight}),
-                                     theme.colors.warning, theme.sprites.pill);
-    pill.raycastTarget = false;
-    MakeLabel(pill.transform(), "Text", Place::Stretch(), text, s.hintFont, theme.colors.text);
-    pill.gameObject().AddComponent<NoMoneyHint>();
-    pill.gameObject().SetActive(false);
-    return pill.gameObject();
+  const auto& s = theme.sizes;
+  eng::ui::Image& pill = MakeImage(root, name, Place::At(kBottom, {0, 620}, {760, s.coinPillHeight}),
+                                   theme.colors.warning, theme.sprites.pill);
+  pill.raycastTarget = false;
+  MakeLabel(pill.transform(), "Text", Place::Stretch(), text, s.hintFont, theme.colors.text);
+  pill.gameObject().AddComponent<NoMoneyHint>();
+  pill.gameObject().SetActive(false);
+  return pill.gameObject();
 }
 
 void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    GameObject& watch = MakeElement(root, "UnsavedNotice", Place::Stretch());
-    const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin}, {1000, s.coinPillHeight * 1.6f});
-    eng::ui::Image& pill = MakeImage(watch.transform(), "Message", below, theme.colors.warning, theme.sprites.pill);
-    pill.raycastTarget = false;
-    MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.unsaved, s.hintFont * 0.7f, theme.colors.text);
-    pill.gameObject().SetActive(false);
-    watch.AddComponent<UnsavedNotice>()->message = &pill.gameObject();
+  const auto& s = theme.sizes;
+  GameObject& watch = MakeElement(root, "UnsavedNotice", Place::Stretch());
+  const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin}, {1000, s.coinPillHeight * 1.6f});
+  eng::ui::Image& pill = MakeImage(watch.transform(), "Message", below, theme.colors.warning, theme.sprites.pill);
+  pill.raycastTarget = false;
+  MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.unsaved, s.hintFont * 0.7f, theme.colors.text);
+  pill.gameObject().SetActive(false);
+  watch.AddComponent<UnsavedNotice>()->message = &pill.gameObject();
 }
 
 GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {
-    eng::ui::Image& cover = MakeImage(root, "LoadingScreen", Place::Stretch(), theme.colors.cover);
-    MakeLabel(cover.transform(), "Title", Place::At(kCentre, {0, 120}, {1000, 180}), theme.texts.hallTitle,
-              theme.sizes.titleFont * 1.3f, theme.colors.text);
-    MakeLabel(cover.transform(), "Text", Place::At(kCentre, {0, -80}, {1000, 100}), theme.texts.loading,
-              theme.sizes.bodyFont, theme.colors.textDim);
-    return cover.gameObject();
+  eng::ui::Image& cover = MakeImage(root, "LoadingScreen", Place::Stretch(), theme.colors.cover);
+  MakeLabel(cover.transform(), "Title", Place::At(kCentre, {0, 120}, {1000, 180}), theme.texts.hallTitle,
+            theme.sizes.titleFont * 1.3f, theme.colors.text);
+  MakeLabel(cover.transform(), "Text", Place::At(kCentre, {0, -80}, {1000, 100}), theme.texts.loading,
+            theme.sizes.bodyFont, theme.colors.textDim);
+  return cover.gameObject();
 }
 
 GameObject& BuildHiddenSlot(Transform& root, const char* name) {
-    GameObject& slot = MakeElement(root, name, Place::Stretch());
-    slot.SetActive(false);
-    return slot;
+  GameObject& slot = MakeElement(root, name, Place::Stretch());
+  slot.SetActive(false);
+  return slot;
 }
 
 /// One row of the settings panel: a caption and a switch button that carries its animator.
 eng::ui::Button& BuildSwitchRow(Transform& panel, const char* button, const std::string& caption, float y,
                                 const UITheme& theme) {
-    const auto& s = theme.sizes;
-    Transform& row = MakeElement(panel, std::string(button) + "Row", Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight})).transform();
-    MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
-              TextAnchor::MiddleLeft);
-    eng::ui::Button& toggle = MakeButton(row, button, Place::At({1, 0.5f}, {0, 0}, {s.switchWidth, s.switchHeight}),
-                                         theme.colors.buttonIcon, theme.sprites.switchOn);
-    AddAnimator(toggle.gameObject(), SwitchController());
-    return toggle;
+  const auto& s = theme.sizes;
+  Transform& row = MakeElement(panel, std::string(button) + "Row",
+                               Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight}))
+                       .transform();
+  MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
+            TextAnchor::MiddleLeft);
+  eng::ui::Button& toggle = MakeButton(row, button, Place::At({1, 0.5f}, {0, 0}, {s.switchWidth, s.switchHeight}),
+                                       theme.colors.buttonIcon, theme.sprites.switchOn);
+  AddAnimator(toggle.gameObject(), SwitchController());
+  return toggle;
 }
 /// A row with a caption and a button that shows a value (a volume), stepped by pressing it.
 eng::ui::Text& BuildStepRow(Transform& panel, const char* button, const std::string& caption, float y,
                             const UITheme& theme) {
-    const auto& s = theme.sizes;
-    Transform& row = MakeElement(panel, std::string(button) + "Row", Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight})).transform();
-    MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
-              TextAnchor::MiddleLeft);
-    eng::ui::Button& step = MakeButton(row, button, Place::At({1, 0.5f}, {-s.switchWidth * 0.1f, 0}, {s.switchWidth * 1.2f, s.switchHeight}),
-                                       theme.colors.button, theme.sprites.pill);
-    eng::ui::Text& value = MakeLabel(step.transform(), "Value", Place::Stretch(), "", s.bodyFont, theme.colors.buttonIcon);
-    value.raycastTarget = false;
-    return value;
+  const auto& s = theme.sizes;
+  Transform& row = MakeElement(panel, std::string(button) + "Row",
+                               Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight}))
+                       .transform();
+  MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
+            TextAnchor::MiddleLeft);
+  eng::ui::Button& step =
+      MakeButton(row, button, Place::At({1, 0.5f}, {-s.switchWidth * 0.1f, 0}, {s.switchWidth * 1.2f, s.switchHeight}),
+                 theme.colors.button, theme.sprites.pill);
+  eng::ui::Text& value =
+      MakeLabel(step.transform(), "Value", Place::Stretch(), "", s.bodyFont, theme.colors.buttonIcon);
+  value.raycastTarget = false;
+  return value;
 }
 
 /// The rows ExtraSettings serves, below sound and vibration.
 void BuildExtraSettings(GameObject& screen, Transform& panel, float firstY, float spacing, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    eng::ui::Button& goal = BuildSwitchRow(panel, ExtraSettings::kGoalButton, theme.texts.nextGoal, firstY, theme);
-    eng::ui::Text& music = BuildStepRow(panel, ExtraSettings::kMusicButton, theme.texts.music, firstY - spacing, theme);
-    eng::ui::Text& effects = BuildStepRow(panel, ExtraSettings::kEffectsButton, theme.texts.effects, firstY - 2 * spacing, theme);
-    auto& extra = *screen.AddComponent<ExtraSettings>();
-    extra.GoalImage = goal.gameObject().GetComponent<eng::ui::Image>();
-    const glm::vec2 switchSize{s.switchWidth, s.switchHeight};
-    const SwitchColors colors{theme.colors.switchOn, theme.colors.switchOff};
-    extra.GoalOnSprite = MakeSprite(theme.sprites.switchOn, switchSize, colors);
-    extra.GoalOffSprite = MakeSprite(theme.sprites.switchOff, switchSize, colors);
-    extra.MusicText = &music;
-    extra.EffectsText = &effects;
+  const auto& s = theme.sizes;
+  eng::ui::Button& goal = BuildSwitchRow(panel, ExtraSettings::kGoalButton, theme.texts.nextGoal, firstY, theme);
+  eng::ui::Text& music = BuildStepRow(panel, ExtraSettings::kMusicButton, theme.texts.music, firstY - spacing, theme);
+  eng::ui::Text& effects =
+      BuildStepRow(panel, ExtraSettings::kEffectsButton, theme.texts.effects, firstY - 2 * spacing, theme);
+  auto& extra = *screen.AddComponent<ExtraSettings>();
+  extra.GoalImage = goal.gameObject().GetComponent<eng::ui::Image>();
+  const glm::vec2 switchSize{s.switchWidth, s.switchHeight};
+  const SwitchColors colors{theme.colors.switchOn, theme.colors.switchOff};
+  extra.GoalOnSprite = MakeSprite(theme.sprites.switchOn, switchSize, colors);
+  extra.GoalOffSprite = MakeSprite(theme.sprites.switchOff, switchSize, colors);
+  extra.MusicText = &music;
+  extra.EffectsText = &effects;
 }
 }  // namespace
 
 GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    return BuildInactive(parent, "SettingScreen", Place::Stretch(), [&](GameObject& object) {
-        Transform& t = object.transform();
-        AddBackdrop(t, theme);
-        // Five rows: the panel grows by the three below sound and vibration.
-        const float spacing = s.rowHeight * 1.2f;
-        Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight + 3 * spacing});
-        MakeLabel(panel, "Title", Place::At(kTop, {0, -s.margin}, {s.popupWidth, 120}), theme.texts.settingsTitle,
-                  s.titleFont, theme.colors.text);
-        MakeImage(panel, "Accent", Place::At(kTop, {0, -s.margin - 130}, {140, 12}), theme.colors.panelEdge,
-                  theme.sprites.pill).raycastTarget = false;
-        const float top = 2 * spacing - s.rowHeight * 0.3f;  // below the title
-        eng::ui::Button& sound = BuildSwitchRow(panel, SettingScreen::kSoundButton, theme.texts.sound, top, theme);
-        eng::ui::Button& vibrate = BuildSwitchRow(panel, SettingScreen::kVibratorButton, theme.texts.vibration,
-                                                  top - spacing, theme);
-        BuildExtraSettings(object, panel, top - 2 * spacing, spacing, theme);
-        MakeButton(panel, SettingScreen::kCloseButton, Place::At(kTopRight, {s.margin, s.margin}, glm::vec2(s.iconButton * 0.8f)),
-                   theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon)
-            .gameObject().AddComponent<eng::ui::BackTarget>();
-        auto& screen = *object.AddComponent<SettingScreen>();
-        screen.SoundAnim = sound.gameObject().GetComponent<eng::Animator>();
-        screen.VibratorAnim = vibrate.gameObject().GetComponent<eng::Animator>();
-        screen.SoundImage = sound.gameObject().GetComponent<eng::ui::Image>();
-        screen.VibratorImage = vibrate.gameObject().GetComponent<eng::ui::Image>();
-        const glm::vec2 switchSize{s.switchWidth, s.switchHeight};
-        const SwitchColors colors{theme.colors.switchOn, theme.colors.switchOff};
-        screen.SoundOnSprite = screen.VibratorOnSprite = MakeSprite(theme.sprites.switchOn, switchSize, colors);
-        screen.SoundOffSprite = screen.VibratorOffSprite = MakeSprite(theme.sprites.switchOff, switchSize, colors);
-    });
+  const auto& s = theme.sizes;
+  return BuildInactive(parent, "SettingScreen", Place::Stretch(), [&](GameObject& object) {
+    Transform& t = object.transform();
+    AddBackdrop(t, theme);
+    // Five rows: the panel grows by the three below sound and vibration.
+    const float spacing = s.rowHeight * 1.2f;
+    Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight + 3 * spacing});
+    MakeLabel(panel, "Title", Place::At(kTop, {0, -s.margin}, {s.popupWidth, 120}), theme.texts.settingsTitle,
+              s.titleFont, theme.colors.text);
+    MakeImage(panel, "Accent", Place::At(kTop, {0, -s.margin - 130}, {140, 12}), theme.colors.panelEdge,
+              theme.sprites.pill)
+        .raycastTarget = false;
+    const float top = 2 * spacing - s.rowHeight * 0.3f;  // below the title
+    eng::ui::Button& sound = BuildSwitchRow(panel, SettingScreen::kSoundButton, theme.texts.sound, top, theme);
+    eng::ui::Button& vibrate =
+        BuildSwitchRow(panel, SettingScreen::kVibratorButton, theme.texts.vibration, top - spacing, theme);
+    BuildExtraSettings(object, panel, top - 2 * spacing, spacing, theme);
+    MakeButton(panel, SettingScreen::kCloseButton,
+               Place::At(kTopRight, {s.margin, s.margin}, glm::vec2(s.iconButton * 0.8f)), theme.colors.button,
+               theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon)
+        .gameObject()
+        .AddComponent<eng::ui::BackTarget>();
+    auto& screen = *object.AddComponent<SettingScreen>();
+    screen.SoundAnim = sound.gameObject().GetComponent<eng::Animator>();
+    screen.VibratorAnim = vibrate.gameObject().GetComponent<eng::Animator>();
+    screen.SoundImage = sound.gameObject().GetComponent<eng::ui::Image>();
+    screen.VibratorImage = vibrate.gameObject().GetComponent<eng::ui::Image>();
+    const glm::vec2 switchSize{s.switchWidth, s.switchHeight};
+    const SwitchColors colors{theme.colors.switchOn, theme.colors.switchOff};
+    screen.SoundOnSprite = screen.VibratorOnSprite = MakeSprite(theme.sprites.switchOn, switchSize, colors);
+    screen.SoundOffSprite = screen.VibratorOffSprite = MakeSprite(theme.sprites.switchOff, switchSize, colors);
+  });
 }
 
 /// The welcome-back pop-up, above the spawned pop-ups and below the settings; WelcomeBack shows it.
 void BuildWelcomeBack(Transform& root, const UITheme& theme) {
-    const auto& s = theme.sizes;
-    GameObject& holder = MakeElement(root, "WelcomeBack", Place::Stretch());
-    holder.SetActive(false);
-    GameObject& popup = MakeElement(holder.transform(), "WelcomeBackPopup", Place::Stretch());
-    AddBackdrop(popup.transform(), theme);
-    Transform& panel = AddPanel(popup.transform(), theme, {s.popupWidth, s.popupHeight});
-    AddTitle(panel, theme.texts.welcomeBack, theme);
-    MakeImage(panel, "CoinIcon", Place::At(kCentre, {-170, 150}, glm::vec2(110)), theme.colors.coin, theme.sprites.coinIcon)
-        .raycastTarget = false;
-    eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kCentre, {60, 150}, {400, 130}), "", s.titleFont * 1.2f,
-                                     theme.colors.coin);
-    MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine, s.bodyFont,
-              theme.colors.textDim);
-    AddWideButton(panel, WelcomeBack::kDoubleButton, theme.texts.welcomeBackDouble, -120, theme.colors.switchOn, theme);
-    AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
-        .gameObject().AddComponent<eng::ui::BackTarget>();
-    auto* welcome = holder.AddComponent<WelcomeBack>();
-    welcome->Popup = &popup;
-    welcome->CoinsText = &coins;
-    holder.SetActive(true);
+  const auto& s = theme.sizes;
+  GameObject& holder = MakeElement(root, "WelcomeBack", Place::Stretch());
+  holder.SetActive(false);
+  GameObject& popup = MakeElement(holder.transform(), "WelcomeBackPopup", Place::Stretch());
+  AddBackdrop(popup.transform(), theme);
+  Transform& panel = AddPanel(popup.transform(), theme, {s.popupWidth, s.popupHeight});
+  AddTitle(panel, theme.texts.welcomeBack, theme);
+  MakeImage(panel, "CoinIcon", Place::At(kCentre, {-170, 150}, glm::vec2(110)), theme.colors.coin,
+            theme.sprites.coinIcon)
+      .raycastTarget = false;
+  eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kCentre, {60, 150}, {400, 130}), "", s.titleFont * 1.2f,
+                                   theme.colors.coin);
+  MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine, s.bodyFont,
+            theme.colors.textDim);
+  AddWideButton(panel, WelcomeBack::kDoubleButton, theme.texts.welcomeBackDouble, -120, theme.colors.switchOn, theme);
+  AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
+      .gameObject()
+      .AddComponent<eng::ui::BackTarget>();
+  auto* welcome = holder.AddComponent<WelcomeBack>();
+  welcome->Popup = &popup;
+  welcome->CoinsText = &coins;
+  holder.SetActive(true);
 }
 
 UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
-    GameObject& root = *eng::CreateGameObject("UI", parent);
-    root.AddComponent<eng::ui::Canvas>();
-    root.SetActive(false);
-    Transform& t = root.transform();
-    GameObject& touchPad = MakeElement(t, "TouchPad", Place::Stretch());
-    auto* pad = touchPad.AddComponent<TouchPad>();
-    MainScreen& hall = BuildHall(t, theme);
-    GameScreen& hud = BuildHud(t, theme);
-    BuildHiddenSlot(t, "HirePop");
-    auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
-    GameObject& noMoney = BuildHint(t, "NoMoney", theme.texts.noMoney, theme);
-    GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
-    GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
-    BuildWelcomeBack(t, theme);
-    GameObject& top = MakeElement(t, "Top", Place::Stretch());
-    BuildUnsavedNotice(t, theme);
-    GameObject& cover = BuildLoadingCover(t, theme);
+  GameObject& root = *eng::CreateGameObject("UI", parent);
+  root.AddComponent<eng::ui::Canvas>();
+  root.SetActive(false);
+  Transform& t = root.transform();
+  GameObject& touchPad = MakeElement(t, "TouchPad", Place::Stretch());
+  auto* pad = touchPad.AddComponent<TouchPad>();
+  MainScreen& hall = BuildHall(t, theme);
+  GameScreen& hud = BuildHud(t, theme);
+  BuildHiddenSlot(t, "HirePop");
+  auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
+  GameObject& noMoney = BuildHint(t, "NoMoney", theme.texts.noMoney, theme);
+  GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
+  GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
+  BuildWelcomeBack(t, theme);
+  GameObject& top = MakeElement(t, "Top", Place::Stretch());
+  BuildUnsavedNotice(t, theme);
+  GameObject& cover = BuildLoadingCover(t, theme);
 
-    auto& manager = *root.AddComponent<UIManager>();
-    manager.Top = &top.transform();
-    manager.Popup = &popup.transform();
-    manager.MainScreen = &hall;
-    manager.GameScreen = &hud;
-    manager.GuideScreen = guide;
-    manager.TouchPad = pad;
-    manager.LoadingScreen = &cover;
-    manager.NoMoney = &noMoney;
-    manager.Full = &full;
-    const auto themed = [theme](GameObject& (*build)(Transform&, const UITheme&)) -> Prefab {
-        return [theme, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme) : nullptr; };
+  auto& manager = *root.AddComponent<UIManager>();
+  manager.Top = &top.transform();
+  manager.Popup = &popup.transform();
+  manager.MainScreen = &hall;
+  manager.GameScreen = &hud;
+  manager.GuideScreen = guide;
+  manager.TouchPad = pad;
+  manager.LoadingScreen = &cover;
+  manager.NoMoney = &noMoney;
+  manager.Full = &full;
+  const auto themed = [theme](GameObject& (*build)(Transform&, const UITheme&)) -> Prefab {
+    return [theme, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme) : nullptr; };
+  };
+  const auto revive = [theme](bool withNumber) -> Prefab {
+    return [theme, withNumber](Transform* layer) -> GameObject* {
+      return layer ? &BuildReviveScreen(*layer, theme, withNumber) : nullptr;
     };
-    const auto revive = [theme](bool withNumber) -> Prefab {
-        return [theme, withNumber](Transform* layer) -> GameObject* {
-            return layer ? &BuildReviveScreen(*layer, theme, withNumber) : nullptr;
-        };
-    };
-    manager.SettingScreenPrefab = themed(BuildSettingScreen);
-    manager.SuccScreenPrefab = themed(BuildSuccScreen);
-    manager.FailureScreenPrefab = themed(BuildFailScreen);
-    manager.CompleteScreenPrefab = themed(BuildCompleteScreen);
-    manager.PausedScreenPrefab = themed(BuildPausedScreen);
-    manager.SkinRewardPrefab = themed(BuildSkinRewardScreen);
-    manager.ReviveScreenPrefab = revive(false);
-    manager.ReviveScreen2Prefab = revive(true);
-    manager.ShopScreenPrefab = [theme](Transform* layer) -> GameObject* {
-        if (!layer) return nullptr;
-        ShopAssets& shop = ShopAssets::Current();
-        shop.EnsureInit();
-        return &BuildShopScreen(*layer, theme, shop.Cars, shop.Controls);
-    };
-    root.SetActive(true);
-    return manager;
+  };
+  manager.SettingScreenPrefab = themed(BuildSettingScreen);
+  manager.SuccScreenPrefab = themed(BuildSuccScreen);
+  manager.FailureScreenPrefab = themed(BuildFailScreen);
+  manager.CompleteScreenPrefab = themed(BuildCompleteScreen);
+  manager.PausedScreenPrefab = themed(BuildPausedScreen);
+  manager.SkinRewardPrefab = themed(BuildSkinRewardScreen);
+  manager.ReviveScreenPrefab = revive(false);
+  manager.ReviveScreen2Prefab = revive(true);
+  manager.ShopScreenPrefab = [theme](Transform* layer) -> GameObject* {
+    if (!layer) return nullptr;
+    ShopAssets& shop = ShopAssets::Current();
+    shop.EnsureInit();
+    return &BuildShopScreen(*layer, theme, shop.Cars, shop.Controls);
+  };
+  root.SetActive(true);
+  return manager;
 }
 
 }  // namespace GGame

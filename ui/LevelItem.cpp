@@ -11,31 +11,31 @@
 namespace GGame {
 
 void LevelItem::Awake() {
-    if (auto* button = gameObject().GetComponent<eng::ui::Button>())
-        button->onClick.Add([self = eng::Ref<LevelItem>(this)] {
-            if (self) self->OnClick();
-        });
+  if (auto* button = gameObject().GetComponent<eng::ui::Button>())
+    button->onClick.Add([self = eng::Ref<LevelItem>(this)] {
+      if (self) self->OnClick();
+    });
 }
 
 void LevelItem::OnEnable() {
-    if (m_level > 0) Reset(m_level);
+  if (m_level > 0) Reset(m_level);
 }
 
 void LevelItem::Reset(int lv) {
-    m_level = lv;
-    const int current = Game::User().LevelNum();
-    if (LevelText) {
-        LevelText->text = std::to_string(lv);
-        LevelText->color = lv > current ? LevelTextColorLock : LevelTextColorUnlock;
-    }
-    for (const auto* status : {&UnlockStatus, &NewStatus, &LockStatus})
-        if (*status) (*status)->SetActive(false);
-    const eng::Ref<eng::GameObject>& shown = lv < current ? UnlockStatus : lv == current ? NewStatus : LockStatus;
-    if (shown) shown->SetActive(true);
+  m_level = lv;
+  const int current = Game::User().LevelNum();
+  if (LevelText) {
+    LevelText->text = std::to_string(lv);
+    LevelText->color = lv > current ? LevelTextColorLock : LevelTextColorUnlock;
+  }
+  for (const auto* status : {&UnlockStatus, &NewStatus, &LockStatus})
+    if (*status) (*status)->SetActive(false);
+  const eng::Ref<eng::GameObject>& shown = lv < current ? UnlockStatus : lv == current ? NewStatus : LockStatus;
+  if (shown) shown->SetActive(true);
 }
 
 void LevelItem::OnClick() {
-    if (auto* hall = gameObject().GetComponentInParent<MainScreen>()) hall->OnClickLevel(m_level);
+  if (auto* hall = gameObject().GetComponentInParent<MainScreen>()) hall->OnClickLevel(m_level);
 }
 
 }  // namespace GGame

@@ -8,24 +8,25 @@
 namespace GGame {
 
 void MainScreen::Awake() {
-    BindButton(gameObject(), kSettingsButton, *this, &MainScreen::ClickSetting);
-    if (FindButtonBelow(gameObject(), kCloseButton)) BindButton(gameObject(), kCloseButton, *this, &MainScreen::ClickClose);
+  BindButton(gameObject(), kSettingsButton, *this, &MainScreen::ClickSetting);
+  if (FindButtonBelow(gameObject(), kCloseButton))
+    BindButton(gameObject(), kCloseButton, *this, &MainScreen::ClickClose);
 }
 
 void MainScreen::OnClickLevel(int lv) {
-    GamePlay* game = GamePlay::Instance();
-    if (!game || lv > Game::User().LevelNum()) return;
-    game->CurrentLevel = lv;
-    game->ResetGame(false);
-    game->EnterGameState();
+  GamePlay* game = GamePlay::Instance();
+  if (!game || lv > Game::User().LevelNum()) return;
+  game->CurrentLevel = lv;
+  game->ResetGame(false);
+  game->EnterGameState();
 }
 
 void MainScreen::ClickClose() {
-    if (GamePlay* game = GamePlay::Instance()) game->EnterGameState();
+  if (GamePlay* game = GamePlay::Instance()) game->EnterGameState();
 }
 
 void MainScreen::ClickSetting() {
-    if (UIManager* manager = UIManager::Instance()) manager->ShowSettingScreen();
+  if (UIManager* manager = UIManager::Instance()) manager->ShowSettingScreen();
 }
 
 }  // namespace GGame

@@ -7,23 +7,23 @@ namespace GGame {
 
 class MainScreen : public UIScreen {
 public:
-    static constexpr const char* kSettingsButton = "settings";
-    static constexpr const char* kCloseButton = "close";
+  static constexpr const char* kSettingsButton = "settings";
+  static constexpr const char* kCloseButton = "close";
 
-    bool NeedClickToStart = false;
+  bool NeedClickToStart = false;
 
-    void Awake() override;
+  void Awake() override;
 
-    /// Plays level lv when it is not above the current island number; otherwise nothing.
-    void OnClickLevel(int lv);
-    void ClickSetting();
-    /// Back to playing the current island, as it was.
-    void ClickClose();
+  /// Plays level lv when it is not above the current island number; otherwise nothing.
+  void OnClickLevel(int lv);
+  void ClickSetting();
+  /// Back to playing the current island, as it was.
+  void ClickClose();
 
-    // Template hooks with nothing to do in the island game.
-    void RefreshLevelList() {}
-    void ShowLockLevelToast() {}
-    void ToastEnd() {}
+  // Template hooks with nothing to do in the island game.
+  void RefreshLevelList() {}
+  void ShowLockLevelToast() {}
+  void ToastEnd() {}
 };
 
 }  // namespace GGame

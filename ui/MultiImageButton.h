@@ -10,10 +10,10 @@ namespace GGame {
 
 class MultiImageButton : public eng::ui::Button {
 protected:
-    void DoStateTransition(SelectionState state, bool instant) override;
+  void DoStateTransition(SelectionState state, bool instant) override;
 
 private:
-    std::vector<eng::Tween> m_fades;  // the running cross-fades, one per graphic
+  std::vector<eng::Tween> m_fades;  // the running cross-fades, one per graphic
 };
 
 }  // namespace GGame

@@ -24,42 +24,42 @@ enum class NeedKind { Recruiters, Guards, Coins };
 /// Marks a need label as an opening the pointer may lead to.
 class GoalTarget final : public eng::Behaviour {
 public:
-    NeedKind kind = NeedKind::Coins;
-    eng::Ref<eng::render::TextMesh> label;
-    /// The need the label shows, or -1 when it shows none.
-    int Need() const;
+  NeedKind kind = NeedKind::Coins;
+  eng::Ref<eng::render::TextMesh> label;
+  /// The need the label shows, or -1 when it shows none.
+  int Need() const;
 };
 
 class NextGoal final : public eng::Behaviour {
 public:
-    /// Preference key of the setting; 1 (the default) shows the pointer.
-    static constexpr const char* kEnableKey = "NextGoalEnable";
-    static constexpr const char* kLineName = "NextGoalLine";
-    static bool Enabled();
-    static void SetEnabled(bool on);
+  /// Preference key of the setting; 1 (the default) shows the pointer.
+  static constexpr const char* kEnableKey = "NextGoalEnable";
+  static constexpr const char* kLineName = "NextGoalLine";
+  static bool Enabled();
+  static void SetEnabled(bool on);
 
-    eng::Ref<eng::ui::RectTransform> arrow;  ///< the edge arrow (hidden while the goal is on screen)
-    eng::Ref<eng::ui::Image> arrowImage;
-    eng::Ref<eng::ui::Image> needIcon;
-    eng::Ref<eng::ui::Text> needText;
+  eng::Ref<eng::ui::RectTransform> arrow;  ///< the edge arrow (hidden while the goal is on screen)
+  eng::Ref<eng::ui::Image> arrowImage;
+  eng::Ref<eng::ui::Image> needIcon;
+  eng::Ref<eng::ui::Text> needText;
 
-    /// The goal the pointer leads to now, or null.
-    GoalTarget* Current() const { return current_.Get(); }
+  /// The goal the pointer leads to now, or null.
+  GoalTarget* Current() const { return current_.Get(); }
 
-    void LateUpdate() override;
-    void OnDisable() override;
+  void LateUpdate() override;
+  void OnDisable() override;
 
 private:
-    GoalTarget* Pick(glm::vec3 from) const;
-    void ShowLine(glm::vec3 from, glm::vec3 to);
-    void ShowArrow(const GoalTarget& goal, glm::vec3 to);
-    void HideAll();
+  GoalTarget* Pick(glm::vec3 from) const;
+  void ShowLine(glm::vec3 from, glm::vec3 to);
+  void ShowArrow(const GoalTarget& goal, glm::vec3 to);
+  void HideAll();
 
-    eng::Ref<GoalTarget> current_;
-    eng::Ref<eng::render::LineRenderer> line_;
-    float sinceSearch_ = 1e9f;
-    int shownDegrees_ = -1;
-    NeedKind shownKind_ = NeedKind::Coins;
+  eng::Ref<GoalTarget> current_;
+  eng::Ref<eng::render::LineRenderer> line_;
+  float sinceSearch_ = 1e9f;
+  int shownDegrees_ = -1;
+  NeedKind shownKind_ = NeedKind::Coins;
 };
 
 }  // namespace GGame

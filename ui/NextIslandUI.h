@@ -12,26 +12,26 @@ namespace GGame {
 
 class NextIslandUI : public UISingletonScreen<NextIslandUI>, public eng::AnimationEventReceiver {
 public:
-    static constexpr const char* kSwitchEvent = "DesTorySelf";
-    static constexpr const char* kDesCall = "Des";
-    static constexpr float kDesDelay = 1.0f;
+  static constexpr const char* kSwitchEvent = "DesTorySelf";
+  static constexpr const char* kDesCall = "Des";
+  static constexpr float kDesDelay = 1.0f;
 
-    /// The island manager's ChangeIsland(index, back); skipped while unset.
-    static inline std::function<void(int, bool)> changeIsland;
+  /// The island manager's ChangeIsland(index, back); skipped while unset.
+  static inline std::function<void(int, bool)> changeIsland;
 
-    int IslandNum = 0;  ///< index (0 to 2) of the island the gate leads to
-    bool back = false;  ///< the gate leads back to an earlier island
+  int IslandNum = 0;  ///< index (0 to 2) of the island the gate leads to
+  bool back = false;  ///< the gate leads back to an earlier island
 
-    void DesTorySelf() {
-        if (changeIsland) changeIsland(IslandNum, back);
-        Invoke(kDesCall, kDesDelay, [this] { Des(); });
-    }
-    void Des() { eng::Destroy(gameObject()); }
-    bool HandleAnimationEvent(std::string_view handler) override {
-        if (handler != kSwitchEvent) return false;
-        DesTorySelf();
-        return true;
-    }
+  void DesTorySelf() {
+    if (changeIsland) changeIsland(IslandNum, back);
+    Invoke(kDesCall, kDesDelay, [this] { Des(); });
+  }
+  void Des() { eng::Destroy(gameObject()); }
+  bool HandleAnimationEvent(std::string_view handler) override {
+    if (handler != kSwitchEvent) return false;
+    DesTorySelf();
+    return true;
+  }
 };
 
 }  // namespace GGame

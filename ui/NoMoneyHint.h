@@ -7,11 +7,11 @@ namespace GGame {
 
 class NoMoneyHint : public eng::Behaviour {
 public:
-    float holdSeconds = 0.8f;
-    float fadeSeconds = 0.4f;
+  float holdSeconds = 0.8f;
+  float fadeSeconds = 0.4f;
 
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace GGame

@@ -7,9 +7,9 @@ namespace GGame {
 
 class PausedScreen : public UISingletonScreen<PausedScreen>, public eng::ui::IPointerClickHandler {
 public:
-    void Start() override;
-    void OnDestroy() override;
-    void OnPointerClick(const eng::ui::PointerEventData& e) override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnPointerClick(const eng::ui::PointerEventData& e) override;
 };
 
 }  // namespace GGame

@@ -21,11 +21,11 @@ inline constexpr glm::vec2 kAnchorTop{0.5f, 1}, kAnchorTopRight{1, 1}, kAnchorCe
 /// Builds `fill` under an inactive object, so the screen components added last wake only once their fields are set.
 template <class Fill>
 eng::GameObject& BuildInactive(eng::Transform& parent, std::string name, const Place& place, Fill fill) {
-    eng::GameObject& object = MakeElement(parent, std::move(name), place);
-    object.SetActive(false);
-    fill(object);
-    object.SetActive(true);
-    return object;
+  eng::GameObject& object = MakeElement(parent, std::move(name), place);
+  object.SetActive(false);
+  fill(object);
+  object.SetActive(true);
+  return object;
 }
 
 eng::AnimatorState AnimState(std::string name, float length, bool loop = false);

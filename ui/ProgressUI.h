@@ -10,16 +10,16 @@ namespace GGame {
 
 class ProgressUI : public UIScreen {
 public:
-    eng::Ref<eng::ui::Text> CurrLevelNum1, CurrLevelNum2, NextLevelNum1, NextLevelNum2;
-    eng::Ref<eng::ui::Image> ProgressBar;
-    glm::vec2 ProgressBarRange{0.0f, 1.0f};  ///< fill at progress 0 and at progress 1
-    eng::Ref<eng::ui::Text> CompletedText;
-    eng::Ref<eng::ui::Text> CleardText;
+  eng::Ref<eng::ui::Text> CurrLevelNum1, CurrLevelNum2, NextLevelNum1, NextLevelNum2;
+  eng::Ref<eng::ui::Image> ProgressBar;
+  glm::vec2 ProgressBarRange{0.0f, 1.0f};  ///< fill at progress 0 and at progress 1
+  eng::Ref<eng::ui::Text> CompletedText;
+  eng::Ref<eng::ui::Text> CleardText;
 
-    void SetLevel(int lv);
-    /// p is clamped to 0..1 first.
-    void SetProgresss(float p);
-    void RefreshResultUI(bool succ);
+  void SetLevel(int lv);
+  /// p is clamped to 0..1 first.
+  void SetProgresss(float p);
+  void RefreshResultUI(bool succ);
 };
 
 }  // namespace GGame

@@ -8,14 +8,14 @@
 namespace GGame {
 
 void ResultScoreUI::Refresh() {
-    GamePlay* game = GamePlay::Instance();
-    if (ScoreText) ScoreText->text = std::to_string(game ? game->Score() : 0);
-    const bool record = game && game->IsNewRecord;
-    if (BestScoreText) {
-        BestScoreText->text = "Best score: " + std::to_string(Game::User().BestScore.Value());
-        BestScoreText->gameObject().SetActive(!record);
-    }
-    if (NewRecord) NewRecord->SetActive(record);
+  GamePlay* game = GamePlay::Instance();
+  if (ScoreText) ScoreText->text = std::to_string(game ? game->Score() : 0);
+  const bool record = game && game->IsNewRecord;
+  if (BestScoreText) {
+    BestScoreText->text = "Best score: " + std::to_string(Game::User().BestScore.Value());
+    BestScoreText->gameObject().SetActive(!record);
+  }
+  if (NewRecord) NewRecord->SetActive(record);
 }
 
 }  // namespace GGame

@@ -7,11 +7,11 @@ namespace GGame {
 
 class ResultScoreUI : public UIScreen {
 public:
-    eng::Ref<eng::ui::Text> ScoreText;
-    eng::Ref<eng::GameObject> NewRecord;
-    eng::Ref<eng::ui::Text> BestScoreText;
+  eng::Ref<eng::ui::Text> ScoreText;
+  eng::Ref<eng::GameObject> NewRecord;
+  eng::Ref<eng::ui::Text> BestScoreText;
 
-    void Refresh();
+  void Refresh();
 };
 
 }  // namespace GGame

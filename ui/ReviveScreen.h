@@ -17,38 +17,38 @@ namespace GGame {
 
 class ReviveScreen : public UIScreen, public eng::AnimationEventReceiver {
 public:
-    static constexpr float kCountdownSeconds = 8.0f;
-    static constexpr float kNoThankDelay = 2.0f;
-    static constexpr const char* kShowNoThank = "ShowNoThank";
-    static constexpr const char* kCloseState = "Close";
-    static constexpr const char* kAnimOpenEvent = "OnAnimOpen";
-    static constexpr const char* kAnimCloseEvent = "OnAnimClose";
+  static constexpr float kCountdownSeconds = 8.0f;
+  static constexpr float kNoThankDelay = 2.0f;
+  static constexpr const char* kShowNoThank = "ShowNoThank";
+  static constexpr const char* kCloseState = "Close";
+  static constexpr const char* kAnimOpenEvent = "OnAnimOpen";
+  static constexpr const char* kAnimCloseEvent = "OnAnimClose";
 
-    eng::Ref<eng::Animator> Anim;
-    std::vector<eng::Ref<eng::Animator>> SubAnims;
-    eng::Ref<eng::ui::Image> CountdownBar;
-    eng::Ref<eng::GameObject> BtnNoThank;
-    bool m_isRetry = false;
-    bool m_isClose = false;
-    eng::Tween m_tweener;
+  eng::Ref<eng::Animator> Anim;
+  std::vector<eng::Ref<eng::Animator>> SubAnims;
+  eng::Ref<eng::ui::Image> CountdownBar;
+  eng::Ref<eng::GameObject> BtnNoThank;
+  bool m_isRetry = false;
+  bool m_isClose = false;
+  eng::Tween m_tweener;
 
-    void Start() override;
+  void Start() override;
 
-    void ShowNoThank();
-    void OnCountdownEnd() { Close(); }
-    void Close();
-    void OnAnimOpen();
-    void OnAnimClose();
-    void OnClickNoThank() { Close(); }
-    void OnClickRetry();
-    bool HandleAnimationEvent(std::string_view handler) override;
+  void ShowNoThank();
+  void OnCountdownEnd() { Close(); }
+  void Close();
+  void OnAnimOpen();
+  void OnAnimClose();
+  void OnClickNoThank() { Close(); }
+  void OnClickRetry();
+  bool HandleAnimationEvent(std::string_view handler) override;
 
 protected:
-    /// Runs on every step of the countdown tween.
-    virtual void OnCountdownStep() {}
-    virtual void OnClosing() {}
-    /// What a closed pop-up without a retry does.
-    virtual void CloseWithoutRetry();
+  /// Runs on every step of the countdown tween.
+  virtual void OnCountdownStep() {}
+  virtual void OnClosing() {}
+  /// What a closed pop-up without a retry does.
+  virtual void CloseWithoutRetry();
 };
 
 }  // namespace GGame

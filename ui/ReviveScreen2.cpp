@@ -9,32 +9,32 @@
 namespace GGame {
 
 void ReviveScreen2::UpdateCountdown() {
-    if (!CountdownText || !CountdownBar) return;
-    const int left = static_cast<int>(std::ceil(CountdownBar->fillAmount() * kCountdownSeconds));
-    CountdownText->text = std::to_string(left);
+  if (!CountdownText || !CountdownBar) return;
+  const int left = static_cast<int>(std::ceil(CountdownBar->fillAmount() * kCountdownSeconds));
+  CountdownText->text = std::to_string(left);
 }
 
 void ReviveScreen2::OnClosing() {
-    if (TouchMask) TouchMask->SetActive(true);
+  if (TouchMask) TouchMask->SetActive(true);
 }
 
 void ReviveScreen2::CloseWithoutRetry() {
-    if (EnemyAni) EnemyAni->SetTrigger(kFireTrigger);
-    Invoke(kOnEnemyShootEnd, EnemyFireDura, [this] { OnEnemyShootEnd(); });
+  if (EnemyAni) EnemyAni->SetTrigger(kFireTrigger);
+  Invoke(kOnEnemyShootEnd, EnemyFireDura, [this] { OnEnemyShootEnd(); });
 }
 
 void ReviveScreen2::OnEnemyShootEnd() {
-    const int level = AdFlow::Level();
-    AdFlow::Interstitial(
-        level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
-        [self = eng::Ref<ReviveScreen2>(this)] {
-            if (self) self->NextLevel();
-        });
+  const int level = AdFlow::Level();
+  AdFlow::Interstitial(
+      level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
+      [self = eng::Ref<ReviveScreen2>(this)] {
+        if (self) self->NextLevel();
+      });
 }
 
 void ReviveScreen2::NextLevel() {
-    AdFlow::AddLevelNum();
-    if (GamePlay* game = GamePlay::Instance()) game->Restart();
+  AdFlow::AddLevelNum();
+  if (GamePlay* game = GamePlay::Instance()) game->Restart();
 }
 
 }  // namespace GGame

@@ -7,23 +7,23 @@ namespace GGame {
 
 class ReviveScreen2 : public ReviveScreen {
 public:
-    static constexpr const char* kFireTrigger = "Fire";
-    static constexpr const char* kOnEnemyShootEnd = "OnEnemyShootEnd";
+  static constexpr const char* kFireTrigger = "Fire";
+  static constexpr const char* kOnEnemyShootEnd = "OnEnemyShootEnd";
 
-    eng::Ref<eng::ui::Text> CountdownText;
-    eng::Ref<eng::Animator> EnemyAni;
-    float EnemyFireDura = 2.0f;  ///< seconds from the shot to the next level
-    eng::Ref<eng::GameObject> TouchMask;
+  eng::Ref<eng::ui::Text> CountdownText;
+  eng::Ref<eng::Animator> EnemyAni;
+  float EnemyFireDura = 2.0f;  ///< seconds from the shot to the next level
+  eng::Ref<eng::GameObject> TouchMask;
 
-    /// Whole seconds left, rounded up from the bar's fill: 8, 7, ..., 1, and 0 only at the very end.
-    void UpdateCountdown();
-    void OnEnemyShootEnd();
-    void NextLevel();
+  /// Whole seconds left, rounded up from the bar's fill: 8, 7, ..., 1, and 0 only at the very end.
+  void UpdateCountdown();
+  void OnEnemyShootEnd();
+  void NextLevel();
 
 protected:
-    void OnCountdownStep() override { UpdateCountdown(); }
-    void OnClosing() override;
-    void CloseWithoutRetry() override;
+  void OnCountdownStep() override { UpdateCountdown(); }
+  void OnClosing() override;
+  void CloseWithoutRetry() override;
 };
 
 }  // namespace GGame

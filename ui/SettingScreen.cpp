@@ -1,8 +1,8 @@
 #include "ui/SettingScreen.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/core/Game.h"
 #include "ui/AnimatorPose.h"
@@ -17,47 +17,47 @@ const char* SwitchState(bool on) { return on ? SettingScreen::kOnState : Setting
 }  // namespace
 
 void SettingScreen::Awake() {
-    eng::GameObject& root = gameObject();
-    BindButton(root, kSoundButton, *this, &SettingScreen::OnClickSoundButton);
-    BindButton(root, kVibratorButton, *this, &SettingScreen::OnClickVibratorButton);
-    BindButton(root, kCloseButton, *this, &SettingScreen::OnClickClose);
+  eng::GameObject& root = gameObject();
+  BindButton(root, kSoundButton, *this, &SettingScreen::OnClickSoundButton);
+  BindButton(root, kVibratorButton, *this, &SettingScreen::OnClickVibratorButton);
+  BindButton(root, kCloseButton, *this, &SettingScreen::OnClickClose);
 }
 
 void SettingScreen::OnEnable() {
-    SettingToggles::ShowSoundState(SoundLook());
-    SettingToggles::ShowVibratorState(VibratorLook());
-    const User& user = Game::User();
-    ShowFinalPose(SoundAnim.Get(), SwitchState(user.SoundEnable.Value()));
-    ShowFinalPose(VibratorAnim.Get(), SwitchState(user.VibratorEnable.Value()));
+  SettingToggles::ShowSoundState(SoundLook());
+  SettingToggles::ShowVibratorState(VibratorLook());
+  const User& user = Game::User();
+  ShowFinalPose(SoundAnim.Get(), SwitchState(user.SoundEnable.Value()));
+  ShowFinalPose(VibratorAnim.Get(), SwitchState(user.VibratorEnable.Value()));
 }
 
 void SettingScreen::OnDestroy() { eng::Time::setTimeScale(1.0f); }
 
 void SettingScreen::OnClickSoundButton() {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    ToggleSound();
-    PlayFromStart(SoundAnim.Get(), SwitchState(Game::User().SoundEnable.Value()));
+  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ToggleSound();
+  PlayFromStart(SoundAnim.Get(), SwitchState(Game::User().SoundEnable.Value()));
 }
 
 void SettingScreen::OnClickVibratorButton() {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    ToggleVibrator();
-    PlayFromStart(VibratorAnim.Get(), SwitchState(Game::User().VibratorEnable.Value()));
+  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ToggleVibrator();
+  PlayFromStart(VibratorAnim.Get(), SwitchState(Game::User().VibratorEnable.Value()));
 }
 
 void SettingScreen::OnClickClose() {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    eng::Destroy(gameObject());
+  CallLink(ScreenLinks::Current().PlayButtonSound);
+  eng::Destroy(gameObject());
 }
 
 void SettingScreen::ToggleSound() {
-    SettingToggles::ToggleSound(SoundLook());
-    CallLink(ScreenLinks::Current().DE_Sound);
+  SettingToggles::ToggleSound(SoundLook());
+  CallLink(ScreenLinks::Current().DE_Sound);
 }
 
 void SettingScreen::ToggleVibrator() {
-    SettingToggles::ToggleVibrator(VibratorLook());
-    CallLink(ScreenLinks::Current().DE_Vibrate);
+  SettingToggles::ToggleVibrator(VibratorLook());
+  CallLink(ScreenLinks::Current().DE_Vibrate);
 }
 
 SwitchLook SettingScreen::SoundLook() const { return {SoundImage.Get(), SoundOnSprite, SoundOffSprite}; }

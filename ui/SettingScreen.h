@@ -16,37 +16,36 @@ class Image;
 
 namespace GGame {
 
-
 class SettingScreen : public UIScreen {
 public:
-    static constexpr const char* kSoundButton = "sound";
-    static constexpr const char* kVibratorButton = "vibrate";
-    static constexpr const char* kCloseButton = "close";
-    static constexpr const char* kOnState = "On";
-    static constexpr const char* kOffState = "Off";
+  static constexpr const char* kSoundButton = "sound";
+  static constexpr const char* kVibratorButton = "vibrate";
+  static constexpr const char* kCloseButton = "close";
+  static constexpr const char* kOnState = "On";
+  static constexpr const char* kOffState = "Off";
 
-    eng::Ref<eng::Animator> VibratorAnim;
-    eng::Ref<eng::Animator> SoundAnim;
-    eng::Ref<eng::ui::Image> VibratorImage;
-    eng::ui::SpritePtr VibratorOnSprite;
-    eng::ui::SpritePtr VibratorOffSprite;
-    eng::Ref<eng::ui::Image> SoundImage;
-    eng::ui::SpritePtr SoundOnSprite;
-    eng::ui::SpritePtr SoundOffSprite;
+  eng::Ref<eng::Animator> VibratorAnim;
+  eng::Ref<eng::Animator> SoundAnim;
+  eng::Ref<eng::ui::Image> VibratorImage;
+  eng::ui::SpritePtr VibratorOnSprite;
+  eng::ui::SpritePtr VibratorOffSprite;
+  eng::Ref<eng::ui::Image> SoundImage;
+  eng::ui::SpritePtr SoundOnSprite;
+  eng::ui::SpritePtr SoundOffSprite;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
 
-    void OnClickSoundButton();
-    void OnClickVibratorButton();
-    void OnClickClose();
-    void ToggleSound();
-    void ToggleVibrator();
+  void OnClickSoundButton();
+  void OnClickVibratorButton();
+  void OnClickClose();
+  void ToggleSound();
+  void ToggleVibrator();
 
 private:
-    SwitchLook SoundLook() const;
-    SwitchLook VibratorLook() const;
+  SwitchLook SoundLook() const;
+  SwitchLook VibratorLook() const;
 };
 
 }  // namespace GGame

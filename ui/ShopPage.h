@@ -14,35 +14,35 @@ class UIShopItem;
 
 class ShopPage : public eng::Behaviour {
 public:
-    static constexpr int kPageSize = 6;
+  static constexpr int kPageSize = 6;
 
-    std::string Name;                ///< tab title
-    eng::Ref<eng::ui::Image> TabBg;
-    eng::Ref<ShopScreen> Shop;
-    int SelectedItemIdx = -1;        ///< catalogue index of the selected item
-    int itemStartIdx = 0;            ///< catalogue index shown in slot 0
+  std::string Name;  ///< tab title
+  eng::Ref<eng::ui::Image> TabBg;
+  eng::Ref<ShopScreen> Shop;
+  int SelectedItemIdx = -1;  ///< catalogue index of the selected item
+  int itemStartIdx = 0;      ///< catalogue index shown in slot 0
 
-    virtual int ItemCount() const { return 0; }
-    virtual int GetCurrent() { return 0; }
-    virtual void SetActive();
-    virtual void SetInactive();
-    /// Shows the slots that have an item and gives each its item; hides the rest.
-    virtual void RefreshPage();
-    virtual void LastPage();
-    virtual void NextPage();
+  virtual int ItemCount() const { return 0; }
+  virtual int GetCurrent() { return 0; }
+  virtual void SetActive();
+  virtual void SetInactive();
+  /// Shows the slots that have an item and gives each its item; hides the rest.
+  virtual void RefreshPage();
+  virtual void LastPage();
+  virtual void NextPage();
 
-    void OnClickTab();
-    void RefreshSelectPoint();
-    /// Selects the tapped slot, deselects the others.
-    void OnSelect(UIShopItem& item);
-    /// Every slot refreshes its current marker.
-    void RefreshCurrent();
+  void OnClickTab();
+  void RefreshSelectPoint();
+  /// Selects the tapped slot, deselects the others.
+  void OnSelect(UIShopItem& item);
+  /// Every slot refreshes its current marker.
+  void RefreshCurrent();
 
 protected:
-    /// Gives slot the catalogue item idx (below ItemCount()).
-    virtual void Fill(UIShopItem&, int) {}
-    /// The controls page shows the controls preview; the others hide it.
-    virtual bool ShowsControls() const { return false; }
+  /// Gives slot the catalogue item idx (below ItemCount()).
+  virtual void Fill(UIShopItem&, int) {}
+  /// The controls page shows the controls preview; the others hide it.
+  virtual bool ShowsControls() const { return false; }
 };
 
 }  // namespace GGame

@@ -4,6 +4,8 @@
 
 namespace GGame {
 
-void ShopPage_Car::Fill(UIShopItem& slot, int idx) { slot.SetData(*Data, Data->DataList[static_cast<std::size_t>(idx)]); }
+void ShopPage_Car::Fill(UIShopItem& slot, int idx) {
+  slot.SetData(*Data, Data->DataList[static_cast<std::size_t>(idx)]);
+}
 
 }  // namespace GGame

@@ -7,13 +7,13 @@ namespace GGame {
 
 class ShopPage_Car : public ShopPage {
 public:
-    ShopCars* Data = nullptr;  ///< a process-wide catalogue
+  ShopCars* Data = nullptr;  ///< a process-wide catalogue
 
-    int ItemCount() const override { return Data ? Data->Count() : 0; }
-    int GetCurrent() override { return Data ? Data->GetCurrent() : 0; }
+  int ItemCount() const override { return Data ? Data->Count() : 0; }
+  int GetCurrent() override { return Data ? Data->GetCurrent() : 0; }
 
 protected:
-    void Fill(UIShopItem& slot, int idx) override;
+  void Fill(UIShopItem& slot, int idx) override;
 };
 
 }  // namespace GGame

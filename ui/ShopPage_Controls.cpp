@@ -5,7 +5,7 @@
 namespace GGame {
 
 void ShopPage_Controls::Fill(UIShopItem& slot, int idx) {
-    slot.SetData(*Data, Data->DataList[static_cast<std::size_t>(idx)]);
+  slot.SetData(*Data, Data->DataList[static_cast<std::size_t>(idx)]);
 }
 
 }  // namespace GGame

@@ -10,7 +10,6 @@ namespace GGame {
 class ShopCars;
 class ShopControls;
 
-eng::GameObject& BuildShopScreen(eng::Transform& parent, const UITheme& theme, ShopCars& cars,
-                                 ShopControls& controls);
+eng::GameObject& BuildShopScreen(eng::Transform& parent, const UITheme& theme, ShopCars& cars, ShopControls& controls);
 
 }  // namespace GGame

@@ -10,42 +10,41 @@
 namespace GGame {
 
 void SkinReward::Start() {
-    if (TouchMask) TouchMask->SetActive(false);
-    if (BtnNoThank) BtnNoThank->SetActive(false);
-    GamePlay* game = GamePlay::Instance();
-    m_skinId = game ? game->LevelData.RewardCarSkin : 0;
-    if (CarSkinParent)
-        for (eng::Transform* child : CarSkinParent->children()) eng::Destroy(child->gameObject());
-    // Without a video to offer, declining is the only choice, so it shows at once.
-    if (!VideoButton || !VideoButton->IsEnable()) ShowNoThank();
-    Invoke(kShowNoThank, kNoThankDelay, [this] { ShowNoThank(); });
+  if (TouchMask) TouchMask->SetActive(false);
+  if (BtnNoThank) BtnNoThank->SetActive(false);
+  GamePlay* game = GamePlay::Instance();
+  m_skinId = game ? game->LevelData.RewardCarSkin : 0;
+  if (CarSkinParent)
+    for (eng::Transform* child : CarSkinParent->children()) eng::Destroy(child->gameObject());
+  // Without a video to offer, declining is the only choice, so it shows at once.
+  if (!VideoButton || !VideoButton->IsEnable()) ShowNoThank();
+  Invoke(kShowNoThank, kNoThankDelay, [this] { ShowNoThank(); });
 }
 
 void SkinReward::ShowNoThank() {
-    if (BtnNoThank) BtnNoThank->SetActive(true);
+  if (BtnNoThank) BtnNoThank->SetActive(true);
 }
 
 void SkinReward::OnClickGet() {
-    AdFlow::RewardPopupVideo<SkinReward>(*this, AdPlacement::CarSkin, &GAWrapper::PE_CarSkinClick,
-                                         [](SkinReward& popup) {
-                                             Game::User().PlayerSkin.SetValue(popup.m_skinId);
-                                             popup.NextLevel();
-                                         });
+  AdFlow::RewardPopupVideo<SkinReward>(*this, AdPlacement::CarSkin, &GAWrapper::PE_CarSkinClick, [](SkinReward& popup) {
+    Game::User().PlayerSkin.SetValue(popup.m_skinId);
+    popup.NextLevel();
+  });
 }
 
 void SkinReward::OnClickNoThank() {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    if (TouchMask) TouchMask->SetActive(true);
-    NextLevel();
+  CallLink(ScreenLinks::Current().PlayButtonSound);
+  if (TouchMask) TouchMask->SetActive(true);
+  NextLevel();
 }
 
 void SkinReward::NextLevel() {
-    // The screen manager's copy lives in its pop-up layer, not in the reward scene, so it simply goes.
-    if (gameObject().scene().name() != kSceneName) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    if (GamePlay* game = GamePlay::Instance()) game->CloseSkinReward();
+  // The screen manager's copy lives in its pop-up layer, not in the reward scene, so it simply goes.
+  if (gameObject().scene().name() != kSceneName) {
+    eng::Destroy(gameObject());
+    return;
+  }
+  if (GamePlay* game = GamePlay::Instance()) game->CloseSkinReward();
 }
 
 }  // namespace GGame

@@ -9,22 +9,22 @@ class VideoButton;
 
 class SkinReward : public UIScreen {
 public:
-    static constexpr const char* kSceneName = "SkinReward";
-    static constexpr const char* kShowNoThank = "ShowNoThank";
-    static constexpr float kNoThankDelay = 2.0f;
+  static constexpr const char* kSceneName = "SkinReward";
+  static constexpr const char* kShowNoThank = "ShowNoThank";
+  static constexpr float kNoThankDelay = 2.0f;
 
-    eng::Ref<eng::GameObject> BtnNoThank;
-    eng::Ref<eng::Transform> CarSkinParent;
-    eng::Ref<eng::GameObject> TouchMask;
-    eng::Ref<GGame::VideoButton> VideoButton;
-    int m_skinId = 0;
+  eng::Ref<eng::GameObject> BtnNoThank;
+  eng::Ref<eng::Transform> CarSkinParent;
+  eng::Ref<eng::GameObject> TouchMask;
+  eng::Ref<GGame::VideoButton> VideoButton;
+  int m_skinId = 0;
 
-    void Start() override;
-    void ShowNoThank();
-    void OnOpenAnimFinish() {}
-    void OnClickGet();
-    void OnClickNoThank();
-    void NextLevel();
+  void Start() override;
+  void ShowNoThank();
+  void OnOpenAnimFinish() {}
+  void OnClickGet();
+  void OnClickNoThank();
+  void NextLevel();
 };
 
 }  // namespace GGame

@@ -9,37 +9,37 @@
 namespace GGame {
 
 void SkipButton::Update() {
-    GamePlay* game = GamePlay::Instance();
-    if (!game || !game->IsGameState()) return;
-    const float now = eng::Time::time();
-    if (now - m_lastClickSkipTime <= kPressHoldOff || now - m_lastCheckVideoTime <= kCheckInterval) return;
-    UpdateSkipButton();
-    m_lastCheckVideoTime = now;
+  GamePlay* game = GamePlay::Instance();
+  if (!game || !game->IsGameState()) return;
+  const float now = eng::Time::time();
+  if (now - m_lastClickSkipTime <= kPressHoldOff || now - m_lastCheckVideoTime <= kCheckInterval) return;
+  UpdateSkipButton();
+  m_lastCheckVideoTime = now;
 }
 
 void SkipButton::UpdateSkipButton() {
-    if (!EnableSkip || !Button) return;
-    const bool show = AdFlow::Level() >= StartShowLevel && AdFlow::IsRewardedReady(AdPlacement::SkipReward);
-    if (Button->activeSelf() != show) Button->SetActive(show);
+  if (!EnableSkip || !Button) return;
+  const bool show = AdFlow::Level() >= StartShowLevel && AdFlow::IsRewardedReady(AdPlacement::SkipReward);
+  if (Button->activeSelf() != show) Button->SetActive(show);
 }
 
 void SkipButton::OnClickSkip() {
-    m_lastClickSkipTime = eng::Time::time();
-    Hide();
-    AdFlow::Rewarded(AdPlacement::SkipReward, [](bool earned) {
-        if (!earned) return;
-        const int level = AdFlow::Level();
-        CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
-        AdFlow::Report([level](GAWrapper& ga) { ga.PE_SkipClick(level); });
-        if (GamePlay* game = GamePlay::Instance()) {
-            game->IsSkipping = true;
-            game->GameSuccess();
-        }
-    });
+  m_lastClickSkipTime = eng::Time::time();
+  Hide();
+  AdFlow::Rewarded(AdPlacement::SkipReward, [](bool earned) {
+    if (!earned) return;
+    const int level = AdFlow::Level();
+    CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
+    AdFlow::Report([level](GAWrapper& ga) { ga.PE_SkipClick(level); });
+    if (GamePlay* game = GamePlay::Instance()) {
+      game->IsSkipping = true;
+      game->GameSuccess();
+    }
+  });
 }
 
 void SkipButton::Hide() {
-    if (Button) Button->SetActive(false);
+  if (Button) Button->SetActive(false);
 }
 
 }  // namespace GGame

@@ -7,19 +7,19 @@ namespace GGame {
 
 class SkipButton : public UIScreen {
 public:
-    static constexpr float kPressHoldOff = 2.0f;
-    static constexpr float kCheckInterval = 0.5f;
+  static constexpr float kPressHoldOff = 2.0f;
+  static constexpr float kCheckInterval = 0.5f;
 
-    eng::Ref<eng::GameObject> Button;
-    float m_lastClickSkipTime = -1000.0f;  ///< seconds of game time
-    float m_lastCheckVideoTime = -1000.0f;
-    bool EnableSkip = true;
-    int StartShowLevel = 3;
+  eng::Ref<eng::GameObject> Button;
+  float m_lastClickSkipTime = -1000.0f;  ///< seconds of game time
+  float m_lastCheckVideoTime = -1000.0f;
+  bool EnableSkip = true;
+  int StartShowLevel = 3;
 
-    void Update() override;
-    void OnClickSkip();
-    void Hide();
-    void UpdateSkipButton();
+  void Update() override;
+  void OnClickSkip();
+  void Hide();
+  void UpdateSkipButton();
 };
 
 }  // namespace GGame

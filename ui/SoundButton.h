@@ -6,11 +6,11 @@ namespace GGame {
 /// A stand-alone sound switch.
 class SoundButton : public SwitchButton {
 public:
-    void ToggleSound();
+  void ToggleSound();
 
 protected:
-    void ShowState() override;
-    void Toggle() override { ToggleSound(); }
+  void ShowState() override;
+  void Toggle() override { ToggleSound(); }
 };
 
 }  // namespace GGame

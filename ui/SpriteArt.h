@@ -16,8 +16,8 @@
 namespace GGame {
 
 struct SwitchColors {
-    glm::vec4 on{0.22f, 0.85f, 0.54f, 1.0f};
-    glm::vec4 off{0.36f, 0.40f, 0.46f, 1.0f};
+  glm::vec4 on{0.22f, 0.85f, 0.54f, 1.0f};
+  glm::vec4 off{0.36f, 0.40f, 0.46f, 1.0f};
 };
 
 /// The picture called `name` for an element of `size` canvas units.

@@ -9,29 +9,29 @@
 namespace GGame {
 
 void SuccScreen::Start() {
-    if (LevelText) LevelText->text = fmt::format("LEVEL {}", AdFlow::Level());
+  if (LevelText) LevelText->text = fmt::format("LEVEL {}", AdFlow::Level());
 }
 
 void SuccScreen::ClickNextLevel() {
-    CallLink(ScreenLinks::Current().PlayButtonSound);
-    const int level = AdFlow::Level();
-    AdFlow::Interstitial(
-        level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
-        [self = eng::Ref<SuccScreen>(this)] {
-            if (self) self->NextLevel();
-        });
+  CallLink(ScreenLinks::Current().PlayButtonSound);
+  const int level = AdFlow::Level();
+  AdFlow::Interstitial(
+      level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
+      [self = eng::Ref<SuccScreen>(this)] {
+        if (self) self->NextLevel();
+      });
 }
 
 void SuccScreen::NextLevel() {
-    if (GamePlay* game = GamePlay::Instance()) {
-        game->ResetGame(false);
-        game->EnterGameState();
-    }
+  if (GamePlay* game = GamePlay::Instance()) {
+    game->ResetGame(false);
+    game->EnterGameState();
+  }
 }
 
 void SuccScreen::CoinFlyEnd() {
-    if (TouchMask) TouchMask->SetActive(false);
-    NextLevel();
+  if (TouchMask) TouchMask->SetActive(false);
+  NextLevel();
 }
 
 }  // namespace GGame

@@ -10,15 +10,15 @@ namespace GGame {
 
 class SuccScreen : public UISingletonScreen<SuccScreen> {
 public:
-    eng::Ref<eng::ui::Text> LevelText;
-    eng::Ref<eng::GameObject> TouchMask;
+  eng::Ref<eng::ui::Text> LevelText;
+  eng::Ref<eng::GameObject> TouchMask;
 
-    void Start() override;
-    void NextLevel();
-    /// Listener of a coin fly's end.
-    void CoinFlyEnd();
-    void ClickVideo() {}
-    void ClickNextLevel();
+  void Start() override;
+  void NextLevel();
+  /// Listener of a coin fly's end.
+  void CoinFlyEnd();
+  void ClickVideo() {}
+  void ClickNextLevel();
 };
 
 }  // namespace GGame

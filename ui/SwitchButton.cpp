@@ -6,11 +6,11 @@
 namespace GGame {
 
 void SwitchButton::Start() {
-    ShowState();
-    if (auto* button = gameObject().GetComponent<eng::ui::Button>())
-        button->onClick.Add([self = eng::Ref<SwitchButton>(this)] {
-            if (self) self->Toggle();
-        });
+  ShowState();
+  if (auto* button = gameObject().GetComponent<eng::ui::Button>())
+    button->onClick.Add([self = eng::Ref<SwitchButton>(this)] {
+      if (self) self->Toggle();
+    });
 }
 
 void SwitchButton::OnEnable() { ShowState(); }

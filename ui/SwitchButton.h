@@ -13,17 +13,17 @@ namespace GGame {
 
 class SwitchButton : public eng::Behaviour {
 public:
-    eng::Ref<eng::ui::Image> img;
-    eng::ui::SpritePtr onSprite;
-    eng::ui::SpritePtr offSprite;
+  eng::Ref<eng::ui::Image> img;
+  eng::ui::SpritePtr onSprite;
+  eng::ui::SpritePtr offSprite;
 
-    void Start() override;
-    void OnEnable() override;
+  void Start() override;
+  void OnEnable() override;
 
 protected:
-    virtual void ShowState() = 0;
-    virtual void Toggle() = 0;
-    SwitchLook Look() const;
+  virtual void ShowState() = 0;
+  virtual void Toggle() = 0;
+  SwitchLook Look() const;
 };
 
 }  // namespace GGame

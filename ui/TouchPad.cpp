@@ -9,24 +9,24 @@ namespace {
 using Forward = void (GamePlay::*)(int, glm::vec2);
 
 std::function<void(const eng::ui::PointerEventData&)> ForwardTo(Forward operation) {
-    return [operation](const eng::ui::PointerEventData& e) {
-        if (GamePlay* game = GamePlay::Instance()) (game->*operation)(e.pointerId, e.position);
-    };
+  return [operation](const eng::ui::PointerEventData& e) {
+    if (GamePlay* game = GamePlay::Instance()) (game->*operation)(e.pointerId, e.position);
+  };
 }
 }  // namespace
 
 void TouchPad::OnEnable() {
-    auto& pointer = eng::ui::GetEventSystem().worldPointer;
-    m_down = pointer.down.Add(ForwardTo(&GamePlay::OnPointerDown));
-    m_drag = pointer.drag.Add(ForwardTo(&GamePlay::OnDrag));
-    m_up = pointer.up.Add(ForwardTo(&GamePlay::OnPointerUp));
+  auto& pointer = eng::ui::GetEventSystem().worldPointer;
+  m_down = pointer.down.Add(ForwardTo(&GamePlay::OnPointerDown));
+  m_drag = pointer.drag.Add(ForwardTo(&GamePlay::OnDrag));
+  m_up = pointer.up.Add(ForwardTo(&GamePlay::OnPointerUp));
 }
 
 void TouchPad::OnDisable() {
-    auto& pointer = eng::ui::GetEventSystem().worldPointer;
-    pointer.down.Remove(m_down);
-    pointer.drag.Remove(m_drag);
-    pointer.up.Remove(m_up);
+  auto& pointer = eng::ui::GetEventSystem().worldPointer;
+  pointer.down.Remove(m_down);
+  pointer.drag.Remove(m_drag);
+  pointer.up.Remove(m_up);
 }
 
 }  // namespace GGame

@@ -10,12 +10,12 @@ namespace GGame {
 
 class TouchPad : public UIScreen {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
 private:
-    using PointerEvent = eng::Event<const eng::ui::PointerEventData&>;
-    PointerEvent::Id m_down = 0, m_drag = 0, m_up = 0;
+  using PointerEvent = eng::Event<const eng::ui::PointerEventData&>;
+  PointerEvent::Id m_down = 0, m_drag = 0, m_up = 0;
 };
 
 }  // namespace GGame

@@ -7,8 +7,8 @@
 namespace GGame {
 
 void UIButtonAudioRegister::Start() {
-    for (eng::ui::Button* button : gameObject().GetComponentsInChildren<eng::ui::Button>(true))
-        button->onClick.Add([] { CallLink(ScreenLinks::Current().PlaySound, kClickSound, 1.0f); });
+  for (eng::ui::Button* button : gameObject().GetComponentsInChildren<eng::ui::Button>(true))
+    button->onClick.Add([] { CallLink(ScreenLinks::Current().PlaySound, kClickSound, 1.0f); });
 }
 
 }  // namespace GGame

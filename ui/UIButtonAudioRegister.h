@@ -7,8 +7,8 @@ namespace GGame {
 
 class UIButtonAudioRegister : public eng::Behaviour {
 public:
-    static constexpr const char* kClickSound = "PopUp";
-    void Start() override;
+  static constexpr const char* kClickSound = "PopUp";
+  void Start() override;
 };
 
 }  // namespace GGame

@@ -22,65 +22,65 @@ InstanceSlot<UIManager> s_manager;
 
 template <class T>
 void SetShown(const eng::Ref<T>& screen, bool shown) {
-    if (T* live = screen.Get()) live->gameObject().SetActive(shown);
+  if (T* live = screen.Get()) live->gameObject().SetActive(shown);
 }
 
 /// Hides and shows a hint, so its animation plays again.
 void Replay(eng::GameObject* hint) {
-    if (!hint) return;
-    hint->SetActive(false);
-    hint->SetActive(true);
+  if (!hint) return;
+  hint->SetActive(false);
+  hint->SetActive(true);
 }
 }  // namespace
 
 UIManager* UIManager::Instance() { return s_manager.Get(); }
 
 void UIManager::Awake() {
-    if (UIManager* live = Instance(); live && live != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    s_manager.Set(this);
-    if (UICamera) eng::DontDestroyOnLoad(*UICamera);
+  if (UIManager* live = Instance(); live && live != this) {
+    eng::Destroy(gameObject());
+    return;
+  }
+  s_manager.Set(this);
+  if (UICamera) eng::DontDestroyOnLoad(*UICamera);
 }
 
 void UIManager::Start() {
-    if (Instance() != this) return;
-    if (DebugUI) eng::Destroy(*DebugUI);
+  if (Instance() != this) return;
+  if (DebugUI) eng::Destroy(*DebugUI);
 }
 
 void UIManager::OnDestroy() { s_manager.ClearIf(this); }
 
 void UIManager::SetFixedScreens(bool hall, bool game, bool touchPad) {
-    SetShown(MainScreen, hall);
-    SetShown(GameScreen, game);
-    SetShown(TouchPad, touchPad);
+  SetShown(MainScreen, hall);
+  SetShown(GameScreen, game);
+  SetShown(TouchPad, touchPad);
 }
 
 void UIManager::ShowHallUI() {
-    SetFixedScreens(true, false, true);
-    ClearLayer(Popup.Get());
+  SetFixedScreens(true, false, true);
+  ClearLayer(Popup.Get());
 }
 
 void UIManager::ShowGameUI() {
-    SetFixedScreens(false, true, true);
-    ClearLayer(Popup.Get());
-    if (MainScreen) MainScreen->NeedClickToStart = false;
+  SetFixedScreens(false, true, true);
+  ClearLayer(Popup.Get());
+  if (MainScreen) MainScreen->NeedClickToStart = false;
 }
 
 void UIManager::ShowResultUI() {
-    SetShown(MainScreen, false);
-    SetShown(TouchPad, false);
-    ClearLayer(Popup.Get());
+  SetShown(MainScreen, false);
+  SetShown(TouchPad, false);
+  ClearLayer(Popup.Get());
 }
 
 void UIManager::ShowSuccScreen() {
-    if (!SuccScreen::Exists()) Spawn(SuccScreenPrefab, Popup.Get(), "SuccScreenPrefab");
+  if (!SuccScreen::Exists()) Spawn(SuccScreenPrefab, Popup.Get(), "SuccScreenPrefab");
 }
 
 void UIManager::ShowFailUI() {
-    SetShown(GameScreen, false);
-    if (!FailScreen::Exists()) Spawn(FailureScreenPrefab, Popup.Get(), "FailureScreenPrefab");
+  SetShown(GameScreen, false);
+  if (!FailScreen::Exists()) Spawn(FailureScreenPrefab, Popup.Get(), "FailureScreenPrefab");
 }
 
 void UIManager::ShowCompleteScreen() { Spawn(CompleteScreenPrefab, Popup.Get(), "CompleteScreenPrefab"); }
@@ -90,7 +90,7 @@ void UIManager::ShowReviveScreen() { Spawn(ReviveScreenPrefab, Popup.Get(), "Rev
 void UIManager::ShowReviveScreen2() { Spawn(ReviveScreen2Prefab, Popup.Get(), "ReviveScreen2Prefab"); }
 
 void UIManager::ShowPausedScreen() {
-    if (!PausedScreen::Exists()) Spawn(PausedScreenPrefab, Popup.Get(), "PausedScreenPrefab");
+  if (!PausedScreen::Exists()) Spawn(PausedScreenPrefab, Popup.Get(), "PausedScreenPrefab");
 }
 
 eng::GameObject* UIManager::ShowSkinReward() { return Spawn(SkinRewardPrefab, Popup.Get(), "SkinRewardPrefab"); }
@@ -100,16 +100,16 @@ void UIManager::ShowNewScore() { Spawn(NewScorePrefab, Popup.Get(), "NewScorePre
 void UIManager::ShowTutorialScreen() { Spawn(TutorialScreen, Popup.Get(), "TutorialScreen"); }
 
 void UIManager::ShowNextIslandUI(int IslandNum, bool back) {
-    if (NextIslandUI::Exists()) return;
-    eng::GameObject* root = Spawn(islandUI, Popup.Get(), "islandUI");
-    if (!root) return;
-    NextIslandUI* popup = root->GetComponentInChildren<NextIslandUI>(true);
-    if (!popup) {
-        spdlog::error("islandUI built '{}' without a NextIslandUI; the travel pop-up cannot switch islands", root->name);
-        return;
-    }
-    popup->IslandNum = IslandNum;
-    popup->back = back;
+  if (NextIslandUI::Exists()) return;
+  eng::GameObject* root = Spawn(islandUI, Popup.Get(), "islandUI");
+  if (!root) return;
+  NextIslandUI* popup = root->GetComponentInChildren<NextIslandUI>(true);
+  if (!popup) {
+    spdlog::error("islandUI built '{}' without a NextIslandUI; the travel pop-up cannot switch islands", root->name);
+    return;
+  }
+  popup->IslandNum = IslandNum;
+  popup->back = back;
 }
 
 void UIManager::ShowSettingScreen() { Spawn(SettingScreenPrefab, Top.Get(), "SettingScreenPrefab"); }
@@ -117,9 +117,9 @@ void UIManager::ShowSettingScreen() { Spawn(SettingScreenPrefab, Top.Get(), "Set
 void UIManager::ShowShopScreen() { Spawn(ShopScreenPrefab, Top.Get(), "ShopScreenPrefab"); }
 
 void UIManager::ShowHirePop() {
-    if (!HirePop) return;
-    HirePop->ChangeImg();
-    HirePop->gameObject().SetActive(true);
+  if (!HirePop) return;
+  HirePop->ChangeImg();
+  HirePop->gameObject().SetActive(true);
 }
 
 void UIManager::ShowNoMoney() { Replay(NoMoney.Get()); }
@@ -129,45 +129,45 @@ void UIManager::ShowFull() { Replay(Full.Get()); }
 void UIManager::SetCamera(eng::GameObject* cam) { m_worldCamera = cam; }
 
 void UIManager::ClearLayer(eng::Transform* layer) {
-    if (!layer) return;
-    for (eng::Transform* child : layer->children()) eng::Destroy(child->gameObject());
+  if (!layer) return;
+  for (eng::Transform* child : layer->children()) eng::Destroy(child->gameObject());
 }
 
 eng::GameObject* UIManager::Spawn(const Prefab& prefab, eng::Transform* layer, const char* what) {
-    if (!prefab || !layer) {
-        spdlog::warn("screen manager: {} not shown ({} is not set)", what, prefab ? "its layer" : "the template");
-        return nullptr;
-    }
-    eng::Trace::Event(kScreenEvent, {{"shown", what}});
-    return prefab(layer);
+  if (!prefab || !layer) {
+    spdlog::warn("screen manager: {} not shown ({} is not set)", what, prefab ? "its layer" : "the template");
+    return nullptr;
+  }
+  eng::Trace::Event(kScreenEvent, {{"shown", what}});
+  return prefab(layer);
 }
 
 void UIManager::Link(GamePlayLinks& links) {
-    // Each call looks the manager up again: a link must not outlive the manager it was made for.
-    auto with = [self = eng::Ref<UIManager>(this)](auto operation) {
-        return [self, operation](auto... args) {
-            if (UIManager* live = self.Get()) operation(*live, args...);
-        };
+  // Each call looks the manager up again: a link must not outlive the manager it was made for.
+  auto with = [self = eng::Ref<UIManager>(this)](auto operation) {
+    return [self, operation](auto... args) {
+      if (UIManager* live = self.Get()) operation(*live, args...);
     };
-    links.ShowSettingScreen = with([](UIManager& m) { m.ShowSettingScreen(); });
-    links.ShowGameUI = with([](UIManager& m) { m.ShowGameUI(); });
-    links.ShowHallUI = with([](UIManager& m) { m.ShowHallUI(); });
-    links.ShowResultUI = with([](UIManager& m) { m.ShowResultUI(); });
-    links.ShowSuccScreen = with([](UIManager& m) { m.ShowSuccScreen(); });
-    links.ShowFailUI = with([](UIManager& m) { m.ShowFailUI(); });
-    links.ClearTopLayer = with([](UIManager& m) { ClearLayer(m.Top.Get()); });
-    links.ClearPopupLayer = with([](UIManager& m) { ClearLayer(m.Popup.Get()); });
-    links.OnGameStart = with([](UIManager& m) {
-        if (m.GameScreen) m.GameScreen->OnGameStart();
-    });
-    links.HideGameScreen = with([](UIManager& m) {
-        if (m.GameScreen) m.GameScreen->Hide();
-    });
-    links.HideLoadingScreen = with([](UIManager& m) {
-        if (m.LoadingScreen) m.LoadingScreen->SetActive(false);
-    });
-    links.SetCamera = with([](UIManager& m, eng::GameObject* cam) { m.SetCamera(cam); });
-    links.SetScreenManagerActive = with([](UIManager& m, bool active) { m.gameObject().SetActive(active); });
+  };
+  links.ShowSettingScreen = with([](UIManager& m) { m.ShowSettingScreen(); });
+  links.ShowGameUI = with([](UIManager& m) { m.ShowGameUI(); });
+  links.ShowHallUI = with([](UIManager& m) { m.ShowHallUI(); });
+  links.ShowResultUI = with([](UIManager& m) { m.ShowResultUI(); });
+  links.ShowSuccScreen = with([](UIManager& m) { m.ShowSuccScreen(); });
+  links.ShowFailUI = with([](UIManager& m) { m.ShowFailUI(); });
+  links.ClearTopLayer = with([](UIManager& m) { ClearLayer(m.Top.Get()); });
+  links.ClearPopupLayer = with([](UIManager& m) { ClearLayer(m.Popup.Get()); });
+  links.OnGameStart = with([](UIManager& m) {
+    if (m.GameScreen) m.GameScreen->OnGameStart();
+  });
+  links.HideGameScreen = with([](UIManager& m) {
+    if (m.GameScreen) m.GameScreen->Hide();
+  });
+  links.HideLoadingScreen = with([](UIManager& m) {
+    if (m.LoadingScreen) m.LoadingScreen->SetActive(false);
+  });
+  links.SetCamera = with([](UIManager& m, eng::GameObject* cam) { m.SetCamera(cam); });
+  links.SetScreenManagerActive = with([](UIManager& m, bool active) { m.gameObject().SetActive(active); });
 }
 
 }  // namespace GGame

@@ -6,12 +6,12 @@
 namespace GGame {
 
 void UIRectLayout::Awake() {
-    if (!DeviceUtil::IsIphoneXDevice()) return;
-    eng::ui::RectTransform& rect = eng::ui::RectOf(gameObject());
-    if (rect.anchorMax.x != 1.0f) return;
-    glm::vec2 upper = rect.offsetMax();
-    upper.y -= kNotchInset;
-    rect.setOffsetMax(upper);
+  if (!DeviceUtil::IsIphoneXDevice()) return;
+  eng::ui::RectTransform& rect = eng::ui::RectOf(gameObject());
+  if (rect.anchorMax.x != 1.0f) return;
+  glm::vec2 upper = rect.offsetMax();
+  upper.y -= kNotchInset;
+  rect.setOffsetMax(upper);
 }
 
 }  // namespace GGame

@@ -6,9 +6,9 @@ namespace GGame {
 
 class UIRectLayout : public eng::Behaviour {
 public:
-    /// Units the upper edge moves down on a notched phone.
-    static constexpr float kNotchInset = 44.0f;
-    void Awake() override;
+  /// Units the upper edge moves down on a notched phone.
+  static constexpr float kNotchInset = 44.0f;
+  void Awake() override;
 };
 
 }  // namespace GGame

@@ -9,21 +9,21 @@ namespace GGame {
 template <class T>
 class UISingletonScreen : public UIScreen {
 public:
-    /// The live screen of type T, or null.
-    static T* Instance() { return s_instance.Get(); }
-    static bool Exists() { return Instance() != nullptr; }
+  /// The live screen of type T, or null.
+  static T* Instance() { return s_instance.Get(); }
+  static bool Exists() { return Instance() != nullptr; }
 
-    void Awake() override {
-        if (T* live = Instance(); live && live != this) {
-            eng::Destroy(gameObject());
-            return;
-        }
-        s_instance.Set(static_cast<T*>(this));
+  void Awake() override {
+    if (T* live = Instance(); live && live != this) {
+      eng::Destroy(gameObject());
+      return;
     }
-    void OnDestroy() override { s_instance.ClearIf(static_cast<T*>(this)); }
+    s_instance.Set(static_cast<T*>(this));
+  }
+  void OnDestroy() override { s_instance.ClearIf(static_cast<T*>(this)); }
 
 private:
-    inline static InstanceSlot<T> s_instance;
+  inline static InstanceSlot<T> s_instance;
 };
 
 }  // namespace GGame

@@ -7,13 +7,13 @@
 namespace GGame {
 
 void UnsavedNotice::Update() {
-    eng::PreferenceStore& store = eng::Prefs();
-    store.RetrySaving();
-    eng::GameObject* shown = message.Get();
-    const bool waiting = store.HasUnsavedWrites();
-    if (!shown || shown->activeSelf() == waiting) return;
-    shown->SetActive(waiting);
-    eng::Trace::Event("unsaved_notice", {{"shown", waiting}});
+  eng::PreferenceStore& store = eng::Prefs();
+  store.RetrySaving();
+  eng::GameObject* shown = message.Get();
+  const bool waiting = store.HasUnsavedWrites();
+  if (!shown || shown->activeSelf() == waiting) return;
+  shown->SetActive(waiting);
+  eng::Trace::Event("unsaved_notice", {{"shown", waiting}});
 }
 
 }  // namespace GGame

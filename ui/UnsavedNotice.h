@@ -13,9 +13,9 @@ namespace GGame {
 
 class UnsavedNotice : public eng::Behaviour {
 public:
-    eng::Ref<eng::GameObject> message;  ///< shown while writes wait; hidden otherwise
+  eng::Ref<eng::GameObject> message;  ///< shown while writes wait; hidden otherwise
 
-    void Update() override;
+  void Update() override;
 };
 
 }  // namespace GGame

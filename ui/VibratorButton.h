@@ -6,11 +6,11 @@ namespace GGame {
 /// A stand-alone vibration switch.
 class VibratorButton : public SwitchButton {
 public:
-    void ToggleVibrator();
+  void ToggleVibrator();
 
 protected:
-    void ShowState() override;
-    void Toggle() override { ToggleVibrator(); }
+  void ShowState() override;
+  void Toggle() override { ToggleVibrator(); }
 };
 
 }  // namespace GGame

@@ -10,31 +10,29 @@
 namespace GGame {
 
 void VideoButton::Update() {
-    const float now = eng::Time::time();
-    if (now - m_lastCheckVideoTime <= kCheckInterval) return;
-    UpdateVideoButton(false);
-    m_lastCheckVideoTime = now;
+  const float now = eng::Time::time();
+  if (now - m_lastCheckVideoTime <= kCheckInterval) return;
+  UpdateVideoButton(false);
+  m_lastCheckVideoTime = now;
 }
 
 void VideoButton::SetNum(int num) {
-    if (NumText) NumText->text = fmt::format("+{}", num);
+  if (NumText) NumText->text = fmt::format("+{}", num);
 }
 
 void VideoButton::UpdateVideoButton(bool force) {
-    if (AdFlow::IsRewardedReady(Placement))
-        Enable(force);
-    else
-        Disable(force);
+  if (AdFlow::IsRewardedReady(Placement)) Enable(force);
+  else Disable(force);
 }
 
 void VideoButton::Apply(bool enable, bool force) {
-    if (m_enable == enable && !force) return;
-    m_enable = enable;
-    if (Shine) Shine->SetActive(enable);
-    if (Loading) Loading->SetActive(!enable);
-    if (!Button) return;
-    Button->setInteractable(enable);
-    if (auto* anim = Button->gameObject().GetComponent<eng::Animator>()) anim->setEnabled(enable);
+  if (m_enable == enable && !force) return;
+  m_enable = enable;
+  if (Shine) Shine->SetActive(enable);
+  if (Loading) Loading->SetActive(!enable);
+  if (!Button) return;
+  Button->setInteractable(enable);
+  if (auto* anim = Button->gameObject().GetComponent<eng::Animator>()) anim->setEnabled(enable);
 }
 
 }  // namespace GGame

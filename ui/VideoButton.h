@@ -10,26 +10,26 @@ namespace GGame {
 
 class VideoButton : public UIScreen {
 public:
-    static constexpr float kCheckInterval = 0.5f;
+  static constexpr float kCheckInterval = 0.5f;
 
-    AdPlacement Placement = AdPlacement::Coin;
-    eng::Ref<eng::ui::Button> Button;
-    eng::Ref<eng::GameObject> Shine;
-    eng::Ref<eng::GameObject> Loading;
-    eng::Ref<eng::ui::Text> NumText;
-    bool m_enable = false;
-    float m_lastCheckVideoTime = 0.0f;
+  AdPlacement Placement = AdPlacement::Coin;
+  eng::Ref<eng::ui::Button> Button;
+  eng::Ref<eng::GameObject> Shine;
+  eng::Ref<eng::GameObject> Loading;
+  eng::Ref<eng::ui::Text> NumText;
+  bool m_enable = false;
+  float m_lastCheckVideoTime = 0.0f;
 
-    bool IsEnable() const { return m_enable; }
-    void Start() override { UpdateVideoButton(true); }
-    void Update() override;
-    void SetNum(int num);
-    void UpdateVideoButton(bool force);
-    void Enable(bool force) { Apply(true, force); }
-    void Disable(bool force) { Apply(false, force); }
+  bool IsEnable() const { return m_enable; }
+  void Start() override { UpdateVideoButton(true); }
+  void Update() override;
+  void SetNum(int num);
+  void UpdateVideoButton(bool force);
+  void Enable(bool force) { Apply(true, force); }
+  void Disable(bool force) { Apply(false, force); }
 
 private:
-    void Apply(bool enable, bool force);
+  void Apply(bool enable, bool force);
 };
 
 }  // namespace GGame

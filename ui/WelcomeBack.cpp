@@ -17,11 +17,11 @@
 namespace GGame {
 namespace {
 
-constexpr float kWriteSeconds = 10.0f;  // between two writes of the last-seen time and the income
+constexpr float kWriteSeconds = 10.0f;      // between two writes of the last-seen time and the income
 constexpr double kMinPlayedSeconds = 60.0;  // of play before a session's income replaces the stored one
 
 int64_t SystemNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 int64_t Now() { return WelcomeBack::now ? WelcomeBack::now() : SystemNow(); }
@@ -31,116 +31,116 @@ int CurrentIsland() { return std::clamp(Game::User().LevelNum(), 1, 3) - 1; }
 }  // namespace
 
 int64_t WelcomeBack::PaidSeconds(int64_t lastSeen, int64_t nowSeconds) {
-    if (lastSeen <= 0) return 0;  // a first start: nothing was earned yet
-    const int64_t away = nowSeconds - lastSeen;
-    if (away < kMinAwaySeconds) return 0;  // a short break, or a clock set back
-    return std::min(away, kCapSeconds);
+  if (lastSeen <= 0) return 0;  // a first start: nothing was earned yet
+  const int64_t away = nowSeconds - lastSeen;
+  if (away < kMinAwaySeconds) return 0;  // a short break, or a clock set back
+  return std::min(away, kCapSeconds);
 }
 
 int WelcomeBack::Earnings(double incomePerSecond, int64_t seconds) {
-    if (!(incomePerSecond > 0) || seconds <= 0) return 0;
-    const double coins = std::floor(incomePerSecond * static_cast<double>(seconds));
-    return coins >= 1e9 ? 1000000000 : static_cast<int>(coins);
+  if (!(incomePerSecond > 0) || seconds <= 0) return 0;
+  const double coins = std::floor(incomePerSecond * static_cast<double>(seconds));
+  return coins >= 1e9 ? 1000000000 : static_cast<int>(coins);
 }
 
 int64_t WelcomeBack::StoredLastSeen() {
-    const std::string text = eng::Prefs().GetString(kLastSeenKey, "");
-    try {
-        return text.empty() ? 0 : std::stoll(text);
-    } catch (const std::exception&) {
-        spdlog::warn("welcome back: stored last-seen time '{}' is not a number; counted as a first start", text);
-        return 0;
-    }
+  const std::string text = eng::Prefs().GetString(kLastSeenKey, "");
+  try {
+    return text.empty() ? 0 : std::stoll(text);
+  } catch (const std::exception&) {
+    spdlog::warn("welcome back: stored last-seen time '{}' is not a number; counted as a first start", text);
+    return 0;
+  }
 }
 
 void WelcomeBack::Awake() {
-    BindButton(gameObject(), kCollectButton, *this, &WelcomeBack::OnClickCollect);
-    BindButton(gameObject(), kDoubleButton, *this, &WelcomeBack::OnClickDouble);
-    if (Popup) Popup->SetActive(false);
+  BindButton(gameObject(), kCollectButton, *this, &WelcomeBack::OnClickCollect);
+  BindButton(gameObject(), kDoubleButton, *this, &WelcomeBack::OnClickDouble);
+  if (Popup) Popup->SetActive(false);
 }
 
 void WelcomeBack::Update() {
-    GamePlay* game = GamePlay::Instance();
-    if (!game || !game->IsStageReady) return;
-    if (!checked_) {
-        checked_ = true;
-        MaybeOffer();
-        WriteLastSeen();
-    }
-    Measure(static_cast<float>(eng::Time::unscaledDeltaTime()));
+  GamePlay* game = GamePlay::Instance();
+  if (!game || !game->IsStageReady) return;
+  if (!checked_) {
+    checked_ = true;
+    MaybeOffer();
+    WriteLastSeen();
+  }
+  Measure(static_cast<float>(eng::Time::unscaledDeltaTime()));
 }
 
 void WelcomeBack::MaybeOffer() {
-    if (!Game::User().FinishGuide.Value()) return;
-    const int island = CurrentIsland();
-    const int64_t away = PaidSeconds(StoredLastSeen(), Now());
-    const int coins = Earnings(eng::Prefs().GetFloat(kIncomeKeys[island], 0.0f), away);
-    if (coins <= 0 || !Popup) return;
-    offer_ = coins;
-    if (CoinsText) CoinsText->text = std::to_string(coins);
-    Popup->SetActive(true);
-    eng::Trace::Event(kEvent, {{"coins", coins}, {"away", away}, {"island", island + 1}});
+  if (!Game::User().FinishGuide.Value()) return;
+  const int island = CurrentIsland();
+  const int64_t away = PaidSeconds(StoredLastSeen(), Now());
+  const int coins = Earnings(eng::Prefs().GetFloat(kIncomeKeys[island], 0.0f), away);
+  if (coins <= 0 || !Popup) return;
+  offer_ = coins;
+  if (CoinsText) CoinsText->text = std::to_string(coins);
+  Popup->SetActive(true);
+  eng::Trace::Event(kEvent, {{"coins", coins}, {"away", away}, {"island", island + 1}});
 }
 
 void WelcomeBack::Pay(int coins) {
-    offer_ = 0;
-    if (Popup) Popup->SetActive(false);
-    User& user = Game::User();
-    const int island = CurrentIsland();
-    IntAttrValue* spendable = user.IslandCoins(island);
-    IntAttrValue* banked = user.BankedCoins(island);
-    if (!spendable || !banked || coins <= 0) return;
-    eng::PreferenceTransaction together(eng::Prefs());
-    spendable->SetValue(spendable->Value() + coins);
-    banked->SetValue(banked->Value() + coins);
-    lastBalance_ = spendable->Value();  // the gift is not income
+  offer_ = 0;
+  if (Popup) Popup->SetActive(false);
+  User& user = Game::User();
+  const int island = CurrentIsland();
+  IntAttrValue* spendable = user.IslandCoins(island);
+  IntAttrValue* banked = user.BankedCoins(island);
+  if (!spendable || !banked || coins <= 0) return;
+  eng::PreferenceTransaction together(eng::Prefs());
+  spendable->SetValue(spendable->Value() + coins);
+  banked->SetValue(banked->Value() + coins);
+  lastBalance_ = spendable->Value();  // the gift is not income
 }
 
 void WelcomeBack::OnClickCollect() { Pay(offer_); }
 
 void WelcomeBack::OnClickDouble() {
-    const int coins = offer_;
-    AdFlow::Rewarded(AdPlacement::Coin, [self = eng::Ref<WelcomeBack>(this), coins](bool earned) {
-        if (self) self->Pay(earned ? coins * 2 : coins);
-    });
+  const int coins = offer_;
+  AdFlow::Rewarded(AdPlacement::Coin, [self = eng::Ref<WelcomeBack>(this), coins](bool earned) {
+    if (self) self->Pay(earned ? coins * 2 : coins);
+  });
 }
 
 void WelcomeBack::Measure(float seconds) {
-    GamePlay* game = GamePlay::Instance();
-    if (!game || game->gameState != GameState::Gaming || offer_ > 0) return;
-    const int island = CurrentIsland();
-    const IntAttrValue* balance = Game::User().IslandCoins(island);
-    if (!balance) return;
-    if (island != island_) {  // a new island earns at its own pace
-        island_ = island;
-        earned_ = played_ = 0;
-        lastBalance_ = balance->Value();
-    }
-    earned_ += std::max(0, balance->Value() - lastBalance_);  // spending is not a loss of income
+  GamePlay* game = GamePlay::Instance();
+  if (!game || game->gameState != GameState::Gaming || offer_ > 0) return;
+  const int island = CurrentIsland();
+  const IntAttrValue* balance = Game::User().IslandCoins(island);
+  if (!balance) return;
+  if (island != island_) {  // a new island earns at its own pace
+    island_ = island;
+    earned_ = played_ = 0;
     lastBalance_ = balance->Value();
-    played_ += seconds;
-    sinceWrite_ += seconds;
-    if (sinceWrite_ < kWriteSeconds) return;
-    sinceWrite_ = 0;
-    WriteLastSeen();
-    if (played_ >= kMinPlayedSeconds && Game::User().FinishGuide.Value())
-        eng::Prefs().SetFloat(kIncomeKeys[island], static_cast<float>(earned_ / played_));
+  }
+  earned_ += std::max(0, balance->Value() - lastBalance_);  // spending is not a loss of income
+  lastBalance_ = balance->Value();
+  played_ += seconds;
+  sinceWrite_ += seconds;
+  if (sinceWrite_ < kWriteSeconds) return;
+  sinceWrite_ = 0;
+  WriteLastSeen();
+  if (played_ >= kMinPlayedSeconds && Game::User().FinishGuide.Value())
+    eng::Prefs().SetFloat(kIncomeKeys[island], static_cast<float>(earned_ / played_));
 }
 
 void WelcomeBack::WriteLastSeen() {
-    // Nothing is paid before the tutorial ends (and its starts wipe the store), so nothing is kept before either.
-    if (!Game::User().FinishGuide.Value()) return;
-    // Only forward: a clock set back never makes old time payable again.
-    const int64_t latest = std::max(StoredLastSeen(), Now());
-    eng::Prefs().SetString(kLastSeenKey, std::to_string(latest));
+  // Nothing is paid before the tutorial ends (and its starts wipe the store), so nothing is kept before either.
+  if (!Game::User().FinishGuide.Value()) return;
+  // Only forward: a clock set back never makes old time payable again.
+  const int64_t latest = std::max(StoredLastSeen(), Now());
+  eng::Prefs().SetString(kLastSeenKey, std::to_string(latest));
 }
 
 void WelcomeBack::OnApplicationPause(bool paused) {
-    if (paused && checked_) WriteLastSeen();
+  if (paused && checked_) WriteLastSeen();
 }
 
 void WelcomeBack::OnDestroy() {
-    if (checked_) WriteLastSeen();
+  if (checked_) WriteLastSeen();
 }
 
 }  // namespace GGame

@@ -37,7 +37,8 @@ std::vector<uint8_t> DrawIcon(int size) {
         colour = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(top), top.a), std::max(colour.a, top.a));
       }
       for (int c = 0; c < 4; ++c)
-        rgba[(static_cast<size_t>(y) * size + x) * 4 + c] = static_cast<uint8_t>(std::clamp(colour[c], 0.0f, 1.0f) * 255.0f + 0.5f);
+        rgba[(static_cast<size_t>(y) * size + x) * 4 + c] =
+            static_cast<uint8_t>(std::clamp(colour[c], 0.0f, 1.0f) * 255.0f + 0.5f);
     }
   return rgba;
 }

@@ -18,14 +18,12 @@ int Animation::Find(std::string_view name) const {
 
 void Animation::AddClip(AnimationClip clip) {
   if (!(clip.length > 0)) {
-    spdlog::error("animation on '{}': clip '{}' has length {} (must be > 0); not added", gameObject().name,
-                  clip.name, clip.length);
+    spdlog::error("animation on '{}': clip '{}' has length {} (must be > 0); not added", gameObject().name, clip.name,
+                  clip.length);
     return;
   }
-  if (const int i = Find(clip.name); i >= 0)
-    clips_[static_cast<size_t>(i)] = std::move(clip);
-  else
-    clips_.push_back(std::move(clip));
+  if (const int i = Find(clip.name); i >= 0) clips_[static_cast<size_t>(i)] = std::move(clip);
+  else clips_.push_back(std::move(clip));
 }
 
 bool Animation::HasClip(std::string_view name) const { return Find(name) >= 0; }

@@ -40,9 +40,7 @@ const AnimatorState* AnimatorController::FindState(std::string_view stateName) c
 }
 
 int AnimatorController::StateIndex(std::string_view stateName) const { return IndexByName(states, stateName); }
-int AnimatorController::ParameterIndex(std::string_view paramName) const {
-  return IndexByName(parameters, paramName);
-}
+int AnimatorController::ParameterIndex(std::string_view paramName) const { return IndexByName(parameters, paramName); }
 int AnimatorController::DefaultStateIndex() const { return defaultState.empty() ? 0 : StateIndex(defaultState); }
 
 std::optional<std::string> AnimatorController::Validate() const {

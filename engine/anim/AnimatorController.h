@@ -22,10 +22,10 @@ struct AnimationEvent {
 
 struct AnimatorState {
   std::string name;
-  std::string clip;     ///< clip name reported by Animator::GetCurrentClipName; the state name when empty
-  float length = 1;     ///< seconds for one play at speed 1; > 0
+  std::string clip;  ///< clip name reported by Animator::GetCurrentClipName; the state name when empty
+  float length = 1;  ///< seconds for one play at speed 1; > 0
   bool loop = false;
-  float speed = 1;      ///< multiplies the animator's own speed
+  float speed = 1;  ///< multiplies the animator's own speed
   std::vector<AnimationEvent> events;
 };
 
@@ -43,7 +43,7 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-  std::string from;   ///< state name; empty for any state
+  std::string from;  ///< state name; empty for any state
   std::string to;
   std::vector<AnimatorCondition> conditions;
   std::optional<float> exitTime;  ///< normalised time of `from` the transition waits for (1 = end of the first play)
@@ -57,7 +57,7 @@ struct AnimatorController {
   std::string defaultState;  ///< entered first; the first state when empty
 
   const AnimatorState* FindState(std::string_view stateName) const;
-  int StateIndex(std::string_view stateName) const;     ///< -1 when missing
+  int StateIndex(std::string_view stateName) const;      ///< -1 when missing
   int ParameterIndex(std::string_view paramName) const;  ///< -1 when missing
   int DefaultStateIndex() const;
   /// Empty when the description can be played; otherwise what is wrong with it, naming the entry.

@@ -69,9 +69,7 @@ void AudioEngine::Track(AudioSource& source) {
   if (std::find(voiced_.begin(), voiced_.end(), Ref<AudioSource>(&source)) == voiced_.end()) voiced_.push_back(&source);
 }
 
-void AudioEngine::Untrack(AudioSource& source) {
-  std::erase(voiced_, Ref<AudioSource>(&source));
-}
+void AudioEngine::Untrack(AudioSource& source) { std::erase(voiced_, Ref<AudioSource>(&source)); }
 
 float AudioListener::volume() { return Engine::Current().Module<AudioEngine>().listenerVolume(); }
 void AudioListener::setVolume(float volume) { Engine::Current().Module<AudioEngine>().setListenerVolume(volume); }

@@ -14,8 +14,8 @@ class AudioSource final : public Behaviour {
 public:
   std::shared_ptr<AudioClip> clip;
   bool loop = false;
-  float volume = 1.0f;        ///< 0 to 1, multiplied by the listener volume
-  bool playOnAwake = false;   ///< play the clip whenever the source becomes enabled
+  float volume = 1.0f;       ///< 0 to 1, multiplied by the listener volume
+  bool playOnAwake = false;  ///< play the clip whenever the source becomes enabled
 
   /// Starts the clip from its beginning (restarting it if it plays); nothing without a clip.
   void Play();

@@ -3,8 +3,8 @@
 // Exactly one is current per thread; tests make a fresh one per case.
 #include <array>
 #include <functional>
-#include <random>
 #include <memory>
+#include <random>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -75,7 +75,7 @@ public:
   RoutineScheduler routines;
   DelayedCalls invokes;
   TweenManager tweens;
-  BehaviourList behaviours;        // active and enabled
+  BehaviourList behaviours;  // active and enabled
   std::vector<Ref<Behaviour>> pendingStart;
   FrameLoop loop;
 
@@ -95,7 +95,7 @@ private:
   std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
 
 public:
-  SceneManager scenes;             // declared last: its objects are torn down before the systems above
+  SceneManager scenes;  // declared last: its objects are torn down before the systems above
 
   /// Deferred destroy: runs at the end of the frame (phase 11).
   void Destroy(GameObject& object);

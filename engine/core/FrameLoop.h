@@ -10,10 +10,10 @@ class Engine;
 class FrameLoop {
 public:
   struct Hooks {
-    std::function<void()> input;                  // phase 1: platform events, input, UI events, click handlers
-    std::function<void(float)> physicsStep;       // phase 3, per fixed step after FixedUpdate: world step, triggers
-    std::function<void(float)> animate;           // phase 7: animator time and animation events (scaled dt)
-    std::function<void()> render;                 // phase 9: skipped headless (left empty)
+    std::function<void()> input;             // phase 1: platform events, input, UI events, click handlers
+    std::function<void(float)> physicsStep;  // phase 3, per fixed step after FixedUpdate: world step, triggers
+    std::function<void(float)> animate;      // phase 7: animator time and animation events (scaled dt)
+    std::function<void()> render;            // phase 9: skipped headless (left empty)
   };
 
   void Attach(Engine& engine) { engine_ = &engine; }

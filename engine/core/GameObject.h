@@ -129,7 +129,7 @@ private:
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool forcedInactive_ = false;  // being torn down
-  size_t sceneSlot_ = 0;          // index in the owning scene's object table
+  size_t sceneSlot_ = 0;         // index in the owning scene's object table
   // Moves on whenever a component is added, removed or marked for destruction; GetComponent's answers are kept
   // for one epoch.
   uint32_t componentEpoch_ = 1;

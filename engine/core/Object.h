@@ -70,8 +70,7 @@ public:
     }
   }
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   /// The target, or null when it was destroyed (or never set).
   T* Get() const;

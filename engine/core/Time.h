@@ -5,16 +5,16 @@
 namespace eng {
 
 struct TimeState {
-  double time = 0;                  // scaled game time at the start of this frame
+  double time = 0;  // scaled game time at the start of this frame
   double unscaledTime = 0;
-  double realtime = 0;              // wall clock since start-up (fixed-step runs advance it by the frame time)
+  double realtime = 0;  // wall clock since start-up (fixed-step runs advance it by the frame time)
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
   double fixedTime = 0;
   bool inFixedStep = false;
-  bool inFrame = false;             // between the start and the end of FrameLoop::Step
+  bool inFrame = false;  // between the start and the end of FrameLoop::Step
   int64_t frameCount = 0;
 };
 

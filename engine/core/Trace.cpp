@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 std::FILE* g_file = nullptr;
 std::function<void(const nlohmann::ordered_json&)> g_observer;
-}
+}  // namespace
 
 bool Trace::Open(const std::string& path) {
   Close();

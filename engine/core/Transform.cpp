@@ -135,14 +135,17 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
   setRotation(glm::quatLookAtLH(dir, up));
 }
 
-void Transform::Rotate(glm::vec3 localEulerDegrees) { setLocalRotation(localRotation_ * EulerToQuat(localEulerDegrees)); }
+void Transform::Rotate(glm::vec3 localEulerDegrees) {
+  setLocalRotation(localRotation_ * EulerToQuat(localEulerDegrees));
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
   // Level by level (scale, rotate, translate) instead of building the world matrix: positions are read far more
   // often than matrices, and this costs a fraction of the matrix products.
   // The origin is the object's own position, usually fresh (colliders ask for their centre every step).
   if (local == glm::vec3(0.0f)) return position();
-  for (const Transform* t = this; t; t = t->parent_) local = t->localPosition_ + t->localRotation_ * (t->localScale_ * local);
+  for (const Transform* t = this; t; t = t->parent_)
+    local = t->localPosition_ + t->localRotation_ * (t->localScale_ * local);
   return local;
 }
 
@@ -154,9 +157,7 @@ glm::vec3 Transform::TransformVector(glm::vec3 local) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(local, 0.0f));
 }
 
-std::vector<Transform*>& Transform::Siblings() {
-  return parent_ ? parent_->children_ : gameObject().scene().roots_;
-}
+std::vector<Transform*>& Transform::Siblings() { return parent_ ? parent_->children_ : gameObject().scene().roots_; }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;

@@ -28,7 +28,7 @@ public:
     localScale_ = s;
     Invalidate(kScaleChange);
   }
-  glm::vec3 localEulerAngles() const;          ///< degrees
+  glm::vec3 localEulerAngles() const;  ///< degrees
   void setLocalEulerAngles(glm::vec3 degrees);
 
   // --- world placement
@@ -36,9 +36,9 @@ public:
   void setPosition(glm::vec3 p);
   glm::quat rotation() const;
   void setRotation(glm::quat q);
-  glm::vec3 eulerAngles() const;               ///< degrees
+  glm::vec3 eulerAngles() const;  ///< degrees
   void setEulerAngles(glm::vec3 degrees);
-  glm::vec3 lossyScale() const;                ///< world scale, ignoring skew
+  glm::vec3 lossyScale() const;  ///< world scale, ignoring skew
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
   /// A number that changes whenever the world placement may have changed (this transform or one above it

@@ -14,10 +14,14 @@ enum Direction : unsigned { kUp = 1, kDown = 2, kLeft = 4, kRight = 8 };
 
 unsigned DirectionOf(SDL_Scancode code) {
   switch (code) {
-    case SDL_SCANCODE_W: case SDL_SCANCODE_UP: return kUp;
-    case SDL_SCANCODE_S: case SDL_SCANCODE_DOWN: return kDown;
-    case SDL_SCANCODE_A: case SDL_SCANCODE_LEFT: return kLeft;
-    case SDL_SCANCODE_D: case SDL_SCANCODE_RIGHT: return kRight;
+    case SDL_SCANCODE_W:
+    case SDL_SCANCODE_UP: return kUp;
+    case SDL_SCANCODE_S:
+    case SDL_SCANCODE_DOWN: return kDown;
+    case SDL_SCANCODE_A:
+    case SDL_SCANCODE_LEFT: return kLeft;
+    case SDL_SCANCODE_D:
+    case SDL_SCANCODE_RIGHT: return kRight;
     default: return 0;
   }
 }
@@ -55,7 +59,8 @@ void Input::Feed(const SDL_Event& event) {
     case SDL_FINGERDOWN: FeedFinger(event.tfinger, ui::PointerKind::Down); break;
     case SDL_FINGERMOTION: FeedFinger(event.tfinger, ui::PointerKind::Move); break;
     case SDL_FINGERUP: FeedFinger(event.tfinger, ui::PointerKind::Up); break;
-    case SDL_KEYDOWN: case SDL_KEYUP: FeedKey(event.key); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: FeedKey(event.key); break;
     case SDL_CONTROLLERAXISMOTION: FeedAxis(event.caxis); break;
     case SDL_CONTROLLERDEVICEADDED: FeedDevice(event.cdevice, true); break;
     case SDL_CONTROLLERDEVICEREMOVED: FeedDevice(event.cdevice, false); break;

@@ -52,7 +52,7 @@ private:
   void FeedDevice(const SDL_ControllerDeviceEvent& e, bool added);
   void QueueDeviceSteering();
   glm::vec2 WindowToReference(glm::vec2 windowPixels) const;  ///< SDL window coordinates (y down)
-  bool OnBars(glm::vec2 windowPixels) const;                   ///< outside the game's screen (y down)
+  bool OnBars(glm::vec2 windowPixels) const;                  ///< outside the game's screen (y down)
   int FingerId(SDL_FingerID finger, bool create);
 
   std::vector<InputEvent> queue_;

@@ -37,9 +37,7 @@ PhysicsWorld::Pair MakePair(PhysicsWorld::Key a, PhysicsWorld::Key b) {
 }
 
 // A slot and generation name one object for its whole life, and keys are only made from colliders.
-Collider* Resolve(PhysicsWorld::Key key) {
-  return static_cast<Collider*>(Registry().Get(key.index, key.generation));
-}
+Collider* Resolve(PhysicsWorld::Key key) { return static_cast<Collider*>(Registry().Get(key.index, key.generation)); }
 
 struct PlanePose {
   glm::vec2 position;
@@ -369,10 +367,8 @@ void PhysicsWorld::StepFalls(float dt) {
 void PhysicsWorld::DispatchTriggers() {
   std::set<Pair> now = overlaps_;
   for (const ContactEvent& e : queue_->Take()) {
-    if (e.begin)
-      now.insert(e.pair);
-    else
-      now.erase(e.pair);
+    if (e.begin) now.insert(e.pair);
+    else now.erase(e.pair);
   }
   std::erase_if(now, [](const Pair& p) {
     const Collider* a = Resolve(p.first);

@@ -66,17 +66,17 @@ public:
 private:
   struct ColliderEntry {
     Collider* collider = nullptr;
-    Rigidbody* body = nullptr;   // null: static, in its own body
+    Rigidbody* body = nullptr;  // null: static, in its own body
     b2Body* staticBody = nullptr;
     b2Fixture* fixture = nullptr;
-    Footprint shape;             // the outline relative to the body it is on
+    Footprint shape;  // the outline relative to the body it is on
     bool trigger = false;
     float friction = 0;
     // Everything the fixture was last worked out from. Most colliders stand still, and while none of it
     // changes the fixture would come out the same, so the step skips them.
     struct Inputs {
-      uint64_t placement = 0;     // the collider's Transform::placementStamp
-      uint64_t bodies = 0;        // bodiesChanged_ then
+      uint64_t placement = 0;  // the collider's Transform::placementStamp
+      uint64_t bodies = 0;     // bodiesChanged_ then
       Collider::ShapeFields shape;
       bool trigger = false;
       float friction = 0;

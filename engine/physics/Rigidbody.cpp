@@ -21,10 +21,8 @@ glm::vec3 Rigidbody::position() const { return transform().position(); }
 
 void Rigidbody::HandleActivation(bool active) {
   PhysicsWorld& world = Engine::Current().Module<PhysicsWorld>();
-  if (active)
-    world.Add(*this);
-  else
-    world.Remove(*this);
+  if (active) world.Add(*this);
+  else world.Remove(*this);
 }
 
 void Rigidbody::HandleDestroy() {

@@ -52,10 +52,10 @@ private:
   friend class PhysicsWorld;
   friend class VerticalFall;
   BodyId id_;
-  glm::vec3 acceleration_{0.0f};   // summed over the next step
-  glm::vec3 velocityChange_{0.0f}; // applied at the next step
+  glm::vec3 acceleration_{0.0f};    // summed over the next step
+  glm::vec3 velocityChange_{0.0f};  // applied at the next step
   std::optional<glm::vec3> moveTarget_;
-  bool nonFiniteLogged_ = false;  // a non-finite position or velocity was reported; once per body
+  bool nonFiniteLogged_ = false;       // a non-finite position or velocity was reported; once per body
   glm::vec2 lastPlanePosition_{0.0f};  // where the last step left the Transform
   float lastAngle_ = 0;
   bool lastKinematic_ = false;

@@ -12,16 +12,16 @@ struct sqlite3;
 namespace eng {
 
 struct CommitCrashPoint {
-    enum class When { Before, After };
-    /// The process status of a crash point, told apart from every status the game ends with itself.
-    static constexpr int kExitStatus = 86;
-    static constexpr const char* kVariable = "CROWD_CRASH_AT_COMMIT";
+  enum class When { Before, After };
+  /// The process status of a crash point, told apart from every status the game ends with itself.
+  static constexpr int kExitStatus = 86;
+  static constexpr const char* kVariable = "CROWD_CRASH_AT_COMMIT";
 
-    When when = When::After;
-    long commit = 0;  // counted from 1, over the store's commits since it was opened
+  When when = When::After;
+  long commit = 0;  // counted from 1, over the store's commits since it was opened
 
-    /// "before:K" or "after:K" with K >= 1; nothing for anything else.
-    static std::optional<CommitCrashPoint> Parse(std::string_view text);
+  /// "before:K" or "after:K" with K >= 1; nothing for anything else.
+  static std::optional<CommitCrashPoint> Parse(std::string_view text);
 };
 
 /// Hooks the database's commits when the variable names a crash point; a malformed value is logged and ignored.

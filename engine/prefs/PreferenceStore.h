@@ -19,59 +19,59 @@ namespace eng {
 
 class PreferenceStore {
 public:
-    virtual ~PreferenceStore() = default;
+  virtual ~PreferenceStore() = default;
 
-    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
-    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
-    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+  virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
 
-    virtual void SetInt(std::string_view key, int value) = 0;
-    virtual void SetFloat(std::string_view key, float value) = 0;
-    virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
 
-    virtual bool HasKey(std::string_view key) const = 0;
-    virtual void DeleteKey(std::string_view key) = 0;
-    virtual void DeleteAll() = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
 
-    /// Every key, in ascending byte order. For inspectors and tests; not a hot path.
-    virtual std::vector<std::string> Keys() const = 0;
+  /// Every key, in ascending byte order. For inspectors and tests; not a hot path.
+  virtual std::vector<std::string> Keys() const = 0;
 
-    /// Makes committed writes durable and compacts the journal; call when the application pauses or quits.
-    virtual void Checkpoint() {}
+  /// Makes committed writes durable and compacts the journal; call when the application pauses or quits.
+  virtual void Checkpoint() {}
 
-    /// Empty unless opening the store had to recover (a file moved aside, or nothing can be saved this session).
-    /// The text is written for the player and stays set for the store's lifetime.
-    virtual std::string RecoveryNotice() const { return {}; }
+  /// Empty unless opening the store had to recover (a file moved aside, or nothing can be saved this session).
+  /// The text is written for the player and stays set for the store's lifetime.
+  virtual std::string RecoveryNotice() const { return {}; }
 
-    /// True while writes could not reach the file (a full disk) and are kept in memory; the player should be told.
-    virtual bool HasUnsavedWrites() const { return false; }
-    /// Tries again to write what is kept in memory; cheap to call every frame (it tries at most once a second).
-    virtual void RetrySaving() {}
+  /// True while writes could not reach the file (a full disk) and are kept in memory; the player should be told.
+  virtual bool HasUnsavedWrites() const { return false; }
+  /// Tries again to write what is kept in memory; cheap to call every frame (it tries at most once a second).
+  virtual void RetrySaving() {}
 
 protected:
-    friend class PreferenceTransaction;
-    /// Called for the outermost scope only.
-    virtual void BeginGroup() = 0;
-    /// commit == false: drop every write since BeginGroup.
-    virtual void EndGroup(bool commit) = 0;
+  friend class PreferenceTransaction;
+  /// Called for the outermost scope only.
+  virtual void BeginGroup() = 0;
+  /// commit == false: drop every write since BeginGroup.
+  virtual void EndGroup(bool commit) = 0;
 
 private:
-    int m_groupDepth = 0;
-    bool m_groupFailed = false;
+  int m_groupDepth = 0;
+  bool m_groupFailed = false;
 };
 
 /// Groups the writes made during its lifetime into one transaction. Scopes nest; only the outermost one commits.
 /// If any scope of a group ends by an exception, the whole group is rolled back.
 class PreferenceTransaction {
 public:
-    explicit PreferenceTransaction(PreferenceStore& store);
-    ~PreferenceTransaction();
-    PreferenceTransaction(const PreferenceTransaction&) = delete;
-    PreferenceTransaction& operator=(const PreferenceTransaction&) = delete;
+  explicit PreferenceTransaction(PreferenceStore& store);
+  ~PreferenceTransaction();
+  PreferenceTransaction(const PreferenceTransaction&) = delete;
+  PreferenceTransaction& operator=(const PreferenceTransaction&) = delete;
 
 private:
-    PreferenceStore& m_store;
-    int m_uncaught;
+  PreferenceStore& m_store;
+  int m_uncaught;
 };
 
 /// The store game code uses. If none was installed, a memory store is installed (and a warning logged) on first use.

@@ -35,91 +35,91 @@ namespace eng {
 
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    /// "ours": stored in the file header so another program's database is never mistaken for a store.
-    static constexpr int kApplicationId = 0x43524953;  // "CRIS"
-    /// Bumped when the table changes; files from a newer version are used as long as the table still fits.
-    static constexpr int kSchemaVersion = 1;
+  /// "ours": stored in the file header so another program's database is never mistaken for a store.
+  static constexpr int kApplicationId = 0x43524953;  // "CRIS"
+  /// Bumped when the table changes; files from a newer version are used as long as the table still fits.
+  static constexpr int kSchemaVersion = 1;
 
-    /// Opens or creates the store at path; its folder is created if missing.
-    explicit SqlitePreferenceStore(std::filesystem::path path);
-    ~SqlitePreferenceStore() override;
-    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
-    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+  /// Opens or creates the store at path; its folder is created if missing.
+  explicit SqlitePreferenceStore(std::filesystem::path path);
+  ~SqlitePreferenceStore() override;
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-    bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
-    std::vector<std::string> Keys() const override;
-    void Checkpoint() override;
-    std::string RecoveryNotice() const override { return m_notice; }
-    bool HasUnsavedWrites() const override { return m_staging; }
-    void RetrySaving() override;
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  std::vector<std::string> Keys() const override;
+  void Checkpoint() override;
+  std::string RecoveryNotice() const override { return m_notice; }
+  bool HasUnsavedWrites() const override { return m_staging; }
+  void RetrySaving() override;
 
-    /// False when the file could not be used and entries live in memory for this session only.
-    bool IsPersistent() const { return m_persistent; }
-    const std::filesystem::path& Path() const { return m_path; }
-    /// Where an unreadable file was moved; empty if none was.
-    const std::filesystem::path& MovedAsidePath() const { return m_movedAside; }
+  /// False when the file could not be used and entries live in memory for this session only.
+  bool IsPersistent() const { return m_persistent; }
+  const std::filesystem::path& Path() const { return m_path; }
+  /// Where an unreadable file was moved; empty if none was.
+  const std::filesystem::path& MovedAsidePath() const { return m_movedAside; }
 
 private:
-    enum class EntryKind : int { Int = 1, Float = 2, String = 3 };
-    enum class Verdict { Ours, NotOurs, Unusable };
-    struct Finalizer {
-        void operator()(sqlite3_stmt* stmt) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+  enum class EntryKind : int { Int = 1, Float = 2, String = 3 };
+  enum class Verdict { Ours, NotOurs, Unusable };
+  struct Finalizer {
+    void operator()(sqlite3_stmt* stmt) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
-    void Open();
-    Verdict OpenFile(std::string& reason);
-    Verdict Classify(std::string& reason);
-    bool CreateSchema();
-    bool MoveAside(const std::string& reason);
-    void OpenInMemory(const std::string& reason);
-    void CloseDb();
-    void PrepareStatements();
-    Statement Prepare(const char* sql);
-    bool Exec(const char* sql);
+  void Open();
+  Verdict OpenFile(std::string& reason);
+  Verdict Classify(std::string& reason);
+  bool CreateSchema();
+  bool MoveAside(const std::string& reason);
+  void OpenInMemory(const std::string& reason);
+  void CloseDb();
+  void PrepareStatements();
+  Statement Prepare(const char* sql);
+  bool Exec(const char* sql);
 
-    using Value = UnsavedWrites::Value;
-    sqlite3_stmt* SelectValue(std::string_view key, EntryKind kind) const;
-    /// The value a key reads while writes wait in memory; `known` false when the file decides.
-    UnsavedWrites::Lookup Waiting(std::string_view key) const;
-    /// Runs one write statement; the test switch makes it fail as on a full disk.
-    int StepWrite(sqlite3_stmt* stmt);
-    bool WriteValue(std::string_view key, const Value& value);
-    bool WriteDeletion(std::string_view key);
-    /// A write of the session: into the file, or into memory while writes wait. `value` null: delete the key.
-    void Write(std::string_view key, const Value* value);
-    /// The first failure of a streak: logged once; from now on writes wait in memory.
-    void StartWaiting(const char* what, std::string_view key, int rc);
-    /// Writes everything that waits in one transaction; true when nothing waits any more.
-    bool SaveWaiting();
-    bool FullDiskSwitch() const;
-    void ReportFailure(const char* what, std::string_view key, int rc) const;
+  using Value = UnsavedWrites::Value;
+  sqlite3_stmt* SelectValue(std::string_view key, EntryKind kind) const;
+  /// The value a key reads while writes wait in memory; `known` false when the file decides.
+  UnsavedWrites::Lookup Waiting(std::string_view key) const;
+  /// Runs one write statement; the test switch makes it fail as on a full disk.
+  int StepWrite(sqlite3_stmt* stmt);
+  bool WriteValue(std::string_view key, const Value& value);
+  bool WriteDeletion(std::string_view key);
+  /// A write of the session: into the file, or into memory while writes wait. `value` null: delete the key.
+  void Write(std::string_view key, const Value* value);
+  /// The first failure of a streak: logged once; from now on writes wait in memory.
+  void StartWaiting(const char* what, std::string_view key, int rc);
+  /// Writes everything that waits in one transaction; true when nothing waits any more.
+  bool SaveWaiting();
+  bool FullDiskSwitch() const;
+  void ReportFailure(const char* what, std::string_view key, int rc) const;
 
-    void BeginGroup() override;
-    void EndGroup(bool commit) override;
+  void BeginGroup() override;
+  void EndGroup(bool commit) override;
 
-    std::filesystem::path m_path;
-    std::filesystem::path m_movedAside;
-    std::string m_notice;
-    bool m_persistent = false;
-    mutable bool m_failing = false;  // a failure was logged and nothing has succeeded since
-    bool m_staging = false;          // writes wait in memory until the file takes them again
-    bool m_inGroup = false;
-    UnsavedWrites m_unsaved;         // waiting writes of finished groups and single calls
-    UnsavedWrites m_group;           // the current group's writes, kept until it commits
-    std::chrono::steady_clock::time_point m_lastRetry{};
-    std::filesystem::path m_fullDiskSwitch;
-    sqlite3* m_db = nullptr;
+  std::filesystem::path m_path;
+  std::filesystem::path m_movedAside;
+  std::string m_notice;
+  bool m_persistent = false;
+  mutable bool m_failing = false;  // a failure was logged and nothing has succeeded since
+  bool m_staging = false;          // writes wait in memory until the file takes them again
+  bool m_inGroup = false;
+  UnsavedWrites m_unsaved;  // waiting writes of finished groups and single calls
+  UnsavedWrites m_group;    // the current group's writes, kept until it commits
+  std::chrono::steady_clock::time_point m_lastRetry{};
+  std::filesystem::path m_fullDiskSwitch;
+  sqlite3* m_db = nullptr;
 
-    Statement m_select, m_upsert, m_has, m_delete, m_deleteAll, m_keys, m_begin, m_commit, m_rollback;
+  Statement m_select, m_upsert, m_has, m_delete, m_deleteAll, m_keys, m_begin, m_commit, m_rollback;
 };
 
 }  // namespace eng

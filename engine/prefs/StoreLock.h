@@ -14,22 +14,22 @@ namespace eng {
 
 class StoreLock {
 public:
-    /// Takes the lock of the store at `store`, creating its folder and lock file if missing. Null with `error`
-    /// saying so when another process holds it. A lock file that cannot be made (a read-only folder, where the
-    /// store cannot be written either) is logged and an empty lock is returned: nothing can be shared then.
-    static std::optional<StoreLock> Take(const std::filesystem::path& store, std::string& error);
+  /// Takes the lock of the store at `store`, creating its folder and lock file if missing. Null with `error`
+  /// saying so when another process holds it. A lock file that cannot be made (a read-only folder, where the
+  /// store cannot be written either) is logged and an empty lock is returned: nothing can be shared then.
+  static std::optional<StoreLock> Take(const std::filesystem::path& store, std::string& error);
 
-    StoreLock(StoreLock&& other) noexcept;
-    StoreLock& operator=(StoreLock&& other) noexcept;
-    StoreLock(const StoreLock&) = delete;
-    StoreLock& operator=(const StoreLock&) = delete;
-    ~StoreLock();
+  StoreLock(StoreLock&& other) noexcept;
+  StoreLock& operator=(StoreLock&& other) noexcept;
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+  ~StoreLock();
 
-    static std::filesystem::path LockPath(const std::filesystem::path& store);
+  static std::filesystem::path LockPath(const std::filesystem::path& store);
 
 private:
-    explicit StoreLock(int fd) : m_fd(fd) {}
-    int m_fd = -1;
+  explicit StoreLock(int fd) : m_fd(fd) {}
+  int m_fd = -1;
 };
 
 }  // namespace eng

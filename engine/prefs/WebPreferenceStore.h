@@ -21,38 +21,38 @@ namespace eng {
 
 class WebPreferenceStore final : public PreferenceStore {
 public:
-    WebPreferenceStore();
+  WebPreferenceStore();
 
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-    bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
-    std::vector<std::string> Keys() const override;
-    std::string RecoveryNotice() const override { return m_notice; }
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  std::vector<std::string> Keys() const override;
+  std::string RecoveryNotice() const override { return m_notice; }
 
-    /// The record text of the entries with commit number `seq`.
-    static std::string Encode(const PreferenceStore& entries, uint64_t seq);
-    /// Fills `entries` (expected empty) from a record; false with `reason` set when the record is not a whole one.
-    static bool Decode(const std::string& text, PreferenceStore& entries, uint64_t& seq, std::string& reason);
+  /// The record text of the entries with commit number `seq`.
+  static std::string Encode(const PreferenceStore& entries, uint64_t seq);
+  /// Fills `entries` (expected empty) from a record; false with `reason` set when the record is not a whole one.
+  static bool Decode(const std::string& text, PreferenceStore& entries, uint64_t& seq, std::string& reason);
 
 private:
-    void BeginGroup() override { m_inGroup = true; }
-    void EndGroup(bool commit) override;
-    /// Commits the current entries unless a transaction is open.
-    void Changed();
-    void Commit();
+  void BeginGroup() override { m_inGroup = true; }
+  void EndGroup(bool commit) override;
+  /// Commits the current entries unless a transaction is open.
+  void Changed();
+  void Commit();
 
-    MemoryPreferenceStore m_live;
-    std::string m_committed;  ///< the record of the last commit: what a rolled-back transaction returns to
-    uint64_t m_seq = 0;
-    bool m_inGroup = false;
-    bool m_persistent = false;
-    std::string m_notice;
+  MemoryPreferenceStore m_live;
+  std::string m_committed;  ///< the record of the last commit: what a rolled-back transaction returns to
+  uint64_t m_seq = 0;
+  bool m_inGroup = false;
+  bool m_persistent = false;
+  std::string m_notice;
 };
 
 }  // namespace eng

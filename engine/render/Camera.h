@@ -12,9 +12,9 @@ class Camera final : public Behaviour {
 public:
   static constexpr std::string_view kMainTag = "MainCamera";
 
-  float fieldOfView = 50.0f;     ///< vertical, degrees
-  float nearClipPlane = 0.3f;    ///< world units
-  float farClipPlane = 300.0f;   ///< world units
+  float fieldOfView = 50.0f;    ///< vertical, degrees
+  float nearClipPlane = 0.3f;   ///< world units
+  float farClipPlane = 300.0f;  ///< world units
   glm::vec4 backgroundColor{0.55f, 0.8f, 0.95f, 1.0f};
 
   /// The camera the renderer uses: the first active one tagged "MainCamera", else the first active one, else null.

@@ -43,8 +43,8 @@ void AddLimb(RenderList& out, const glm::mat4& joint, float swing, float spread,
   const float half = length * 0.5f;
   out.AddMesh(Shape::Capsule, Size(Move(upper, {0, -half * 0.5f, 0}), {thickness, half * 1.1f, thickness}), color);
   const glm::mat4 lower = RotX(Move(upper, {0, -half, 0}), bend);
-  out.AddMesh(Shape::Capsule, Size(Move(lower, {0, -half * 0.5f, 0}), {thickness * 0.9f, half * 1.1f, thickness * 0.9f}),
-              color);
+  out.AddMesh(Shape::Capsule,
+              Size(Move(lower, {0, -half * 0.5f, 0}), {thickness * 0.9f, half * 1.1f, thickness * 0.9f}), color);
 }
 
 void AddNumber(RenderList& out, const Font& font, const glm::mat4& back, int number) {
@@ -75,8 +75,7 @@ void AddHeadwear(RenderList& out, FigureLook look, const glm::mat4& head, const 
       out.AddMesh(Shape::Sphere, Size(Move(head, {-0.2f, -0.02f, -0.04f}), glm::vec3(0.14f)), c.accent);
       out.AddMesh(Shape::Sphere, Size(Move(head, {0.2f, -0.02f, -0.04f}), glm::vec3(0.14f)), c.accent);
       return;
-    case FigureLook::Contestant:
-      return;
+    case FigureLook::Contestant: return;
   }
 }
 
@@ -86,18 +85,16 @@ FigureColors ColorsOf(FigureLook look, int variant) {
   const auto v = static_cast<unsigned>(variant);
   const glm::vec4 skin = kSkinTones[v % std::size(kSkinTones)];
   switch (look) {
-    case FigureLook::Avatar:
-      return {kSkinTones[0], kWhite, {0.15f, 0.25f, 0.5f, 1}, {0.25f, 0.15f, 0.08f, 1}};
+    case FigureLook::Avatar: return {kSkinTones[0], kWhite, {0.15f, 0.25f, 0.5f, 1}, {0.25f, 0.15f, 0.08f, 1}};
     case FigureLook::Newcomer:
-      return {skin, kShabbyTops[v % std::size(kShabbyTops)], kShabbyBottoms[(v / 3) % std::size(kShabbyBottoms)],
+      return {skin,
+              kShabbyTops[v % std::size(kShabbyTops)],
+              kShabbyBottoms[(v / 3) % std::size(kShabbyBottoms)],
               {0.22f, 0.16f, 0.1f, 1}};
-    case FigureLook::Contestant:
-      return {skin, palette::kTracksuit, palette::kTracksuit, kWhite};
+    case FigureLook::Contestant: return {skin, palette::kTracksuit, palette::kTracksuit, kWhite};
     case FigureLook::Recruiter:
-    case FigureLook::Guard:
-      return {kBlack, palette::kPink, palette::kPink, kBlack};
-    case FigureLook::Vip:
-      return {kBlack, {0.1f, 0.1f, 0.12f, 1}, {0.1f, 0.1f, 0.12f, 1}, palette::kGold};
+    case FigureLook::Guard: return {kBlack, palette::kPink, palette::kPink, kBlack};
+    case FigureLook::Vip: return {kBlack, {0.1f, 0.1f, 0.12f, 1}, {0.1f, 0.1f, 0.12f, 1}, palette::kGold};
     case FigureLook::Doll:
       return {kSkinTones[0], {0.98f, 0.82f, 0.2f, 1}, {0.95f, 0.5f, 0.15f, 1}, {0.1f, 0.07f, 0.05f, 1}};
   }

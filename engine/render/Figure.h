@@ -25,8 +25,8 @@ enum class FigureLook {
 class Figure final : public Drawable {
 public:
   FigureLook look = FigureLook::Newcomer;
-  int number = 0;                 ///< contestant's number on the back; 0 shows none
-  int variant = 0;                ///< picks the newcomer's clothes pattern (any int)
+  int number = 0;                    ///< contestant's number on the back; 0 shows none
+  int variant = 0;                   ///< picks the newcomer's clothes pattern (any int)
   std::string state{states::kIdle};  ///< used without an Animator; setting it restarts the own clock
   bool castShadow = true;
 

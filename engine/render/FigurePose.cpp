@@ -76,10 +76,8 @@ FigurePose PoseAt(PoseKind kind, float t) {
       p.lift = 0.01f * s;  // breathing
       p.leftArm = p.rightArm = 3.0f * s;
       return p;
-    case PoseKind::Walk:
-      return Walk(t, 32.0f, 5.0f, 0.0f);
-    case PoseKind::SadWalk:
-      return Walk(t, 18.0f, 14.0f, 24.0f);
+    case PoseKind::Walk: return Walk(t, 32.0f, 5.0f, 0.0f);
+    case PoseKind::SadWalk: return Walk(t, 18.0f, 14.0f, 24.0f);
     case PoseKind::SadIdle:
       p.headTilt = 28.0f + 4.0f * s;
       p.lean = 10.0f;
@@ -107,8 +105,7 @@ FigurePose PoseAt(PoseKind kind, float t) {
       p.knee = 40.0f;
       p.lean = -4.0f;
       return p;
-    case PoseKind::Jump:
-      return Jump(t);
+    case PoseKind::Jump: return Jump(t);
     case PoseKind::Fall:
       p.leftArm = 160.0f + 20.0f * s;
       p.rightArm = 160.0f - 20.0f * s;

@@ -23,15 +23,15 @@ enum class PoseKind { Idle, Walk, SadWalk, SadIdle, Dressing, Sitting, Climb, Ju
 
 /// Angles in degrees; positive limb swing moves the limb forward (+z), positive lean tips the body forward.
 struct FigurePose {
-  float leftArm = 0, rightArm = 0;    ///< shoulder swing
-  float armSpread = 6;                ///< both arms away from the body, sideways
-  float leftLeg = 0, rightLeg = 0;    ///< hip swing
-  float knee = 0;                     ///< lower-leg bend (sitting)
-  float lean = 0;                     ///< body pitch
-  float headTilt = 0;                 ///< head pitch (sad heads hang)
-  float spin = 0;                     ///< yaw of the whole body
-  float lift = 0;                     ///< body height above the standing height, world units at unit scale
-  float sink = 0;                     ///< body lowered (sitting), world units at unit scale
+  float leftArm = 0, rightArm = 0;  ///< shoulder swing
+  float armSpread = 6;              ///< both arms away from the body, sideways
+  float leftLeg = 0, rightLeg = 0;  ///< hip swing
+  float knee = 0;                   ///< lower-leg bend (sitting)
+  float lean = 0;                   ///< body pitch
+  float headTilt = 0;               ///< head pitch (sad heads hang)
+  float spin = 0;                   ///< yaw of the whole body
+  float lift = 0;                   ///< body height above the standing height, world units at unit scale
+  float sink = 0;                   ///< body lowered (sitting), world units at unit scale
 };
 
 /// The pose of a state or clip name, or nothing for names the figure does not know.

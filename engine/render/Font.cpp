@@ -22,8 +22,10 @@ constexpr uint32_t kFallbackChar = '?';
 // The first four bytes of the font formats stb_truetype reads.
 bool LooksLikeFont(const std::vector<unsigned char>& data) {
   if (data.size() < 12) return false;
-  static constexpr unsigned char kTags[][4] = {{0, 1, 0, 0}, {'t', 'r', 'u', 'e'}, {'O', 'T', 'T', 'O'}, {'t', 't', 'c', 'f'}};
-  return std::any_of(std::begin(kTags), std::end(kTags), [&](const auto& tag) { return std::memcmp(data.data(), tag, 4) == 0; });
+  static constexpr unsigned char kTags[][4] = {
+      {0, 1, 0, 0}, {'t', 'r', 'u', 'e'}, {'O', 'T', 'T', 'O'}, {'t', 't', 'c', 'f'}};
+  return std::any_of(std::begin(kTags), std::end(kTags),
+                     [&](const auto& tag) { return std::memcmp(data.data(), tag, 4) == 0; });
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

@@ -26,8 +26,8 @@ enum class LineAlign { Left, Center, Right };
 class Font {
 public:
   static constexpr int kAtlasSize = 1024;
-  static constexpr uint32_t kFirstChar = 32;   ///< first baked code point (space)
-  static constexpr uint32_t kLastChar = 255;   ///< last baked code point (the Latin-1 letters, the middle dot)
+  static constexpr uint32_t kFirstChar = 32;  ///< first baked code point (space)
+  static constexpr uint32_t kLastChar = 255;  ///< last baked code point (the Latin-1 letters, the middle dot)
   static constexpr float kBakePixels = 48.0f;
 
   /// The bundled font when present, else the system's DejaVu Sans.
@@ -56,8 +56,8 @@ private:
   bool loaded_ = false;
   std::vector<uint8_t> atlas_;
   std::array<Glyph, kLastChar - kFirstChar + 1> glyphs_{};
-  float ascent_ = 0;                // pixels above the baseline at kBakePixels
-  float lineSpan_ = kBakePixels;    // ascent - descent in pixels
+  float ascent_ = 0;              // pixels above the baseline at kBakePixels
+  float lineSpan_ = kBakePixels;  // ascent - descent in pixels
 };
 
 /// Decodes UTF-8; malformed bytes come out as U+FFFD.

@@ -53,7 +53,8 @@ std::vector<uint8_t> AlphaPixels(int size, Fn&& alpha) {
     for (int x = 0; x < size; ++x) {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
       const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
-      px[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<uint8_t>(std::clamp(alpha(u, v), 0.0f, 1.0f) * 255.0f);
+      px[(static_cast<size_t>(y) * size + x) * 4 + 3] =
+          static_cast<uint8_t>(std::clamp(alpha(u, v), 0.0f, 1.0f) * 255.0f);
     }
   return px;
 }
@@ -77,7 +78,8 @@ void InstanceAttributes() {
   constexpr GLsizei stride = sizeof(MeshInstance);
   for (GLuint column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(2 + column);
-    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(column * 4 * sizeof(float)));
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(column * 4 * sizeof(float)));
     glVertexAttribDivisor(2 + column, 1);
   }
   glEnableVertexAttribArray(6);
@@ -139,14 +141,17 @@ bool GlDevice::Init(const Font& font, std::string& error) {
     glBindVertexArray(s.vao);
     glGenBuffers(1, &s.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glGenBuffers(1, &s.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
     s.indexCount = static_cast<GLsizei>(mesh.indices.size());
     glGenBuffers(1, &s.instances);
     glBindBuffer(GL_ARRAY_BUFFER, s.instances);
@@ -157,11 +162,14 @@ bool GlDevice::Init(const Font& font, std::string& error) {
   glGenBuffers(1, &batchBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, batchBuffer_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TexturedVertex), reinterpret_cast<void*>(offsetof(TexturedVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TexturedVertex),
+                        reinterpret_cast<void*>(offsetof(TexturedVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TexturedVertex), reinterpret_cast<void*>(offsetof(TexturedVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TexturedVertex),
+                        reinterpret_cast<void*>(offsetof(TexturedVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(TexturedVertex), reinterpret_cast<void*>(offsetof(TexturedVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(TexturedVertex),
+                        reinterpret_cast<void*>(offsetof(TexturedVertex, color)));
   glBindVertexArray(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -234,7 +242,8 @@ void GlDevice::DrawInstances(Shape shape, const std::vector<MeshInstance>& insta
   const ShapeBuffers& s = shapes_[static_cast<size_t>(shape)];
   glBindVertexArray(s.vao);
   glBindBuffer(GL_ARRAY_BUFFER, s.instances);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
+               GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
   stats.drawCalls += 1;
   stats.instances += static_cast<int>(instances.size());
@@ -243,7 +252,8 @@ void GlDevice::DrawInstances(Shape shape, const std::vector<MeshInstance>& insta
 void GlDevice::DrawBatch(const TriangleBatch& batch, FrameStats& stats) {
   if (batch.vertices.empty()) return;
   glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(TexturedVertex)), batch.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(TexturedVertex)),
+               batch.vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
   stats.drawCalls += 1;
 }
@@ -291,10 +301,10 @@ void GlDevice::Draw(const RenderList& list, glm::ivec2 pixels, const Viewport& v
 
   // The UI on top, in pixels of the game's screen.
   glDisable(GL_DEPTH_TEST);
-  SetSceneUniforms(batchProgram_, batchUniforms_,
-                   glm::ortho(0.0f, static_cast<float>(viewport.size.x), 0.0f, static_cast<float>(viewport.size.y),
-                              -1.0f, 1.0f),
-                   list, false);
+  SetSceneUniforms(
+      batchProgram_, batchUniforms_,
+      glm::ortho(0.0f, static_cast<float>(viewport.size.x), 0.0f, static_cast<float>(viewport.size.y), -1.0f, 1.0f),
+      list, false);
   for (const TriangleBatch& batch : list.overlay) DrawBatch(batch, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);

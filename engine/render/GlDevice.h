@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/render/Font.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderList.h"
+#include "engine/render/Renderer.h"
 
 namespace eng::render {
 

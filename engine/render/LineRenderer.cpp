@@ -18,7 +18,9 @@ std::vector<TexturedVertex> BuildRibbon(const std::vector<glm::vec3>& points, fl
   float distance = 0;
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const float length = glm::length(points[i + 1] - points[i]);
-    auto half = [&](size_t k) { return glm::length(sides[k]) < 1e-6f ? glm::vec3(0.0f) : glm::normalize(sides[k]) * (width * 0.5f); };
+    auto half = [&](size_t k) {
+      return glm::length(sides[k]) < 1e-6f ? glm::vec3(0.0f) : glm::normalize(sides[k]) * (width * 0.5f);
+    };
     const float u0 = distance / tileLength - uvShift, u1 = (distance + length) / tileLength - uvShift;
     const TexturedVertex a{points[i] - half(i), {u0, 0}, color}, b{points[i + 1] - half(i + 1), {u1, 0}, color},
         c{points[i + 1] + half(i + 1), {u1, 1}, color}, d{points[i] + half(i), {u0, 1}, color};

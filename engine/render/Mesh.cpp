@@ -81,7 +81,7 @@ std::vector<glm::vec2> Circle(int sides, float radius) {
 }
 
 std::vector<glm::vec2> ChamferedSquare(float half, float cut) {
-  return {{half, -half + cut}, {half, half - cut}, {half - cut, half}, {-half + cut, half},
+  return {{half, -half + cut}, {half, half - cut},   {half - cut, half},   {-half + cut, half},
           {-half, half - cut}, {-half, -half + cut}, {-half + cut, -half}, {half - cut, -half}};
 }
 
@@ -211,37 +211,25 @@ std::vector<glm::vec3> Flat(const std::vector<glm::vec2>& footprint) {
 MeshData BuildMesh(Shape shape) {
   MeshBuilder b;
   switch (shape) {
-    case Shape::Box:
-      Prism(b, {{0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -0.5f}}, -0.5f, 0.5f);
-      return b.mesh;
-    case Shape::Cylinder:
-      return Cylinder();
-    case Shape::Cone:
-      return Cone();
-    case Shape::Sphere:
-      return Sphere();
-    case Shape::Capsule:
-      return Capsule();
-    case Shape::Plane:
-      return Plane();
+    case Shape::Box: Prism(b, {{0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -0.5f}}, -0.5f, 0.5f); return b.mesh;
+    case Shape::Cylinder: return Cylinder();
+    case Shape::Cone: return Cone();
+    case Shape::Sphere: return Sphere();
+    case Shape::Capsule: return Capsule();
+    case Shape::Plane: return Plane();
     case Shape::Quad:
       b.Polygon({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}}, {0, 0, -1});
       return b.mesh;
-    case Shape::RoundedSlab:
-      Prism(b, ChamferedSquare(0.5f, 0.12f), -0.5f, 0.5f);
-      return b.mesh;
-    case Shape::Disc:
-      b.Polygon(Flat(Circle(kDiscSides, 0.5f)), {0, 1, 0});
-      return b.mesh;
-    case Shape::Count:
-      break;
+    case Shape::RoundedSlab: Prism(b, ChamferedSquare(0.5f, 0.12f), -0.5f, 0.5f); return b.mesh;
+    case Shape::Disc: b.Polygon(Flat(Circle(kDiscSides, 0.5f)), {0, 1, 0}); return b.mesh;
+    case Shape::Count: break;
   }
   return {};
 }
 
 std::string_view ShapeName(Shape shape) {
-  static constexpr std::string_view kNames[] = {"Box",  "Cylinder",    "Sphere", "Cone", "Capsule",
-                                                "Plane", "Quad", "RoundedSlab", "Disc"};
+  static constexpr std::string_view kNames[] = {"Box",   "Cylinder", "Sphere",      "Cone", "Capsule",
+                                                "Plane", "Quad",     "RoundedSlab", "Disc"};
   const auto i = static_cast<size_t>(shape);
   return i < std::size(kNames) ? kNames[i] : "Unknown";
 }

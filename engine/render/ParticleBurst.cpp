@@ -9,8 +9,11 @@
 namespace eng::render {
 namespace {
 
-constexpr glm::vec4 kConfettiColors[] = {
-    {0.95f, 0.3f, 0.4f, 1}, {0.3f, 0.7f, 0.95f, 1}, {0.98f, 0.85f, 0.2f, 1}, {0.5f, 0.85f, 0.4f, 1}, {0.8f, 0.45f, 0.9f, 1}};
+constexpr glm::vec4 kConfettiColors[] = {{0.95f, 0.3f, 0.4f, 1},
+                                         {0.3f, 0.7f, 0.95f, 1},
+                                         {0.98f, 0.85f, 0.2f, 1},
+                                         {0.5f, 0.85f, 0.4f, 1},
+                                         {0.8f, 0.45f, 0.9f, 1}};
 
 struct KindLook {
   Shape shape;
@@ -33,10 +36,12 @@ void ParticleBurst::Emit(EffectKind kind, int count, glm::vec3 origin) {
   const KindLook look = LookOf(kind);
   std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
   for (int i = 0; i < count; ++i) {
-    const glm::vec4 color = kind == EffectKind::Cash       ? palette::kCash
-                            : kind == EffectKind::Confetti ? kConfettiColors[static_cast<size_t>(i) % std::size(kConfettiColors)]
-                                                           : glm::vec4(0.75f, 0.05f, 0.05f, 1);
-    const glm::vec3 velocity{unit(random_) * look.speed, look.rise * (0.6f + 0.4f * unit(random_)), unit(random_) * look.speed};
+    const glm::vec4 color = kind == EffectKind::Cash ? palette::kCash
+                            : kind == EffectKind::Confetti
+                                ? kConfettiColors[static_cast<size_t>(i) % std::size(kConfettiColors)]
+                                : glm::vec4(0.75f, 0.05f, 0.05f, 1);
+    const glm::vec3 velocity{unit(random_) * look.speed, look.rise * (0.6f + 0.4f * unit(random_)),
+                             unit(random_) * look.speed};
     glm::vec3 axis{unit(random_), unit(random_), unit(random_)};
     axis = glm::length(axis) < 1e-3f ? glm::vec3(0, 1, 0) : glm::normalize(axis);
     pieces_.push_back({look.shape, origin, velocity, axis, look.size, color, 0.0f,
@@ -56,7 +61,8 @@ void ParticleBurst::Update() {
 
 void ParticleBurst::Submit(RenderList& out, const SubmitContext&) const {
   for (const Piece& p : pieces_) {
-    const glm::mat4 m = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p.position), p.spin * p.age, p.spinAxis), p.size);
+    const glm::mat4 m =
+        glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p.position), p.spin * p.age, p.spinAxis), p.size);
     out.AddMesh(p.shape, m, tint.value_or(p.color), 0.2f);
   }
 }

@@ -22,8 +22,8 @@ public:
     float age, life, spin, fall;  ///< fall: fraction of gravity it feels (confetti floats)
   };
 
-  float gravity = 9.0f;             ///< world units per second squared
-  std::optional<glm::vec4> tint;    ///< when set, every piece draws in this colour instead of its kind's
+  float gravity = 9.0f;           ///< world units per second squared
+  std::optional<glm::vec4> tint;  ///< when set, every piece draws in this colour instead of its kind's
   /// Adds `count` pieces of a kind at a world position, flying out and up.
   void Emit(EffectKind kind, int count, glm::vec3 origin);
   const std::vector<Piece>& pieces() const { return pieces_; }

@@ -20,7 +20,7 @@ public:
   float duration = 1.0f;      ///< seconds of emission per play, scaled time
   bool loop = false;          ///< emits until Stop instead of for `duration`
   bool playOnAwake = false;
-  Event<> stopped;            ///< raised when a play has ended (emission over and no piece left)
+  Event<> stopped;  ///< raised when a play has ended (emission over and no piece left)
 
   /// Starts a play from its beginning, also when one is running.
   void Play();

@@ -55,8 +55,8 @@ bool Frustum::Overlaps(glm::vec3 centre, float radius) const {
 
 bool Frustum::OverlapsUnitShape(const glm::mat4& model) const {
   // Half the sum of the axis lengths bounds the unit cube even under shear.
-  const float radius = 0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) +
-                               glm::length(glm::vec3(model[2])));
+  const float radius =
+      0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) + glm::length(glm::vec3(model[2])));
   return Overlaps(glm::vec3(model[3]), radius);
 }
 
@@ -69,14 +69,18 @@ void RenderList::AddMesh(Shape shape, const glm::mat4& model, glm::vec4 color, f
 }
 
 void RenderList::AddShadow(glm::vec3 position, float radius) {
-  if (!Visible(position, radius * 1.5f)) return;  // the quad's corners lie within 1.5 radii
+  if (!Visible(position, radius * 1.5f)) return;          // the quad's corners lie within 1.5 radii
   const glm::vec3 p = position + glm::vec3(0, 0.02f, 0);  // just above the ground, under everything standing on it
   const glm::vec4 shade{0, 0, 0, 0.35f};
   auto& v = shadows.vertices;
   const glm::vec3 a = p + glm::vec3(-radius, 0, -radius), b = p + glm::vec3(radius, 0, -radius),
                   c = p + glm::vec3(radius, 0, radius), d = p + glm::vec3(-radius, 0, radius);
-  v.insert(v.end(), {{a, {0, 0}, shade}, {b, {1, 0}, shade}, {c, {1, 1}, shade},
-                     {a, {0, 0}, shade}, {c, {1, 1}, shade}, {d, {0, 1}, shade}});
+  v.insert(v.end(), {{a, {0, 0}, shade},
+                     {b, {1, 0}, shade},
+                     {c, {1, 1}, shade},
+                     {a, {0, 0}, shade},
+                     {c, {1, 1}, shade},
+                     {d, {0, 1}, shade}});
 }
 
 TriangleBatch& RenderList::BatchFor(std::vector<TriangleBatch>& batches, const TextureRef& texture) {

@@ -61,7 +61,7 @@ struct LightData {
   glm::vec3 color{1.0f};
   glm::vec3 ambient{0.45f};
   glm::vec3 fogColor{0.55f, 0.8f, 0.95f};
-  float fogDensity = 0.0f;                 ///< exponential-squared fog per world unit
+  float fogDensity = 0.0f;  ///< exponential-squared fog per world unit
 };
 
 class RenderList {
@@ -90,8 +90,8 @@ public:
   std::array<std::vector<MeshInstance>, static_cast<size_t>(Shape::Count)> opaque;
   std::array<std::vector<MeshInstance>, static_cast<size_t>(Shape::Count)> blended;
   TriangleBatch shadows{{TextureKind::Blob}, {}};  ///< blob quads, after the opaque meshes
-  std::vector<TriangleBatch> world;   ///< after the meshes, depth-tested, blended
-  std::vector<TriangleBatch> overlay; ///< the UI, in window pixels, after everything
+  std::vector<TriangleBatch> world;                ///< after the meshes, depth-tested, blended
+  std::vector<TriangleBatch> overlay;              ///< the UI, in window pixels, after everything
 
   /// Appends to the last batch of `batches` when it uses the same texture, else opens a new one.
   static TriangleBatch& BatchFor(std::vector<TriangleBatch>& batches, const TextureRef& texture);

@@ -10,7 +10,7 @@ class RenderSettings final : public EngineModule {
 public:
   explicit RenderSettings(Engine&) {}
   glm::vec3 fogColor{0.55f, 0.8f, 0.95f};
-  float fogDensity = 0.012f;            ///< exponential-squared, per world unit; 0 turns fog off
+  float fogDensity = 0.012f;  ///< exponential-squared, per world unit; 0 turns fog off
   glm::vec3 ambientLight{0.5f, 0.5f, 0.55f};
 };
 

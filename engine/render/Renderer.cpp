@@ -51,7 +51,8 @@ void Renderer::Shutdown() {
 bool Renderer::Init(const RendererOptions& options, std::string& error) {
   options_ = options;
   std::string fontError;
-  if (!font_.Load(options.fontPath, fontError)) spdlog::error("render: {}; labels and UI texts are not drawn", fontError);
+  if (!font_.Load(options.fontPath, fontError))
+    spdlog::error("render: {}; labels and UI texts are not drawn", fontError);
   device_ = GlDevice::Create(font_, error);
   return device_ != nullptr;
 }
@@ -96,7 +97,10 @@ void Renderer::Collect(glm::ivec2 pixels) {
   list_.light.direction = glm::normalize(list_.light.direction);
   list_.CullOutside(list_.view.projection * list_.view.view);
 
-  const SubmitContext context{list_.view.position, right, up, static_cast<float>(engine_.time.unscaledTime),
+  const SubmitContext context{list_.view.position,
+                              right,
+                              up,
+                              static_cast<float>(engine_.time.unscaledTime),
                               font_.loaded() ? &font_ : nullptr,
                               0.5f / std::tan(glm::radians(fieldOfView) * 0.5f)};
   ForEachActive<Drawable>([&](Drawable& d) {

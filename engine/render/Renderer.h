@@ -31,8 +31,8 @@ struct Viewport {
 
 /// CPU cost of the last frame, milliseconds, and what it sent to the GPU.
 struct FrameStats {
-  double collectMs = 0;   ///< walking the scene and building the RenderList
-  double drawMs = 0;      ///< issuing GL calls (and waiting for them when timed with Finish)
+  double collectMs = 0;  ///< walking the scene and building the RenderList
+  double drawMs = 0;     ///< issuing GL calls (and waiting for them when timed with Finish)
   int drawCalls = 0;
   int instances = 0;
 };

@@ -3,7 +3,8 @@
 namespace eng::render {
 
 std::string ShaderSource(std::string_view body, ShaderDialect dialect) {
-  std::string source = dialect == ShaderDialect::Es30 ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+  std::string source =
+      dialect == ShaderDialect::Es30 ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   source += body;
   return source;
 }

@@ -12,9 +12,9 @@ enum class ShaderDialect { Desktop33, Es30 };
 std::string ShaderSource(std::string_view body, ShaderDialect dialect);
 
 namespace shaders {
-extern const std::string_view kMeshVertex;    ///< instanced, lit, fogged shapes
+extern const std::string_view kMeshVertex;  ///< instanced, lit, fogged shapes
 extern const std::string_view kMeshFragment;
-extern const std::string_view kBatchVertex;   ///< textured, coloured triangles (labels, sprites, lines, UI)
+extern const std::string_view kBatchVertex;  ///< textured, coloured triangles (labels, sprites, lines, UI)
 extern const std::string_view kBatchFragment;
 }  // namespace shaders
 

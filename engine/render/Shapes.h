@@ -12,8 +12,8 @@ struct ShapeDef {
   Shape shape = Shape::Box;
   glm::vec3 size{1.0f};
   glm::vec4 color{1.0f};
-  glm::vec3 position{0.0f};   ///< local to the parent
-  glm::vec3 rotation{0.0f};   ///< local Euler degrees
+  glm::vec3 position{0.0f};  ///< local to the parent
+  glm::vec3 rotation{0.0f};  ///< local Euler degrees
   float emissive = 0.0f;
   bool castShadow = false;
   std::string name = "Shape";

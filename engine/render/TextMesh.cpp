@@ -23,7 +23,7 @@ float TextMesh::LineHeight(const SubmitContext& context) const {
 
 void TextMesh::Submit(RenderList& out, const SubmitContext& context) const {
   if (!context.font || text.empty()) return;
-  const LineAlign align = alignment == TextAlign::Left ? LineAlign::Left
+  const LineAlign align = alignment == TextAlign::Left    ? LineAlign::Left
                           : alignment == TextAlign::Right ? LineAlign::Right
                                                           : LineAlign::Center;
   const float size = LineHeight(context);

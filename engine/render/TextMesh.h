@@ -16,15 +16,15 @@ class TextMesh final : public Drawable {
 public:
   std::string text;
   glm::vec4 color{1.0f};
-  float characterSize = 0.6f;     ///< world height of one line of type
+  float characterSize = 0.6f;  ///< world height of one line of type
   TextAlign alignment = TextAlign::Center;
-  glm::vec3 offset{0.0f};         ///< world offset from the object's position
-  bool faceCamera = true;         ///< false: lies in the object's own xy plane, reading along +x
+  glm::vec3 offset{0.0f};            ///< world offset from the object's position
+  bool faceCamera = true;            ///< false: lies in the object's own xy plane, reading along +x
   glm::vec4 outline{0, 0, 0, 0.6f};  ///< a soft dark copy behind the text for contrast; alpha 0 turns it off
   /// Smallest height of a line as a fraction of the screen's height, however far or small the screen; 0: none.
   /// Prices and needs use it so they stay legible on small phones.
   float minScreenHeight = 0.0f;
-  ui::SpritePtr icon;             ///< drawn a line high before the text (what a need asks for); null: none
+  ui::SpritePtr icon;  ///< drawn a line high before the text (what a need asks for); null: none
 
   void Submit(RenderList& out, const SubmitContext& context) const override;
   /// World height of a line as drawn for this camera: characterSize, raised to minScreenHeight.

@@ -11,10 +11,12 @@ namespace eng::render {
 namespace {
 
 void AddRect(TriangleBatch& batch, glm::vec2 a, glm::vec2 b, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color) {
-  batch.vertices.insert(batch.vertices.end(),
-                        {{{a.x, a.y, 0}, {uv0.x, uv0.y}, color}, {{b.x, a.y, 0}, {uv1.x, uv0.y}, color},
-                         {{b.x, b.y, 0}, {uv1.x, uv1.y}, color}, {{a.x, a.y, 0}, {uv0.x, uv0.y}, color},
-                         {{b.x, b.y, 0}, {uv1.x, uv1.y}, color}, {{a.x, b.y, 0}, {uv0.x, uv1.y}, color}});
+  batch.vertices.insert(batch.vertices.end(), {{{a.x, a.y, 0}, {uv0.x, uv0.y}, color},
+                                               {{b.x, a.y, 0}, {uv1.x, uv0.y}, color},
+                                               {{b.x, b.y, 0}, {uv1.x, uv1.y}, color},
+                                               {{a.x, a.y, 0}, {uv0.x, uv0.y}, color},
+                                               {{b.x, b.y, 0}, {uv1.x, uv1.y}, color},
+                                               {{a.x, b.y, 0}, {uv0.x, uv1.y}, color}});
 }
 
 TextureRef TextureOf(const ui::Image& image) {
@@ -97,7 +99,8 @@ std::vector<TexturedVertex> RadialFill(glm::vec2 min, glm::vec2 max, float fract
     return TexturedVertex{{p.x, p.y, 0}, uv, color};
   };
   for (size_t i = 1; i < at.size(); ++i)
-    fan.insert(fan.end(), {vertex(centre), vertex(edge(start + sweep * at[i - 1])), vertex(edge(start + sweep * at[i]))});
+    fan.insert(fan.end(),
+               {vertex(centre), vertex(edge(start + sweep * at[i - 1])), vertex(edge(start + sweep * at[i]))});
   return fan;
 }
 

@@ -40,7 +40,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
     spdlog::warn("window: vsync is not available ({}); the app's frame clock keeps the pace", SDL_GetError());
   spdlog::info("window: {}x{}, OpenGL {} on {}", options.width, options.height,
-               reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   window->PublishSize();
   return window;
 }

@@ -19,11 +19,11 @@ class Engine;
 namespace eng::render {
 
 struct WindowOptions {
-  int width = 540;          ///< logical size (window points); portrait by default
+  int width = 540;  ///< logical size (window points); portrait by default
   int height = 960;
   std::string title = "Crowd Isles";
   bool vsync = true;
-  bool hidden = false;      ///< tests and offscreen tools: make the context without showing the window
+  bool hidden = false;  ///< tests and offscreen tools: make the context without showing the window
 };
 
 class Window {

@@ -9,8 +9,7 @@ namespace eng {
 
 void DelayedCalls::Add(Behaviour& owner, std::string name, double seconds, std::function<void()> fn) {
   calls_.push_back({&owner, &owner, std::move(name), Time::timeAsDouble() + seconds,
-                    Time::frameCount() - (Time::State().inFrame ? 0 : 1),
-                    std::move(fn)});
+                    Time::frameCount() - (Time::State().inFrame ? 0 : 1), std::move(fn)});
 }
 
 void DelayedCalls::Cancel(const Behaviour& owner, std::string_view name) {

@@ -41,7 +41,11 @@ public:
   ~Routine();
 
   bool valid() const { return static_cast<bool>(handle_); }
-  Handle release() { Handle h = handle_; handle_ = {}; return h; }
+  Handle release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
 
   // Awaiting a routine runs it as a child of the current one.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }

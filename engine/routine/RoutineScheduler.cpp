@@ -42,11 +42,8 @@ void RoutineScheduler::SetWait(std::coroutine_handle<> leaf, WaitKind kind, doub
       e->dueTime = (chained ? e->anchor : Time::timeAsDouble()) + seconds;
       break;
     }
-    case WaitKind::Realtime:
-      e->dueTime = Time::realtimeSinceStartup() + seconds;
-      break;
-    default:
-      break;
+    case WaitKind::Realtime: e->dueTime = Time::realtimeSinceStartup() + seconds; break;
+    default: break;
   }
 }
 
@@ -83,16 +80,11 @@ bool RoutineScheduler::Due(const Entry& e, bool endOfFrame) const {
   const int64_t frame = Time::frameCount();
   if (endOfFrame) return e.kind == WaitKind::EndOfFrame && frame >= e.waitFrame;
   switch (e.kind) {
-    case WaitKind::Seconds:
-      return frame > e.waitFrame && Time::timeAsDouble() + kTimeEpsilon >= e.dueTime;
-    case WaitKind::Realtime:
-      return frame > e.waitFrame && Time::realtimeSinceStartup() + kTimeEpsilon >= e.dueTime;
-    case WaitKind::NextFrame:
-      return frame > e.waitFrame;
-    case WaitKind::Until:
-      return frame > e.waitFrame && (!e.predicate || e.predicate());
-    case WaitKind::EndOfFrame:
-      return false;
+    case WaitKind::Seconds: return frame > e.waitFrame && Time::timeAsDouble() + kTimeEpsilon >= e.dueTime;
+    case WaitKind::Realtime: return frame > e.waitFrame && Time::realtimeSinceStartup() + kTimeEpsilon >= e.dueTime;
+    case WaitKind::NextFrame: return frame > e.waitFrame;
+    case WaitKind::Until: return frame > e.waitFrame && (!e.predicate || e.predicate());
+    case WaitKind::EndOfFrame: return false;
   }
   return false;
 }
@@ -163,14 +155,13 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 bool RoutineScheduler::IsRunning(const Behaviour& owner, std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](auto& e) {
-    return e->ownerKey == &owner && e->name == name && !e->finished && !e->stopped;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](auto& e) { return e->ownerKey == &owner && e->name == name && !e->finished && !e->stopped; });
 }
 
 size_t RoutineScheduler::RunningCount() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](auto& e) { return !e->finished && !e->stopped; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->finished && !e->stopped; }));
 }
 
 void RoutineScheduler::Clear() {

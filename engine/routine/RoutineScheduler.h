@@ -46,8 +46,8 @@ public:
     WaitKind kind = WaitKind::NextFrame;
     double dueTime = 0;
     std::function<bool()> predicate;
-    int64_t waitFrame = 0;     // frame in which the wait began
-    double anchor = -1;        // due time of the Wait that just resumed, for drift-free chaining
+    int64_t waitFrame = 0;  // frame in which the wait began
+    double anchor = -1;     // due time of the Wait that just resumed, for drift-free chaining
     int64_t anchorFrame = -1;
     bool finished = false;
     bool stopped = false;

@@ -15,26 +15,58 @@ namespace {
 TweenManager::Rec* Lookup(uint32_t id) { return id ? Tweener().Find(id) : nullptr; }
 }  // namespace
 
-Tween& Tween::SetEase(Ease ease) { if (auto r = Lookup(id_)) r->ease = ease; return *this; }
-Tween& Tween::SetDelay(float s) { if (auto r = Lookup(id_)) r->delay = std::max(0.0f, s); return *this; }
-Tween& Tween::SetLoops(int loops, LoopType type) {
-  if (auto r = Lookup(id_)) { r->loops = loops == 0 ? 1 : loops; r->loopType = type; }
+Tween& Tween::SetEase(Ease ease) {
+  if (auto r = Lookup(id_)) r->ease = ease;
   return *this;
 }
-Tween& Tween::SetUpdate(bool unscaled) { if (auto r = Lookup(id_)) r->unscaled = unscaled; return *this; }
-Tween& Tween::OnUpdate(std::function<void()> fn) { if (auto r = Lookup(id_)) r->onUpdate = std::move(fn); return *this; }
+Tween& Tween::SetDelay(float s) {
+  if (auto r = Lookup(id_)) r->delay = std::max(0.0f, s);
+  return *this;
+}
+Tween& Tween::SetLoops(int loops, LoopType type) {
+  if (auto r = Lookup(id_)) {
+    r->loops = loops == 0 ? 1 : loops;
+    r->loopType = type;
+  }
+  return *this;
+}
+Tween& Tween::SetUpdate(bool unscaled) {
+  if (auto r = Lookup(id_)) r->unscaled = unscaled;
+  return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+  if (auto r = Lookup(id_)) r->onUpdate = std::move(fn);
+  return *this;
+}
 Tween& Tween::OnComplete(std::function<void()> fn) {
   if (auto r = Lookup(id_)) r->onComplete = std::move(fn);
   return *this;
 }
-void Tween::Kill(bool complete) { if (auto r = Lookup(id_)) Tweener().Kill(*r, complete); }
-void Tween::Pause() { if (auto r = Lookup(id_)) r->paused = true; }
-void Tween::Play() { if (auto r = Lookup(id_)) r->paused = false; }
-void Tween::TogglePause() { if (auto r = Lookup(id_)) r->paused = !r->paused; }
+void Tween::Kill(bool complete) {
+  if (auto r = Lookup(id_)) Tweener().Kill(*r, complete);
+}
+void Tween::Pause() {
+  if (auto r = Lookup(id_)) r->paused = true;
+}
+void Tween::Play() {
+  if (auto r = Lookup(id_)) r->paused = false;
+}
+void Tween::TogglePause() {
+  if (auto r = Lookup(id_)) r->paused = !r->paused;
+}
 bool Tween::IsActive() const { return Lookup(id_) != nullptr; }
-bool Tween::IsPlaying() const { auto r = Lookup(id_); return r && !r->paused; }
-float Tween::Elapsed() const { auto r = Lookup(id_); return r ? r->elapsed : 0.0f; }
-float Tween::Duration() const { auto r = Lookup(id_); return r ? r->duration : 0.0f; }
+bool Tween::IsPlaying() const {
+  auto r = Lookup(id_);
+  return r && !r->paused;
+}
+float Tween::Elapsed() const {
+  auto r = Lookup(id_);
+  return r ? r->elapsed : 0.0f;
+}
+float Tween::Duration() const {
+  auto r = Lookup(id_);
+  return r ? r->duration : 0.0f;
+}
 
 static float TotalLength(const TweenManager::Rec& r) { return r.delay + r.duration; }
 
@@ -132,7 +164,10 @@ void TweenManager::AdvanceSequence(Rec& r, float previous) {
     Rec* child = byId_.count(c.id) ? byId_[c.id] : nullptr;
     if (c.done || !child || child->killed) continue;
     if (now < c.at) continue;
-    if (child->hasTarget && !child->target) { child->killed = true; continue; }
+    if (child->hasTarget && !child->target) {
+      child->killed = true;
+      continue;
+    }
     float local = now - c.at - child->delay;
     if (local < 0) continue;
     SetProgress(*child, std::min(local, child->duration));
@@ -243,8 +278,8 @@ void TweenManager::KillTarget(const Object& target, bool complete) {
 
 Tween Tweens::Move(Transform& t, glm::vec3 to, float duration) {
   Ref<Transform> ref(&t);
-  return Tweens::To<glm::vec3>(&t, [ref] { return ref->position(); }, [ref](glm::vec3 v) { ref->setPosition(v); },
-                               to, duration);
+  return Tweens::To<glm::vec3>(
+      &t, [ref] { return ref->position(); }, [ref](glm::vec3 v) { ref->setPosition(v); }, to, duration);
 }
 
 Tween Tweens::LocalMove(Transform& t, glm::vec3 to, float duration) {

@@ -78,9 +78,9 @@ public:
     bool paused = false;
     bool started = false;
     bool killed = false;
-    bool owned = false;  // driven by a sequence, not by the manager
-    std::function<void()> onStart;          // captures the start value
-    std::function<void(float)> apply;       // eased progress
+    bool owned = false;                // driven by a sequence, not by the manager
+    std::function<void()> onStart;     // captures the start value
+    std::function<void(float)> apply;  // eased progress
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
     // sequence

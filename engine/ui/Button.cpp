@@ -1,8 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace eng::ui {
 
@@ -47,9 +47,10 @@ void Button::DoStateTransition(SelectionState state, bool instant) {
     g->tint = to;
     return;
   }
-  tintTween_ = Tweens::To<glm::vec4>(g, [g] { return g->tint; }, [g](glm::vec4 c) { g->tint = c; }, to, colors.fadeDuration)
-      .SetEase(Ease::Linear)
-      .SetUpdate(true);
+  tintTween_ = Tweens::To<glm::vec4>(
+                   g, [g] { return g->tint; }, [g](glm::vec4 c) { g->tint = c; }, to, colors.fadeDuration)
+                   .SetEase(Ease::Linear)
+                   .SetUpdate(true);
 }
 
 void Button::SetState(SelectionState state, bool instant) {

@@ -25,7 +25,7 @@ struct DrawItem {
 
 struct CanvasDraw {
   const Canvas* canvas = nullptr;
-  float pixelsPerUnit = 1.0f;    ///< multiply rects by this for window pixels
+  float pixelsPerUnit = 1.0f;  ///< multiply rects by this for window pixels
   std::vector<DrawItem> items;
 };
 

@@ -11,9 +11,9 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
-  glm::vec4 color{1.0f};       ///< RGBA, 0..1
-  bool raycastTarget = true;   ///< false: pointers pass through this graphic
-  glm::vec4 tint{1.0f};        ///< set by a Button's state transition; multiplies `color`
+  glm::vec4 color{1.0f};      ///< RGBA, 0..1
+  bool raycastTarget = true;  ///< false: pointers pass through this graphic
+  glm::vec4 tint{1.0f};       ///< set by a Button's state transition; multiplies `color`
 
   float alpha() const { return color.a; }
   void setAlpha(float a) { color.a = a; }

@@ -10,7 +10,7 @@ public:
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-  SpritePtr sprite;                  ///< null draws a flat rectangle in `color`
+  SpritePtr sprite;  ///< null draws a flat rectangle in `color`
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.

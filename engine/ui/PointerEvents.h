@@ -23,8 +23,8 @@ struct PointerEventData {
   glm::vec2 delta{0.0f};          ///< movement since the previous event of this pointer
   glm::vec2 pressPosition{0.0f};  ///< where the pointer came down
   bool dragging = false;
-  Ref<GameObject> pointerEnter;   ///< the object hit under the pointer (null when not over UI)
-  Ref<GameObject> pointerPress;   ///< the object that took the press (null when none did)
+  Ref<GameObject> pointerEnter;  ///< the object hit under the pointer (null when not over UI)
+  Ref<GameObject> pointerPress;  ///< the object that took the press (null when none did)
 };
 
 struct IPointerDownHandler {

@@ -11,7 +11,9 @@ struct Rect {
   glm::vec2 max() const { return min + size; }
   glm::vec2 center() const { return min + size * 0.5f; }
   /// Edges count as inside, so a tap on a shared border hits the later (upper) element.
-  bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+  }
 };
 
 }  // namespace eng::ui

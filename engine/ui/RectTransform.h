@@ -15,11 +15,11 @@ class Canvas;
 
 class RectTransform final : public Component {
 public:
-  glm::vec2 anchorMin{0.5f};          ///< fraction of the parent rect for the lower-left anchor
-  glm::vec2 anchorMax{0.5f};          ///< fraction of the parent rect for the upper-right anchor
-  glm::vec2 pivot{0.5f};              ///< fraction of this rect that anchoredPosition places
-  glm::vec2 anchoredPosition{0.0f};   ///< pivot offset from the anchors' reference point, in parent units
-  glm::vec2 sizeDelta{100.0f};        ///< size minus the anchors' span
+  glm::vec2 anchorMin{0.5f};         ///< fraction of the parent rect for the lower-left anchor
+  glm::vec2 anchorMax{0.5f};         ///< fraction of the parent rect for the upper-right anchor
+  glm::vec2 pivot{0.5f};             ///< fraction of this rect that anchoredPosition places
+  glm::vec2 anchoredPosition{0.0f};  ///< pivot offset from the anchors' reference point, in parent units
+  glm::vec2 sizeDelta{100.0f};       ///< size minus the anchors' span
 
   /// Offset of the lower-left corner from the lower-left anchor.
   glm::vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }

@@ -25,9 +25,8 @@ size_t TagLength(std::string_view s) {
 
 // Code points, so accented and CJK texts measure by glyphs rather than bytes.
 size_t GlyphCount(std::string_view line) {
-  return static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<size_t>(
+      std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 }  // namespace
 

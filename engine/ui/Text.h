@@ -8,13 +8,22 @@
 
 namespace eng::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Text final : public Graphic {
 public:
   std::string text;
-  float fontSize = 40.0f;          ///< canvas units per line of type
+  float fontSize = 40.0f;  ///< canvas units per line of type
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool supportRichText = true;
 

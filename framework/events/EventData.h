@@ -6,12 +6,12 @@ namespace GGame {
 
 class EventData {
 public:
-    virtual ~EventData() = default;
+  virtual ~EventData() = default;
 };
 
 class RechargeEventData : public EventData {
 public:
-    std::string identifier;
+  std::string identifier;
 };
 
 }  // namespace GGame

@@ -3,6 +3,8 @@
 
 namespace GGame {
 
-std::vector<CommandClass> FrameworkCommandClasses() { return {CommandClass::Of<TestEvent>("TestEvent", {TestEvent::kType})}; }
+std::vector<CommandClass> FrameworkCommandClasses() {
+  return {CommandClass::Of<TestEvent>("TestEvent", {TestEvent::kType})};
+}
 
 }  // namespace GGame

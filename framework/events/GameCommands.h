@@ -6,22 +6,22 @@ namespace GGame {
 
 class StartGameSoloEvent : public AEvent<> {
 protected:
-    void Run() override {}
+  void Run() override {}
 };
 
 class StartGameVersusEvent : public AEvent<> {
 protected:
-    void Run() override {}
+  void Run() override {}
 };
 
 class GotoShopEvent : public AEvent<> {
 protected:
-    void Run() override {}
+  void Run() override {}
 };
 
 class ShowRankEvent : public AEvent<> {
 protected:
-    void Run() override {}
+  void Run() override {}
 };
 
 }  // namespace GGame

@@ -6,10 +6,10 @@ namespace GGame {
 
 class TestEvent : public AEvent<> {
 public:
-    static constexpr const char* kType = "TestEvent";
+  static constexpr const char* kType = "TestEvent";
 
 protected:
-    void Run() override;
+  void Run() override;
 };
 
 }  // namespace GGame

@@ -5,8 +5,8 @@
 namespace GGame {
 
 void AnimStartRandom::Start() {
-    if (eng::Animator* animator = Anim.Get())
-        animator->Play(animName, eng::Random::Range(startTimeRangeMin, startTimeRangeMax));
+  if (eng::Animator* animator = Anim.Get())
+    animator->Play(animName, eng::Random::Range(startTimeRangeMin, startTimeRangeMax));
 }
 
 }  // namespace GGame

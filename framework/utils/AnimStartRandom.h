@@ -10,13 +10,13 @@ namespace GGame {
 
 class AnimStartRandom : public eng::Behaviour {
 public:
-    eng::Ref<eng::Animator> Anim;
-    std::string animName;
-    float startTimeRangeMin = 0;  ///< normalised time
-    float startTimeRangeMax = 1;
+  eng::Ref<eng::Animator> Anim;
+  std::string animName;
+  float startTimeRangeMin = 0;  ///< normalised time
+  float startTimeRangeMax = 1;
 
-    /// Plays animName from a normalised time drawn uniformly in [startTimeRangeMin, startTimeRangeMax].
-    void Start() override;
+  /// Plays animName from a normalised time drawn uniformly in [startTimeRangeMin, startTimeRangeMax].
+  void Start() override;
 };
 
 }  // namespace GGame

@@ -8,8 +8,8 @@ namespace GGame {
 void AutoDestroy::Start() { StartRoutine(DestroyLater()); }
 
 eng::Routine AutoDestroy::DestroyLater() {
-    co_await eng::Wait(delay);
-    eng::Destroy(gameObject());
+  co_await eng::Wait(delay);
+  eng::Destroy(gameObject());
 }
 
 }  // namespace GGame

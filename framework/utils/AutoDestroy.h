@@ -8,17 +8,17 @@ namespace GGame {
 
 class AutoDestroy : public eng::Behaviour {
 public:
-    float delay = 0.3f;  ///< seconds of game time
+  float delay = 0.3f;  ///< seconds of game time
 
-    void Start() override;
+  void Start() override;
 
 private:
-    eng::Routine DestroyLater();
+  eng::Routine DestroyLater();
 };
 
 template <>
 struct ComponentFields<AutoDestroy> {
-    static constexpr auto list = std::tuple{Field{"delay", &AutoDestroy::delay}};
+  static constexpr auto list = std::tuple{Field{"delay", &AutoDestroy::delay}};
 };
 
 }  // namespace GGame

@@ -24,8 +24,8 @@ namespace GGame {
 /// One named field of Owner (or of a base of it).
 template <class Owner, class Value>
 struct Field {
-    std::string_view name;
-    Value Owner::*member;
+  std::string_view name;
+  Value Owner::*member;
 };
 // Spelled out because not every compiler deduces aggregate templates yet.
 template <class Owner, class Value>
@@ -37,22 +37,22 @@ struct ComponentFields;
 
 class ComponentUtil {
 public:
-    /// The names of every registered field of T, its bases' first.
-    template <class T>
-    static std::vector<std::string_view> GetAllFields() {
-        return std::apply([](const auto&... field) { return std::vector<std::string_view>{field.name...}; },
-                          ComponentFields<T>::list);
-    }
+  /// The names of every registered field of T, its bases' first.
+  template <class T>
+  static std::vector<std::string_view> GetAllFields() {
+    return std::apply([](const auto&... field) { return std::vector<std::string_view>{field.name...}; },
+                      ComponentFields<T>::list);
+  }
 
-    /// The T on destination (added when it has none) with every registered field copied from original.
-    template <class T>
-    static T* CopyComponent(const T& original, eng::GameObject& destination) {
-        T* copy = destination.GetComponent<T>();
-        if (!copy) copy = destination.AddComponent<T>();
-        std::apply([&](const auto&... field) { ((copy->*field.member = original.*field.member), ...); },
-                   ComponentFields<T>::list);
-        return copy;
-    }
+  /// The T on destination (added when it has none) with every registered field copied from original.
+  template <class T>
+  static T* CopyComponent(const T& original, eng::GameObject& destination) {
+    T* copy = destination.GetComponent<T>();
+    if (!copy) copy = destination.AddComponent<T>();
+    std::apply([&](const auto&... field) { ((copy->*field.member = original.*field.member), ...); },
+               ComponentFields<T>::list);
+    return copy;
+  }
 };
 
 }  // namespace GGame

@@ -6,8 +6,8 @@
 namespace GGame {
 
 DeviceInfo DeviceInfo::Current() {
-    const auto& screen = eng::Engine::Current().Module<eng::ui::Screen>();
-    return {platform::Platform().device().DeviceModel(), screen.width(), screen.height()};
+  const auto& screen = eng::Engine::Current().Module<eng::ui::Screen>();
+  return {platform::Platform().device().DeviceModel(), screen.width(), screen.height()};
 }
 
 }  // namespace GGame

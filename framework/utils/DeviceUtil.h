@@ -7,10 +7,10 @@ namespace GGame {
 
 class DeviceUtil {
 public:
-    DeviceUtil() = delete;
+  DeviceUtil() = delete;
 
-    /// Model starting with "iPhone10" or "iPhone11", or a screen of 2436 x 1125 or 720 x 1560 (either way round).
-    static bool IsIphoneXDevice(const DeviceInfo& device = DeviceInfo::Current());
+  /// Model starting with "iPhone10" or "iPhone11", or a screen of 2436 x 1125 or 720 x 1560 (either way round).
+  static bool IsIphoneXDevice(const DeviceInfo& device = DeviceInfo::Current());
 };
 
 }  // namespace GGame

@@ -4,10 +4,10 @@
 namespace GGame {
 
 struct IntRange {
-    int Min = 0;
-    int Max = 0;
+  int Min = 0;
+  int Max = 0;
 
-    bool In(int v) const { return Min <= v && v <= Max; }
+  bool In(int v) const { return Min <= v && v <= Max; }
 };
 
 }  // namespace GGame

@@ -17,31 +17,31 @@ namespace GGame {
 
 class MeshesDeformation : public eng::Behaviour {
 public:
-    std::vector<eng::Ref<DeformableMesh>> meshFilters;
-    std::vector<eng::Ref<eng::BoxCollider>> colliders;  ///< empty, or index-matched to meshFilters
-    float impactDamage = 1;
-    float deformationRadius = 0.5f;             ///< local units around the contact
-    float maxDeformation = 0.5f;                ///< local units a vertex may leave its rest position
-    float minVelocity = 2;                      ///< units per second below which an impact leaves no dent
-    float delayTimeDeform = 0.1f;               ///< seconds between two dents
-    float minVertsDistanceToRestore = 0.002f;   ///< local units
-    float vertsRestoreSpeed = 2;                ///< fraction of the remaining distance per second
-    std::vector<std::vector<glm::vec3>> originalVertices;
-    float nextTimeDeform = 0;
-    bool isRepairing = false;
-    bool isRepaired = false;
+  std::vector<eng::Ref<DeformableMesh>> meshFilters;
+  std::vector<eng::Ref<eng::BoxCollider>> colliders;  ///< empty, or index-matched to meshFilters
+  float impactDamage = 1;
+  float deformationRadius = 0.5f;            ///< local units around the contact
+  float maxDeformation = 0.5f;               ///< local units a vertex may leave its rest position
+  float minVelocity = 2;                     ///< units per second below which an impact leaves no dent
+  float delayTimeDeform = 0.1f;              ///< seconds between two dents
+  float minVertsDistanceToRestore = 0.002f;  ///< local units
+  float vertsRestoreSpeed = 2;               ///< fraction of the remaining distance per second
+  std::vector<std::vector<glm::vec3>> originalVertices;
+  float nextTimeDeform = 0;
+  bool isRepairing = false;
+  bool isRepaired = false;
 
-    void Start() override;
-    void Update() override;
-    void OnCollisionEnter(const eng::Collision& collision);
-    /// Starts bending the meshes back unless a repair already runs.
-    void Repair();
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const eng::Collision& collision);
+  /// Starts bending the meshes back unless a repair already runs.
+  void Repair();
 
 private:
-    void DeformMesh(size_t i, glm::vec3 contact, glm::vec3 velocity);
-    /// One frame of the repair for mesh i; true when every vertex is home.
-    bool RestoreStep(size_t i, float dt);
-    void FitCollider(size_t i);
+  void DeformMesh(size_t i, glm::vec3 contact, glm::vec3 velocity);
+  /// One frame of the repair for mesh i; true when every vertex is home.
+  bool RestoreStep(size_t i, float dt);
+  void FitCollider(size_t i);
 };
 
 }  // namespace GGame

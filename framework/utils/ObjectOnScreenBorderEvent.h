@@ -9,17 +9,17 @@ namespace GGame {
 
 class ObjectOnScreenBorderEvent : public eng::Behaviour {
 public:
-    eng::Event<> onInBorder;
-    eng::Event<> onOutBorder;
-    float BorderMargin = 0;  ///< viewport units (0 to 0.5) cut from each edge
+  eng::Event<> onInBorder;
+  eng::Event<> onOutBorder;
+  float BorderMargin = 0;  ///< viewport units (0 to 0.5) cut from each edge
 
-    void Start() override { m_isInBorder = false; }
-    void Update() override;
+  void Start() override { m_isInBorder = false; }
+  void Update() override;
 
 private:
-    void Fire() const { (m_isInBorder ? onInBorder : onOutBorder).Invoke(); }
-    bool m_isInBorder = false;
-    bool m_inited = false;
+  void Fire() const { (m_isInBorder ? onInBorder : onOutBorder).Invoke(); }
+  bool m_isInBorder = false;
+  bool m_inited = false;
 };
 
 }  // namespace GGame

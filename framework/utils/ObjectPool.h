@@ -17,22 +17,22 @@ namespace GGame {
 
 class ObjectPool final : public eng::EngineModule {
 public:
-    using Factory = std::function<eng::GameObject*(eng::Transform* parent)>;  ///< the game's Prefab shape
+  using Factory = std::function<eng::GameObject*(eng::Transform* parent)>;  ///< the game's Prefab shape
 
-    explicit ObjectPool(eng::Engine&) {}
+  explicit ObjectPool(eng::Engine&) {}
 
-    /// A live copy of pool `name`, active, under parent (a parked copy keeps its local placement).
-    /// Null when no copy is parked and the factory makes nothing.
-    eng::GameObject* Spawn(const std::string& name, const Factory& factory, eng::Transform* parent = nullptr);
-    /// Deactivates object and parks it in the pool it was spawned from; objects not spawned here are destroyed.
-    void Despawn(eng::GameObject& object);
-    /// Parked copies of pool name that are still alive.
-    int ParkedCount(const std::string& name);
+  /// A live copy of pool `name`, active, under parent (a parked copy keeps its local placement).
+  /// Null when no copy is parked and the factory makes nothing.
+  eng::GameObject* Spawn(const std::string& name, const Factory& factory, eng::Transform* parent = nullptr);
+  /// Deactivates object and parks it in the pool it was spawned from; objects not spawned here are destroyed.
+  void Despawn(eng::GameObject& object);
+  /// Parked copies of pool name that are still alive.
+  int ParkedCount(const std::string& name);
 
 private:
-    std::vector<eng::Ref<eng::GameObject>>& Parked(const std::string& name);
-    std::unordered_map<std::string, std::vector<eng::Ref<eng::GameObject>>> parked_;
-    std::unordered_map<uint32_t, std::pair<uint32_t, std::string>> origin_;  // slot -> (generation, pool name)
+  std::vector<eng::Ref<eng::GameObject>>& Parked(const std::string& name);
+  std::unordered_map<std::string, std::vector<eng::Ref<eng::GameObject>>> parked_;
+  std::unordered_map<uint32_t, std::pair<uint32_t, std::string>> origin_;  // slot -> (generation, pool name)
 };
 
 }  // namespace GGame

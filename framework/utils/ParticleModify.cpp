@@ -3,8 +3,8 @@
 namespace GGame {
 
 void ParticleModify::SetColor(glm::vec4 c) {
-    for (auto& system : PsrColorNeedSets)
-        if (system) system->SetColor(c);
+  for (auto& system : PsrColorNeedSets)
+    if (system) system->SetColor(c);
 }
 
 }  // namespace GGame

@@ -11,10 +11,10 @@ namespace GGame {
 
 class ParticleModify : public eng::Behaviour {
 public:
-    std::vector<eng::Ref<eng::render::ParticleSystem>> PsrColorNeedSets;
+  std::vector<eng::Ref<eng::render::ParticleSystem>> PsrColorNeedSets;
 
-    /// Every live system of PsrColorNeedSets draws its pieces in c from now on.
-    void SetColor(glm::vec4 c);
+  /// Every live system of PsrColorNeedSets draws its pieces in c from now on.
+  void SetColor(glm::vec4 c);
 };
 
 }  // namespace GGame

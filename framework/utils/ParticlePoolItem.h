@@ -8,11 +8,11 @@ namespace GGame {
 
 class ParticlePoolItem : public eng::Behaviour {
 public:
-    void OnEnable() override;
-    void OnDisable() override { m_particleStop.Detach(); }
+  void OnEnable() override;
+  void OnDisable() override { m_particleStop.Detach(); }
 
 private:
-    ParticleStopHook m_particleStop;
+  ParticleStopHook m_particleStop;
 };
 
 }  // namespace GGame

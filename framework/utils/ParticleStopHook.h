@@ -10,13 +10,13 @@ namespace GGame {
 
 class ParticleStopHook {
 public:
-    /// Calls onStop each time the ParticleSystem on owner's object ends a play; nothing when it has none.
-    void Attach(eng::Behaviour& owner, std::function<void()> onStop);
-    void Detach();
+  /// Calls onStop each time the ParticleSystem on owner's object ends a play; nothing when it has none.
+  void Attach(eng::Behaviour& owner, std::function<void()> onStop);
+  void Detach();
 
 private:
-    eng::Ref<eng::render::ParticleSystem> system_;
-    eng::Event<>::Id id_ = 0;
+  eng::Ref<eng::render::ParticleSystem> system_;
+  eng::Event<>::Id id_ = 0;
 };
 
 }  // namespace GGame

@@ -6,18 +6,18 @@
 namespace GGame {
 
 struct Polar {
-    glm::vec2 center{0.0f};
-    float radius = 0;
-    float angle = 0;  ///< degrees
+  glm::vec2 center{0.0f};
+  float radius = 0;
+  float angle = 0;  ///< degrees
 
-    Polar() = default;
-    Polar(glm::vec2 centre, float r, float degrees) : center(centre), radius(r), angle(degrees) {}
-    /// The polar form of point around centre.
-    Polar(glm::vec2 centre, glm::vec2 point);
+  Polar() = default;
+  Polar(glm::vec2 centre, float r, float degrees) : center(centre), radius(r), angle(degrees) {}
+  /// The polar form of point around centre.
+  Polar(glm::vec2 centre, glm::vec2 point);
 
-    glm::vec2 ToVector2() const;
-    /// As ToVector2 with the angle counted from the y axis (clockwise).
-    glm::vec2 ToVector2Start() const;
+  glm::vec2 ToVector2() const;
+  /// As ToVector2 with the angle counted from the y axis (clockwise).
+  glm::vec2 ToVector2Start() const;
 };
 
 }  // namespace GGame

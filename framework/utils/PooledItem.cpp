@@ -5,15 +5,15 @@
 namespace GGame {
 
 void PooledItem::OnEnable() {
-    m_isDespawned = false;
-    m_particleStop.Attach(*this, [self = eng::Ref<PooledItem>(this)] {
-        if (self) self->Despawn();
-    });
+  m_isDespawned = false;
+  m_particleStop.Attach(*this, [self = eng::Ref<PooledItem>(this)] {
+    if (self) self->Despawn();
+  });
 }
 
 void PooledItem::Despawn() {
-    eng::Engine::Current().Module<ObjectPool>().Despawn(gameObject());
-    m_isDespawned = true;
+  eng::Engine::Current().Module<ObjectPool>().Despawn(gameObject());
+  m_isDespawned = true;
 }
 
 }  // namespace GGame

@@ -9,17 +9,17 @@ namespace GGame {
 
 class PooledItem : public eng::Behaviour {
 public:
-    bool DespawnWhenOutCamera = false;
+  bool DespawnWhenOutCamera = false;
 
-    bool IsDespawned() const { return m_isDespawned; }
-    void OnEnable() override;
-    void OnDisable() override { m_particleStop.Detach(); }
-    /// Hands the object back to the pool.
-    void Despawn();
+  bool IsDespawned() const { return m_isDespawned; }
+  void OnEnable() override;
+  void OnDisable() override { m_particleStop.Detach(); }
+  /// Hands the object back to the pool.
+  void Despawn();
 
 private:
-    bool m_isDespawned = false;
-    ParticleStopHook m_particleStop;
+  bool m_isDespawned = false;
+  ParticleStopHook m_particleStop;
 };
 
 }  // namespace GGame

@@ -12,18 +12,18 @@ namespace GGame {
 
 class RendererVisibleEvent : public eng::Behaviour {
 public:
-    eng::Event<> onBecameVisible;
-    eng::Event<> onBecameInvisible;
-    /// While set, no event fires; true at construction and cleared when the component wakes.
-    bool UseBoundTestInEditor = true;
-    eng::Ref<eng::render::MeshRenderer> Renderer;
+  eng::Event<> onBecameVisible;
+  eng::Event<> onBecameInvisible;
+  /// While set, no event fires; true at construction and cleared when the component wakes.
+  bool UseBoundTestInEditor = true;
+  eng::Ref<eng::render::MeshRenderer> Renderer;
 
-    bool IsVisible() const { return m_isVisible; }
-    void Awake() override { UseBoundTestInEditor = false; }
-    void LateUpdate() override;
+  bool IsVisible() const { return m_isVisible; }
+  void Awake() override { UseBoundTestInEditor = false; }
+  void LateUpdate() override;
 
 private:
-    bool m_isVisible = false;
+  bool m_isVisible = false;
 };
 
 }  // namespace GGame

@@ -9,8 +9,8 @@ namespace GGame {
 
 class Util {
 public:
-    /// The first contact point of the collision, or defaultPos when it has none.
-    static glm::vec2 GetContactPoint(const eng::Collision2D& collision2D, glm::vec2 defaultPos);
+  /// The first contact point of the collision, or defaultPos when it has none.
+  static glm::vec2 GetContactPoint(const eng::Collision2D& collision2D, glm::vec2 defaultPos);
 };
 
 }  // namespace GGame

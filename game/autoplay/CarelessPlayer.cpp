@@ -106,10 +106,8 @@ eng::Routine CarelessPlayer::StandBriefly(double seconds) {
 eng::Routine CarelessPlayer::Slip(AutoPlayer& walker) {
   walker.steerByKeys = Chance(kKeySteering);
   if (walker.steerByKeys) Slipped("keys");
-  if (Chance(kScreenSlip))
-    co_await OpenAndCloseScreen();
-  else if (Chance(kTripSlip))
-    co_await RoundTrip(walker);
+  if (Chance(kScreenSlip)) co_await OpenAndCloseScreen();
+  else if (Chance(kTripSlip)) co_await RoundTrip(walker);
 }
 
 eng::Routine CarelessPlayer::AfterRoomDrop(AutoPlayer& walker) {

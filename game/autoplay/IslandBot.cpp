@@ -31,7 +31,7 @@ constexpr int kHirePresses = 12;
 constexpr float kStepOff = 4.0f;
 
 struct Need {
-  TRef at;          // where to hand the units over
+  TRef at;  // where to hand the units over
   int count = 0;
   bool recruiters = false;
 };
@@ -96,8 +96,7 @@ eng::Routine Stand(AutoPlayer& walker, eng::Transform* at, double seconds) {
   if (!walker.lastWalkArrived) co_return;
   if (CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>())
     co_await careless->StandBriefly(seconds);
-  else
-    co_await eng::Wait(seconds);
+  else co_await eng::Wait(seconds);
 }
 
 }  // namespace bot

@@ -12,9 +12,9 @@ namespace GGame {
 
 class ContentAnchor : public eng::Behaviour {
 public:
-  std::string group;       ///< layout list ("busStops", "walls", ...)
-  glm::vec3 size{1.0f};    ///< extent from the layout
-  nlohmann::json values;   ///< editor values (NumNeed, idx, Cashcount, ...)
+  std::string group;      ///< layout list ("busStops", "walls", ...)
+  glm::vec3 size{1.0f};   ///< extent from the layout
+  nlohmann::json values;  ///< editor values (NumNeed, idx, Cashcount, ...)
 
   /// An int editor value, or fallback when the layout does not set it.
   int Int(const char* key, int fallback) const { return values.value(key, fallback); }

@@ -12,7 +12,7 @@ class CustomGravity : public eng::Behaviour {
 public:
   eng::Ref<eng::Rigidbody> Rigidbody;  ///< null: the body on this object, taken on the first frame
   float gravityScale = 1;
-  float globalGravity = -9.81f;         ///< units/s² along world up
+  float globalGravity = -9.81f;  ///< units/s² along world up
 
   void Start() override;
   void FixedUpdate() override;

@@ -8,11 +8,11 @@ namespace {
 
 template <class T>
 T& Cached(std::shared_ptr<T>& cache) {
-    if (!cache) {
-        Singleton<T>::Create();
-        cache = Singleton<T>::Instance();
-    }
-    return *cache;
+  if (!cache) {
+    Singleton<T>::Create();
+    cache = Singleton<T>::Instance();
+  }
+  return *cache;
 }
 
 }  // namespace

@@ -14,19 +14,19 @@ namespace GGame {
 
 class Game {
 public:
-    Game() = delete;
+  Game() = delete;
 
-    /// The player profile; the first read constructs it, which loads it from eng::Prefs().
-    static GGame::User& User();
-    static LevelManager1& LevelManager();
-    static GGame::SkinManager& SkinManager();
-    static GGame::EventManager& EventManager();
+  /// The player profile; the first read constructs it, which loads it from eng::Prefs().
+  static GGame::User& User();
+  static LevelManager1& LevelManager();
+  static GGame::SkinManager& SkinManager();
+  static GGame::EventManager& EventManager();
 
 private:
-    inline static std::shared_ptr<GGame::User> s_user;
-    inline static std::shared_ptr<LevelManager1> s_levelManager;
-    inline static std::shared_ptr<GGame::SkinManager> s_skinManager;
-    inline static std::shared_ptr<GGame::EventManager> s_eventManager;
+  inline static std::shared_ptr<GGame::User> s_user;
+  inline static std::shared_ptr<LevelManager1> s_levelManager;
+  inline static std::shared_ptr<GGame::SkinManager> s_skinManager;
+  inline static std::shared_ptr<GGame::EventManager> s_eventManager;
 };
 
 }  // namespace GGame

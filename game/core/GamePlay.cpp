@@ -34,8 +34,11 @@ struct KeptSetting {
   const char* key;
   bool isFloat;
 };
-constexpr KeptSetting kKeptSettings[] = {{"SoundEnable", false},  {"VibratorEnable", false}, {"NextGoalEnable", false},
-                                         {"MusicVolume", true},   {"EffectsVolume", true}};
+constexpr KeptSetting kKeptSettings[] = {{"SoundEnable", false},
+                                         {"VibratorEnable", false},
+                                         {"NextGoalEnable", false},
+                                         {"MusicVolume", true},
+                                         {"EffectsVolume", true}};
 
 // An unfinished tutorial starts over from a clean store, every other component's keys included; the settings
 // present are written back in the same commit.
@@ -45,14 +48,13 @@ void RestartTutorial() {
   std::vector<std::pair<KeptSetting, float>> kept;
   for (const KeptSetting& setting : kKeptSettings) {
     if (!store.HasKey(setting.key)) continue;
-    kept.emplace_back(setting, setting.isFloat ? store.GetFloat(setting.key) : static_cast<float>(store.GetInt(setting.key)));
+    kept.emplace_back(setting,
+                      setting.isFloat ? store.GetFloat(setting.key) : static_cast<float>(store.GetInt(setting.key)));
   }
   store.DeleteAll();
   for (const auto& [setting, value] : kept) {
-    if (setting.isFloat)
-      store.SetFloat(setting.key, value);
-    else
-      store.SetInt(setting.key, static_cast<int>(value));
+    if (setting.isFloat) store.SetFloat(setting.key, value);
+    else store.SetInt(setting.key, static_cast<int>(value));
   }
 }
 

@@ -37,10 +37,10 @@ struct GamePlayLinks {
   std::function<void(int, bool)> ChangeIsland;
   // screen manager
   std::function<void()> ShowSettingScreen;
-  std::function<void()> ClearTopLayer;     ///< destroy every child of the Top layer
-  std::function<void()> ClearPopupLayer;   ///< destroy every child of the Popup layer
+  std::function<void()> ClearTopLayer;    ///< destroy every child of the Top layer
+  std::function<void()> ClearPopupLayer;  ///< destroy every child of the Popup layer
   std::function<void()> ShowGameUI, ShowHallUI, ShowResultUI, ShowSuccScreen, ShowFailUI;
-  std::function<void()> OnGameStart;       ///< the game screen's OnGameStart
+  std::function<void()> OnGameStart;  ///< the game screen's OnGameStart
   std::function<void()> HideGameScreen;
   std::function<void()> HideLoadingScreen;
   std::function<void(eng::GameObject*)> SetCamera;
@@ -48,7 +48,7 @@ struct GamePlayLinks {
   // sound and haptics
   std::function<void(std::string_view clip, float volume)> PlaySound;
   std::function<void()> VibratorMedium;
-  std::function<void()> DeviceVibrate;     ///< the device's own default vibration
+  std::function<void()> DeviceVibrate;  ///< the device's own default vibration
   std::function<void(float)> SetGlobalVolume;
 
   /// Records every unset entry by name.
@@ -74,11 +74,11 @@ public:
   // --- scene references
   eng::Ref<PlayerController> player;
   eng::Ref<IslandMan> islandMan;
-  eng::Ref<eng::Transform> GameCamera;   ///< billboards face it
+  eng::Ref<eng::Transform> GameCamera;  ///< billboards face it
   Prefab Bullet;
   std::vector<eng::Ref<eng::GameObject>> ObjsDontDestroy;
   eng::Ref<eng::GameObject> FPSCounter;
-  GameConfig* gameConfig = nullptr;      ///< set in the scene; published as GameConfig::Instance
+  GameConfig* gameConfig = nullptr;  ///< set in the scene; published as GameConfig::Instance
   GamePlayLinks links;
 
   // --- state

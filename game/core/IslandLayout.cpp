@@ -9,16 +9,22 @@ constexpr int kIslandCount = User::kIslandCount;
 
 struct Group {
   const char* key;
-  const char* kind;     // object name prefix
-  bool numbered;        // entries carry "idx", which names the object
+  const char* kind;  // object name prefix
+  bool numbered;     // entries carry "idx", which names the object
 };
 
 // Every list a layout may hold. Unknown keys are an error so a misspelt list is not silently dropped.
-constexpr Group kGroups[] = {
-    {"walls", "Wall", false},         {"bridges", "Bridge", false},      {"gates", "Gate", false},
-    {"hireSpot", "HireSpot", false},  {"busStops", "BusStop", true},     {"dorms", "Dorm", true},
-    {"rooms", "", true},              {"moneyTables", "MoneyTable", true}, {"vips", "Vip", false},
-    {"portParts", "PortPart", true},  {"guideTargets", "GuideTarget", true}};
+constexpr Group kGroups[] = {{"walls", "Wall", false},
+                             {"bridges", "Bridge", false},
+                             {"gates", "Gate", false},
+                             {"hireSpot", "HireSpot", false},
+                             {"busStops", "BusStop", true},
+                             {"dorms", "Dorm", true},
+                             {"rooms", "", true},
+                             {"moneyTables", "MoneyTable", true},
+                             {"vips", "Vip", false},
+                             {"portParts", "PortPart", true},
+                             {"guideTargets", "GuideTarget", true}};
 
 // Room kind in the layout -> the room's object name prefix (its class name).
 constexpr std::pair<const char*, const char*> kRoomKinds[] = {

@@ -14,19 +14,19 @@
 namespace GGame {
 
 struct AnchorDef {
-  std::string group;         ///< layout list it came from ("busStops", "walls", ...)
-  std::string name;          ///< object name, unique on its island ("BusStop1", "Wall2")
-  glm::vec3 pos{0.0f};       ///< local to the island root
-  float rot = 0;             ///< yaw in degrees
-  glm::vec3 size{1.0f};      ///< extent for walls, bridges and zones (x, height, z)
-  nlohmann::json values;     ///< the remaining editor values (NumNeed, idx, Cashcount, ...)
+  std::string group;      ///< layout list it came from ("busStops", "walls", ...)
+  std::string name;       ///< object name, unique on its island ("BusStop1", "Wall2")
+  glm::vec3 pos{0.0f};    ///< local to the island root
+  float rot = 0;          ///< yaw in degrees
+  glm::vec3 size{1.0f};   ///< extent for walls, bridges and zones (x, height, z)
+  nlohmann::json values;  ///< the remaining editor values (NumNeed, idx, Cashcount, ...)
 };
 
 struct IslandLayout {
-  int island = 1;            ///< 1 to 3
-  glm::vec3 origin{0.0f};    ///< world position of the island root
-  glm::vec3 start{0.0f};     ///< where the avatar stands when the island starts (local)
-  glm::vec3 back{0.0f};      ///< where the avatar returns to from the next island (local)
+  int island = 1;          ///< 1 to 3
+  glm::vec3 origin{0.0f};  ///< world position of the island root
+  glm::vec3 start{0.0f};   ///< where the avatar stands when the island starts (local)
+  glm::vec3 back{0.0f};    ///< where the avatar returns to from the next island (local)
   std::vector<AnchorDef> anchors;
 
   const AnchorDef* Find(std::string_view name) const;

@@ -27,10 +27,8 @@ bool ReadRow(const nlohmann::json& row, LevelData& out, std::string& what) {
 std::optional<LevelTable_LevelDatas> LoadLevelTable(const std::string& resourcePath, std::string* error) {
   GGame::ContentError problem;
   auto report = [&] {
-    if (error)
-      *error = problem.Message();
-    else
-      spdlog::error("level table not loaded: {}", problem.Message());
+    if (error) *error = problem.Message();
+    else spdlog::error("level table not loaded: {}", problem.Message());
     return std::nullopt;
   };
   auto doc = GGame::ReadContentJson(resourcePath + ".json", problem);

@@ -88,8 +88,11 @@ void AddPlaceholderLook(eng::GameObject& anchor, const AnchorDef& def) {
     if (def.group != look.group) continue;
     const bool sized = look.shape == eng::render::Shape::Disc || def.group == "bridges";
     const glm::vec3 size = sized ? glm::vec3(def.size.x, look.size.y, def.size.z) : look.size;
-    eng::render::MakeShape(&anchor.transform(), {.shape = look.shape, .size = size, .color = look.color,
-                                                 .position = {0.0f, size.y / 2, 0.0f}, .castShadow = !sized,
+    eng::render::MakeShape(&anchor.transform(), {.shape = look.shape,
+                                                 .size = size,
+                                                 .color = look.color,
+                                                 .position = {0.0f, size.y / 2, 0.0f},
+                                                 .castShadow = !sized,
                                                  .name = "Placeholder"});
     return;
   }
@@ -110,10 +113,8 @@ void BuildAnchor(const AnchorDef& def, eng::Transform& island, const std::map<st
   anchor->group = def.group;
   anchor->size = def.size;
   anchor->values = def.values;
-  if (auto found = builders.find(def.group); found != builders.end() && found->second)
-    found->second(*object, def);
-  else if (!AnchorAttachers::Attach(*object, def))
-    AddPlaceholderLook(*object, def);
+  if (auto found = builders.find(def.group); found != builders.end() && found->second) found->second(*object, def);
+  else if (!AnchorAttachers::Attach(*object, def)) AddPlaceholderLook(*object, def);
 }
 
 // The ground covers everything the walls enclose, with a small rim.
@@ -128,14 +129,19 @@ void BuildGround(const IslandLayout& layout, eng::Transform& island) {
   if (low.x > high.x) return;  // an island without walls has no outline to cover
   const glm::vec2 size = high - low + glm::vec2(2 * kGroundMargin);
   const glm::vec2 centre = (low + high) / 2.0f;
-  eng::render::MakeShape(&island, {.shape = eng::render::Shape::Box, .size = {size.x, kGroundThickness, size.y},
-                                   .color = palette::kGrass, .position = {centre.x, -kGroundThickness / 2, centre.y},
+  eng::render::MakeShape(&island, {.shape = eng::render::Shape::Box,
+                                   .size = {size.x, kGroundThickness, size.y},
+                                   .color = palette::kGrass,
+                                   .position = {centre.x, -kGroundThickness / 2, centre.y},
                                    .name = "Ground"});
 }
 
 void BuildSea(eng::Transform& root) {
-  eng::render::MakeShape(&root, {.shape = eng::render::Shape::Plane, .size = glm::vec3(kSeaSize),
-                                 .color = palette::kSea, .position = {0.0f, -0.6f, 0.0f}, .name = "Sea"});
+  eng::render::MakeShape(&root, {.shape = eng::render::Shape::Plane,
+                                 .size = glm::vec3(kSeaSize),
+                                 .color = palette::kSea,
+                                 .position = {0.0f, -0.6f, 0.0f},
+                                 .name = "Sea"});
 }
 
 // The stick sits on the touch pad: it hears the gestures that begin on no button, as the controller does.

@@ -12,122 +12,122 @@ namespace GGame {
 
 class User {
 public:
-    static constexpr const char* kLevelNumKey = "LevelNum";
-    static constexpr int kIslandCount = 3;
+  static constexpr const char* kLevelNumKey = "LevelNum";
+  static constexpr int kIslandCount = 3;
 
-    /// Creates every value with its key and default, then loads the profile with Init().
-    User();
-    User(const User&) = delete;
-    User& operator=(const User&) = delete;
+  /// Creates every value with its key and default, then loads the profile with Init().
+  User();
+  User(const User&) = delete;
+  User& operator=(const User&) = delete;
 
-    /// Loads the whole profile, writes every key back, then resets each island's spendable cash to its banked cash.
-    /// Runs in one store transaction.
-    void Init();
+  /// Loads the whole profile, writes every key back, then resets each island's spendable cash to its banked cash.
+  /// Runs in one store transaction.
+  void Init();
 
-    int LevelNum() const { return levelNum; }
-    /// Keeps the island number and writes it at once as the plain int entry "LevelNum".
-    void SetLevelNum(int value);
+  int LevelNum() const { return levelNum; }
+  /// Keeps the island number and writes it at once as the plain int entry "LevelNum".
+  void SetLevelNum(int value);
 
-    // Per island, by island index 0 to 2.
-    IntAttrValue* IslandCoins(int islandIndex);
-    IntAttrValue* BankedCoins(int islandIndex);
-    IntAttrValue* RecruiterIdx(int islandIndex);
-    IntAttrValue* GuradIdx(int islandIndex);
-    IntAttrValue* UnlockIslandCount(int islandIndex);
+  // Per island, by island index 0 to 2.
+  IntAttrValue* IslandCoins(int islandIndex);
+  IntAttrValue* BankedCoins(int islandIndex);
+  IntAttrValue* RecruiterIdx(int islandIndex);
+  IntAttrValue* GuradIdx(int islandIndex);
+  IntAttrValue* UnlockIslandCount(int islandIndex);
 
-    // By the slot number a scene object carries.
-    BoolAttrValue* BusStopUnlock(int slot);  // 1 to 8
-    BoolAttrValue* DormUnlock(int slot);     // 1 to 8
-    BoolAttrValue* WoodenUnlock(int slot);   // 1 to 3
-    BoolAttrValue* DalgonaUnlock(int slot);  // 1 to 3
-    BoolAttrValue* BridgeUnlock(int slot);   // 1 to 2
-    IntAttrValue* MoneyTable(int slot);      // 1 to 8
-    /// Cash still owed for a part of the port on island 1 or 2 (that opens the next island); part 1 to 3.
-    IntAttrValue* PortPart(int island, int part);
+  // By the slot number a scene object carries.
+  BoolAttrValue* BusStopUnlock(int slot);  // 1 to 8
+  BoolAttrValue* DormUnlock(int slot);     // 1 to 8
+  BoolAttrValue* WoodenUnlock(int slot);   // 1 to 3
+  BoolAttrValue* DalgonaUnlock(int slot);  // 1 to 3
+  BoolAttrValue* BridgeUnlock(int slot);   // 1 to 2
+  IntAttrValue* MoneyTable(int slot);      // 1 to 8
+  /// Cash still owed for a part of the port on island 1 or 2 (that opens the next island); part 1 to 3.
+  IntAttrValue* PortPart(int island, int part);
 
-    // Island 1
-    IntAttrValue Coins1{"Coins1", 190};
-    IntAttrValue Coins1_1{"Coins1_1", 190};
-    IntAttrValue MoneyTable1_1{"MoneyTable1_1", 0};
-    IntAttrValue MoneyTable1_2{"MoneyTable1_2", 0};
-    IntAttrValue RecruiterIdx1{"RecruiterIdx1", 0};
-    IntAttrValue GuradIdx1{"GuradIdx1", 0};
-    IntAttrValue UnlockIsland1count{"UnlockIsland1count", 0};
-    BoolAttrValue UnLockBustop1{"UnLockBustop1", false};
-    BoolAttrValue UnLockBustop2{"UnLockBustop2", false};
-    BoolAttrValue UnLockDorm1{"UnLockDorm1", false};
-    BoolAttrValue UnLockDorm2{"UnLockDorm2", false};
-    BoolAttrValue UnLockWooden1{"UnLockWooden1", false};
-    BoolAttrValue UnLockDalgona1{"UnLockDalgona1", false};
+  // Island 1
+  IntAttrValue Coins1{"Coins1", 190};
+  IntAttrValue Coins1_1{"Coins1_1", 190};
+  IntAttrValue MoneyTable1_1{"MoneyTable1_1", 0};
+  IntAttrValue MoneyTable1_2{"MoneyTable1_2", 0};
+  IntAttrValue RecruiterIdx1{"RecruiterIdx1", 0};
+  IntAttrValue GuradIdx1{"GuradIdx1", 0};
+  IntAttrValue UnlockIsland1count{"UnlockIsland1count", 0};
+  BoolAttrValue UnLockBustop1{"UnLockBustop1", false};
+  BoolAttrValue UnLockBustop2{"UnLockBustop2", false};
+  BoolAttrValue UnLockDorm1{"UnLockDorm1", false};
+  BoolAttrValue UnLockDorm2{"UnLockDorm2", false};
+  BoolAttrValue UnLockWooden1{"UnLockWooden1", false};
+  BoolAttrValue UnLockDalgona1{"UnLockDalgona1", false};
 
-    // Island 2; UnLock2_n is what the island-1 port that opens island 2 still costs.
-    IntAttrValue UnLock2_1{"UnLock2_1", 20};
-    IntAttrValue UnLock2_2{"UnLock2_2", 37};
-    IntAttrValue UnLock2_3{"UnLock2_3", 53};
-    IntAttrValue Coins2{"Coins2", 160};
-    IntAttrValue Coins2_1{"Coins2_1", 160};
-    IntAttrValue RecruiterIdx2{"RecruiterIdx2", 0};
-    IntAttrValue GuradIdx2{"GuradIdx2", 0};
-    IntAttrValue UnlockIsland2count{"UnlockIsland2count", 0};
-    BoolAttrValue UnLockBustop2_1{"UnLockBustop2_1", false};
-    BoolAttrValue UnLockBustop2_2{"UnLockBustop2_2", false};
-    BoolAttrValue UnLockBustop2_3{"UnLockBustop2_3", false};
-    BoolAttrValue UnLockDorm2_1{"UnLockDorm2_1", false};
-    BoolAttrValue UnLockDorm2_2{"UnLockDorm2_2", false};
-    BoolAttrValue UnLockDorm2_3{"UnLockDorm2_3", false};
-    BoolAttrValue UnLockWooden2_1{"UnLockWooden2_1", false};
-    BoolAttrValue UnLockDalgona2_1{"UnLockDalgona2_1", false};
-    BoolAttrValue UnLockBridge2_1{"UnLockBridge2_1", false};
-    IntAttrValue MoneyTable2_1{"MoneyTable2_1", 0};
-    IntAttrValue MoneyTable2_2{"MoneyTable2_2", 0};
-    IntAttrValue MoneyTable2_3{"MoneyTable2_3", 0};
+  // Island 2; UnLock2_n is what the island-1 port that opens island 2 still costs.
+  IntAttrValue UnLock2_1{"UnLock2_1", 20};
+  IntAttrValue UnLock2_2{"UnLock2_2", 37};
+  IntAttrValue UnLock2_3{"UnLock2_3", 53};
+  IntAttrValue Coins2{"Coins2", 160};
+  IntAttrValue Coins2_1{"Coins2_1", 160};
+  IntAttrValue RecruiterIdx2{"RecruiterIdx2", 0};
+  IntAttrValue GuradIdx2{"GuradIdx2", 0};
+  IntAttrValue UnlockIsland2count{"UnlockIsland2count", 0};
+  BoolAttrValue UnLockBustop2_1{"UnLockBustop2_1", false};
+  BoolAttrValue UnLockBustop2_2{"UnLockBustop2_2", false};
+  BoolAttrValue UnLockBustop2_3{"UnLockBustop2_3", false};
+  BoolAttrValue UnLockDorm2_1{"UnLockDorm2_1", false};
+  BoolAttrValue UnLockDorm2_2{"UnLockDorm2_2", false};
+  BoolAttrValue UnLockDorm2_3{"UnLockDorm2_3", false};
+  BoolAttrValue UnLockWooden2_1{"UnLockWooden2_1", false};
+  BoolAttrValue UnLockDalgona2_1{"UnLockDalgona2_1", false};
+  BoolAttrValue UnLockBridge2_1{"UnLockBridge2_1", false};
+  IntAttrValue MoneyTable2_1{"MoneyTable2_1", 0};
+  IntAttrValue MoneyTable2_2{"MoneyTable2_2", 0};
+  IntAttrValue MoneyTable2_3{"MoneyTable2_3", 0};
 
-    // Island 3; UnLock3_n is what the island-2 port that opens island 3 still costs.
-    IntAttrValue UnLock3_1{"UnLock3_1", 34};
-    IntAttrValue UnLock3_2{"UnLock3_2", 44};
-    IntAttrValue UnLock3_3{"UnLock3_3", 64};
-    IntAttrValue Coins3{"Coins3", 290};
-    IntAttrValue Coins3_1{"Coins3_1", 290};
-    IntAttrValue RecruiterIdx3{"RecruiterIdx3", 0};
-    IntAttrValue GuradIdx3{"GuradIdx3", 0};
-    IntAttrValue UnlockIsland3count{"UnlockIsland3count", 0};
-    BoolAttrValue UnLockBustop3_1{"UnLockBustop3_1", false};
-    BoolAttrValue UnLockBustop3_2{"UnLockBustop3_2", false};
-    BoolAttrValue UnLockBustop3_3{"UnLockBustop3_3", false};
-    BoolAttrValue UnLockDorm3_1{"UnLockDorm3_1", false};
-    BoolAttrValue UnLockDorm3_2{"UnLockDorm3_2", false};
-    BoolAttrValue UnLockDorm3_3{"UnLockDorm3_3", false};
-    BoolAttrValue UnLockWooden3_1{"UnLockWooden3_1", false};
-    BoolAttrValue UnLockDalgona3_1{"UnLockDalgona3_1", false};
-    BoolAttrValue UnLockBridge3_1{"UnLockBridge3_1", false};
-    IntAttrValue MoneyTable3_1{"MoneyTable3_1", 0};
-    IntAttrValue MoneyTable3_2{"MoneyTable3_2", 0};
-    IntAttrValue MoneyTable3_3{"MoneyTable3_3", 0};
+  // Island 3; UnLock3_n is what the island-2 port that opens island 3 still costs.
+  IntAttrValue UnLock3_1{"UnLock3_1", 34};
+  IntAttrValue UnLock3_2{"UnLock3_2", 44};
+  IntAttrValue UnLock3_3{"UnLock3_3", 64};
+  IntAttrValue Coins3{"Coins3", 290};
+  IntAttrValue Coins3_1{"Coins3_1", 290};
+  IntAttrValue RecruiterIdx3{"RecruiterIdx3", 0};
+  IntAttrValue GuradIdx3{"GuradIdx3", 0};
+  IntAttrValue UnlockIsland3count{"UnlockIsland3count", 0};
+  BoolAttrValue UnLockBustop3_1{"UnLockBustop3_1", false};
+  BoolAttrValue UnLockBustop3_2{"UnLockBustop3_2", false};
+  BoolAttrValue UnLockBustop3_3{"UnLockBustop3_3", false};
+  BoolAttrValue UnLockDorm3_1{"UnLockDorm3_1", false};
+  BoolAttrValue UnLockDorm3_2{"UnLockDorm3_2", false};
+  BoolAttrValue UnLockDorm3_3{"UnLockDorm3_3", false};
+  BoolAttrValue UnLockWooden3_1{"UnLockWooden3_1", false};
+  BoolAttrValue UnLockDalgona3_1{"UnLockDalgona3_1", false};
+  BoolAttrValue UnLockBridge3_1{"UnLockBridge3_1", false};
+  IntAttrValue MoneyTable3_1{"MoneyTable3_1", 0};
+  IntAttrValue MoneyTable3_2{"MoneyTable3_2", 0};
+  IntAttrValue MoneyTable3_3{"MoneyTable3_3", 0};
 
-    // Not tied to an island
-    IntAttrValue Keys{"Keys", 0};
-    IntAttrValue Coins{"Coins", 0};  // coin-fly reward and shop coins, not island cash
-    IntAttrValue Points{"Points", 0};
-    BoolAttrValue FinishGuide{"FinishGuide", false};
-    IntAttrValue SkinRewardToPlayed{"SkinRewardToPlayed", -1};
-    IntAttrValue ChestSkinPassed{"ChestSkinPassed", 100};
-    StringAttrValue Name{"UserName", ""};
-    IntAttrValue PlayCount{"PlayCount", 0};
-    BoolAttrValue IsNeedTutorials{"IsNeedTutorials", true};
-    BoolAttrValue VibratorEnable{"VibratorEnable", true};
-    BoolAttrValue SoundEnable{"SoundEnable", true};
-    IntAttrValue Score{"Score", 0};
-    IntAttrValue BestScore{"BestScore", 0};
-    IntAttrValue LastSkinRewardLevel{"LastSkinRewardLevel", 0};
-    IntAttrValue LevelPlayNew{"LevelPlayNew", 0};
-    IntAttrValue LevelFailNew{"LevelFailNew", 0};
-    IntAttrValue PlayerSkin{"PlayerSkin", 0};
-    IntAttrValue LevelFirstShowRevive{"LevelFirstShowRevive", 0};
+  // Not tied to an island
+  IntAttrValue Keys{"Keys", 0};
+  IntAttrValue Coins{"Coins", 0};  // coin-fly reward and shop coins, not island cash
+  IntAttrValue Points{"Points", 0};
+  BoolAttrValue FinishGuide{"FinishGuide", false};
+  IntAttrValue SkinRewardToPlayed{"SkinRewardToPlayed", -1};
+  IntAttrValue ChestSkinPassed{"ChestSkinPassed", 100};
+  StringAttrValue Name{"UserName", ""};
+  IntAttrValue PlayCount{"PlayCount", 0};
+  BoolAttrValue IsNeedTutorials{"IsNeedTutorials", true};
+  BoolAttrValue VibratorEnable{"VibratorEnable", true};
+  BoolAttrValue SoundEnable{"SoundEnable", true};
+  IntAttrValue Score{"Score", 0};
+  IntAttrValue BestScore{"BestScore", 0};
+  IntAttrValue LastSkinRewardLevel{"LastSkinRewardLevel", 0};
+  IntAttrValue LevelPlayNew{"LevelPlayNew", 0};
+  IntAttrValue LevelFailNew{"LevelFailNew", 0};
+  IntAttrValue PlayerSkin{"PlayerSkin", 0};
+  IntAttrValue LevelFirstShowRevive{"LevelFirstShowRevive", 0};
 
-    /// Current island, 1 to 3; stored directly as "LevelNum", not through a value object.
-    int levelNum = 0;
-    /// How often the game entered the playing state in this run; not stored.
-    int CurrentPlayCount = 0;
+  /// Current island, 1 to 3; stored directly as "LevelNum", not through a value object.
+  int levelNum = 0;
+  /// How often the game entered the playing state in this run; not stored.
+  int CurrentPlayCount = 0;
 };
 
 }  // namespace GGame

@@ -19,13 +19,13 @@ public:
   static constexpr float kWalkSeconds = 1.0f;
   static constexpr int kPersonsPerBus = 2;
 
-  Prefab person;                              ///< the newcomer template
-  glm::vec3 PerSonPos{40.22f, 0, -29.01f};    ///< where persons appear (world); the stop sets it
+  Prefab person;                            ///< the newcomer template
+  glm::vec3 PerSonPos{40.22f, 0, -29.01f};  ///< where persons appear (world); the stop sets it
   eng::Ref<BusStop> stop;
-  eng::Ref<eng::Transform> island;            ///< parent of created persons
-  glm::vec3 stopPos{0.0f};                    ///< local target of the person being let out
+  eng::Ref<eng::Transform> island;  ///< parent of created persons
+  glm::vec3 stopPos{0.0f};          ///< local target of the person being let out
   bool move = true;
-  float speed = 1;                            ///< world units per second
+  float speed = 1;  ///< world units per second
   bool first = true;
 
   /// Starts the unloading.

@@ -136,8 +136,7 @@ int BusStop::GetStopNormalIdx() const {
 
 int BusStop::GetStopNormalLast() const {
   for (int i = static_cast<int>(normals.size()) - 1; i >= 0; --i)
-    if (const NormalPerson* p = normals[static_cast<size_t>(i)].Get(); p && p->NormalType == NormalType::Wait)
-      return i;
+    if (const NormalPerson* p = normals[static_cast<size_t>(i)].Get(); p && p->NormalType == NormalType::Wait) return i;
   return -1;
 }
 
@@ -283,10 +282,8 @@ void BusStop::CompleteUnlock() {
 
 void BusStop::CountIslandProgress() {
   User& u = Game::User();
-  if (BusStopIdx < 3)
-    u.UnlockIsland1count.SetValue(u.UnlockIsland1count.Value() + 1);
-  else if (BusStopIdx <= 5)
-    u.UnlockIsland2count.SetValue(u.UnlockIsland2count.Value() + 1);
+  if (BusStopIdx < 3) u.UnlockIsland1count.SetValue(u.UnlockIsland1count.Value() + 1);
+  else if (BusStopIdx <= 5) u.UnlockIsland2count.SetValue(u.UnlockIsland2count.Value() + 1);
   if (!revealPort) return;
   if (u.UnlockIsland1count.Value() > kIsland1Openings) revealPort(0);
   if (u.UnlockIsland2count.Value() > kIsland2Openings) revealPort(1);

@@ -49,18 +49,18 @@ public:
   std::vector<glm::vec3> locations;             ///< local position of each slot
   float timer = 10;                             ///< kept for the editor; the interval is kBusInterval
   Prefab bus;
-  eng::Ref<eng::Transform> island;              ///< parent of new persons
-  glm::vec3 startpos{60, 0, -29};               ///< where buses appear (world)
-  glm::vec3 PerSonPos{40.22f, 0, -29.03f};      ///< where persons leave the bus (world)
+  eng::Ref<eng::Transform> island;          ///< parent of new persons
+  glm::vec3 startpos{60, 0, -29};           ///< where buses appear (world)
+  glm::vec3 PerSonPos{40.22f, 0, -29.03f};  ///< where persons leave the bus (world)
   eng::Ref<eng::GameObject> FullMark;
   eng::Ref<eng::GameObject> BusStopSelf;
   eng::Ref<eng::GameObject> Charactor;
-  eng::Ref<eng::render::TextMesh> Numb;         ///< recruiters still needed
-  eng::Ref<eng::GameObject> Head;               ///< locked marker, shown while the prerequisite holds
+  eng::Ref<eng::render::TextMesh> Numb;  ///< recruiters still needed
+  eng::Ref<eng::GameObject> Head;        ///< locked marker, shown while the prerequisite holds
   eng::Ref<PlayerController> player;
   int NumNeed = 2;
-  int BusStopIdx = 1;                           ///< 1 to 8
-  int islandNum = 0;                            ///< island index; picks the bus road
+  int BusStopIdx = 1;  ///< 1 to 8
+  int islandNum = 0;   ///< island index; picks the bus road
   eng::Ref<eng::Animator> anim;
   eng::Ref<eng::GameObject> Zone;
 

@@ -21,7 +21,8 @@ constexpr float kDoneBelow = 0.01f;
 
 glm::vec3 InsideUnitSphere() {
   for (;;) {
-    const glm::vec3 p{eng::Random::Range(-1.0f, 1.0f), eng::Random::Range(-1.0f, 1.0f), eng::Random::Range(-1.0f, 1.0f)};
+    const glm::vec3 p{eng::Random::Range(-1.0f, 1.0f), eng::Random::Range(-1.0f, 1.0f),
+                      eng::Random::Range(-1.0f, 1.0f)};
     if (glm::length2(p) <= 1.0f) return p;
   }
 }
@@ -83,8 +84,7 @@ void CameraShake::ShakeFrame(float dt) {
   const glm::quat target = eng::EulerToQuat({cameraXRot, yaw, 0.0f});
   if (smooth)
     transform().setLocalRotation(glm::slerp(transform().localRotation(), target, std::min(1.0f, dt * smoothAmount)));
-  else
-    transform().setLocalRotation(target);
+  else transform().setLocalRotation(target);
 }
 
 }  // namespace GGame

@@ -23,11 +23,11 @@ public:
   float startAmount = 0;
   float startDuration = 0;
   bool isRunning = false;
-  bool smooth = false;             ///< ease towards each frame's target instead of jumping
+  bool smooth = false;  ///< ease towards each frame's target instead of jumping
   float smoothAmount = 5;
-  float defaultShake = 0;          ///< ShakeIt's amount (the scene's shakeAmount)
+  float defaultShake = 0;  ///< ShakeIt's amount (the scene's shakeAmount)
   float defaultDuration = 0;
-  float cameraXRot = 0;            ///< resting pitch, degrees 0..360
+  float cameraXRot = 0;  ///< resting pitch, degrees 0..360
 
   /// Adds to the running shake (or starts one).
   void ShakeCamera(float amount, float duration);

@@ -13,9 +13,9 @@ namespace GGame {
 
 /// What the transition asks the renderer to draw the second camera into.
 struct TransitionTarget {
-  glm::ivec2 size{0};      ///< the screen's pixels
+  glm::ivec2 size{0};  ///< the screen's pixels
   int depthBits = 16;
-  int colorBits = 32;      ///< ARGB
+  int colorBits = 32;  ///< ARGB
   int antiAliasing = 2;
   std::string textureName = "_SecondTex";
 };
@@ -23,7 +23,7 @@ struct TransitionTarget {
 /// The blend material: which effect, and the pass for linear or gamma colour.
 struct TransitionMaterial {
   std::string effect;
-  float blend = 0;         ///< 0 shows the own camera, 1 the second one
+  float blend = 0;  ///< 0 shows the own camera, 1 the second one
 };
 
 class CameraTransition : public eng::Behaviour {

@@ -45,8 +45,8 @@ double ShownBelow(float halfAngle) {
 // their angles are worked out once per pair of radii (rings share their radii), sorted by angle: a redraw between
 // two sectors then visits only the pixels between their edges.
 struct RingPixels {
-  std::vector<double> angle;    // ascending
-  std::vector<size_t> index;    // pixel offset of each angle
+  std::vector<double> angle;  // ascending
+  std::vector<size_t> index;  // pixel offset of each angle
   /// Positions [first, last) of the pixels shown by one of the two sectors but not by the other.
   std::pair<size_t, size_t> Between(float halfAngleA, float halfAngleB) const {
     const double a = ShownBelow(halfAngleA), b = ShownBelow(halfAngleB);

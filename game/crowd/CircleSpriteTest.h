@@ -23,8 +23,8 @@ class CircleSpriteTest : public eng::Behaviour {
 public:
   glm::vec4 emptyColor{0, 0, 0, 0};
   glm::vec4 testCircleColor{1, 0, 0, 0.5f};
-  int testMinRadius = 80;   ///< pixels
-  int testMaxRadius = 100;  ///< pixels
+  int testMinRadius = 80;      ///< pixels
+  int testMaxRadius = 100;     ///< pixels
   float testCircleAngle = 90;  ///< visible sector, degrees
   eng::Ref<eng::render::SpriteRenderer> spriteRender;
 

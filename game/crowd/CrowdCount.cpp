@@ -8,7 +8,8 @@
 namespace GGame {
 
 std::string CrowdCount::TextFor(const PlayerController& avatar) {
-  const auto following = std::count_if(avatar.perSons.begin(), avatar.perSons.end(), [](const auto& f) { return f.Get(); });
+  const auto following =
+      std::count_if(avatar.perSons.begin(), avatar.perSons.end(), [](const auto& f) { return f.Get(); });
   if (following == 0) return {};
   // The avatar is full of newcomers at 28 and of contestants at 29, before every place is taken.
   const bool full = avatar.GetPerSonIdx() < 0 ||

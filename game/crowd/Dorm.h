@@ -39,12 +39,12 @@ public:
   eng::Ref<DormExitZone> exitZone;
   eng::Ref<eng::GameObject> DormSelf;
   eng::Ref<eng::GameObject> Charact;
-  eng::Ref<eng::render::TextMesh> Num;           ///< guards still needed
-  eng::Ref<eng::GameObject> Unlock;              ///< locked marker
+  eng::Ref<eng::render::TextMesh> Num;  ///< guards still needed
+  eng::Ref<eng::GameObject> Unlock;     ///< locked marker
   eng::Ref<eng::Animator> anim;
   int NumNeed = 3;
   int DormIdx = 1;
-  int idx = 1;                                   ///< 1 to 8
+  int idx = 1;  ///< 1 to 8
 
   /// The dorm's flag (null outside 1 to 8); shows Unlock exactly when locked and the prerequisite holds.
   BoolAttrValue* GetBool();

@@ -39,8 +39,7 @@ int DormEnterZone::GetNormalIdx() const {
 
 int DormEnterZone::GetLastNormalIdx() const {
   for (int i = static_cast<int>(normals.size()) - 1; i >= 0; --i)
-    if (const NormalPerson* p = normals[static_cast<size_t>(i)].Get(); p && p->NormalType == NormalType::Wait)
-      return i;
+    if (const NormalPerson* p = normals[static_cast<size_t>(i)].Get(); p && p->NormalType == NormalType::Wait) return i;
   return -1;
 }
 

@@ -31,8 +31,7 @@ int DormExitZone::GetGameIdx() const {
 
 int DormExitZone::GetLastGameIdx() const {
   for (int i = static_cast<int>(Games.size()) - 1; i >= 0; --i)
-    if (const GamePerson* g = Games[static_cast<size_t>(i)].Get(); g && g->GameType == GamePersonType::Wait)
-      return i;
+    if (const GamePerson* g = Games[static_cast<size_t>(i)].Get(); g && g->GameType == GamePersonType::Wait) return i;
   return -1;
 }
 

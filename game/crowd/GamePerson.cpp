@@ -83,10 +83,8 @@ void GamePerson::Init() {
   const Dorm* home = dorm.Get();
   const DormExitZone* exit = home ? home->exitZone.Get() : nullptr;
   if (!exit) return;
-  if (const int slot = exit->GetGameIdx(); slot >= 0)
-    MoveExitZone(slot);
-  else
-    Begin(Phase::Dressing);
+  if (const int slot = exit->GetGameIdx(); slot >= 0) MoveExitZone(slot);
+  else Begin(Phase::Dressing);
 }
 
 eng::Routine GamePerson::StartGamePerson() {
@@ -143,19 +141,14 @@ void GamePerson::MoveNextStep() {
 }
 
 void GamePerson::NextStep() {
-  if (Step < kFirstDeadlyStep)
-    GameWait();
-  else if (Step < kLastStep)
-    RandonDeath();
-  else
-    Shoot();
+  if (Step < kFirstDeadlyStep) GameWait();
+  else if (Step < kLastStep) RandonDeath();
+  else Shoot();
 }
 
 void GamePerson::RandonDeath() {
-  if (eng::Random::value() > 0.5f)
-    Shoot();
-  else
-    GameWait();
+  if (eng::Random::value() > 0.5f) Shoot();
+  else GameWait();
 }
 
 // --- dalgona

@@ -35,13 +35,13 @@ public:
   static constexpr float kFallSpeed = 10.0f;
 
   GamePersonType GameType = GamePersonType::Wait;
-  eng::Ref<Dorm> dorm;                          ///< where it was created
+  eng::Ref<Dorm> dorm;                                ///< where it was created
   std::vector<eng::Ref<eng::GameObject>> DeathBlood;  ///< shown when shot
-  int Step = 0;                                 ///< red-light steps taken
-  bool Das = false;                             ///< its payout has been triggered
-  eng::Ref<FirePoint> tra1;                     ///< spot it was shot on
-  int bridgeIdx = 0;                            ///< glass jumps started
-  eng::RoutineHandle temp;                      ///< the glass stepping routine
+  int Step = 0;                                       ///< red-light steps taken
+  bool Das = false;                                   ///< its payout has been triggered
+  eng::Ref<FirePoint> tra1;                           ///< spot it was shot on
+  int bridgeIdx = 0;                                  ///< glass jumps started
+  eng::RoutineHandle temp;                            ///< the glass stepping routine
 
   /// Plays the state of the current GameType (Wooden plays nothing).
   void GameAction();

@@ -25,17 +25,17 @@ class JoyStick : public eng::Behaviour,
                  public eng::ui::IDragHandler,
                  public eng::ui::IEndDragHandler {
 public:
-  eng::Ref<eng::ui::RectTransform> rect;    ///< the base
-  eng::Ref<eng::ui::RectTransform> touch;   ///< the knob
-  eng::Ref<eng::GameObject> Touch;          ///< shown when a drag begins
-  float moveRadius = 120.0f;                ///< how far the knob may leave its start, canvas units
-  float moveSpeed = 10.0f;                  ///< kept for the scene; nothing reads it
-  glm::vec2 initalPos{0.0f};                ///< knob position at drag start
-  glm::vec2 initalPos1{0.0f};               ///< rest position of the base
-  glm::vec2 initalPos2{0.0f};               ///< rest position of the knob
+  eng::Ref<eng::ui::RectTransform> rect;   ///< the base
+  eng::Ref<eng::ui::RectTransform> touch;  ///< the knob
+  eng::Ref<eng::GameObject> Touch;         ///< shown when a drag begins
+  float moveRadius = 120.0f;               ///< how far the knob may leave its start, canvas units
+  float moveSpeed = 10.0f;                 ///< kept for the scene; nothing reads it
+  glm::vec2 initalPos{0.0f};               ///< knob position at drag start
+  glm::vec2 initalPos1{0.0f};              ///< rest position of the base
+  glm::vec2 initalPos2{0.0f};              ///< rest position of the knob
   eng::Ref<PlayerController> playerController;
-  bool ITouch = false;                      ///< the current drag steers
-  std::function<void()> HideGuide1;         ///< hides the game screen's first hint
+  bool ITouch = false;               ///< the current drag steers
+  std::function<void()> HideGuide1;  ///< hides the game screen's first hint
 
   void Awake() override;
   void OnEnable() override;

@@ -27,10 +27,10 @@ public:
   static constexpr float kRingPause = 0.01f;
 
   GGame::NormalType NormalType = GGame::NormalType::Wait;
-  eng::Ref<PlayerController> player;            ///< the avatar that picked it up
-  Prefab gamePerson;                            ///< contestant template that replaces it after dressing
+  eng::Ref<PlayerController> player;  ///< the avatar that picked it up
+  Prefab gamePerson;                  ///< contestant template that replaces it after dressing
   std::vector<eng::Ref<CircleSpriteTest>> circleSprites;
-  bool can = true;                              ///< destroying it spawns its contestant
+  bool can = true;  ///< destroying it spawns its contestant
 
   /// Plays the state of the current NormalType (Born plays nothing).
   void NormalAction();

@@ -144,10 +144,8 @@ void PlayerController::WalkInto(Follower& follower, int place) {
     // A zone may have taken the follower while it was still walking in.
     Follower* f = ref.Get();
     if (!f || !self || f->playpersonIdx != place || self->perSons[place] != f) return;
-    if (near)
-      self->KeepPace(*f);
-    else
-      self->SettleFar(*f, place);
+    if (near) self->KeepPace(*f);
+    else self->SettleFar(*f, place);
   });
 }
 

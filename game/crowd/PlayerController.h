@@ -47,30 +47,30 @@ public:
 
   /// Calls into the hiring panel and the tutorial guide, which attach later; each is skipped while unset.
   struct TutorialLink {
-    std::function<void()> OpenGuardHire;        ///< clears the panel's ismax and calls its InitGruad()
-    std::function<int()> GuideIdx;              ///< current tutorial step
+    std::function<void()> OpenGuardHire;  ///< clears the panel's ismax and calls its InitGruad()
+    std::function<int()> GuideIdx;        ///< current tutorial step
     std::function<void(int)> SetGuideIdx;
-    std::function<bool()> FinishGuide;          ///< the profile's "FinishGuide"
+    std::function<bool()> FinishGuide;  ///< the profile's "FinishGuide"
   };
 
   /// Local offset of formation place `place` (0 to 66) in the avatar's units; y is 0.
   static glm::vec3 PlaceOffset(int place);
 
   // --- fields
-  eng::Ref<eng::Animator> anim;                       ///< the avatar's animator ("Idle", "Walking"); null: none
-  std::array<glm::vec3, kPlaceCount> poss{};          ///< formation places, filled at Start
-  Prefab Empty;                                       ///< template of an empty marker (default: a bare object)
+  eng::Ref<eng::Animator> anim;                               ///< the avatar's animator ("Idle", "Walking"); null: none
+  std::array<glm::vec3, kPlaceCount> poss{};                  ///< formation places, filled at Start
+  Prefab Empty;                                               ///< template of an empty marker (default: a bare object)
   std::array<eng::Ref<eng::Transform>, kMarkerCount> emptys;  ///< marker m stands at place m + 7
-  eng::Ref<eng::Transform> Island;                    ///< where followers in far places are attached
+  eng::Ref<eng::Transform> Island;                            ///< where followers in far places are attached
   std::array<eng::Ref<Follower>, kPlaceCount> perSons;
   std::array<eng::Ref<Follower>, kNormalCapacity> NormalPersons;
   std::array<eng::Ref<Follower>, kGameCapacity> gamePerson;
   std::array<eng::Ref<Follower>, kRecruiterCapacity> recruiters;
-  eng::Ref<eng::Rigidbody> rigi;                      ///< the avatar's body; null: it moves its transform itself
-  glm::vec3 playerMoveDir{0.0f};                      ///< walking direction, written by the joystick
-  float MoveSpeed = 0;                                ///< kSteerSpeed while a drag steers, 0 otherwise
-  bool First = true;                                  ///< lets the tutorial step 2 -> 3 advance once
-  bool First1 = true;                                 ///< lets the tutorial step 6 -> 7 advance once
+  eng::Ref<eng::Rigidbody> rigi;  ///< the avatar's body; null: it moves its transform itself
+  glm::vec3 playerMoveDir{0.0f};  ///< walking direction, written by the joystick
+  float MoveSpeed = 0;            ///< kSteerSpeed while a drag steers, 0 otherwise
+  bool First = true;              ///< lets the tutorial step 2 -> 3 advance once
+  bool First1 = true;             ///< lets the tutorial step 6 -> 7 advance once
   TutorialLink tutorial;
   /// Island number -> island object (the island manager's Islands); used by Clear.
   std::function<eng::Transform*(int)> IslandAt;

@@ -1,7 +1,7 @@
 #include "game/economy/ArrowNumTip.h"
 
-#include <fmt/format.h>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <string>
 
 #include "engine/anim/Animator.h"

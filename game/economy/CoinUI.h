@@ -30,12 +30,12 @@ public:
   static constexpr float kBaseWidth = 160.0f;
   static constexpr float kWidthPerChar = 20.0f;
 
-  eng::Ref<eng::Animation> Icon;       ///< the coin icon; the coin fly's target
-  eng::Ref<eng::Animation> Num;        ///< the number's animation
+  eng::Ref<eng::Animation> Icon;  ///< the coin icon; the coin fly's target
+  eng::Ref<eng::Animation> Num;   ///< the number's animation
   eng::Ref<eng::ui::Text> CoinNum;
-  IntAttrValue* last = nullptr;        ///< the balance subscribed to, or null
-  eng::Ref<eng::Animator> CoinIcon;    ///< pulses "CashGet" during collection
-  eng::Ref<eng::ui::Image> icomimg;    ///< currency icon
+  IntAttrValue* last = nullptr;             ///< the balance subscribed to, or null
+  eng::Ref<eng::Animator> CoinIcon;         ///< pulses "CashGet" during collection
+  eng::Ref<eng::ui::Image> icomimg;         ///< currency icon
   std::vector<eng::ui::SpritePtr> sprites;  ///< currency icon per island
 
   /// The HUD's counter (UIManager's GameScreen), or null.

@@ -61,9 +61,9 @@ private:
   void SpendGuard(PlayerController& avatar, int entry);
   void GuardArrived();
 
-  int num = 0;      // the building's NumNeed when the zone first became active
-  int cust = 0;     // prices of the guards spent so far
-  int walking_ = 0; // guards taken from the avatar and not yet arrived
+  int num = 0;       // the building's NumNeed when the zone first became active
+  int cust = 0;      // prices of the guards spent so far
+  int walking_ = 0;  // guards taken from the avatar and not yet arrived
 };
 
 }  // namespace GGame

@@ -22,7 +22,7 @@ class GuideManager : public eng::Behaviour {
 public:
   static constexpr int kStepCount = 11;
 
-  std::vector<eng::Ref<eng::Transform>> guides;      ///< target of each step, index = step
+  std::vector<eng::Ref<eng::Transform>> guides;  ///< target of each step, index = step
   int GuideIdx = 0;
   eng::Ref<eng::render::LineRenderer> lineRenderer;  ///< point 0 follows the avatar, point 1 the target
   eng::Ref<GGame::GuideStep> guideStep;              ///< nothing reads it

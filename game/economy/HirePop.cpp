@@ -42,10 +42,8 @@ void HirePop::SetGuardCanBuy(int value) {
 }
 
 void HirePop::GiveBack(bool recruit) {
-  if (recruit)
-    SetRecuCanBuy(m_value + 1);
-  else
-    SetGuardCanBuy(m_value1 + 1);
+  if (recruit) SetRecuCanBuy(m_value + 1);
+  else SetGuardCanBuy(m_value1 + 1);
 }
 
 void HirePop::RecuCountChange(int i) {
@@ -115,13 +113,13 @@ void HirePop::Init(int IsNums) {
 // --- rows
 
 HirePop::Row HirePop::RecuRow() {
-  return {&recuiters, &RecuIdx, &RecuIsmax, &RecuraMax, &BG_RecuMax, &Coin_Recu, &CoinNum_Recu, &Max_Recu, &RecuBg,
-          kChangeRecuCall};
+  return {&recuiters, &RecuIdx,      &RecuIsmax, &RecuraMax, &BG_RecuMax,
+          &Coin_Recu, &CoinNum_Recu, &Max_Recu,  &RecuBg,    kChangeRecuCall};
 }
 
 HirePop::Row HirePop::GuardRow() {
-  return {&gurad, &GuradIdx, &ismax, &GuradMax, &BG_GuradMax, &Coin_Gurad, &CoinNum_Gurad, &Max_Gurad, &GuardBg,
-          kChangeGuardCall};
+  return {&gurad,      &GuradIdx,      &ismax,     &GuradMax, &BG_GuradMax,
+          &Coin_Gurad, &CoinNum_Gurad, &Max_Gurad, &GuardBg,  kChangeGuardCall};
 }
 
 void HirePop::Refresh(const Row& row) {
@@ -188,10 +186,8 @@ bool HirePop::Buy(const Row& row, IntAttrValue& count, const Prefab& prefab, boo
   }
   Coins1 -= price;
   GetCoins().SetValue(Coins1);
-  if (recruit)
-    SetRecuCanBuy(m_value - 1);
-  else
-    SetGuardCanBuy(m_value1 - 1);
+  if (recruit) SetRecuCanBuy(m_value - 1);
+  else SetGuardCanBuy(m_value1 - 1);
   *row.index += 1;
   eng::Trace::Event("hire", {{"kind", recruit ? "recruiter" : "guard"}, {"island", IsNum + 1}, {"price", price}});
   if (eng::GameObject* made = prefab ? prefab(nullptr) : nullptr) {

@@ -67,8 +67,8 @@ public:
   std::vector<glm::vec4> colors{glm::vec4(1.0f), glm::vec4(0.8f, 0.8f, 0.8f, 1.0f)};
   int IsNum = 0;
   bool first = true;
-  bool ismax = false;       ///< guard row locked
-  bool RecuIsmax = false;   ///< recruiter row locked
+  bool ismax = false;      ///< guard row locked
+  bool RecuIsmax = false;  ///< recruiter row locked
 
   // --- counters
   int RecuCanBuy() const { return m_value; }

@@ -25,8 +25,8 @@ public:
   static constexpr int kIsland1Ways = 6;
   static constexpr int kIsland2Ways = 9;
 
-  glm::vec3 StartPos{0.0f};   ///< world; arrival going forward and game start
-  glm::vec3 BackPos{0.0f};    ///< world; arrival from the next island
+  glm::vec3 StartPos{0.0f};                 ///< world; arrival going forward and game start
+  glm::vec3 BackPos{0.0f};                  ///< world; arrival from the next island
   eng::Ref<eng::GameObject> BridgeNextIs;   ///< bridge from island 1 to 2
   eng::Ref<eng::GameObject> BridgeNextIs1;  ///< bridge from island 2 to 3
   eng::Ref<eng::GameObject> BridgeNextIs2;  ///< nothing uses it
@@ -34,8 +34,8 @@ public:
   eng::Ref<BusStop> UnlockBustop;
   eng::Ref<Dorm> UnlockDorm;
   eng::Ref<DalgonaRoom> UnlockDal;
-  std::vector<eng::Ref<eng::GameObject>> GameRoom;  ///< nothing uses it
-  int islandIdx = 0;          ///< 0 to 2
+  std::vector<eng::Ref<eng::GameObject>> GameRoom;    ///< nothing uses it
+  int islandIdx = 0;                                  ///< 0 to 2
   std::vector<eng::Ref<eng::BoxCollider>> portWalls;  ///< open once every port part is paid
   std::vector<eng::Ref<UnlockPort>> ports;
 

@@ -29,10 +29,8 @@ void IslandMan::ChangeIsland(int idx, bool back) {
     const bool current = static_cast<int>(i) == idx;
     island->gameObject().SetActive(current);
     if (!current) continue;
-    if (back)
-      island->InitBack();
-    else
-      island->Init();
+    if (back) island->InitBack();
+    else island->Init();
   }
 }
 

@@ -19,12 +19,12 @@ public:
   static constexpr float kWorldWidthPerUnit = 0.2f;
 
   float timer = 0;
-  float frequency = 0.03f;     ///< seconds between two offset moves
-  float moveSpeed = 0.04f;     ///< offset change per move
+  float frequency = 0.03f;  ///< seconds between two offset moves
+  float moveSpeed = 0.04f;  ///< offset change per move
   eng::Ref<eng::render::LineRenderer> lineRenderer;
   glm::vec2 tiling{1.0f};
   glm::vec2 offset{0.0f};
-  int mainTexProperty = 0;     ///< stands for the "_MainTex" property; the ribbon has one texture
+  int mainTexProperty = 0;  ///< stands for the "_MainTex" property; the ribbon has one texture
   float lineLen = 0;
   float density = 2;
 

@@ -1,8 +1,8 @@
 #include "game/economy/MoneyTable.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
-#include <algorithm>
 #include <string>
 
 #include "ads/Ads.h"
@@ -107,7 +107,8 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
     if (banked) banked->SetValue(banked->Value() + Cashcount);
   }
   if (spendable && banked)
-    eng::Trace::Event(kCashEvent, {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});
+    eng::Trace::Event(kCashEvent,
+                      {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});
 
   ++inFlight_;
   eng::Tweens::Scale(bundle->transform(), glm::vec3(0.0f), kFlightSeconds);

@@ -44,9 +44,9 @@ public:
 
   /// Calls into the coin counter, the guide and the island, which attach later; each is skipped while unset.
   struct Links {
-    std::function<void(bool)> CoinIcon;        ///< true: enable the HUD coin icon animator and play "CashGet"
-    std::function<void()> ShowGuideLine;       ///< the tutorial's guide line comes back
-    std::function<void()> UnlockFirstIsland;   ///< Island.Unlock of the first island
+    std::function<void(bool)> CoinIcon;       ///< true: enable the HUD coin icon animator and play "CashGet"
+    std::function<void()> ShowGuideLine;      ///< the tutorial's guide line comes back
+    std::function<void()> UnlockFirstIsland;  ///< Island.Unlock of the first island
     /// Records every unset entry by name.
     void Check(LinkCheck& check) const {
       check.Expect("MoneyTable::links", "CoinIcon", CoinIcon);
@@ -59,15 +59,15 @@ public:
   /// Local position of slot `index` (0 to 59) for a stack whose slot 0 is at `start`.
   static glm::vec3 SlotPosition(glm::vec3 start, int index);
 
-  std::array<glm::vec3, kSlotCount> emptys{};     ///< built at the first activation
+  std::array<glm::vec3, kSlotCount> emptys{};  ///< built at the first activation
   glm::vec3 StartPos{-0.02f, 0.004f, 0.005f};
-  Prefab cash;                                     ///< one bundle, for rebuilding a stored stack
-  std::vector<eng::Ref<eng::GameObject>> objs;     ///< bundles on the table, bottom first
-  int Cashcount = 0;                               ///< value of one bundle; the editor value is doubled at start
-  eng::Ref<eng::render::TextMesh> text;            ///< "$" and the table's total
-  int num = 0;                                     ///< 1 to 8: the key storing the stack height
-  int IsNum = 0;                                   ///< 0 to 2: the island whose balances are credited
-  bool First = false;                              ///< the table the tutorial leads to
+  Prefab cash;                                  ///< one bundle, for rebuilding a stored stack
+  std::vector<eng::Ref<eng::GameObject>> objs;  ///< bundles on the table, bottom first
+  int Cashcount = 0;                            ///< value of one bundle; the editor value is doubled at start
+  eng::Ref<eng::render::TextMesh> text;         ///< "$" and the table's total
+  int num = 0;                                  ///< 1 to 8: the key storing the stack height
+  int IsNum = 0;                                ///< 0 to 2: the island whose balances are credited
+  bool First = false;                           ///< the table the tutorial leads to
 
   /// Rebuilds the stored stack.
   void Init();

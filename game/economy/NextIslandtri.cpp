@@ -14,7 +14,7 @@ namespace GGame {
 
 void NextIslandtri::OnTriggerEnter(eng::Collider& other) {
   PlayerController* avatar = AvatarOf(other);
-  if (!avatar || NextIslandUI::Exists()) return;  // a pop-up already switches the game elsewhere
+  if (!avatar || NextIslandUI::Exists()) return;      // a pop-up already switches the game elsewhere
   eng::PreferenceTransaction together(eng::Prefs());  // the island and the refunds of the units left behind
   Game::User().SetLevelNum(IslandNum + 1);
   if (UIManager* screens = UIManager::Instance()) screens->ShowNextIslandUI(IslandNum, back);

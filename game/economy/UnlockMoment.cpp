@@ -16,17 +16,17 @@ constexpr float kLift = 1.5f;  // world units above the opening's ground point
 
 /// One burst object per loaded level; a scene load takes it with the rest and the next unlock makes a new one.
 eng::render::ParticleBurst& Burst() {
-    static eng::Ref<eng::render::ParticleBurst> burst;
-    if (!burst) burst = eng::CreateGameObject(kBurstName)->AddComponent<eng::render::ParticleBurst>();
-    return *burst.Get();
+  static eng::Ref<eng::render::ParticleBurst> burst;
+  if (!burst) burst = eng::CreateGameObject(kBurstName)->AddComponent<eng::render::ParticleBurst>();
+  return *burst.Get();
 }
 
 }  // namespace
 
 void CelebrateUnlock(glm::vec3 where) {
-    Burst().Emit(eng::render::EffectKind::Confetti, kPieces, where + glm::vec3(0.0f, kLift, 0.0f));
-    if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(kSound, 1.0f);
-    Vibrator::VibratorLight();
+  Burst().Emit(eng::render::EffectKind::Confetti, kPieces, where + glm::vec3(0.0f, kLift, 0.0f));
+  if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(kSound, 1.0f);
+  Vibrator::VibratorLight();
 }
 
 }  // namespace GGame

@@ -113,8 +113,9 @@ void UnlockPort::UnlockSucc() {
   }
   ShowFinished(true);
   CelebrateUnlock(transform().position());
-  eng::Trace::Event("unlock", {{"kind", "UnlockPort"}, {"idx", UnlockLevelPart}, {"island", UnlockLevelNum},
-                               {"part", UnlockLevelPart}});
+  eng::Trace::Event(
+      "unlock",
+      {{"kind", "UnlockPort"}, {"idx", UnlockLevelPart}, {"island", UnlockLevelNum}, {"part", UnlockLevelPart}});
   if (IslandMan* islands = IslandMan::Current())
     if (Island* island = islands->At(UnlockLevelNum - 1)) island->OpenPort();
 }

@@ -29,9 +29,9 @@ public:
   static constexpr float kTickSeconds = 0.02f;
   static constexpr int kTicks = 20;
 
-  int NumNeed = 0;              ///< editor value; nothing reads it
-  int UnlockLevelNum = 1;       ///< 1: the crossing from island 1 to 2; 2: from island 2 to 3
-  int UnlockLevelPart = 1;      ///< 1 to 3
+  int NumNeed = 0;                       ///< editor value; nothing reads it
+  int UnlockLevelNum = 1;                ///< 1: the crossing from island 1 to 2; 2: from island 2 to 3
+  int UnlockLevelPart = 1;               ///< 1 to 3
   eng::Ref<eng::render::TextMesh> Text;  ///< remaining cost
   eng::Ref<eng::Animator> anim;
 

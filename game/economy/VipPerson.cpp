@@ -29,10 +29,8 @@ void VipPerson::CreatCash() {
       eng::Tweens::LocalMove(bundle->transform(), MidPos, kRiseSeconds).OnComplete([rising, onto] {
         eng::GameObject* b = rising.Get();
         if (!b) return;
-        if (GGame::MoneyTable* t = onto.Get())
-          t->Land(*b);
-        else
-          eng::Destroy(*b);
+        if (GGame::MoneyTable* t = onto.Get()) t->Land(*b);
+        else eng::Destroy(*b);
       });
     }
   }

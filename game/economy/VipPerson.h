@@ -28,7 +28,7 @@ public:
   Prefab Cash;                                           ///< one bundle
   glm::vec3 StartPos{-0.05f, 0.005f, 0.025f};            ///< local to the VIP's parent
   glm::vec3 MidPos{-0.05f, 0.035f, 0.025f};
-  eng::Ref<eng::render::TextMesh> text;                  ///< "+" and one bundle's value
+  eng::Ref<eng::render::TextMesh> text;  ///< "+" and one bundle's value
 
   /// Pays one bundle onto MoneyTable.
   void CreatCash();

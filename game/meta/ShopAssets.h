@@ -11,22 +11,22 @@ namespace GGame {
 
 class ShopAssets {
 public:
-    ShopCars Cars;
-    ShopControls Controls;
+  ShopCars Cars;
+  ShopControls Controls;
 
-    /// The process-wide catalogues, read from content on first use.
-    static ShopAssets& Current();
-    /// Runs both catalogues' Init once.
-    void EnsureInit();
+  /// The process-wide catalogues, read from content on first use.
+  static ShopAssets& Current();
+  /// Runs both catalogues' Init once.
+  void EnsureInit();
 
-    /// Reads a catalogue's editor values; problems name the file and the entry. A missing or malformed file leaves
-    /// the catalogue empty.
-    static void LoadCars(const std::string& path, ShopCars& cars, std::vector<std::string>& problems);
-    static void LoadControls(const std::string& path, ShopControls& controls, std::vector<std::string>& problems);
-    static std::string DefaultFolder();
+  /// Reads a catalogue's editor values; problems name the file and the entry. A missing or malformed file leaves
+  /// the catalogue empty.
+  static void LoadCars(const std::string& path, ShopCars& cars, std::vector<std::string>& problems);
+  static void LoadControls(const std::string& path, ShopControls& controls, std::vector<std::string>& problems);
+  static std::string DefaultFolder();
 
 private:
-    bool m_inited = false;
+  bool m_inited = false;
 };
 
 }  // namespace GGame

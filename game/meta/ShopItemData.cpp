@@ -5,9 +5,9 @@ namespace GGame {
 ShopItemData::Save ShopItemData::GetSave() const { return Save{Index, Used, Lock, VideoWatched, {}, true}; }
 
 void ShopItemData::Load(const Save& s) {
-    Used = s.Used;
-    Lock = s.Lock;
-    VideoWatched = s.VideoWatched;
+  Used = s.Used;
+  Lock = s.Lock;
+  VideoWatched = s.VideoWatched;
 }
 
 }  // namespace GGame

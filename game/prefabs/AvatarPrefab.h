@@ -14,8 +14,8 @@ class PlayerController;
 
 struct AvatarDef {
   float scale = 50.0f;
-  float radius = 0.5f;       ///< world units of the body's circle
-  float groundHeight = 0.0f; ///< world y the avatar stands on
+  float radius = 0.5f;        ///< world units of the body's circle
+  float groundHeight = 0.0f;  ///< world y the avatar stands on
 };
 
 /// The controller description of the avatar and the hired units: looping "Idle" and "Walking".

@@ -12,8 +12,8 @@ constexpr glm::vec3 kNotes{0.018f, 0.0035f, 0.009f};
 constexpr glm::vec3 kBand{0.004f, 0.0037f, 0.0092f};
 constexpr glm::vec4 kBandColor{0.95f, 0.9f, 0.75f, 1.0f};
 // Notes of the first, second and third island.
-const std::vector<glm::vec4> kIslandNotes{eng::render::palette::kCash, {0.3f, 0.6f, 0.85f, 1.0f},
-                                          eng::render::palette::kGold};
+const std::vector<glm::vec4> kIslandNotes{
+    eng::render::palette::kCash, {0.3f, 0.6f, 0.85f, 1.0f}, eng::render::palette::kGold};
 }  // namespace
 
 eng::GameObject* CreateCash(eng::Transform* parent) {

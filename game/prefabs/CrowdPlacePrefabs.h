@@ -21,9 +21,9 @@ class UIManager;
 inline constexpr float kPlaceScale = 50.0f;
 
 struct BusStopDef {
-  int idx = 1;           ///< BusStopIdx, 1 to 8
+  int idx = 1;  ///< BusStopIdx, 1 to 8
   int NumNeed = 2;
-  int islandNum = 0;     ///< island index
+  int islandNum = 0;  ///< island index
   Prefab bus;
   eng::Transform* island = nullptr;  ///< parent of new persons
   glm::vec3 zone{4, 1, 3};           ///< the zone's extent, world units
@@ -38,7 +38,7 @@ struct DormDef {
   glm::vec3 exitPath{1.5f, 0, -2.2f};
   glm::vec3 enterZone{-2.0f, 0, -2.5f};
   glm::vec3 exitZone{2.0f, 0, -2.5f};
-  glm::vec3 zoneSize{3, 1, 2};       ///< extent of each zone
+  glm::vec3 zoneSize{3, 1, 2};  ///< extent of each zone
 };
 
 /// A bus carrying copies of `person`, driving at 8 units per second.

@@ -32,17 +32,17 @@
 #include "game/economy/UnlockZone.h"
 #include "game/prefabs/NeedLabel.h"
 #include "game/rooms/BridgeGame.h"
-#include "ui/SpriteArt.h"
-#include "ui/UITheme.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "game/rooms/WoodenGame.h"
 #include "ui/NextIslandUI.h"
+#include "ui/SpriteArt.h"
 #include "ui/UIElements.h"
+#include "ui/UITheme.h"
 
 namespace GGame {
 namespace {
 
-constexpr float kPortPriceSize = 1.0f;  // world height of a port part's price
+constexpr float kPortPriceSize = 1.0f;    // world height of a port part's price
 constexpr float kCrossingReach = 420.0f;  // canvas units either side of the centre the crossing's boat sails
 
 namespace palette = eng::render::palette;
@@ -97,8 +97,8 @@ void ZoneUnder(Target& building) {
   eng::GameObject* mark = building.Unlock.Get();
   if (!mark) return;
   eng::GameObject* object = eng::CreateGameObject(building.gameObject().name + "Zone", &mark->transform());
-  object->transform().setPosition({mark->transform().position().x, building.transform().position().y,
-                                   mark->transform().position().z});
+  object->transform().setPosition(
+      {mark->transform().position().x, building.transform().position().y, mark->transform().position().z});
   Trigger(*object, kZoneSize);
   object->AddComponent<Zone>()->dorm = &building;
 }
@@ -264,11 +264,12 @@ Prefab TravelPopupPrefab() {
     MakeLabel(root->transform(), "Caption", Place::At({0.5f, 0.5f}, {0, 260}, {900, 200}), "Sailing...", 72,
               glm::vec4(1.0f));
     // The crossing: a boat sails over the waves from one side to the other while the islands change behind.
-    eng::ui::Image& sea = MakeImage(root->transform(), "Sea", Place::At({0.5f, 0.5f}, {0, -160}, {1080, 260}),
-                                    glm::vec4(1.0f), "waves");
+    eng::ui::Image& sea =
+        MakeImage(root->transform(), "Sea", Place::At({0.5f, 0.5f}, {0, -160}, {1080, 260}), glm::vec4(1.0f), "waves");
     sea.raycastTarget = false;
-    eng::ui::Image& boat = MakeImage(root->transform(), "Boat", Place::At({0.5f, 0.5f}, {-kCrossingReach, -40}, {300, 300}),
-                                     glm::vec4(1.0f), "boat");
+    eng::ui::Image& boat =
+        MakeImage(root->transform(), "Boat", Place::At({0.5f, 0.5f}, {-kCrossingReach, -40}, {300, 300}),
+                  glm::vec4(1.0f), "boat");
     boat.raycastTarget = false;
     eng::ui::UiTweens::AnchorMove(boat.rectTransform(), {kCrossingReach, -40}, kTravelShow + NextIslandUI::kDesDelay);
     auto* animator = root->AddComponent<eng::Animator>();

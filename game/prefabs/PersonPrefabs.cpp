@@ -26,14 +26,20 @@ eng::AnimatorState Looping(std::string_view name, float length) {
 std::shared_ptr<const eng::AnimatorController> BuildController(bool dressingEvents) {
   auto c = std::make_shared<eng::AnimatorController>();
   c->name = "Person";
-  c->states = {Looping(personstate::kSadIdle, 2.0f), Looping(personstate::kSadWalk, 1.0f),
-               Looping(personstate::kIdle, 2.0f),    Looping(personstate::kWalking, 0.8f),
-               Looping(personstate::kClimb, 1.0f),   Looping(personstate::kSitting, 2.0f),
-               {.name = std::string(personstate::kJump), .clip = {}, .length = 0.5f, .loop = false, .speed = 1,
-                .events = {}},
-               {.name = std::string(personstate::kDressing), .clip = {}, .length = kDressingSeconds, .loop = false,
-                .speed = 1,
-                .events = {}}};
+  c->states = {
+      Looping(personstate::kSadIdle, 2.0f),
+      Looping(personstate::kSadWalk, 1.0f),
+      Looping(personstate::kIdle, 2.0f),
+      Looping(personstate::kWalking, 0.8f),
+      Looping(personstate::kClimb, 1.0f),
+      Looping(personstate::kSitting, 2.0f),
+      {.name = std::string(personstate::kJump), .clip = {}, .length = 0.5f, .loop = false, .speed = 1, .events = {}},
+      {.name = std::string(personstate::kDressing),
+       .clip = {},
+       .length = kDressingSeconds,
+       .loop = false,
+       .speed = 1,
+       .events = {}}};
   if (dressingEvents)
     c->states.back().events = {{0.0f, NormalPerson::kDressClothEvent}, {1.0f, NormalPerson::kDressOverEvent}};
   c->defaultState = std::string(personstate::kSadIdle);

@@ -30,9 +30,9 @@ namespace GGame {
 
 namespace {
 
-using eng::render::ShapeDef;
 using eng::render::MakeBox;
 using eng::render::MakeShape;
+using eng::render::ShapeDef;
 namespace palette = eng::render::palette;
 
 // Room frame: the entrance faces +z (-z for the bridge, whose glass runs along the world's forward direction).
@@ -81,7 +81,11 @@ std::shared_ptr<const eng::AnimatorController> RoomController(std::string_view u
   auto c = std::make_shared<eng::AnimatorController>();
   c->name = "Room";
   c->states = {{.name = "Locked", .clip = {}, .length = 1.0f, .loop = true, .speed = 1, .events = {}},
-               {.name = std::string(unlockState), .clip = {}, .length = kUnlockSeconds, .loop = false, .speed = 1,
+               {.name = std::string(unlockState),
+                .clip = {},
+                .length = kUnlockSeconds,
+                .loop = false,
+                .speed = 1,
                 .events = {{0.0f, GameRoom::kShowPartsEvent}}}};
   c->defaultState = "Locked";
   return c;
@@ -93,9 +97,13 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
   const float side = entranceZ > 0 ? 1.0f : -1.0f;
 
   eng::GameObject* model = eng::CreateGameObject("WoodenSelf", &root);
-  MakeShape(&model->transform(), {.shape = eng::render::Shape::Plane, .size = {kRoomWidth, 1, kRoomDepth},
-                                  .color = palette::kSand, .position = {0, 0.02f, 0}, .name = "Floor"});
-  MakeBox(&model->transform(), {kRoomWidth, kWallHeight, 0.3f}, wallColor, {0, kWallHeight / 2, -side * kRoomDepth / 2});
+  MakeShape(&model->transform(), {.shape = eng::render::Shape::Plane,
+                                  .size = {kRoomWidth, 1, kRoomDepth},
+                                  .color = palette::kSand,
+                                  .position = {0, 0.02f, 0},
+                                  .name = "Floor"});
+  MakeBox(&model->transform(), {kRoomWidth, kWallHeight, 0.3f}, wallColor,
+          {0, kWallHeight / 2, -side * kRoomDepth / 2});
   for (float x : {-kRoomWidth / 2, kRoomWidth / 2})
     MakeBox(&model->transform(), {0.3f, kWallHeight, kRoomDepth}, wallColor, {x, kWallHeight / 2, 0});
   for (float x : {-kRoomWidth / 3, kRoomWidth / 3})
@@ -111,8 +119,11 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
   room.Characters = characters;
 
   eng::GameObject* marker = eng::CreateGameObject("Unlock", &root);
-  MakeShape(&marker->transform(), {.shape = eng::render::Shape::Disc, .size = {3, 1, 3}, .color = kLockedColor,
-                                   .position = {0, 0.03f, 0}, .name = "Pad"});
+  MakeShape(&marker->transform(), {.shape = eng::render::Shape::Disc,
+                                   .size = {3, 1, 3},
+                                   .color = kLockedColor,
+                                   .position = {0, 0.03f, 0},
+                                   .name = "Pad"});
   room.Num = Label(marker->transform(), "Num", {0, 0.8f, 0}, std::to_string(room.NumNeed), palette::kPink, 1.2f);
   MarkNeed(*room.Num, NeedKind::Guards);
   marker->SetActive(false);
@@ -132,8 +143,11 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
   trigger->isTrigger = true;
   trigger->size = kZoneTrigger;
   eng::Transform* zoneLook = Unscaled(zone->transform(), "Look");
-  MakeShape(zoneLook, {.shape = eng::render::Shape::Plane, .size = {11, 1, 3}, .color = {0.9f, 0.9f, 0.95f, 0.6f},
-                       .position = {0, 0.03f, 0}, .name = "Pad"});
+  MakeShape(zoneLook, {.shape = eng::render::Shape::Plane,
+                       .size = {11, 1, 3},
+                       .color = {0.9f, 0.9f, 0.95f, 0.6f},
+                       .position = {0, 0.03f, 0},
+                       .name = "Pad"});
   auto* enter = zone->AddComponent<WoodenRoomEnter>();
   enter->Text = Label(*zoneLook, "Count", {0, 2.4f, 0}, "0/10", kZoneText, 0.8f);
   room.enterZone = enter;
@@ -194,11 +208,14 @@ void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values) {
   int i = 0;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c, ++i) {
-      const glm::vec3 at{(static_cast<float>(c) - (columns - 1) / 2.0f) * 2.4f, 0, -1.0f - 2.4f * static_cast<float>(r)};
+      const glm::vec3 at{(static_cast<float>(c) - (columns - 1) / 2.0f) * 2.4f, 0,
+                         -1.0f - 2.4f * static_cast<float>(r)};
       room->Shapes.push_back(Spot(root, i, at, 1.0f, {at.x, 3.5f, -kRoomDepth / 2 + 0.5f}, false));
       // The cookie (or the marbles) each contestant sits in front of; beside the spot, which stays childless.
-      MakeShape(&root, {.shape = eng::render::Shape::Disc, .size = {0.5f, 1, 0.5f},
-                        .color = marble ? palette::kSea : palette::kGold, .position = at + glm::vec3(0, 0.05f, -0.6f),
+      MakeShape(&root, {.shape = eng::render::Shape::Disc,
+                        .size = {0.5f, 1, 0.5f},
+                        .color = marble ? palette::kSea : palette::kGold,
+                        .position = at + glm::vec3(0, 0.05f, -0.6f),
                         .name = "Cookie"});
     }
   }
@@ -233,8 +250,12 @@ void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values) {
 
 void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island) {
   eng::Transform& root = anchor.transform();
-  MakeShape(&root, {.shape = eng::render::Shape::RoundedSlab, .size = {4.0f, 0.2f, 2.6f}, .color = palette::kWood,
-                    .position = {0, kTableHeight - 0.1f, 0}, .castShadow = true, .name = "Top"});
+  MakeShape(&root, {.shape = eng::render::Shape::RoundedSlab,
+                    .size = {4.0f, 0.2f, 2.6f},
+                    .color = palette::kWood,
+                    .position = {0, kTableHeight - 0.1f, 0},
+                    .castShadow = true,
+                    .name = "Top"});
   for (float x : {-1.7f, 1.7f})
     for (float z : {-1.1f, 1.1f}) MakeBox(&root, {0.2f, kTableHeight - 0.2f, 0.2f}, palette::kWood, {x, 0.35f, z});
   eng::GameObject* tableObject = eng::CreateGameObject("Table", &root);
@@ -262,12 +283,19 @@ VipPerson* BuildVip(eng::GameObject& anchor) {
   vip->Cash = CreateCash;
   vip->text = Label(*look, "Plus", {0, 2.4f, 0}, "", palette::kGold, 0.7f);
   eng::GameObject* fly = eng::CreateGameObject("CashFly", look);
-  MakeShape(&fly->transform(), {.shape = eng::render::Shape::Cone, .size = {0.6f, 0.6f, 0.6f}, .color = palette::kCash,
-                                .position = {0, 2.0f, 0}, .emissive = 0.6f, .name = "Bills"});
+  MakeShape(&fly->transform(), {.shape = eng::render::Shape::Cone,
+                                .size = {0.6f, 0.6f, 0.6f},
+                                .color = palette::kCash,
+                                .position = {0, 2.0f, 0},
+                                .emissive = 0.6f,
+                                .name = "Bills"});
   fly->SetActive(false);
   eng::GameObject* confetti = eng::CreateGameObject("ConfettiDirectionalRainbow", look);
-  MakeShape(&confetti->transform(), {.shape = eng::render::Shape::Sphere, .size = {0.8f, 0.8f, 0.8f},
-                                     .color = palette::kPink, .position = {0, 2.6f, 0}, .emissive = 0.8f,
+  MakeShape(&confetti->transform(), {.shape = eng::render::Shape::Sphere,
+                                     .size = {0.8f, 0.8f, 0.8f},
+                                     .color = palette::kPink,
+                                     .position = {0, 2.6f, 0},
+                                     .emissive = 0.8f,
                                      .name = "Burst"});
   confetti->SetActive(false);
   vip->CashFly = fly;

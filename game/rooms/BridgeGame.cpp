@@ -10,9 +10,7 @@ namespace GGame {
 namespace {
 constexpr glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
 
-void FaceWorldForward(GamePerson& person) {
-  person.transform().LookAt(person.transform().position() + kWorldForward);
-}
+void FaceWorldForward(GamePerson& person) { person.transform().LookAt(person.transform().position() + kWorldForward); }
 }  // namespace
 
 BoolAttrValue* BridgeGame::Flag() const { return Game::User().BridgeUnlock(idx); }
@@ -71,10 +69,8 @@ bool BridgeGame::SeatNext() {
 void BridgeGame::OnLadderTop(GamePerson& person, int lane) {
   FaceWorldForward(person);
   person.GameType = GamePersonType::Wooden;
-  if (lane == kLeftLane)
-    person.MoveBridge(LeftRowLeft, LeftRowRight, *this);
-  else
-    person.MoveBridge(RightRowLeft, RightRowRight, *this);
+  if (lane == kLeftLane) person.MoveBridge(LeftRowLeft, LeftRowRight, *this);
+  else person.MoveBridge(RightRowLeft, RightRowRight, *this);
   auto& carried = Lane(lane);
   carried.erase(std::remove(carried.begin(), carried.end(), eng::Ref<GamePerson>(&person)), carried.end());
 }

@@ -31,7 +31,6 @@ public:
 
   std::string_view Kind() const override { return "BridgeGame"; }
 
-
 protected:
   bool Prerequisite() const override { return true; }
   bool SeatNext() override;

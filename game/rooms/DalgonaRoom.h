@@ -23,7 +23,6 @@ public:
 
   std::string_view Kind() const override { return "DalgonaRoom"; }
 
-
 protected:
   bool Prerequisite() const override;
   void ShowOpen() override;

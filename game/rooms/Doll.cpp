@@ -48,10 +48,8 @@ void Doll::RoundBack() {
   turn_ = eng::Tweens::LocalRotate(transform(), kTurnedAway, kTurnSeconds).OnComplete([self] {
     Doll* doll = self.Get();
     if (!doll) return;
-    if (doll->AnybodyPresent())
-      doll->RoundBack1();
-    else
-      doll->IsMove = false;
+    if (doll->AnybodyPresent()) doll->RoundBack1();
+    else doll->IsMove = false;
   });
 }
 

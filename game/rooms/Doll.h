@@ -18,9 +18,9 @@ public:
   /// Seconds of each half turn.
   static constexpr float kTurnSeconds = 0.5f;
 
-  bool LookBack = true;        ///< turning to, or standing at, yaw 180
+  bool LookBack = true;  ///< turning to, or standing at, yaw 180
   eng::Ref<WoodenGame> wooden;
-  bool IsMove = false;         ///< cycling
+  bool IsMove = false;  ///< cycling
 
   /// Turns to yaw 0, then RoundBack.
   void RoundBack1();

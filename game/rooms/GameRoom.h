@@ -39,16 +39,16 @@ public:
   /// Seconds of each walk leg (to EnterPath, to the spot or ladder foot, up the ladder).
   static constexpr float kWalkSeconds = 1.0f;
 
-  eng::Ref<eng::Transform> EnterPath;             ///< point inside the entrance
-  std::vector<eng::Ref<eng::Transform>> Shapes;   ///< spots (FirePoint children); free while childless
+  eng::Ref<eng::Transform> EnterPath;            ///< point inside the entrance
+  std::vector<eng::Ref<eng::Transform>> Shapes;  ///< spots (FirePoint children); free while childless
   eng::Ref<WoodenRoomEnter> enterZone;
-  eng::Ref<eng::GameObject> WoodenSelf;           ///< the room's model
-  eng::Ref<eng::GameObject> Characters;           ///< decoration
-  eng::Ref<eng::render::TextMesh> Num;            ///< NumNeed while locked
-  eng::Ref<eng::GameObject> Unlock;               ///< locked marker, shown while locked and the prerequisite holds
-  eng::Ref<eng::GameObject> MoneyStack;           ///< money display, shown once open
+  eng::Ref<eng::GameObject> WoodenSelf;  ///< the room's model
+  eng::Ref<eng::GameObject> Characters;  ///< decoration
+  eng::Ref<eng::render::TextMesh> Num;   ///< NumNeed while locked
+  eng::Ref<eng::GameObject> Unlock;      ///< locked marker, shown while locked and the prerequisite holds
+  eng::Ref<eng::GameObject> MoneyStack;  ///< money display, shown once open
   eng::Ref<eng::Animator> anim;
-  int NumNeed = 3;                                ///< guards still needed to unlock
+  int NumNeed = 3;  ///< guards still needed to unlock
   std::vector<eng::Ref<VipPerson>> vipPeople;
   int idx = 1;
 

@@ -13,8 +13,9 @@ constexpr float kThroughDepth = 0.25f;
 }  // namespace
 
 void GlassPane::Awake() {
-  pane_ = eng::render::MakeShape(&transform(), {.shape = eng::render::Shape::Box, .size = kPaneSize,
-                                                .color = eng::render::palette::kGlass, .name = "Pane"});
+  pane_ = eng::render::MakeShape(
+      &transform(),
+      {.shape = eng::render::Shape::Box, .size = kPaneSize, .color = eng::render::palette::kGlass, .name = "Pane"});
 }
 
 bool GlassPane::SomeoneFalling() const {

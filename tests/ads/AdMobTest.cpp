@@ -38,10 +38,9 @@ TEST_F(AdMobTest, LoadedBannerIsShownAgainAtOnce) {
   Step(3);
   ASSERT_TRUE(first.ok);
   EXPECT_TRUE(admob->banners[0]->visible());
-  EXPECT_EQ(analytics->Names("design"), (std::vector<std::string>{"inter:request", "banner:request",
-                                                                   "inter:filling:FakeMediationAdapter",
-                                                                   "banner:filling:FakeMediationAdapter",
-                                                                   "banner:show:FakeMediationAdapter"}));
+  EXPECT_EQ(analytics->Names("design"),
+            (std::vector<std::string>{"inter:request", "banner:request", "inter:filling:FakeMediationAdapter",
+                                      "banner:filling:FakeMediationAdapter", "banner:show:FakeMediationAdapter"}));
   ads->HideBanner();
   EXPECT_FALSE(admob->banners[0]->visible());
   Outcome again;
@@ -86,8 +85,7 @@ TEST_P(RewardedTest, RewardOnlyWhenEarnedBeforeClose) {
   EXPECT_EQ(network->LoadCount("retry-unit"), 2);  // reloaded after the close
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedTest,
-                         ::testing::Values(RewardCase{true, true}, RewardCase{false, false}));
+INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedTest, ::testing::Values(RewardCase{true, true}, RewardCase{false, false}));
 
 TEST_F(AdMobTest, RewardedForAnotherPlacementUsesRetryUnitsAndFailsOverThisTime) {
   RunSeconds(3);

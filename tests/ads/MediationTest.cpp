@@ -33,9 +33,8 @@ TEST_P(OrderStringTest, ParsesOverTheAdMobAdapterOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, OrderStringTest,
                          ::testing::Values(OrderCase{"a2,a1,f1,f2,u", {1, 0}}, OrderCase{"a,a0,a-3", {0, 0, 0}},
-                                           OrderCase{"f1,u", {}}, OrderCase{"A3, a1", {2}},
-                                           OrderCase{"a1,a1", {0, 0}}, OrderCase{"ax,a12", {0, 11}},
-                                           OrderCase{"", {}},
+                                           OrderCase{"f1,u", {}}, OrderCase{"A3, a1", {2}}, OrderCase{"a1,a1", {0, 0}},
+                                           OrderCase{"ax,a12", {0, 11}}, OrderCase{"", {}},
                                            // the unit number reads as the ruler's numbers do: blanks and a sign
                                            OrderCase{"a2 ,a1", {1, 0}}, OrderCase{"a+3,a 2", {2, 1}},
                                            OrderCase{"a2x,a99999999999", {0, 0}}));
@@ -67,7 +66,7 @@ TEST_F(AdsTest, DocumentFileSetsTheBannerOrderOfTheCountryOrFallsBack) {
   };
   const Case cases[] = {{R"({"ad_banner": "{\"default\": \"a1,a2\", \"de\": \"a2,a1\"}"})", "AdMob_1,AdMob_0"},
                         {R"({"ad_banner": {"default": "a1", "de": "a2,a3"}})", "AdMob_1,AdMob_2"},
-                        {R"({"ad_banner": "{not json")", "AdMob_0,AdMob_1"},  // the built-in document
+                        {R"({"ad_banner": "{not json")", "AdMob_0,AdMob_1"},    // the built-in document
                         {R"({"ad_banner": "{not json"})", "AdMob_0,AdMob_1"}};  // the fixed order
   const auto path = std::filesystem::temp_directory_path() / "crowd_remote_banner.json";
   for (const Case& c : cases) {
@@ -77,7 +76,8 @@ TEST_F(AdsTest, DocumentFileSetsTheBannerOrderOfTheCountryOrFallsBack) {
     platform::Platform().Install(std::make_unique<platform::DesktopDeviceBridge>("DE"));
     Ads* ads = StartAds();
     // The document is read on a worker thread; its values are active a few frames after it arrives.
-    for (int i = 0; i < 2000 && platform::Platform().remoteConfig().Info().status == platform::LastFetchStatus::Pending; ++i) {
+    for (int i = 0; i < 2000 && platform::Platform().remoteConfig().Info().status == platform::LastFetchStatus::Pending;
+         ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       Step();
     }

@@ -184,12 +184,11 @@ TEST_F(AnimatorTest, ControllersAreCheckedBeforeUse) {
     EXPECT_NE(error.find(c.error), std::string::npos) << c.document << " gave: " << error;
   }
   std::string error;
-  auto parsed = ParseAnimatorController(
-      nlohmann::json::parse(R"({"name": "switch", "default": "Off",
+  auto parsed = ParseAnimatorController(nlohmann::json::parse(R"({"name": "switch", "default": "Off",
         "states": [{"name": "On", "length": 0.3}, {"name": "Off", "length": 0.3}],
         "parameters": [{"name": "on", "kind": "bool", "default": true}],
         "transitions": [{"from": "Off", "to": "On", "when": [{"parameter": "on"}]}]})"),
-      error);
+                                        error);
   ASSERT_TRUE(parsed) << error;
   Animator* a = Make("switch")->AddComponent<Animator>();
   ASSERT_TRUE(a->SetController(std::make_shared<const AnimatorController>(*parsed)));

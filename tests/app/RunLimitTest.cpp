@@ -12,7 +12,8 @@ namespace {
 
 // The pause screen sets the time scale to 0; a run limited by --seconds must end anyway.
 TEST(RunLimitTest, SecondsEndARunWithThePauseScreenOpen) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("crowd-runlimit-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("crowd-runlimit-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   GGame::ResetAdsAnalyticsStatics();
   Options options;

@@ -69,7 +69,9 @@ protected:
   BusStop* MakeStop(int idx, glm::vec3 at, int need = 2) {
     eng::GameObject* anchor = eng::CreateGameObject("BusStop" + std::to_string(idx), &island->transform());
     anchor->transform().setPosition(at);
-    return AttachBusStop(*anchor, {.idx = idx, .NumNeed = need, .islandNum = 0,
+    return AttachBusStop(*anchor, {.idx = idx,
+                                   .NumNeed = need,
+                                   .islandNum = 0,
                                    .bus = BusPrefab(NewcomerPrefab(ContestantPrefab())),
                                    .island = &island->transform()});
   }

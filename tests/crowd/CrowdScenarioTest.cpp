@@ -1,13 +1,13 @@
 #include <algorithm>
 
+#include "engine/ui/Text.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/NormalPerson.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiAutomation.h"
-#include "ui/HirePanelScreen.h"
 #include "tests/crowd/CrowdFixture.h"
+#include "ui/HirePanelScreen.h"
 
 namespace GGame::test {
 

@@ -1,5 +1,5 @@
-#include "game/crowd/CircleSpriteTest.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/crowd/CircleSpriteTest.h"
 #include "tests/crowd/CrowdFixture.h"
 
 namespace GGame::test {
@@ -12,12 +12,11 @@ TEST(CircleSpriteTestRing, SectorRule) {
   };
   // Ring of radii 80..100 centred at (100, 100).
   const Case cases[] = {
-      {100, 190, 45, true},    // straight up, in the sector
-      {190, 100, 45, false},   // to the right, outside a 90 degree sector
-      {100, 10, 180, false},   // straight below at 360 degrees: exactly 180 is left out
-      {190, 100, 180, true},
-      {100, 10, 0, true},      // 0 degrees: the whole ring
-      {100, 100, 0, false},    // the centre is inside the inner radius
+      {100, 190, 45, true},                       // straight up, in the sector
+      {190, 100, 45, false},                      // to the right, outside a 90 degree sector
+      {100, 10, 180, false},                      // straight below at 360 degrees: exactly 180 is left out
+      {190, 100, 180, true}, {100, 10, 0, true},  // 0 degrees: the whole ring
+      {100, 100, 0, false},                       // the centre is inside the inner radius
   };
   for (const Case& c : cases)
     EXPECT_EQ(CircleSpriteTest::InRing(c.i, c.j, 80, 100, c.half), c.in) << c.i << "," << c.j << " @" << c.half;

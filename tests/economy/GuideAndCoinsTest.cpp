@@ -14,8 +14,8 @@ TEST(CoinFlyShares, LastCoinCarriesTheRemainder) {
     int pay;
     std::vector<int> shares;
   };
-  for (const Case& c : {Case{10, {2, 2, 2, 4}}, Case{5, {1, 1, 1, 2}}, Case{3, {1, 1, 0, 1}}, Case{1, {0, 0, 0, 1}},
-                        Case{0, {}}}) {
+  for (const Case& c :
+       {Case{10, {2, 2, 2, 4}}, Case{5, {1, 1, 1, 2}}, Case{3, {1, 1, 0, 1}}, Case{1, {0, 0, 0, 1}}, Case{0, {}}}) {
     SCOPED_TRACE(c.pay);
     EXPECT_EQ(CoinFly::Shares(c.pay, 4), c.shares);
   }
@@ -80,8 +80,8 @@ TEST(LineCtrlerCrawl, ScalesWithLengthAndMovesEveryPeriod) {
 
 TEST_F(EconomyTest, Guide_LineRunsToTheStepTargetUntilTheTutorialEnds) {
   Start(false);
-  Island* island = MakeIsland(1, {{.group = "guideTargets", .name = "GuideTarget1", .pos = {5, 0, 5},
-                                   .values = {{"idx", 1}, {"step", 0}}}});
+  Island* island = MakeIsland(
+      1, {{.group = "guideTargets", .name = "GuideTarget1", .pos = {5, 0, 5}, .values = {{"idx", 1}, {"step", 0}}}});
   GuideManager* guide = BuildGuide(island->transform(), {}, *panel, *avatar);
   guide->guides[0] = island->transform().Find("guideTargets")->Find("GuideTarget1");
   WalkTo({1, 0, 1});

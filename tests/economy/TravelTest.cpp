@@ -6,8 +6,8 @@ namespace GGame::test {
 namespace {
 
 AnchorDef Gate(std::string name, int to, bool back, glm::vec3 at) {
-  return {.group = "gates", .name = std::move(name), .pos = at, .size = {4, 2, 1},
-          .values = {{"to", to}, {"back", back}}};
+  return {
+      .group = "gates", .name = std::move(name), .pos = at, .size = {4, 2, 1}, .values = {{"to", to}, {"back", back}}};
 }
 
 }  // namespace

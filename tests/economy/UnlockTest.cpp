@@ -11,7 +11,10 @@ AnchorDef Wall(std::string name, const char* opensAt, glm::vec3 at) {
   return {.group = "walls", .name = std::move(name), .pos = at, .size = {4, 2, 1}, .values = {{"opensAt", opensAt}}};
 }
 AnchorDef Port(int part, int opens, glm::vec3 at) {
-  return {.group = "portParts", .name = "PortPart" + std::to_string(part), .pos = at, .size = {3, 1, 3},
+  return {.group = "portParts",
+          .name = "PortPart" + std::to_string(part),
+          .pos = at,
+          .size = {3, 1, 3},
           .values = {{"idx", part}, {"opens", opens}}};
 }
 AnchorDef Bridge() { return {.group = "bridges", .name = "Bridge1", .pos = {0, 0, 27}, .size = {4, 0.4f, 4}}; }
@@ -68,7 +71,7 @@ TEST_F(EconomyTest, GuardZone_SecondContactDuringPayInStartsNoSecondRoutine) {
   EXPECT_TRUE(u.UnLockDorm1.Value());
   EXPECT_EQ(u.UnlockIsland1count.Value(), 1);  // completed once
   EXPECT_EQ(u.GuradIdx1.Value(), 2);
-  EXPECT_EQ(Count(avatar->recruiters), 1);     // exactly the need was spent
+  EXPECT_EQ(Count(avatar->recruiters), 1);  // exactly the need was spent
 }
 
 struct GuideCase {
@@ -136,8 +139,8 @@ TEST(UnlockPortStep, IsATwentiethOfTheSmallerValueAndAtLeastOne) {
   struct Case {
     int remaining, coins, step;
   };
-  for (const Case c : {Case{20, 190, 1}, Case{1000, 1000, 50}, Case{1000, 300, 15}, Case{15, 500, 1},
-                       Case{0, 100, 0}, Case{30, 0, 0}}) {
+  for (const Case c : {Case{20, 190, 1}, Case{1000, 1000, 50}, Case{1000, 300, 15}, Case{15, 500, 1}, Case{0, 100, 0},
+                       Case{30, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << c.remaining << " " << c.coins);
     EXPECT_EQ(UnlockPort::Step(c.remaining, c.coins), c.step);
   }
@@ -147,8 +150,8 @@ TEST_F(EconomyTest, Port_PaysInAboutTwentyTicksAndLowersBothBalances) {
   Start();
   User& u = Game::User();
   u.UnLock2_1.SetValue(20);
-  Island* island = MakeIsland(1, {Port(1, 2, {0, 0, 0}), Port(2, 2, {10, 0, 0}), Port(3, 2, {20, 0, 0}),
-                                  Wall("Gate", "port", {0, 0, 27})});
+  Island* island = MakeIsland(
+      1, {Port(1, 2, {0, 0, 0}), Port(2, 2, {10, 0, 0}), Port(3, 2, {20, 0, 0}), Wall("Gate", "port", {0, 0, 27})});
   Step(2);
   UnlockPort* port = island->ports[0].Get();
   WalkTo(port->transform().position());
@@ -191,8 +194,8 @@ TEST_F(EconomyTest, Port_AllPartsPaidOpenTheBridgeWall) {
   u.UnLock2_1.SetValue(0);
   u.UnLock2_2.SetValue(0);
   u.UnLock2_3.SetValue(10);
-  Island* island = MakeIsland(1, {Port(1, 2, {0, 0, 0}), Port(2, 2, {10, 0, 0}), Port(3, 2, {20, 0, 0}),
-                                  Wall("Gate", "port", {0, 0, 27})});
+  Island* island = MakeIsland(
+      1, {Port(1, 2, {0, 0, 0}), Port(2, 2, {10, 0, 0}), Port(3, 2, {20, 0, 0}), Wall("Gate", "port", {0, 0, 27})});
   Step(2);
   EXPECT_TRUE(island->portWalls[0]->enabled());
   WalkTo(island->ports[2]->transform().position());

@@ -44,8 +44,7 @@ TEST_F(Lifecycle, FrameOrderOfASmallScene) {
   std::vector<std::string> expected = {
       "p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable",
       // frame 0
-      "p.Start", "c.Start", "p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update", "p.LateUpdate",
-      "c.LateUpdate",
+      "p.Start", "c.Start", "p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
       // frame 1
       "p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
       // frame 2: still alive during the frame, torn down at its end, children first

@@ -107,13 +107,31 @@ TEST_F(Transforms, WorldValuesFollowEveryChangeAbove) {
     void (*apply)(Chain&);
   };
   const Case cases[] = {
-      {"top moved", [](Chain& c) { c.top->setLocalPosition({7, 0, 0}); }},
-      {"top placed in the world", [](Chain& c) { c.top->setPosition({0, 5, 0}); }},
-      {"top turned", [](Chain& c) { c.top->setLocalRotation(EulerToQuat({0, 45, 0})); }},
-      {"top rotated", [](Chain& c) { c.top->Rotate({0, 20, 0}); }},
+      {"top moved",
+       [](Chain& c) {
+         c.top->setLocalPosition({7, 0, 0});
+       }},
+      {"top placed in the world",
+       [](Chain& c) {
+         c.top->setPosition({0, 5, 0});
+       }},
+      {"top turned",
+       [](Chain& c) {
+         c.top->setLocalRotation(EulerToQuat({0, 45, 0}));
+       }},
+      {"top rotated",
+       [](Chain& c) {
+         c.top->Rotate({0, 20, 0});
+       }},
       {"top looked at a point", [](Chain& c) { c.top->LookAt(glm::vec3(3, 0, 9)); }},
-      {"middle scaled", [](Chain& c) { c.middle->setLocalScale({3, 1, 1}); }},
-      {"middle turned by Euler angles", [](Chain& c) { c.middle->setLocalEulerAngles({0, 0, 30}); }},
+      {"middle scaled",
+       [](Chain& c) {
+         c.middle->setLocalScale({3, 1, 1});
+       }},
+      {"middle turned by Euler angles",
+       [](Chain& c) {
+         c.middle->setLocalEulerAngles({0, 0, 30});
+       }},
       {"middle moved under another parent", [](Chain& c) { c.middle->SetParent(c.other, false); }},
       {"middle kept its place under another parent", [](Chain& c) { c.middle->SetParent(c.other, true); }},
       {"middle taken to the root", [](Chain& c) { c.middle->SetParent(nullptr, false); }},

@@ -16,9 +16,7 @@ namespace {
 /// A fresh store per test, the profile reloaded from it, and a controller whose outside calls are recorded.
 class GamePlayTest : public eng::test::EngineTest {
 protected:
-  void SetUp() override {
-    eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
-  }
+  void SetUp() override { eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>()); }
   void TearDown() override { eng::SetPrefs(nullptr); }
 
   GamePlay* CreateController() {

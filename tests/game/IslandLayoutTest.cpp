@@ -26,15 +26,16 @@ TEST(IslandLayout, MalformedEntriesAreNamed) {
     const char* entry;
   };
   const Case cases[] = {
-      {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0], "dorms": [{"idx": 1}]})",
-       "/dorms/0/pos"},
+      {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0], "dorms": [{"idx": 1}]})", "/dorms/0/pos"},
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0], "back": [0,0,0]})", "/start"},
       {R"({"island": 4, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0]})", "/island"},
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0], "dorm": []})", "/dorm"},
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0],
-           "rooms": [{"kind": "Pool", "idx": 1, "pos": [0,0,0]}]})", "/rooms/0/kind"},
+           "rooms": [{"kind": "Pool", "idx": 1, "pos": [0,0,0]}]})",
+       "/rooms/0/kind"},
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0],
-           "busStops": [{"idx": 1, "pos": [0,0,0]}, {"idx": 1, "pos": [1,0,0]}]})", "/busStops/1"},
+           "busStops": [{"idx": 1, "pos": [0,0,0]}, {"idx": 1, "pos": [1,0,0]}]})",
+       "/busStops/1"},
       {R"({"island": 1, )", ""},
   };
   TempDir dir;

@@ -7,14 +7,14 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
-#include "platform/FakeDeviceBridge.h"
-#include "platform/Services.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/autoplay/AutoPlayer.h"
 #include "game/crowd/PlayerController.h"
 #include "game/economy/HirePop.h"
 #include "game/economy/UnlockMoment.h"
+#include "platform/FakeDeviceBridge.h"
+#include "platform/Services.h"
 #include "tests/game/ShippedIslandsFixture.h"
 #include "ui/NextGoal.h"
 #include "ui/UIManager.h"
@@ -261,7 +261,9 @@ TEST_F(IslandSceneTest, AfterTheTutorialThePointerLeadsToTheNearestOpeningUntilT
   ASSERT_NE(pointer->Current(), nullptr);
   EXPECT_GT(pointer->Current()->Need(), 0);
   const glm::vec3 avatarAt = avatar->transform().position();
-  const auto flat = [&](const eng::Transform& t) { return glm::length(glm::vec2(t.position().x - avatarAt.x, t.position().z - avatarAt.z)); };
+  const auto flat = [&](const eng::Transform& t) {
+    return glm::length(glm::vec2(t.position().x - avatarAt.x, t.position().z - avatarAt.z));
+  };
   for (eng::Scene* scene : engine->scenes.AllScenes())
     for (eng::Transform* root : scene->roots())
       for (GoalTarget* other : root->gameObject().GetComponentsInChildren<GoalTarget>())

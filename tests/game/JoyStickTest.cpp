@@ -49,7 +49,7 @@ TEST_F(JoyStickTest, DragInTheLowerThirdWalksAtFullSpeedAndKeepsTheHeading) {
   stick->OnBeginDrag(At({200, 640}));
   EXPECT_TRUE(stick->ITouch);
   EXPECT_EQ(stick->rect->position(), glm::vec2(200, 640));  // base under the pointer
-  stick->OnDrag(At({203, 644}));                                   // a tiny move already walks at full speed
+  stick->OnDrag(At({203, 644}));                            // a tiny move already walks at full speed
   EXPECT_EQ(avatar->MoveSpeed, PlayerController::kSteerSpeed);
   EXPECT_EQ(avatar->playerMoveDir, glm::vec3(3, 0, 4));
   EXPECT_EQ(avatar->AnimState(), PlayerController::kWalkingState);

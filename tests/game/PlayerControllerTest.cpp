@@ -38,7 +38,7 @@ TEST_F(FormationTest, PlaceOffsetsFollowTheRowLayout) {
     int place;
     float x, z;
   };
-  const Row rows[] = {{0, -0.02f, -0.015f}, {2, 0.02f, -0.015f}, {3, -0.03f, -0.03f}, {6, 0.03f, -0.03f},
+  const Row rows[] = {{0, -0.02f, -0.015f}, {2, 0.02f, -0.015f},  {3, -0.03f, -0.03f},  {6, 0.03f, -0.03f},
                       {7, -0.04f, -0.045f}, {11, 0.04f, -0.045f}, {12, -0.04f, -0.06f}, {66, 0.04f, -0.21f}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.place);

@@ -92,7 +92,6 @@ TEST_F(PortStallTest, PartStoredPaidCompletesWhenMetAgain) {
   EXPECT_EQ(CountEvents("unlock", {{"kind", "UnlockPort"}, {"part", 2}}), 1);
 }
 
-
 // --- hired units taken along on a round trip
 
 struct HiredKind {
@@ -229,8 +228,8 @@ struct PlayingRoom {
   const char* name;
   std::string_view kind;
   int idx;
-  int island;                  ///< 1 to 3
-  BoolAttrValue User::* flag;
+  int island;  ///< 1 to 3
+  BoolAttrValue User::*flag;
   friend void PrintTo(const PlayingRoom& r, std::ostream* os) { *os << r.name; }
 };
 
@@ -309,14 +308,13 @@ TEST_P(TravelWhileRoomPlaysTest, RoomOpenAtStartUpPlaysItsQueue) {
             kContestants);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, TravelWhileRoomPlaysTest,
-    ::testing::Values(PlayingRoom{"Dalgona", "DalgonaRoom", 1, 1, &User::UnLockDalgona1},
-                      PlayingRoom{"Marble", "DalgonaRoom", 2, 2, &User::UnLockDalgona2_1},
-                      PlayingRoom{"Bridge", "BridgeGame", 1, 2, &User::UnLockBridge2_1},
-                      PlayingRoom{"ThirdDalgona", "DalgonaRoom", 3, 3, &User::UnLockDalgona3_1},
-                      PlayingRoom{"ThirdBridge", "BridgeGame", 2, 3, &User::UnLockBridge3_1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rooms, TravelWhileRoomPlaysTest,
+                         ::testing::Values(PlayingRoom{"Dalgona", "DalgonaRoom", 1, 1, &User::UnLockDalgona1},
+                                           PlayingRoom{"Marble", "DalgonaRoom", 2, 2, &User::UnLockDalgona2_1},
+                                           PlayingRoom{"Bridge", "BridgeGame", 1, 2, &User::UnLockBridge2_1},
+                                           PlayingRoom{"ThirdDalgona", "DalgonaRoom", 3, 3, &User::UnLockDalgona3_1},
+                                           PlayingRoom{"ThirdBridge", "BridgeGame", 2, 3, &User::UnLockBridge3_1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- an opening's writes, and counters damaged before they were one commit
 
@@ -392,7 +390,7 @@ TEST_P(DamagedStoreTest, StartUpRepairsCountersFromTheFlags) {
 
 // Island 1's six openings (2 + 2 recruiters for the stops, 3 + 3 guards for the dorms and 3 + 3 for the rooms).
 const std::vector<std::pair<std::string, int>> kFirstIslandOpen{
-    {"UnLockBustop1", 1}, {"UnLockBustop2", 1}, {"UnLockDorm1", 1}, {"UnLockDorm2", 1},
+    {"UnLockBustop1", 1}, {"UnLockBustop2", 1},  {"UnLockDorm1", 1},   {"UnLockDorm2", 1},
     {"UnLockWooden1", 1}, {"UnLockDalgona1", 1}, {"RecruiterIdx1", 4}, {"GuradIdx1", 12}};
 
 DamagedStore WithFirstIsland(const char* name, std::vector<std::pair<std::string, int>> damage,
@@ -409,7 +407,10 @@ INSTANTIATE_TEST_SUITE_P(
         WithFirstIsland("HireCountsBehind", {{"UnlockIsland1count", 6}, {"RecruiterIdx1", 2}, {"GuradIdx1", 8}},
                         {{"RecruiterIdx1", 4}, {"GuradIdx1", 12}}),
         DamagedStore{"SecondIslandCounterAhead",
-                     {{"FinishGuide", 1}, {"LevelNum", 2}, {"UnLockBustop2_1", 1}, {"UnlockIsland2count", 2},
+                     {{"FinishGuide", 1},
+                      {"LevelNum", 2},
+                      {"UnLockBustop2_1", 1},
+                      {"UnlockIsland2count", 2},
                       {"RecruiterIdx2", 0}},
                      {{"UnlockIsland2count", 1}, {"RecruiterIdx2", 2}}}),
     [](const auto& info) { return std::string(info.param.name); });

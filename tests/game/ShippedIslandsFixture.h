@@ -52,10 +52,8 @@ public:
 
 private:
   void Note(std::string_view key) {
-    if (grouped_)
-      group_.emplace(key);
-    else
-      commits.push_back({std::string(key)});
+    if (grouped_) group_.emplace(key);
+    else commits.push_back({std::string(key)});
   }
   // The group is one transaction of the game's store too; one ended by an exception unwinds both.
   void BeginGroup() override {
@@ -135,7 +133,8 @@ protected:
   void Away() { WalkTo(IslandAt(Game::User().LevelNum() - 1).StartPos); }
 
   /// How many trace events named `ev` carry every given field value.
-  int CountEvents(const std::string& ev, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object()) const {
+  int CountEvents(const std::string& ev,
+                  const nlohmann::ordered_json& fields = nlohmann::ordered_json::object()) const {
     int n = 0;
     for (const auto& line : events) {
       if (line.value("ev", "") != ev) continue;

@@ -94,8 +94,8 @@ TEST_F(InputTest, TouchFingersGetSmallIdsAndNormalisedPositions) {
   input.Feed(Finger(SDL_FINGERDOWN, 9001, 0.5f, 0.75f));
   input.Feed(Finger(SDL_FINGERDOWN, 42, 0.0f, 1.0f));
   input.Feed(Finger(SDL_FINGERUP, 9001, 0.5f, 0.75f));
-  input.Feed(Finger(SDL_FINGERDOWN, 7, 1.0f, 0.0f));    // takes the freed id 0
-  input.Feed(Finger(SDL_FINGERMOTION, 555, 0.2f, 0.2f));  // never came down: dropped
+  input.Feed(Finger(SDL_FINGERDOWN, 7, 1.0f, 0.0f));                                       // takes the freed id 0
+  input.Feed(Finger(SDL_FINGERMOTION, 555, 0.2f, 0.2f));                                   // never came down: dropped
   input.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));  // synthesised: dropped
   Step();
   ASSERT_EQ(seen.size(), 4u);
@@ -106,11 +106,11 @@ TEST_F(InputTest, TouchFingersGetSmallIdsAndNormalisedPositions) {
 }
 
 TEST_F(InputTest, LandscapeWindowMapsPointersOntoTheCentredGameAndDropsPressesOnTheBars) {
-  ui::GetScreen().FitWindow({1280, 720});  // the game: 405 x 720 from x = 437
+  ui::GetScreen().FitWindow({1280, 720});                  // the game: 405 x 720 from x = 437
   input.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 600));  // left bar: dropped, so is its release
   input.Feed(MouseButton(SDL_MOUSEBUTTONUP, 100, 600));
   input.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 437 + 202, 600));  // on the game's lower third
-  input.Feed(MouseMotion(1200, 600));                              // a drag may leave the game
+  input.Feed(MouseMotion(1200, 600));                            // a drag may leave the game
   input.Feed(MouseButton(SDL_MOUSEBUTTONUP, 1200, 600));
   input.Feed(Finger(SDL_FINGERDOWN, 3, 0.95f, 0.5f));  // right bar
   input.Feed(Finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f));

@@ -15,29 +15,29 @@ namespace GGame::test {
 
 class MetaTest : public eng::test::EngineTest {
 protected:
-    std::vector<std::string> calls;
-    bool rewardEarned = true;
-    bool videoReady = true;
-    GamePlay* game = nullptr;
+  std::vector<std::string> calls;
+  bool rewardEarned = true;
+  bool videoReady = true;
+  GamePlay* game = nullptr;
 
-    void SetUp() override {
-        eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
-        Game::User().FinishGuide.SetValue(true);
-        engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
-        game = Make("GamePlay")->AddComponent<GamePlay>();
-        ScreenLinks& links = ScreenLinks::Current();
-        links = {};
-        links.ShowRewardedVideo = [this](ScreenLinks::RewardedDone done, AdPlacement p) {
-            calls.push_back(std::string("rewarded ") + AdPlacementName(p));
-            done(true, rewardEarned, Advertiser::AdMob);
-        };
-        AdFlow::ReadyCheck() = [this](AdPlacement) { return videoReady; };
-        Step();
-    }
-    void TearDown() override {
-        ScreenLinks::Current() = {};
-        AdFlow::ReadyCheck() = nullptr;
-    }
+  void SetUp() override {
+    eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
+    Game::User().FinishGuide.SetValue(true);
+    engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
+    game = Make("GamePlay")->AddComponent<GamePlay>();
+    ScreenLinks& links = ScreenLinks::Current();
+    links = {};
+    links.ShowRewardedVideo = [this](ScreenLinks::RewardedDone done, AdPlacement p) {
+      calls.push_back(std::string("rewarded ") + AdPlacementName(p));
+      done(true, rewardEarned, Advertiser::AdMob);
+    };
+    AdFlow::ReadyCheck() = [this](AdPlacement) { return videoReady; };
+    Step();
+  }
+  void TearDown() override {
+    ScreenLinks::Current() = {};
+    AdFlow::ReadyCheck() = nullptr;
+  }
 };
 
 }  // namespace GGame::test

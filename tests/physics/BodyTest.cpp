@@ -32,7 +32,7 @@ TEST_F(PhysicsTest, BodyFollowsVelocityAndItsTransformIsTakenOver) {
   RunSeconds(1.0);
   EXPECT_NEAR(avatar->transform().position().z, 3.0f, 1e-3f);
   EXPECT_FLOAT_EQ(avatar->transform().position().y, 2.0f);  // height is not simulated without a fall
-  avatar->transform().setPosition({10, 2, 10});  // a teleport by game code
+  avatar->transform().setPosition({10, 2, 10});             // a teleport by game code
   Step(1);
   EXPECT_NEAR(avatar->transform().position().x, 10.0f, 1e-4f);
   EXPECT_NEAR(avatar->transform().position().z, 10.06f, 1e-3f);

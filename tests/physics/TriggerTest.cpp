@@ -88,8 +88,14 @@ TEST_F(PhysicsTest, StillZoneChangedInPlaceSeesTheAvatarItNowCovers) {
     void (*apply)(BoxCollider&);
   };
   const Case cases[] = {
-      {"grown", [](BoxCollider& b) { b.size = {12, 1, 12}; }},
-      {"centre moved", [](BoxCollider& b) { b.center = {5, 0, 5}; }},
+      {"grown",
+       [](BoxCollider& b) {
+         b.size = {12, 1, 12};
+       }},
+      {"centre moved",
+       [](BoxCollider& b) {
+         b.center = {5, 0, 5};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
@@ -140,8 +146,8 @@ TEST_P(ZoneGoingAway, GivesTheAvatarAnExitAndNoMoreStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Removals, ZoneGoingAway,
-                         ::testing::Values(Removal::DestroyObject, Removal::DeactivateObject,
-                                           Removal::DisableCollider, Removal::DestroyCollider));
+                         ::testing::Values(Removal::DestroyObject, Removal::DeactivateObject, Removal::DisableCollider,
+                                           Removal::DestroyCollider));
 
 TEST_F(PhysicsTest, CallbackThatDisablesItsZoneEndsTheOverlapOnce) {
   struct Closer : Behaviour {
@@ -190,8 +196,10 @@ TEST_F(PhysicsTest, ANonFiniteVelocityOrPositionNeverReachesTheSimulation) {
     glm::vec3 velocity;
     glm::vec3 teleport;  // set on the Transform by game code; finite means "none"
   };
-  const Case cases[] = {{"nan velocity", {nan, 0, nan}, {0, 0, 0}}, {"infinite velocity", {inf, 0, -inf}, {0, 0, 0}},
-                        {"nan position", {0, 0, 0}, {nan, 0, nan}}, {"infinite position", {0, 0, 0}, {inf, 0, 0}}};
+  const Case cases[] = {{"nan velocity", {nan, 0, nan}, {0, 0, 0}},
+                        {"infinite velocity", {inf, 0, -inf}, {0, 0, 0}},
+                        {"nan position", {0, 0, 0}, {nan, 0, nan}},
+                        {"infinite position", {0, 0, 0}, {inf, 0, 0}}};
   std::vector<std::pair<GameObject*, TriggerLog*>> placed;
   for (size_t i = 0; i < std::size(cases); ++i) {
     const float z = 10.0f * static_cast<float>(i);

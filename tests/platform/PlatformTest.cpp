@@ -75,8 +75,8 @@ TEST(LocaleNameTest, CountryPart) {
 TEST(VibrationPatternTest, MillisecondListsOnly) {
   using Ms = std::vector<unsigned>;
   const std::pair<const char*, std::optional<Ms>> cases[] = {
-      {"15,30", Ms{15, 30}}, {"0,400", Ms{0, 400}}, {"7", Ms{7}}, {"", std::nullopt},
-      {"15,", std::nullopt}, {"-1,30", std::nullopt}, {"15;30", std::nullopt}, {"a,b", std::nullopt}};
+      {"15,30", Ms{15, 30}},   {"0,400", Ms{0, 400}},   {"7", Ms{7}},         {"", std::nullopt}, {"15,", std::nullopt},
+      {"-1,30", std::nullopt}, {"15;30", std::nullopt}, {"a,b", std::nullopt}};
   for (const auto& [text, ms] : cases) EXPECT_EQ(ParseVibrationPattern(text), ms) << text;
   DesktopDeviceBridge bridge("");
   bridge.Vibrate("15,30", -1);  // no haptic device here: a log line, no failure
@@ -105,17 +105,16 @@ TEST_F(DesktopTest, RemoteDocumentArrivesAsynchronouslyAndBadOnesFailTheFetch) {
     LastFetchStatus status;
     std::string value;
   };
-  const Case cases[] = {
-      {WriteTemp("crowd_remote_ok.json", R"({"ad_banner": "{}"})"), LastFetchStatus::Success, "{}"},
-      {WriteTemp("crowd_remote_bad.json", "{broken"), LastFetchStatus::Failure, "default"},
-      {"", LastFetchStatus::Failure, "default"}};
+  const Case cases[] = {{WriteTemp("crowd_remote_ok.json", R"({"ad_banner": "{}"})"), LastFetchStatus::Success, "{}"},
+                        {WriteTemp("crowd_remote_bad.json", "{broken"), LastFetchStatus::Failure, "default"},
+                        {"", LastFetchStatus::Failure, "default"}};
   for (const Case& c : cases) {
     FileRemoteConfigClient client(c.path);
     bool defaultsSet = false;
     std::optional<FetchTaskOutcome> outcome;
     client.SetDefaults({{"ad_banner", "default"}}, [&] { defaultsSet = true; });
     client.Fetch(0, [&](FetchTaskOutcome o) { outcome = o; });
-    EXPECT_FALSE(outcome);  // never within the call
+    EXPECT_FALSE(outcome);                        // never within the call
     for (int i = 0; i < 2000 && !outcome; ++i) {  // the file is read on a worker thread
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       Step();

@@ -77,7 +77,7 @@ std::string ReadTheme(const fs::path& file) {
 struct HostileInput {
   const char* name;
   Reader read;
-  std::string text;  ///< written to a file; kEndless: the reader is given /dev/zero itself
+  std::string text;                   ///< written to a file; kEndless: the reader is given /dev/zero itself
   std::vector<std::string> expected;  ///< each part of the error
 };
 
@@ -121,15 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
         HostileInput{"remote_endless", ReadRemote, kEndless, {kTooLarge}},
         HostileInput{"recording_deep", ReadRecordingFile, RecordingWith(kDeep), {"line 2", "nesting deeper"}},
         HostileInput{"recording_endless", ReadRecordingFile, kEndless, {"larger than the limit of 64 MiB"}},
-        HostileInput{"recording_end_2_62", ReadRecordingFile, RecordingWith("{\"end\":4611686018427387904}"),
+        HostileInput{"recording_end_2_62",
+                     ReadRecordingFile,
+                     RecordingWith("{\"end\":4611686018427387904}"),
                      {"line 2", "past 24 hours"}},
-        HostileInput{"recording_frame_2_62", ReadRecordingFile,
+        HostileInput{"recording_frame_2_62",
+                     ReadRecordingFile,
                      RecordingWith("{\"frame\":4611686018427387904,\"input\":\"steer\",\"x\":0,\"y\":1}"),
                      {"line 2", "past 24 hours"}},
-        HostileInput{"recording_position_past_float", ReadRecordingFile,
+        HostileInput{"recording_position_past_float",
+                     ReadRecordingFile,
                      RecordingWith("{\"frame\":1,\"input\":\"down\",\"id\":0,\"x\":1e39,\"y\":0}"),
                      {"line 2", "\"x\" is not a finite number"}},
-        HostileInput{"recording_position_overflow", ReadRecordingFile,
+        HostileInput{"recording_position_overflow",
+                     ReadRecordingFile,
                      RecordingWith("{\"frame\":1,\"input\":\"steer\",\"x\":1e400,\"y\":0}"),
                      {"line 2", "out of range"}},
         HostileInput{"script_walk_nan", ReadScript, "wait 1\nwalk nan nan\n", {"line 2", "between -10000 and 10000"}},
@@ -137,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileInput{"script_walk_1e308", ReadScript, "walk 1e308 -1e308\n", {"line 1", "between -10000 and 10000"}},
         HostileInput{"script_endless", ReadScript, kEndless, {"the script", kTooLarge}},
         HostileInput{"shop_save_deep", ReadShopSave, "{\"Datas\":" + kDeep + "}", {"nesting deeper"}},
-        HostileInput{"shop_save_huge", ReadShopSave, "{\"Datas\":[" + std::string(2 << 20, ' ') + "]}",
-                     {"larger than 1 MiB"}},
+        HostileInput{
+            "shop_save_huge", ReadShopSave, "{\"Datas\":[" + std::string(2 << 20, ' ') + "]}", {"larger than 1 MiB"}},
         HostileInput{"theme_deep", ReadTheme, "{\"colors\":" + kDeep + "}", {"nesting deeper"}},
         HostileInput{"theme_endless", ReadTheme, kEndless, {kTooLarge}}),
     [](const ::testing::TestParamInfo<HostileInput>& info) { return std::string(info.param.name); });

@@ -52,7 +52,8 @@ TEST_F(CollectTest, InactiveAndDisabledThingsAreLeftOutAndGlassBlends) {
 }
 
 TEST_F(CollectTest, MeshSizeAndOffsetComposeWithTheTransform) {
-  MeshRenderer* m = MakeShape(nullptr, {.shape = Shape::Cylinder, .size = {2, 4, 2}, .position = {2, 0, 0}, .castShadow = true});
+  MeshRenderer* m =
+      MakeShape(nullptr, {.shape = Shape::Cylinder, .size = {2, 4, 2}, .position = {2, 0, 0}, .castShadow = true});
   m->offset = {0, 2, 0};
   m->transform().setLocalScale(glm::vec3(0.5f));
   renderer.Collect({540, 960});
@@ -64,10 +65,10 @@ TEST_F(CollectTest, MeshSizeAndOffsetComposeWithTheTransform) {
 
 TEST_F(CollectTest, WhatTheCameraCannotSeeIsLeftOut) {
   // Without a camera the view looks at the origin from above and behind (0, 14, -14).
-  MakeBox(nullptr, glm::vec3(1), palette::kPink)->castShadow = true;                               // in view
-  MakeShape(nullptr, {.shape = Shape::Box, .position = {0, 14, -30}, .castShadow = true});          // behind the eye
-  MakeShape(nullptr, {.shape = Shape::Box, .position = {200, 0, 0}});                               // far to the side
-  MakeShape(nullptr, {.shape = Shape::Plane, .size = {400, 1, 400}, .position = {150, 0, 150}});    // centre out, edge in
+  MakeBox(nullptr, glm::vec3(1), palette::kPink)->castShadow = true;                              // in view
+  MakeShape(nullptr, {.shape = Shape::Box, .position = {0, 14, -30}, .castShadow = true});        // behind the eye
+  MakeShape(nullptr, {.shape = Shape::Box, .position = {200, 0, 0}});                             // far to the side
+  MakeShape(nullptr, {.shape = Shape::Plane, .size = {400, 1, 400}, .position = {150, 0, 150}});  // centre out, edge in
   renderer.Collect({540, 960});
   EXPECT_EQ(Instances(Shape::Box), 1u);
   EXPECT_EQ(Instances(Shape::Plane), 1u) << "a large shape is kept while any of it may show";

@@ -46,8 +46,10 @@ TEST_F(GlTest, ShadersBuildInBothDialects) {
   EXPECT_NE(program, 0u) << error;
   glDeleteProgram(program);
   if (!epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) GTEST_SKIP() << "no ES 3.0 shaders on this driver";
-  for (auto [kind, body] : {std::pair{GL_VERTEX_SHADER, shaders::kMeshVertex}, {GL_FRAGMENT_SHADER, shaders::kMeshFragment},
-                            {GL_VERTEX_SHADER, shaders::kBatchVertex}, {GL_FRAGMENT_SHADER, shaders::kBatchFragment}}) {
+  for (auto [kind, body] : {std::pair{GL_VERTEX_SHADER, shaders::kMeshVertex},
+                            {GL_FRAGMENT_SHADER, shaders::kMeshFragment},
+                            {GL_VERTEX_SHADER, shaders::kBatchVertex},
+                            {GL_FRAGMENT_SHADER, shaders::kBatchFragment}}) {
     const std::string source = ShaderSource(body, ShaderDialect::Es30);
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -70,7 +72,10 @@ TEST_F(GlTest, ScreenshotShowsTheSceneInFrontOfTheCamera) {
   cam->AddComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
   cam->transform().setPosition({0, 0, -5});
   MakeBox(nullptr, glm::vec3(1.5f), {1, 0, 0, 1})->emissive = 1.0f;
-  MakeShape(nullptr, {.shape = Shape::Sphere, .size = glm::vec3(0.5f), .color = {0, 1, 0, 1}, .position = {0.7f, 0, -2},
+  MakeShape(nullptr, {.shape = Shape::Sphere,
+                      .size = glm::vec3(0.5f),
+                      .color = {0, 1, 0, 1},
+                      .position = {0.7f, 0, -2},
                       .emissive = 1});
   Make("doll")->AddComponent<Figure>()->look = FigureLook::Doll;  // exercises labels, shadows and blending
   Make("label")->AddComponent<TextMesh>()->text = "$120";
@@ -100,7 +105,8 @@ TEST_F(GlTest, HidingTheWindowPausesAndShowingResumesOnce) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.windowID = SDL_GetWindowID(window->handle());
-  for (Uint8 what : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}) {
+  for (Uint8 what :
+       {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}) {
     e.window.event = what;
     window->HandleEvent(e);
   }

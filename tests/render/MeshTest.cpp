@@ -7,8 +7,8 @@ namespace {
 
 struct ShapeCase {
   Shape shape;
-  bool solid;         // closed around the origin: faces point away from it and the surface adds up to nothing
-  glm::vec3 facing;   // flat shapes: the one direction every face points
+  bool solid;        // closed around the origin: faces point away from it and the surface adds up to nothing
+  glm::vec3 facing;  // flat shapes: the one direction every face points
 };
 
 class ShapeMesh : public ::testing::TestWithParam<ShapeCase> {};

@@ -12,11 +12,18 @@ namespace eng::render {
 namespace {
 
 TEST(FigurePose, StateNamesMapToPosesAndUnknownStandsIdle) {
-  const std::pair<std::string_view, PoseKind> table[] = {
-      {"Idle", PoseKind::Idle},           {"Walking", PoseKind::Walk},      {"SadWalk", PoseKind::SadWalk},
-      {"Homeless_SadIdle", PoseKind::SadIdle}, {"Dressing", PoseKind::Dressing}, {"SittingFloor", PoseKind::Sitting},
-      {"Climb", PoseKind::Climb},         {"JumpV2", PoseKind::Jump},       {"Fall", PoseKind::Fall},
-      {"Dancing", PoseKind::Idle},        {"", PoseKind::Idle},             {"sadwalk", PoseKind::Idle}};
+  const std::pair<std::string_view, PoseKind> table[] = {{"Idle", PoseKind::Idle},
+                                                         {"Walking", PoseKind::Walk},
+                                                         {"SadWalk", PoseKind::SadWalk},
+                                                         {"Homeless_SadIdle", PoseKind::SadIdle},
+                                                         {"Dressing", PoseKind::Dressing},
+                                                         {"SittingFloor", PoseKind::Sitting},
+                                                         {"Climb", PoseKind::Climb},
+                                                         {"JumpV2", PoseKind::Jump},
+                                                         {"Fall", PoseKind::Fall},
+                                                         {"Dancing", PoseKind::Idle},
+                                                         {"", PoseKind::Idle},
+                                                         {"sadwalk", PoseKind::Idle}};
   for (auto [name, kind] : table) EXPECT_EQ(PoseKindOf(name), kind) << name;
   EXPECT_FALSE(FindPoseKind("Dancing"));
 }
@@ -106,16 +113,17 @@ TEST_F(FigureTest, OwnClockRunsTheStateAndRestartsOnChange) {
   EXPECT_FLOAT_EQ(f->normalizedTime(), held);
   f->SetFrozen(false);
   RunSeconds(0.1);
-  EXPECT_NEAR(f->normalizedTime(), held + 0.1f / PoseLoopSeconds(PoseKind::Dressing), 0.02f) << "runs on from the held pose";
+  EXPECT_NEAR(f->normalizedTime(), held + 0.1f / PoseLoopSeconds(PoseKind::Dressing), 0.02f)
+      << "runs on from the held pose";
 }
 
 TEST_F(FigureTest, AnimatorDrivesThePoseByClipThenState) {
   Figure* f = MakeFigure(FigureLook::Contestant);
   auto* animator = f->gameObject().AddComponent<Animator>();
-  ASSERT_TRUE(animator->SetController(std::make_shared<const AnimatorController>(AnimatorController{
-      .name = "person",
-      .states = {{.name = "Idle", .clip = "Homeless_SadIdle", .length = 1, .loop = true},
-                 {.name = "JumpV2", .clip = "", .length = 1, .loop = false}}})));
+  ASSERT_TRUE(animator->SetController(std::make_shared<const AnimatorController>(
+      AnimatorController{.name = "person",
+                         .states = {{.name = "Idle", .clip = "Homeless_SadIdle", .length = 1, .loop = true},
+                                    {.name = "JumpV2", .clip = "", .length = 1, .loop = false}}})));
   f->state = std::string(states::kWalking);  // ignored while an animator is present
   EXPECT_FLOAT_EQ(f->CurrentPose().headTilt, PoseAt(PoseKind::SadIdle, animator->posePhase()).headTilt);
   animator->Play("JumpV2");

@@ -18,7 +18,10 @@ protected:
 
 TEST_F(CameraTest, WorldAxesLandWhereTheConventionSays) {
   Camera* camera = MakeCamera("cam");  // at the origin looking along +z
-  struct Case { glm::vec3 world; glm::vec2 direction; };  // direction of the screen offset from the centre
+  struct Case {
+    glm::vec3 world;
+    glm::vec2 direction;
+  };  // direction of the screen offset from the centre
   const Case table[] = {{{0, 0, 10}, {0, 0}}, {{3, 0, 10}, {1, 0}}, {{-3, 0, 10}, {-1, 0}}, {{0, 3, 10}, {0, 1}}};
   for (const Case& c : table) {
     const glm::vec3 p = camera->WorldToScreenPoint(c.world, screen);

@@ -43,8 +43,12 @@ TEST_F(FontTest, LinesStackAndAlignWithinTheWidestLine) {
   const TextLayout two = font_->Layout("3/7\n1", 1.0f, LineAlign::Left);
   EXPECT_FLOAT_EQ(two.size.y, 2.0f);
   const float wide = font_->MeasureLine("3/7", 1.0f), narrow = font_->MeasureLine("1", 1.0f);
-  struct Case { LineAlign align; float shift; };
-  for (const Case& c : {Case{LineAlign::Left, 0}, Case{LineAlign::Center, (wide - narrow) / 2}, Case{LineAlign::Right, wide - narrow}}) {
+  struct Case {
+    LineAlign align;
+    float shift;
+  };
+  for (const Case& c : {Case{LineAlign::Left, 0}, Case{LineAlign::Center, (wide - narrow) / 2},
+                        Case{LineAlign::Right, wide - narrow}}) {
     const TextLayout layout = font_->Layout("3/7\n1", 1.0f, c.align);
     const TextLayout alone = font_->Layout("1", 1.0f, LineAlign::Left);
     EXPECT_NEAR(layout.glyphs.back().min.x, alone.glyphs.back().min.x + c.shift, 1e-4f);
@@ -74,15 +78,22 @@ TEST(FontLoad, MissingOrBrokenFilesAreReportedAndLayOutNothing) {
 }
 
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
-  struct Case { std::string text; std::vector<uint32_t> expected; };
+  struct Case {
+    std::string text;
+    std::vector<uint32_t> expected;
+  };
   const Case table[] = {
       {"$1", {'$', '1'}},
       {"\xC3\xA9", {0xE9}},
       {"\xE2\x82\xAC", {0x20AC}},
       {"\xF0\x9F\x92\xB0", {0x1F4B0}},
-      {"\xE2\x82", {0xFFFD, 0xFFFD}},      // cut short
-      {"\x80" "a", {0xFFFD, 'a'}},         // stray continuation byte
-      {"\xC3" "a", {0xFFFD, 'a'}},         // lead without its continuation
+      {"\xE2\x82", {0xFFFD, 0xFFFD}},  // cut short
+      {"\x80"
+       "a",
+       {0xFFFD, 'a'}},  // stray continuation byte
+      {"\xC3"
+       "a",
+       {0xFFFD, 'a'}},  // lead without its continuation
   };
   for (const Case& c : table) EXPECT_EQ(DecodeUtf8(c.text), c.expected);
 }
@@ -124,9 +135,7 @@ TEST_F(TextMeshTest, NeedLabelKeepsItsScreenHeightAndLeadsWithItsIcon) {
   label->minScreenHeight = 0.03f;
   const glm::vec3 right{1, 0, 0}, up{0, 1, 0};
   const float perUnit = 1.2f;  // screen heights per world unit at distance 1
-  const struct {
-    float distance, expectHeight;
-  } cases[] = {{10.0f, 0.5f}, {40.0f, 0.03f * 40.0f / 1.2f}};
+  const struct { float distance, expectHeight; } cases[] = {{10.0f, 0.5f}, {40.0f, 0.03f * 40.0f / 1.2f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.distance);
     label->transform().setPosition({0, 0, c.distance});

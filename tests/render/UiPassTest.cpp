@@ -33,8 +33,13 @@ TEST(RadialFill, CoversItsFractionOfTheRectStartingAtTheOrigin) {
   EXPECT_NEAR(Area(RadialFill({0, 0}, {200, 100}, 0.5f, 3, false, glm::vec4(1))), 10000, 1.0f) << "wide rects too";
   EXPECT_NEAR(Area(RadialFill(min, max, 7.0f, 0, true, glm::vec4(1))), 10000, 100) << "clamped to a full turn";
   // A quarter from the bottom: clockwise sweeps to the left, anticlockwise to the right; from the top, the reverse.
-  struct Case { int origin; bool clockwise; glm::vec2 quadrant; };
-  for (const Case& c : {Case{0, true, {-1, -1}}, Case{0, false, {1, -1}}, Case{2, true, {1, 1}}, Case{1, true, {1, -1}}}) {
+  struct Case {
+    int origin;
+    bool clockwise;
+    glm::vec2 quadrant;
+  };
+  for (const Case& c :
+       {Case{0, true, {-1, -1}}, Case{0, false, {1, -1}}, Case{2, true, {1, 1}}, Case{1, true, {1, -1}}}) {
     const glm::vec2 d = Centroid(RadialFill(min, max, 0.25f, c.origin, c.clockwise, glm::vec4(1))) - glm::vec2(50);
     EXPECT_GT(d.x * c.quadrant.x, 0) << c.origin << c.clockwise;
     EXPECT_GT(d.y * c.quadrant.y, 0) << c.origin << c.clockwise;

@@ -20,8 +20,8 @@ class RecordingFileTest : public ::testing::Test {
 protected:
   // One file per test and process: ctest runs the tests of this file side by side.
   std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
-      (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-       std::to_string(::getpid()) + ".jsonl");
+                               (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                std::to_string(::getpid()) + ".jsonl");
   void TearDown() override { std::filesystem::remove(path); }
   void Write(const std::vector<std::string>& lines) {
     std::ofstream out(path);
@@ -33,8 +33,12 @@ protected:
 };
 
 TEST_F(RecordingFileTest, WrittenLinesReadBackExactly) {
-  RecordedEvent down{.frame = 3, .event = {.type = InputEvent::Type::Pointer, .pointerKind = PointerKind::Down,
-                                           .pointerId = 2, .position = {540.123f, 1.0f / 3.0f}}, .button = "recruit"};
+  RecordedEvent down{.frame = 3,
+                     .event = {.type = InputEvent::Type::Pointer,
+                               .pointerKind = PointerKind::Down,
+                               .pointerId = 2,
+                               .position = {540.123f, 1.0f / 3.0f}},
+                     .button = "recruit"};
   RecordedEvent steer{.frame = 5, .event = {.type = InputEvent::Type::Steering, .steering = {0.6f, -0.8f}}};
   Write({Header(), EventLine(down).dump(), EventLine(steer).dump(), EndLine(9).dump()});
   std::string error;

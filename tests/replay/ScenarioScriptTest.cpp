@@ -102,14 +102,14 @@ TEST_F(ScenarioScriptTest, EveryBadLineIsReportedWithItsNumber) {
       "quit now\n"
       "walk moon\n");
   EXPECT_FALSE(script);
-  const char* expected[] = {"line 2: unknown command \"jump\"", "line 3: no island has the target \"stop 9\"",
-                            "line 4: unknown room kind \"Pool\"", "line 5: expected a number",
+  const char* expected[] = {"line 2: unknown command \"jump\"",      "line 3: no island has the target \"stop 9\"",
+                            "line 4: unknown room kind \"Pool\"",    "line 5: expected a number",
                             "line 6: expected: walk gate back|next", "line 7: expected seconds",
-                            "line 8: expected FIELD=VALUE", "line 9: expected: until EVENT",
-                            "line 10: expected: within SECONDS", "line 11: expected: quit", "line 12: unknown target \"moon\""};
+                            "line 8: expected FIELD=VALUE",          "line 9: expected: until EVENT",
+                            "line 10: expected: within SECONDS",     "line 11: expected: quit",
+                            "line 12: unknown target \"moon\""};
   ASSERT_EQ(errors.size(), std::size(expected));
-  for (size_t i = 0; i < errors.size(); ++i)
-    EXPECT_NE(errors[i].find(expected[i]), std::string::npos) << errors[i];
+  for (size_t i = 0; i < errors.size(); ++i) EXPECT_NE(errors[i].find(expected[i]), std::string::npos) << errors[i];
   EXPECT_EQ(errors[0].rfind("t.txt line 2", 0), 0u);
 }
 

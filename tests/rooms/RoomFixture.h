@@ -60,8 +60,8 @@ protected:
   template <class Room>
   Room* BuildRoom(const std::string& kind, nlohmann::json values, int vips = 2) {
     eng::GameObject* anchor = Anchor("rooms", kind + "1", {0, 0, 0}, std::move(values));
-    Anchor("moneyTables", "MoneyTable1", {20, 0, 0}, {{"num", 3}, {"IsNum", 1}, {"Cashcount", 5},
-                                                      {"room", kind + "1"}});
+    Anchor("moneyTables", "MoneyTable1", {20, 0, 0},
+           {{"num", 3}, {"IsNum", 1}, {"Cashcount", 5}, {"room", kind + "1"}});
     for (int i = 0; i < vips; ++i)
       Anchor("vips", "Vip" + std::to_string(i + 1), {20.0f + 2.0f * i, 0, 4}, {{"table", 1}});
     AttachRooms(island->transform());

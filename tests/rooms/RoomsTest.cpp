@@ -172,9 +172,7 @@ protected:
     return person;
   }
 
-  bool Seated(const GamePerson* person) const {
-    return person->transform().parent() == room->Shapes[0].Get();
-  }
+  bool Seated(const GamePerson* person) const { return person->transform().parent() == room->Shapes[0].Get(); }
 };
 
 TEST_F(RedLightTest, ShotFromTheSeventhStepOnAndAlwaysAtTheTwelfth) {

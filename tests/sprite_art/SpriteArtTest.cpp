@@ -35,9 +35,9 @@ TEST(SpriteArt, AStretchedElementIsDrawnSharpAndKeepsItsOwnSize) {
 
 // Every picture the shop's catalogues and the need labels name is drawn, never left a blank square.
 TEST(SpriteArt, ShopPicturesAndNeedIconsAreDrawnWithClearCorners) {
-  const char* names[] = {"car_roadster", "car_pickup", "car_buggy", "car_jeep", "car_limo", "car_racer", "car_taxi",
-                         "car_van", "car_unknown", "paint", "wheel_classic", "rail_wood", "stick_gold",
-                         "icon_recruiter", "icon_guard", "house_ad", "boat", "arrow_90"};
+  const char* names[] = {"car_roadster", "car_pickup",     "car_buggy",   "car_jeep", "car_limo",      "car_racer",
+                         "car_taxi",     "car_van",        "car_unknown", "paint",    "wheel_classic", "rail_wood",
+                         "stick_gold",   "icon_recruiter", "icon_guard",  "house_ad", "boat",          "arrow_90"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const auto sprite = MakeSprite(name, {240, 160});

@@ -13,8 +13,13 @@ namespace eng::ui::test {
 namespace {
 
 /// Writes every pointer callback it receives into a shared log.
-class Recorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
-                 public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Recorder : public Behaviour,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
 public:
   explicit Recorder(std::vector<std::string>& log) : log_(log) {}
   void OnPointerDown(const PointerEventData&) override { Note("down"); }
@@ -64,9 +69,9 @@ TEST_F(EventSystemTest, HitTestPrefersChildrenLaterSiblingsAndHigherCanvases) {
   MakeImage("Beneath", canvasObject, {1000, 1000}, {80, 80});
 
   const std::pair<glm::vec2, const char*> cases[] = {
-      {{50, 50}, "Child"},      {{300, 300}, "Parent"}, {{620, 50}, "Earlier"}, {{680, 50}, "Later"},
-      {{50, 450}, "Parent"},    {{150, 450}, "Parent"}, {{250, 450}, "Parent"}, {{1040, 1040}, "OnTop"},
-      {{900, 1800}, "none"},
+      {{50, 50}, "Child"},    {{300, 300}, "Parent"},  {{620, 50}, "Earlier"},
+      {{680, 50}, "Later"},   {{50, 450}, "Parent"},   {{150, 450}, "Parent"},
+      {{250, 450}, "Parent"}, {{1040, 1040}, "OnTop"}, {{900, 1800}, "none"},
   };
   for (auto [at, expected] : cases) EXPECT_EQ(HitName(at), expected) << at.x << "," << at.y;
 }
@@ -115,10 +120,10 @@ TEST_F(EventSystemTest, DragDeliversDeltasToThePressedObject) {
 TEST_F(EventSystemTest, GesturesOutsideTheUiGoToTheWorldPath) {
   Listen(MakeImage("Button", canvasObject, {0, 0}, {100, 100}));
   std::vector<std::string> world;
-  events.worldPointer.down.Add([&](const PointerEventData& e) { world.push_back("down" + std::to_string(e.pointerId)); });
-  events.worldPointer.drag.Add([&](const PointerEventData& e) {
-    world.push_back("drag" + std::to_string(int(e.delta.x)));
-  });
+  events.worldPointer.down.Add(
+      [&](const PointerEventData& e) { world.push_back("down" + std::to_string(e.pointerId)); });
+  events.worldPointer.drag.Add(
+      [&](const PointerEventData& e) { world.push_back("drag" + std::to_string(int(e.delta.x))); });
   events.worldPointer.up.Add([&](const PointerEventData&) { world.push_back("up"); });
 
   events.Process(PointerKind::Down, 1, {500, 300});
@@ -144,7 +149,9 @@ protected:
   Image* image = MakeImage("Play", canvasObject, {100, 100}, {200, 100});
   Button* button = image->gameObject().AddComponent<Button>();
   int clicks = 0;
-  void SetUp() override { button->onClick.Add([this] { ++clicks; }); }
+  void SetUp() override {
+    button->onClick.Add([this] { ++clicks; });
+  }
 };
 
 TEST_F(ButtonTest, PressByNameClicksThroughTheEventPath) {

@@ -29,7 +29,14 @@ TEST_F(UiTest, RectFollowsAnchorsPivotAndScale) {
       {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, 1, {970, 1850}, {100, 50}},
       {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {-40, -60}, 1, {10, 20}, {1040, 1860}},
       {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 200}, 1, {0, 30}, {1080, 200}},
-      {"scaled about its pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, 2, {440, 860},
+      {"scaled about its pivot",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {100, 100},
+       2,
+       {440, 860},
        {200, 200}},
   };
   for (const RectCase& c : cases) {
@@ -183,7 +190,7 @@ TEST(RichText, TagsAreStrippedForLayout) {
       {"<color=red>$120</color>", "$120"},
       {"<b>3</b>/<i>7</i>", "3/7"},
       {"<size=60>Big</size> text", "Big text"},
-      {"a < b > c", "a < b > c"},      // not a tag
+      {"a < b > c", "a < b > c"},  // not a tag
       {"<unknown>x</unknown>", "<unknown>x</unknown>"},
       {"open <color=red", "open <color=red"},
   };

@@ -9,125 +9,124 @@ namespace GGame::test {
 namespace {
 
 TEST_F(ScreensTest, ResetIsIgnoredInTheResultState) {
-    game->GameFail();
-    game->ResetCount = 0;
-    EXPECT_TRUE(Press(GameScreen::kResetButton));
-    EXPECT_TRUE(calls.empty()) << "not even the button sound";
-    EXPECT_EQ(game->ResetCount, 0);
+  game->GameFail();
+  game->ResetCount = 0;
+  EXPECT_TRUE(Press(GameScreen::kResetButton));
+  EXPECT_TRUE(calls.empty()) << "not even the button sound";
+  EXPECT_EQ(game->ResetCount, 0);
 }
 
 TEST_F(ScreensTest, ResetCountsRestartsAndReplaysTheButton) {
-    SpawnInto(*ui->Popup);
-    ui->GameScreen->IdleScreen->SetActive(false);
-    game->ResetCount = 2;
-    game->CoinCollected = 7;
-    ASSERT_TRUE(Press(GameScreen::kResetButton));
-    EXPECT_TRUE(Called("button sound"));
-    EXPECT_TRUE(Called("PE_ResetClick 1"));
-    EXPECT_EQ(game->ResetCount, 3);
-    EXPECT_EQ(game->CoinCollected, 0) << "the game was reset";
-    EXPECT_TRUE(game->IsGameState());
-    EXPECT_TRUE(Shown(ui->GameScreen->IdleScreen.Get()));
-    EXPECT_EQ(ui->GameScreen->BtnReset->currentStateName(), GameScreen::kClickState);
-    Step();
-    EXPECT_EQ(PopupCount(), 0u);
+  SpawnInto(*ui->Popup);
+  ui->GameScreen->IdleScreen->SetActive(false);
+  game->ResetCount = 2;
+  game->CoinCollected = 7;
+  ASSERT_TRUE(Press(GameScreen::kResetButton));
+  EXPECT_TRUE(Called("button sound"));
+  EXPECT_TRUE(Called("PE_ResetClick 1"));
+  EXPECT_EQ(game->ResetCount, 3);
+  EXPECT_EQ(game->CoinCollected, 0) << "the game was reset";
+  EXPECT_TRUE(game->IsGameState());
+  EXPECT_TRUE(Shown(ui->GameScreen->IdleScreen.Get()));
+  EXPECT_EQ(ui->GameScreen->BtnReset->currentStateName(), GameScreen::kClickState);
+  Step();
+  EXPECT_EQ(PopupCount(), 0u);
 }
 
 TEST_F(ScreensTest, ResetInterstitialOnlyAboveLevelThreeAndThroughTheGate) {
-    struct Case {
-        int level;
-        bool gate;
-        bool shown;
-    } cases[] = {{3, true, false}, {4, false, false}, {4, true, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        calls.clear();
-        game->CurrentLevel = c.level;
-        interstitialGate = c.gate;
-        ASSERT_TRUE(Press(GameScreen::kResetButton));
-        EXPECT_EQ(Called("interstitial"), c.shown);
-        EXPECT_EQ(Called("played " + std::to_string(c.level)), c.shown);
-    }
+  struct Case {
+    int level;
+    bool gate;
+    bool shown;
+  } cases[] = {{3, true, false}, {4, false, false}, {4, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    calls.clear();
+    game->CurrentLevel = c.level;
+    interstitialGate = c.gate;
+    ASSERT_TRUE(Press(GameScreen::kResetButton));
+    EXPECT_EQ(Called("interstitial"), c.shown);
+    EXPECT_EQ(Called("played " + std::to_string(c.level)), c.shown);
+  }
 }
 
 TEST_F(ScreensTest, SkipRecordsTheLevelAndResetsOnlyWhenRewarded) {
-    for (const bool rewarded : {false, true}) {
-        SCOPED_TRACE(rewarded);
-        calls.clear();
-        ScreenLinks::Current().ShowRewardedVideo = [this, rewarded](ScreenLinks::RewardedDone done,
-                                                                    AdPlacement placement) {
-            calls.push_back("video " + std::to_string(static_cast<int>(placement)));
-            done(true, rewarded, Advertiser::AdMob);
-        };
-        game->CurrentLevel = 2;
-        game->CoinCollected = 7;
-        ui->GameScreen->OnClickSkip();
-        EXPECT_TRUE(Called("video " + std::to_string(static_cast<int>(AdPlacement::SkipReward))));
-        EXPECT_TRUE(Called("last video 2"));
-        EXPECT_EQ(game->CoinCollected, rewarded ? 0 : 7);
-    }
+  for (const bool rewarded : {false, true}) {
+    SCOPED_TRACE(rewarded);
+    calls.clear();
+    ScreenLinks::Current().ShowRewardedVideo = [this, rewarded](ScreenLinks::RewardedDone done, AdPlacement placement) {
+      calls.push_back("video " + std::to_string(static_cast<int>(placement)));
+      done(true, rewarded, Advertiser::AdMob);
+    };
+    game->CurrentLevel = 2;
+    game->CoinCollected = 7;
+    ui->GameScreen->OnClickSkip();
+    EXPECT_TRUE(Called("video " + std::to_string(static_cast<int>(AdPlacement::SkipReward))));
+    EXPECT_TRUE(Called("last video 2"));
+    EXPECT_EQ(game->CoinCollected, rewarded ? 0 : 7);
+  }
 }
 
 TEST_F(ScreensTest, WithoutAnAdManagerASkipCountsAsNotWatched) {
-    BindScreenLinks();
-    game->CoinCollected = 7;
-    ui->GameScreen->OnClickSkip();
-    EXPECT_EQ(game->CoinCollected, 7);
-    EXPECT_TRUE(game->IsGameState());
+  BindScreenLinks();
+  game->CoinCollected = 7;
+  ui->GameScreen->OnClickSkip();
+  EXPECT_EQ(game->CoinCollected, 7);
+  EXPECT_TRUE(game->IsGameState());
 }
 
 TEST_F(ScreensTest, BackButtonEntersTheHall) {
-    ui->GameScreen->OnClickBack();
-    EXPECT_EQ(game->gameState, GameState::Hall);
-    EXPECT_TRUE(Shown(&ui->MainScreen->gameObject()));
+  ui->GameScreen->OnClickBack();
+  EXPECT_EQ(game->gameState, GameState::Hall);
+  EXPECT_TRUE(Shown(&ui->MainScreen->gameObject()));
 }
 
 TEST_F(ScreensTest, SettingsButtonOpensTheSettingsOverlay) {
-    ASSERT_TRUE(Press(GameScreen::kSettingsButton));
-    EXPECT_TRUE(Called("button sound"));
-    EXPECT_EQ(ui->Top->childCount(), 1);
+  ASSERT_TRUE(Press(GameScreen::kSettingsButton));
+  EXPECT_TRUE(Called("button sound"));
+  EXPECT_EQ(ui->Top->childCount(), 1);
 }
 
 TEST_F(ScreensTest, HallPlaysOnlyUnlockedLevels) {
-    Game::User().SetLevelNum(2);
-    game->EnterHallState();
-    game->CurrentLevel = 1;
-    ui->MainScreen->OnClickLevel(3);
-    EXPECT_EQ(game->gameState, GameState::Hall);
+  Game::User().SetLevelNum(2);
+  game->EnterHallState();
+  game->CurrentLevel = 1;
+  ui->MainScreen->OnClickLevel(3);
+  EXPECT_EQ(game->gameState, GameState::Hall);
 
-    Game::User().SetLevelNum(3);
-    ui->MainScreen->OnClickLevel(3);
-    EXPECT_EQ(game->gameState, GameState::Gaming);
-    EXPECT_EQ(game->CurrentLevel, 3);
+  Game::User().SetLevelNum(3);
+  ui->MainScreen->OnClickLevel(3);
+  EXPECT_EQ(game->gameState, GameState::Gaming);
+  EXPECT_EQ(game->CurrentLevel, 3);
 }
 
 TEST_F(ScreensTest, LevelItemShowsStatusAndColourForTheCurrentIsland) {
-    Game::User().SetLevelNum(2);
-    ui->ShowHallUI();
-    LevelItem* item = engine.Find("level1")->GetComponent<LevelItem>();
-    const struct {
-        int level;
-        eng::GameObject* shown;
-        glm::vec4 color;
-    } cases[] = {{1, item->UnlockStatus.Get(), item->LevelTextColorUnlock},
-                 {2, item->NewStatus.Get(), item->LevelTextColorUnlock},
-                 {3, item->LockStatus.Get(), item->LevelTextColorLock}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
-        item->Reset(c.level);
-        EXPECT_EQ(item->LevelText->text, std::to_string(c.level));
-        EXPECT_EQ(item->LevelText->color, c.color);
-        for (eng::GameObject* status : {item->UnlockStatus.Get(), item->NewStatus.Get(), item->LockStatus.Get()})
-            EXPECT_EQ(status->activeSelf(), status == c.shown);
-    }
+  Game::User().SetLevelNum(2);
+  ui->ShowHallUI();
+  LevelItem* item = engine.Find("level1")->GetComponent<LevelItem>();
+  const struct {
+    int level;
+    eng::GameObject* shown;
+    glm::vec4 color;
+  } cases[] = {{1, item->UnlockStatus.Get(), item->LevelTextColorUnlock},
+               {2, item->NewStatus.Get(), item->LevelTextColorUnlock},
+               {3, item->LockStatus.Get(), item->LevelTextColorLock}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    item->Reset(c.level);
+    EXPECT_EQ(item->LevelText->text, std::to_string(c.level));
+    EXPECT_EQ(item->LevelText->color, c.color);
+    for (eng::GameObject* status : {item->UnlockStatus.Get(), item->NewStatus.Get(), item->LockStatus.Get()})
+      EXPECT_EQ(status->activeSelf(), status == c.shown);
+  }
 }
 
 TEST_F(ScreensTest, PressingALevelEntryInTheHallPlaysIt) {
-    Game::User().SetLevelNum(2);
-    game->EnterHallState();
-    ASSERT_TRUE(Press("level2"));
-    EXPECT_EQ(game->gameState, GameState::Gaming);
-    EXPECT_EQ(game->CurrentLevel, 2);
+  Game::User().SetLevelNum(2);
+  game->EnterHallState();
+  ASSERT_TRUE(Press("level2"));
+  EXPECT_EQ(game->gameState, GameState::Gaming);
+  EXPECT_EQ(game->CurrentLevel, 2);
 }
 
 }  // namespace

@@ -12,126 +12,127 @@ namespace GGame::test {
 
 class PopupTemplatesTest : public ScreensTest {
 protected:
-    bool rewardEarned = true;
+  bool rewardEarned = true;
 
-    void SetUp() override {
-        ScreensTest::SetUp();
-        ScreenLinks::Current().ShowRewardedVideo = [this](ScreenLinks::RewardedDone done, AdPlacement p) {
-            calls.push_back(std::string("rewarded ") + AdPlacementName(p));
-            done(true, rewardEarned, Advertiser::AdMob);
-        };
-        AdFlow::ReadyCheck() = [](AdPlacement) { return true; };
-    }
-    void TearDown() override {
-        AdFlow::ReadyCheck() = nullptr;
-        eng::Time::setTimeScale(1.0f);
-        ScreensTest::TearDown();
-    }
+  void SetUp() override {
+    ScreensTest::SetUp();
+    ScreenLinks::Current().ShowRewardedVideo = [this](ScreenLinks::RewardedDone done, AdPlacement p) {
+      calls.push_back(std::string("rewarded ") + AdPlacementName(p));
+      done(true, rewardEarned, Advertiser::AdMob);
+    };
+    AdFlow::ReadyCheck() = [](AdPlacement) { return true; };
+  }
+  void TearDown() override {
+    AdFlow::ReadyCheck() = nullptr;
+    eng::Time::setTimeScale(1.0f);
+    ScreensTest::TearDown();
+  }
 };
 
 TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
-    struct Case {
-        const char* screen;
-        void (*show)(UIManager&);
-        const char* button;
-        bool earned;
-        const char* video;  // the rewarded placement asked for, if any
-        int levelsGained;
-    };
-    const Case cases[] = {
-        {"SuccScreen", [](UIManager& m) { m.ShowSuccScreen(); }, "next", true, nullptr, 0},
-        {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "nothanks", true, nullptr, 0},
-        {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", true, "rewarded SkipReward", 1},
-        {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", false, "rewarded SkipReward", 0},
-        {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "revive", true, "rewarded Revive", 0},
-        // Declining a revive opens the completion pop-up, which moves on once its animation ends.
-        {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "nothanks", true, nullptr, 1},
-        {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "retry", true, "rewarded Retry", 0},
-        {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "nothanks", true, nullptr, 1},
-        {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "retry", true, "rewarded Retry", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.screen) + " " + c.button);
-        calls.clear();
-        rewardEarned = c.earned;
-        Game::User().SetLevelNum(1);  // each case from the first island, with islands left to move on to
-        const int before = Game::User().LevelNum();
-        c.show(*ui);
-        Step();
-        ASSERT_EQ(PopupCount(), 1u);
-        EXPECT_EQ(ui->Popup->GetChild(0)->gameObject().name, c.screen);
-        RunSeconds(2.1);  // the revive pop-ups offer their decline button after 2 s
-        ASSERT_TRUE(Press(c.button));
-        RunSeconds(3.0);
-        if (c.video) {
-            EXPECT_TRUE(Called(c.video));
-        }
-        EXPECT_EQ(Game::User().LevelNum() - before, c.levelsGained);
-        EXPECT_EQ(PopupCount(), 0u) << "the flow ends in the playing state with an empty pop-up layer";
-        ui->ClearLayer(ui->Popup.Get());
-        Step();
+  struct Case {
+    const char* screen;
+    void (*show)(UIManager&);
+    const char* button;
+    bool earned;
+    const char* video;  // the rewarded placement asked for, if any
+    int levelsGained;
+  };
+  const Case cases[] = {
+      {"SuccScreen", [](UIManager& m) { m.ShowSuccScreen(); }, "next", true, nullptr, 0},
+      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "nothanks", true, nullptr, 0},
+      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", true, "rewarded SkipReward", 1},
+      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", false, "rewarded SkipReward", 0},
+      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "revive", true, "rewarded Revive", 0},
+      // Declining a revive opens the completion pop-up, which moves on once its animation ends.
+      {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "nothanks", true, nullptr, 1},
+      {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "retry", true, "rewarded Retry", 0},
+      {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "nothanks", true, nullptr, 1},
+      {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "retry", true, "rewarded Retry", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.button);
+    calls.clear();
+    rewardEarned = c.earned;
+    Game::User().SetLevelNum(1);  // each case from the first island, with islands left to move on to
+    const int before = Game::User().LevelNum();
+    c.show(*ui);
+    Step();
+    ASSERT_EQ(PopupCount(), 1u);
+    EXPECT_EQ(ui->Popup->GetChild(0)->gameObject().name, c.screen);
+    RunSeconds(2.1);  // the revive pop-ups offer their decline button after 2 s
+    ASSERT_TRUE(Press(c.button));
+    RunSeconds(3.0);
+    if (c.video) {
+      EXPECT_TRUE(Called(c.video));
     }
+    EXPECT_EQ(Game::User().LevelNum() - before, c.levelsGained);
+    EXPECT_EQ(PopupCount(), 0u) << "the flow ends in the playing state with an empty pop-up layer";
+    ui->ClearLayer(ui->Popup.Get());
+    Step();
+  }
 }
 
 // No video is ever ready for SkipReward or Revive (each walks another placement's list); their buttons must still
 // be pressable and ask for their video.
 TEST_F(PopupTemplatesTest, FailScreenVideoOffersCanBePressedWithoutAReadyVideo) {
-    struct Case {
-        const char* button;
-        AdPlacement placement;
-        const char* video;
-    } cases[] = {{"skip", AdPlacement::SkipReward, "rewarded SkipReward"},
-                 {"revive", AdPlacement::Revive, "rewarded Revive"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        calls.clear();
-        AdFlow::ReadyCheck() = [placement = c.placement](AdPlacement p) { return p != placement; };
-        ui->ShowFailUI();
-        RunSeconds(1.0);
-        ASSERT_TRUE(Press(c.button));
-        EXPECT_TRUE(Called(c.video));
-        ui->ClearLayer(ui->Popup.Get());
-        Step();
-    }
+  struct Case {
+    const char* button;
+    AdPlacement placement;
+    const char* video;
+  } cases[] = {{"skip", AdPlacement::SkipReward, "rewarded SkipReward"},
+               {"revive", AdPlacement::Revive, "rewarded Revive"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    calls.clear();
+    AdFlow::ReadyCheck() = [placement = c.placement](AdPlacement p) { return p != placement; };
+    ui->ShowFailUI();
+    RunSeconds(1.0);
+    ASSERT_TRUE(Press(c.button));
+    EXPECT_TRUE(Called(c.video));
+    ui->ClearLayer(ui->Popup.Get());
+    Step();
+  }
 }
 
 TEST_F(PopupTemplatesTest, DecliningARevivePastTheLastIslandKeepsTheLastIsland) {
-    using Show = void (*)(UIManager&);
-    for (Show show : {Show([](UIManager& m) { m.ShowReviveScreen(); }), Show([](UIManager& m) { m.ShowReviveScreen2(); })}) {
-        Game::User().SetLevelNum(User::kIslandCount);
-        show(*ui);
-        Step();
-        RunSeconds(2.1);
-        ASSERT_TRUE(Press("nothanks"));
-        RunSeconds(3.0);
-        EXPECT_EQ(Game::User().LevelNum(), User::kIslandCount);
-        ui->ClearLayer(ui->Popup.Get());
-        Step();
-    }
+  using Show = void (*)(UIManager&);
+  for (Show show :
+       {Show([](UIManager& m) { m.ShowReviveScreen(); }), Show([](UIManager& m) { m.ShowReviveScreen2(); })}) {
+    Game::User().SetLevelNum(User::kIslandCount);
+    show(*ui);
+    Step();
+    RunSeconds(2.1);
+    ASSERT_TRUE(Press("nothanks"));
+    RunSeconds(3.0);
+    EXPECT_EQ(Game::User().LevelNum(), User::kIslandCount);
+    ui->ClearLayer(ui->Popup.Get());
+    Step();
+  }
 }
 
 TEST_F(PopupTemplatesTest, UnwatchedRetryKeepsTheReviveOfferOpen) {
-    rewardEarned = false;
-    ui->ShowReviveScreen2();
-    Step();
-    ASSERT_TRUE(Press("retry"));
-    RunSeconds(1.0);
-    EXPECT_EQ(PopupCount(), 1u);
-    EXPECT_EQ(Game::User().LevelNum(), 1);
+  rewardEarned = false;
+  ui->ShowReviveScreen2();
+  Step();
+  ASSERT_TRUE(Press("retry"));
+  RunSeconds(1.0);
+  EXPECT_EQ(PopupCount(), 1u);
+  EXPECT_EQ(Game::User().LevelNum(), 1);
 }
 
 TEST_F(PopupTemplatesTest, PauseStopsTimeUntilItIsTapped) {
-    ui->ShowPausedScreen();
-    Step();
-    ASSERT_NE(PausedScreen::Instance(), nullptr);
-    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
-    // A tap away from the middle, where the pop-up shows only its dimmed backdrop.
-    const glm::vec2 at{100, 300};
-    eng::ui::GetEventSystem().Process(eng::ui::PointerKind::Down, 1, at);
-    eng::ui::GetEventSystem().Process(eng::ui::PointerKind::Up, 1, at);
-    Step();
-    EXPECT_EQ(PausedScreen::Instance(), nullptr);
-    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+  ui->ShowPausedScreen();
+  Step();
+  ASSERT_NE(PausedScreen::Instance(), nullptr);
+  EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+  // A tap away from the middle, where the pop-up shows only its dimmed backdrop.
+  const glm::vec2 at{100, 300};
+  eng::ui::GetEventSystem().Process(eng::ui::PointerKind::Down, 1, at);
+  eng::ui::GetEventSystem().Process(eng::ui::PointerKind::Up, 1, at);
+  Step();
+  EXPECT_EQ(PausedScreen::Instance(), nullptr);
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 }  // namespace GGame::test

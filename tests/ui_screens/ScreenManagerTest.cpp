@@ -14,162 +14,172 @@ namespace GGame::test {
 namespace {
 
 struct StateScreens {
-    const char* name;
-    std::function<void(UIManager&)> show;
-    bool hall, hud, touchPad;
+  const char* name;
+  std::function<void(UIManager&)> show;
+  bool hall, hud, touchPad;
 };
 
 TEST_F(ScreensTest, ShowOperationsSwitchFixedScreensAndEmptyPopup) {
-    const StateScreens cases[] = {
-        {"ShowHallUI", [](UIManager& m) { m.ShowHallUI(); }, true, false, true},
-        {"ShowGameUI", [](UIManager& m) { m.ShowGameUI(); }, false, true, true},
-        // The result screen leaves the HUD as it was: shown after ShowGameUI, hidden after ShowHallUI.
-        {"ShowResultUI after game", [](UIManager& m) { m.ShowGameUI(); m.ShowResultUI(); }, false, true, false},
-        {"ShowResultUI after hall", [](UIManager& m) { m.ShowHallUI(); m.ShowResultUI(); }, false, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SpawnInto(*ui->Popup);
-        SpawnInto(*ui->Top);
-        c.show(*ui);
-        Step();
-        EXPECT_EQ(Shown(&ui->MainScreen->gameObject()), c.hall);
-        EXPECT_EQ(Shown(&ui->GameScreen->gameObject()), c.hud);
-        EXPECT_EQ(Shown(&ui->TouchPad->gameObject()), c.touchPad);
-        EXPECT_EQ(PopupCount(), 0u);
-        EXPECT_GT(ui->Top->childCount(), 0) << "Top is emptied only by the controller";
-    }
+  const StateScreens cases[] = {
+      {"ShowHallUI", [](UIManager& m) { m.ShowHallUI(); }, true, false, true},
+      {"ShowGameUI", [](UIManager& m) { m.ShowGameUI(); }, false, true, true},
+      // The result screen leaves the HUD as it was: shown after ShowGameUI, hidden after ShowHallUI.
+      {"ShowResultUI after game",
+       [](UIManager& m) {
+         m.ShowGameUI();
+         m.ShowResultUI();
+       },
+       false, true, false},
+      {"ShowResultUI after hall",
+       [](UIManager& m) {
+         m.ShowHallUI();
+         m.ShowResultUI();
+       },
+       false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpawnInto(*ui->Popup);
+    SpawnInto(*ui->Top);
+    c.show(*ui);
+    Step();
+    EXPECT_EQ(Shown(&ui->MainScreen->gameObject()), c.hall);
+    EXPECT_EQ(Shown(&ui->GameScreen->gameObject()), c.hud);
+    EXPECT_EQ(Shown(&ui->TouchPad->gameObject()), c.touchPad);
+    EXPECT_EQ(PopupCount(), 0u);
+    EXPECT_GT(ui->Top->childCount(), 0) << "Top is emptied only by the controller";
+  }
 }
 
 TEST_F(ScreensTest, ShowGameUIClearsNeedClickToStart) {
-    ui->MainScreen->NeedClickToStart = true;
-    ui->ShowGameUI();
-    EXPECT_FALSE(ui->MainScreen->NeedClickToStart);
+  ui->MainScreen->NeedClickToStart = true;
+  ui->ShowGameUI();
+  EXPECT_FALSE(ui->MainScreen->NeedClickToStart);
 }
 
 TEST_F(ScreensTest, LayersDrawAboveFixedScreensAndTheLoadingCoverAboveAll) {
-    eng::Transform& root = ui->transform();
-    const auto index = [&](const char* name) { return root.Find(name)->GetSiblingIndex(); };
-    EXPECT_LT(index("TouchPad"), index("GameScreen"));
-    EXPECT_LT(index("MainScreen"), index("GameScreen"));
-    EXPECT_LT(index("GameScreen"), index("Popup"));
-    EXPECT_LT(index("Popup"), index("Top"));
-    EXPECT_LT(index("Top"), index("LoadingScreen"));
+  eng::Transform& root = ui->transform();
+  const auto index = [&](const char* name) { return root.Find(name)->GetSiblingIndex(); };
+  EXPECT_LT(index("TouchPad"), index("GameScreen"));
+  EXPECT_LT(index("MainScreen"), index("GameScreen"));
+  EXPECT_LT(index("GameScreen"), index("Popup"));
+  EXPECT_LT(index("Popup"), index("Top"));
+  EXPECT_LT(index("Top"), index("LoadingScreen"));
 
-    // An overlay in Top keeps taps from reaching the HUD under it.
-    ui->LoadingScreen->SetActive(false);
-    ui->ShowSettingScreen();
-    Step();
-    EXPECT_FALSE(Press(GameScreen::kResetButton));
+  // An overlay in Top keeps taps from reaching the HUD under it.
+  ui->LoadingScreen->SetActive(false);
+  ui->ShowSettingScreen();
+  Step();
+  EXPECT_FALSE(Press(GameScreen::kResetButton));
 }
 
 TEST_F(ScreensTest, SingletonScreenSecondCopyDestroysItself) {
-    eng::GameObject& first = *Make("first", ui->Popup.Get());
-    SuccScreen* kept = first.AddComponent<SuccScreen>();
-    eng::GameObject& second = *Make("second", ui->Popup.Get());
-    second.AddComponent<SuccScreen>();
-    Step();
-    EXPECT_EQ(SuccScreen::Instance(), kept);
-    EXPECT_EQ(ui->Popup->childCount(), 1) << "the second copy is gone";
+  eng::GameObject& first = *Make("first", ui->Popup.Get());
+  SuccScreen* kept = first.AddComponent<SuccScreen>();
+  eng::GameObject& second = *Make("second", ui->Popup.Get());
+  second.AddComponent<SuccScreen>();
+  Step();
+  EXPECT_EQ(SuccScreen::Instance(), kept);
+  EXPECT_EQ(ui->Popup->childCount(), 1) << "the second copy is gone";
 
-    eng::Destroy(first);
-    Step();
-    EXPECT_EQ(SuccScreen::Instance(), nullptr);
+  eng::Destroy(first);
+  Step();
+  EXPECT_EQ(SuccScreen::Instance(), nullptr);
 }
 
 TEST_F(ScreensTest, SingletonShowDoesNothingWhileACopyExists) {
-    int built = 0;
-    ui->SuccScreenPrefab = [&built](eng::Transform* parent) {
-        ++built;
-        eng::GameObject* object = eng::CreateGameObject("SuccScreen", parent);
-        object->AddComponent<SuccScreen>();
-        return object;
-    };
-    ui->ShowSuccScreen();
-    ui->ShowSuccScreen();
-    EXPECT_EQ(built, 1);
-    EXPECT_EQ(PopupCount(), 1u);
+  int built = 0;
+  ui->SuccScreenPrefab = [&built](eng::Transform* parent) {
+    ++built;
+    eng::GameObject* object = eng::CreateGameObject("SuccScreen", parent);
+    object->AddComponent<SuccScreen>();
+    return object;
+  };
+  ui->ShowSuccScreen();
+  ui->ShowSuccScreen();
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(PopupCount(), 1u);
 }
 
 TEST_F(ScreensTest, NextIslandUITwiceKeepsTheFirstIsland) {
-    ui->islandUI = [](eng::Transform* parent) {
-        eng::GameObject* object = eng::CreateGameObject("NextIslandUI", parent);
-        object->AddComponent<NextIslandUI>();
-        return object;
-    };
-    ui->ShowNextIslandUI(2, false);
-    ui->ShowNextIslandUI(3, true);
-    Step();
-    ASSERT_NE(NextIslandUI::Instance(), nullptr);
-    EXPECT_EQ(NextIslandUI::Instance()->IslandNum, 2);
-    EXPECT_FALSE(NextIslandUI::Instance()->back);
-    EXPECT_EQ(PopupCount(), 1u);
+  ui->islandUI = [](eng::Transform* parent) {
+    eng::GameObject* object = eng::CreateGameObject("NextIslandUI", parent);
+    object->AddComponent<NextIslandUI>();
+    return object;
+  };
+  ui->ShowNextIslandUI(2, false);
+  ui->ShowNextIslandUI(3, true);
+  Step();
+  ASSERT_NE(NextIslandUI::Instance(), nullptr);
+  EXPECT_EQ(NextIslandUI::Instance()->IslandNum, 2);
+  EXPECT_FALSE(NextIslandUI::Instance()->back);
+  EXPECT_EQ(PopupCount(), 1u);
 }
 
 TEST_F(ScreensTest, OverlaysSpawnANewCopyOnEveryCall) {
-    ui->ShowSettingScreen();
-    ui->ShowSettingScreen();
-    EXPECT_EQ(ui->Top->childCount(), 2);
+  ui->ShowSettingScreen();
+  ui->ShowSettingScreen();
+  EXPECT_EQ(ui->Top->childCount(), 2);
 }
 
 TEST_F(ScreensTest, HudShopButtonOpensTheShopAndItsCloseButtonRemovesIt) {
-    ASSERT_TRUE(eng::ui::PressButton(GameScreen::kShopButton));
-    ASSERT_EQ(ui->Top->childCount(), 1);
-    ASSERT_TRUE(eng::ui::PressButton("close"));
-    Step();
-    EXPECT_EQ(ui->Top->childCount(), 0);
+  ASSERT_TRUE(eng::ui::PressButton(GameScreen::kShopButton));
+  ASSERT_EQ(ui->Top->childCount(), 1);
+  ASSERT_TRUE(eng::ui::PressButton("close"));
+  Step();
+  EXPECT_EQ(ui->Top->childCount(), 0);
 }
 
 TEST_F(ScreensTest, UnsetTemplateSpawnsNothing) {
-    ui->ShopScreenPrefab = nullptr;
-    ui->CompleteScreenPrefab = nullptr;
-    ui->SkinRewardPrefab = nullptr;
-    ui->ShowShopScreen();
-    ui->ShowCompleteScreen();
-    EXPECT_EQ(ui->ShowSkinReward(), nullptr);
-    EXPECT_EQ(ui->Top->childCount(), 0);
-    EXPECT_EQ(PopupCount(), 0u);
+  ui->ShopScreenPrefab = nullptr;
+  ui->CompleteScreenPrefab = nullptr;
+  ui->SkinRewardPrefab = nullptr;
+  ui->ShowShopScreen();
+  ui->ShowCompleteScreen();
+  EXPECT_EQ(ui->ShowSkinReward(), nullptr);
+  EXPECT_EQ(ui->Top->childCount(), 0);
+  EXPECT_EQ(PopupCount(), 0u);
 }
 
 TEST_F(ScreensTest, SecondManagerRemovesItselfAndTheFirstStaysInCharge) {
-    UIManager* first = UIManager::Instance();
-    eng::GameObject& other = *Make("UI2");
-    other.AddComponent<UIManager>();
-    Step();
-    EXPECT_EQ(UIManager::Instance(), first);
-    EXPECT_EQ(engine.Find("UI2"), nullptr);
+  UIManager* first = UIManager::Instance();
+  eng::GameObject& other = *Make("UI2");
+  other.AddComponent<UIManager>();
+  Step();
+  EXPECT_EQ(UIManager::Instance(), first);
+  EXPECT_EQ(engine.Find("UI2"), nullptr);
 }
 
 TEST_F(ScreensTest, NoMoneyHintReplaysAndHidesItself) {
-    ui->ShowNoMoney();
-    Step();
-    EXPECT_TRUE(Shown(ui->NoMoney.Get()));
-    RunSeconds(2.0);
-    EXPECT_FALSE(Shown(ui->NoMoney.Get()));
-    ui->ShowNoMoney();
-    EXPECT_TRUE(Shown(ui->NoMoney.Get()));
+  ui->ShowNoMoney();
+  Step();
+  EXPECT_TRUE(Shown(ui->NoMoney.Get()));
+  RunSeconds(2.0);
+  EXPECT_FALSE(Shown(ui->NoMoney.Get()));
+  ui->ShowNoMoney();
+  EXPECT_TRUE(Shown(ui->NoMoney.Get()));
 }
 
 TEST_F(ScreensTest, HirePopIsRefreshedBeforeItIsShown) {
-    struct Panel : HirePanel {
-        bool shownWhenRefreshed = true;
-        void ChangeImg() override { shownWhenRefreshed = gameObject().activeSelf(); }
-    };
-    eng::GameObject& slot = *Make("HirePop", &ui->transform());
-    slot.SetActive(false);
-    Panel* panel = slot.AddComponent<Panel>();
-    ui->HirePop = panel;
-    ui->ShowHirePop();
-    EXPECT_FALSE(panel->shownWhenRefreshed);
-    EXPECT_TRUE(slot.activeSelf());
+  struct Panel : HirePanel {
+    bool shownWhenRefreshed = true;
+    void ChangeImg() override { shownWhenRefreshed = gameObject().activeSelf(); }
+  };
+  eng::GameObject& slot = *Make("HirePop", &ui->transform());
+  slot.SetActive(false);
+  Panel* panel = slot.AddComponent<Panel>();
+  ui->HirePop = panel;
+  ui->ShowHirePop();
+  EXPECT_FALSE(panel->shownWhenRefreshed);
+  EXPECT_TRUE(slot.activeSelf());
 }
 
 TEST_F(ScreensTest, ControllerLinksDriveTheManager) {
-    game->EnterHallState();
-    EXPECT_TRUE(Shown(&ui->MainScreen->gameObject()));
-    game->EnterGameState();
-    EXPECT_TRUE(Shown(&ui->GameScreen->gameObject()));
-    EXPECT_FALSE(Shown(&ui->MainScreen->gameObject()));
+  game->EnterHallState();
+  EXPECT_TRUE(Shown(&ui->MainScreen->gameObject()));
+  game->EnterGameState();
+  EXPECT_TRUE(Shown(&ui->GameScreen->gameObject()));
+  EXPECT_FALSE(Shown(&ui->MainScreen->gameObject()));
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < specs.size(); ++i) {
     if (outcomes[i].exitCode != 0) {
       ++failed;
-      std::cerr << "session " << i + 1 << " ended with status " << outcomes[i].exitCode << " (see "
-                << specs[i].logPath << ")\n";
+      std::cerr << "session " << i + 1 << " ended with status " << outcomes[i].exitCode << " (see " << specs[i].logPath
+                << ")\n";
     }
     std::ifstream trace(specs[i].logPath.parent_path() / "trace.jsonl");
     if (trace) stats.push_back(tools::ReadTrace(trace));

@@ -82,8 +82,8 @@ void IncomeTable(std::ostream& md, const std::vector<RunStats>& runs) {
       stays.push_back(stay->second);
     }
     const Spread s = SpreadOf(rates);
-    md << "| " << island << " | " << std::fixed << std::setprecision(1) << s.median << " | " << s.min << " | "
-       << s.max << " | " << Minutes(SpreadOf(stays).median) << " |\n";
+    md << "| " << island << " | " << std::fixed << std::setprecision(1) << s.median << " | " << s.min << " | " << s.max
+       << " | " << Minutes(SpreadOf(stays).median) << " |\n";
   }
   md << "\n";
 }
@@ -115,8 +115,8 @@ void HireTable(std::ostream& md, const std::vector<RunStats>& runs) {
   for (auto& [key, v] : prices) {
     const Spread s = SpreadOf(v);
     md << "| " << key.first << " | " << key.second << " | " << std::fixed << std::setprecision(1)
-       << static_cast<double>(v.size()) / static_cast<double>(runs.size()) << " | " << std::setprecision(0)
-       << s.median << " | " << s.min << " | " << s.max << " |\n";
+       << static_cast<double>(v.size()) / static_cast<double>(runs.size()) << " | " << std::setprecision(0) << s.median
+       << " | " << s.min << " | " << s.max << " |\n";
   }
   md << "\n";
 }
@@ -174,8 +174,8 @@ bool UnlockChart(const std::filesystem::path& dir, const std::vector<RunStats>& 
 bool WriteReport(const std::filesystem::path& dir, const std::vector<RunStats>& runs, double seconds,
                  std::string& error) {
   std::ostringstream md;
-  md << "# Balance report\n\n" << runs.size() << " autoplay runs of " << Minutes(seconds)
-     << " minutes of game time each.\n\n";
+  md << "# Balance report\n\n"
+     << runs.size() << " autoplay runs of " << Minutes(seconds) << " minutes of game time each.\n\n";
   int malformed = 0;
   for (auto& r : runs) malformed += r.malformedLines;
   if (malformed) md << "Note: " << malformed << " trace lines could not be read and were skipped.\n\n";

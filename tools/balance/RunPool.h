@@ -7,12 +7,12 @@
 namespace tools {
 
 struct RunSpec {
-  std::vector<std::string> argv;     // program first
-  std::filesystem::path logPath;     // stdout and stderr of the run
+  std::vector<std::string> argv;  // program first
+  std::filesystem::path logPath;  // stdout and stderr of the run
 };
 
 struct RunOutcome {
-  int exitCode = -1;                 // -1: could not start; 128+N: killed by signal N
+  int exitCode = -1;  // -1: could not start; 128+N: killed by signal N
 };
 
 /// Runs every spec with at most `jobs` processes at once; outcomes in spec order.

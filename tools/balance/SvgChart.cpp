@@ -56,8 +56,8 @@ void Axis(std::ostringstream& o, double height, double xMax, double yMax, const 
         << "<line x1=\"" << kPlotLeft << "\" x2=\"" << kPlotLeft + w << "\" y1=\"" << y << "\" y2=\"" << y
         << "\" stroke=\"#eee\"/>\n";
   }
-  o << "<text x=\"" << kPlotLeft + w / 2 << "\" y=\"" << height - 12 << "\" text-anchor=\"middle\">"
-    << Escape(xLabel) << "</text>\n";
+  o << "<text x=\"" << kPlotLeft + w / 2 << "\" y=\"" << height - 12 << "\" text-anchor=\"middle\">" << Escape(xLabel)
+    << "</text>\n";
   if (!yLabel.empty())
     o << "<text transform=\"translate(16," << kPlotTop + h / 2 << ") rotate(-90)\" text-anchor=\"middle\">"
       << Escape(yLabel) << "</text>\n";
@@ -66,8 +66,8 @@ void Axis(std::ostringstream& o, double height, double xMax, double yMax, const 
 }  // namespace
 
 std::string RunColour(int i) {
-  static const char* kColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b",
-                                   "#e377c2", "#7f7f7f", "#bcbd22", "#17becf"};
+  static const char* kColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd",
+                                   "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22", "#17becf"};
   return kColours[static_cast<size_t>(i) % 10];
 }
 

@@ -33,7 +33,8 @@ public:
     else if (ev == "unlock") Unlock(e, t);
     else if (ev == "cash") Cash(e, t);
     else if (ev == "elimination") ++stats.eliminations[StringField(e, "room")];
-    else if (ev == "hire") stats.hires.push_back({t, IntField(e, "island"), StringField(e, "kind"), IntField(e, "price")});
+    else if (ev == "hire")
+      stats.hires.push_back({t, IntField(e, "island"), StringField(e, "kind"), IntField(e, "price")});
     else if (ev == "tutorial_end" && stats.tutorialEnd < 0) stats.tutorialEnd = t;
   }
 

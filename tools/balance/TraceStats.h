@@ -30,12 +30,12 @@ struct HireRecord {
 };
 
 struct RunStats {
-  std::map<UnlockKey, double> unlockTimes;              // first time each opening completed
-  std::map<int, std::vector<BalancePoint>> balances;    // per island
-  std::map<std::string, int> eliminations;              // per room kind
+  std::map<UnlockKey, double> unlockTimes;            // first time each opening completed
+  std::map<int, std::vector<BalancePoint>> balances;  // per island
+  std::map<std::string, int> eliminations;            // per room kind
   std::vector<HireRecord> hires;
-  std::map<int, double> secondsOnIsland;                // from arrival to departure (or the end)
-  std::map<int, double> income;                         // cash collected per island (rises of the banked balance)
+  std::map<int, double> secondsOnIsland;  // from arrival to departure (or the end)
+  std::map<int, double> income;           // cash collected per island (rises of the banked balance)
   double tutorialEnd = -1;
   double endTime = 0;
   int malformedLines = 0;

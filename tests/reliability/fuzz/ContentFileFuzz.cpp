@@ -33,8 +33,7 @@ void ReadIslandLayout(const std::filesystem::path& root, const std::string& text
 void ReadLevelTable(const std::filesystem::path& root, const std::string& text) {
   Write(root / "Table/Fuzz.json", text);
   std::string error;
-  if (!GameTable::LoadLevelTable("Table/Fuzz", &error) && error.find("Fuzz.json") == std::string::npos)
-    std::abort();
+  if (!GameTable::LoadLevelTable("Table/Fuzz", &error) && error.find("Fuzz.json") == std::string::npos) std::abort();
 }
 
 // A catalogue that cannot be read stays empty; a partly readable one keeps its good entries and names the rest.

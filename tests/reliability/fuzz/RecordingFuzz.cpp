@@ -11,8 +11,9 @@
 
 namespace {
 const std::string& ScratchFile() {
-  static const std::string path = (std::filesystem::temp_directory_path() /
-                                    ("crowd-fuzz-recording-" + std::to_string(::getpid()) + ".jsonl")).string();
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("crowd-fuzz-recording-" + std::to_string(::getpid()) + ".jsonl"))
+          .string();
   return path;
 }
 

@@ -10,8 +10,9 @@
 
 namespace {
 const std::string& ScratchFile() {
-  static const std::string path = (std::filesystem::temp_directory_path() /
-                                    ("crowd-fuzz-settings-" + std::to_string(::getpid()) + ".json")).string();
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("crowd-fuzz-settings-" + std::to_string(::getpid()) + ".json"))
+          .string();
   return path;
 }
 }  // namespace
