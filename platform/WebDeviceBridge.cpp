@@ -10,21 +10,26 @@
 namespace platform {
 namespace {
 
+// The EM_JS bodies are JavaScript, which the C++ formatter would break (=== becomes == =).
+// clang-format off
 EM_JS(char*, crowd_browser_language, (), {
-  const text = (typeof navigator != = 'undefined' && navigator.language) || "";
+  const text = (typeof navigator !== 'undefined' && navigator.language) || "";
   const size = lengthBytesUTF8(text) + 1;
   const buffer = _malloc(size);
   stringToUTF8(text, buffer, size);
   return buffer;
 });
+// clang-format on
 // The pattern is off, on, off, on ... milliseconds; the browser's starts with on, so it leads with 0 ms on.
+// clang-format off
 EM_JS(int, crowd_vibrate, (const unsigned* ms, int count), {
-  if (typeof navigator == = 'undefined' || typeof navigator.vibrate != = 'function') return 0;
+  if (typeof navigator === 'undefined' || typeof navigator.vibrate !== 'function') return 0;
   const pattern = [0];
   for (let i = 0; i < count; ++i) pattern.push(HEAPU32[(ms >> 2) + i]);
   return navigator.vibrate(pattern) ? 1 : 0;
 });
 EM_JS(void, crowd_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+// clang-format on
 
 std::string BrowserLanguage() {
   char* text = crowd_browser_language();

@@ -14,10 +14,12 @@ constexpr const char* kFormat = "crowd-isles-prefs";
 constexpr int kVersion = 1;
 
 // The browser side: web/shell/store.js (Module.crowdStore).
-EM_JS(int, crowd_store_available, (), { return Module.crowdStore.db != = null ? 1 : 0; });
+// The EM_JS bodies are JavaScript, which the C++ formatter would break (=== becomes == =).
+// clang-format off
+EM_JS(int, crowd_store_available, (), { return Module.crowdStore.db !== null ? 1 : 0; });
 EM_JS(char*, crowd_store_loaded, (), {
   const text = Module.crowdStore.loaded;
-  if (text == = null) return 0;
+  if (text === null) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const buffer = _malloc(size);
   stringToUTF8(text, buffer, size);
@@ -25,6 +27,7 @@ EM_JS(char*, crowd_store_loaded, (), {
 });
 EM_JS(void, crowd_store_write, (const char* text, double seq), { Module.crowdStore.write(UTF8ToString(text), seq); });
 EM_JS(void, crowd_store_set_aside, (const char* name), { Module.crowdStore.setAside(UTF8ToString(name)); });
+// clang-format on
 
 // FNV-1a over the entries' text: a record cut short or altered no longer matches.
 uint32_t Checksum(const std::string& text) {
