@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/AdTypes.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace GGame {
 

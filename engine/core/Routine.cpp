@@ -1,8 +1,8 @@
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <spdlog/spdlog.h>
 
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 #include <algorithm>
 

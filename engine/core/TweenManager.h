@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Ease.h"
 #include "engine/core/Object.h"
-#include "engine/tween/Ease.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"

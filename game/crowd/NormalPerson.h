@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/crowd/PerSon.h"
 #include "game/prefabs/Prefab.h"
 

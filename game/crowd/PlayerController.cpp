@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TweenManager.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/tween/TweenManager.h"
 
 namespace GGame {
 namespace {

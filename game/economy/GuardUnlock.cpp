@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
 #include "game/crowd/PlayerController.h"
 #include "game/crowd/Recruiter.h"

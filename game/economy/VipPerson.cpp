@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/MoneyTable.h"
 

@@ -2,7 +2,7 @@
 // CoinReward: the coin offer of the "CoinReward" scene: base coins (3 x the level's coins + 300), or three times
 // that for a rewarded video. Coins fly to its own counter and reach "Coins" as they arrive.
 #include "engine/anim/Animator.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "ui/UIScreen.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
 #include "game/crowd/GamePerson.h"
 #include "game/economy/HirePop.h"
 #include "game/economy/VipPerson.h"
