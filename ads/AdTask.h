@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ads/AdTypes.h"
+#include "analytics/AdTypes.h"
 #include "engine/core/Routine.h"
 
 namespace GGame {

@@ -1,4 +1,4 @@
-#include "ads/ABTest.h"
+#include "analytics/ABTest.h"
 
 #include <chrono>
 #include <random>

@@ -1,4 +1,4 @@
-#include "game/crowd/AlignToView.h"
+#include "game/core/AlignToView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

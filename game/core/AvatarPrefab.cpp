@@ -1,4 +1,4 @@
-#include "game/prefabs/AvatarPrefab.h"
+#include "game/core/AvatarPrefab.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -7,9 +7,9 @@
 #include "engine/physics/VerticalFall.h"
 #include "engine/render/Figure.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/CrowdCount.h"
 #include "game/core/CustomGravity.h"
-#include "game/crowd/CrowdCount.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 
 namespace GGame {
 

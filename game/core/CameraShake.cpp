@@ -1,4 +1,4 @@
-#include "game/crowd/CameraShake.h"
+#include "game/core/CameraShake.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/crowd/CameraTransition.h"
+#include "game/core/CameraTransition.h"
 
 #include "engine/ui/Screen.h"
 

@@ -1,9 +1,9 @@
-#include "game/crowd/CrowdCount.h"
+#include "game/core/CrowdCount.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 
 namespace GGame {
 

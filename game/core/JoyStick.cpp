@@ -1,10 +1,10 @@
-#include "game/crowd/JoyStick.h"
+#include "game/core/JoyStick.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 
 namespace GGame {
 

@@ -1,7 +1,7 @@
-#include "game/crowd/MyCamera.h"
+#include "game/core/MyCamera.h"
 
 #include "engine/core/Engine.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 
 namespace GGame {
 

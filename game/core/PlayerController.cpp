@@ -1,4 +1,4 @@
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 
 #include <algorithm>
 #include <glm/gtx/norm.hpp>

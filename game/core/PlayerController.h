@@ -15,8 +15,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/crowd/Follower.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Follower.h"
+#include "game/core/Prefab.h"
 
 namespace eng {
 class Animator;

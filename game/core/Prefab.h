@@ -2,7 +2,10 @@
 // Prefab: a template is a function that builds its object tree with its editor values, not a clone.
 #include <functional>
 
-#include "engine/core/GameObject.h"
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
 
 namespace GGame {
 

@@ -1,4 +1,4 @@
-#include "game/crowd/TransformBind.h"
+#include "game/core/TransformBind.h"
 
 namespace GGame {
 

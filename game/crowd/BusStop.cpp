@@ -8,14 +8,15 @@
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/Game.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/Bus.h"
+#include "game/crowd/HirePop.h"
 #include "game/crowd/NormalPerson.h"
-#include "game/crowd/PlayerController.h"
 #include "game/crowd/Recruiter.h"
+#include "game/crowd/UnlockMoment.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/HirePop.h"
-#include "game/economy/UnlockMoment.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/NormalPerson.h"
-#include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
 
 namespace GGame {

@@ -1,4 +1,4 @@
-#include "game/economy/HirePop.h"
+#include "game/crowd/HirePop.h"
 
 #include <spdlog/spdlog.h>
 
@@ -8,11 +8,12 @@
 #include "engine/core/Trace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZoneContact.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/UIManager.h"
 
 namespace GGame {

@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 #include "framework/AttrValue.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Prefab.h"
 #include "ui/HirePanel.h"
 
 namespace eng::ui {

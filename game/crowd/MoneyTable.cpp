@@ -1,4 +1,4 @@
-#include "game/economy/MoneyTable.h"
+#include "game/crowd/MoneyTable.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -11,10 +11,11 @@
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/Game.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
+#include "game/crowd/HirePop.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/HirePop.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
 #include "framework/LinkCheck.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Prefab.h"
 
 namespace eng::render {
 class TextMesh;

@@ -7,8 +7,8 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Routine.h"
+#include "game/core/Prefab.h"
 #include "game/crowd/PerSon.h"
-#include "game/prefabs/Prefab.h"
 
 namespace GGame {
 

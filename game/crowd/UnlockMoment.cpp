@@ -1,4 +1,4 @@
-#include "game/economy/UnlockMoment.h"
+#include "game/crowd/UnlockMoment.h"
 
 #include "audio/AudioManager.h"
 #include "audio/Vibrator.h"

@@ -1,4 +1,4 @@
-#include "game/economy/VipPerson.h"
+#include "game/crowd/VipPerson.h"
 
 #include <fmt/format.h>
 #include <string>
@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
+#include "game/crowd/MoneyTable.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/MoneyTable.h"
 
 namespace GGame {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Prefab.h"
 
 namespace eng::render {
 class TextMesh;

@@ -1,4 +1,4 @@
-#include "game/meta/CoinReward.h"
+#include "game/economy/CoinReward.h"
 
 #include <fmt/format.h>
 

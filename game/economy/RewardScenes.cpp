@@ -1,4 +1,4 @@
-#include "game/meta/RewardScenes.h"
+#include "game/economy/RewardScenes.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/economy/CoinFly.h"
-#include "game/meta/CoinReward.h"
+#include "game/economy/CoinReward.h"
 #include "ui/ButtonBinding.h"
 #include "ui/PopupParts.h"
 #include "ui/PopupScreenBuilder.h"

@@ -1,8 +1,8 @@
 #include "game/economy/UnlockWooden.h"
 
-#include "game/core/Game.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/RoomOpening.h"
+#include "game/profile/Game.h"
 #include "game/rooms/WoodenGame.h"
 
 namespace GGame {

@@ -1,6 +1,10 @@
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
 
 #include "framework/Singleton.h"
+#include "framework/events/EventManager.h"
+#include "game/profile/LevelManager1.h"
+#include "game/profile/SkinManager.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

@@ -1,16 +1,16 @@
 #pragma once
 // Static access point to the process-wide services. Each is created through Singleton<T> on its first read and
 // cached here for the rest of the process; Singleton<T>::Destroy() does not clear the cache.
-// Main thread only.
-
-#include "framework/events/EventManager.h"
-#include "game/core/LevelManager1.h"
-#include "game/core/SkinManager.h"
-#include "game/core/User.h"
+// Main thread only. The services are declared only: a file includes the header of each one it uses.
 
 #include <memory>
 
 namespace GGame {
+
+class LevelManager1;
+class User;
+class SkinManager;
+class EventManager;
 
 class Game {
 public:

@@ -1,7 +1,8 @@
-#include "game/core/SROptions.h"
+#include "game/profile/SROptions.h"
 
 #include "engine/prefs/PreferenceStore.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "game/core/SkinManager.h"
+#include "game/profile/SkinManager.h"
 
 #include "framework/utils/RandomTools.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/AttrValue.h"
-#include "game/core/CarSkinInfo.h"
+#include "game/profile/CarSkinInfo.h"
 
 namespace GGame {
 
