@@ -2,7 +2,6 @@
 
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/RoomOpening.h"
-#include "game/profile/Game.h"
 #include "game/rooms/WoodenGame.h"
 
 namespace GGame {
