@@ -7,7 +7,7 @@
 //     canvas and the sound manager are kept alive across scene loads (the controller's ObjsDontDestroy).
 //   - "Skin" (build index 1): the shop's scene slot.
 //   - "GamePlay": the level scene: the main camera following the avatar (with its shake) and the sun.
-//   - "CoinReward" and "SkinReward": the reward pop-ups, loaded on top of the game (game/meta/RewardScenes).
+//   - "CoinReward" and "SkinReward": the reward pop-ups, loaded on top of the game (game/economy/RewardScenes).
 //
 // Each layout entry becomes a named anchor object; the builder registered for its list (AnchorBuilders) turns it
 // into the real thing. Lists without a builder get a placeholder look so a window still shows where they stand.
