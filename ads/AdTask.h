@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "ads/AdTypes.h"
-#include "engine/routine/Routine.h"
+#include "analytics/AdTypes.h"
+#include "engine/core/Routine.h"
 
 namespace GGame {
 

@@ -2,7 +2,8 @@
 
 #include "ads/Ads.h"
 #include "ads/BannerAd.h"
-#include "game/economy/HirePop.h"
+#include "engine/core/GameObject.h"
+#include "game/crowd/HirePop.h"
 #include "platform/HouseAd.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIManager.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ads/AdTypes.h"
+#include "analytics/AdTypes.h"
 #include "platform/RemoteConfigClient.h"
 
 namespace GGame {

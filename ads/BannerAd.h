@@ -4,7 +4,7 @@
 // avatar leaves the hiring spot (Require). One per process: BannerAd::Instance().
 #include <functional>
 
-#include "ads/AdTypes.h"
+#include "analytics/AdTypes.h"
 #include "engine/core/Behaviour.h"
 
 namespace GGame {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ads/ABTest.h"
-#include "ads/AdTypes.h"
+#include "analytics/ABTest.h"
+#include "analytics/AdTypes.h"
 #include "engine/core/Behaviour.h"
 #include "platform/AnalyticsSdk.h"
 

@@ -13,9 +13,9 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/ContentAnchor.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
+#include "game/profile/Game.h"
 
 namespace app {
 namespace {

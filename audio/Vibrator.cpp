@@ -1,7 +1,8 @@
 #include "audio/Vibrator.h"
 
 #include "audio/VibratorAndroid.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

@@ -1,10 +1,11 @@
 #include "bench/FirstIsland.h"
 
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/core/SceneBuilder.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
+#include "game/prefabs/SceneBuilder.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace bench {
 namespace {

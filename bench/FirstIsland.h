@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/crowd/Follower.h"
+#include "game/core/Follower.h"
 #include "game/prefabs/PersonPrefabs.h"
 
 namespace bench {

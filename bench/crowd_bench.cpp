@@ -6,11 +6,12 @@
 
 #include "bench/FirstIsland.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TweenManager.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/tween/TweenManager.h"
-#include "game/core/Game.h"
-#include "game/crowd/Follower.h"
+#include "game/core/Follower.h"
 #include "game/prefabs/PersonPrefabs.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/GlTarget.h"
 #include "engine/render/Window.h"
-#include "game/core/SROptions.h"
+#include "game/profile/SROptions.h"
 
 namespace debug {
 namespace {

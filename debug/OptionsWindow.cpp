@@ -7,8 +7,8 @@
 
 #include "debug/ScopedWindow.h"
 #include "debug/TemplateScreens.h"
-#include "game/core/SROptions.h"
-#include "game/core/User.h"
+#include "game/profile/SROptions.h"
+#include "game/profile/User.h"
 
 namespace debug {
 

@@ -5,9 +5,10 @@
 #include "debug/ScopedWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
 #include "game/economy/GuideManager.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace debug {
 namespace {

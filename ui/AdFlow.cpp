@@ -3,8 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "ads/Ads.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/ScreenLinks.h"
 
 namespace GGame::AdFlow {

@@ -3,7 +3,7 @@
 // analytics reports run on the live GAWrapper and are skipped without one.
 #include <functional>
 
-#include "ads/AdTypes.h"
+#include "analytics/AdTypes.h"
 #include "analytics/GAWrapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

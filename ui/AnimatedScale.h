@@ -8,7 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 
 namespace GGame {
 

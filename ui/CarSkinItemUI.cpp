@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Game.h"
-#include "game/core/SkinManager.h"
+#include "game/profile/Game.h"
+#include "game/profile/SkinManager.h"
 #include "ui/SpriteArt.h"
 
 namespace GGame {

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 #include "framework/Delegate.h"
-#include "game/core/CarSkinInfo.h"
+#include "game/profile/CarSkinInfo.h"
 
 namespace eng {
 class Animator;

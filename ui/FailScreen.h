@@ -1,7 +1,7 @@
 #pragma once
 // FailScreen: the fail pop-up with a revive video, a skip video and a decline button. No countdown runs when it
 // opens; OnCountDownFinish is for scenes that bind one.
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "ui/UISingletonScreen.h"
 
 namespace GGame {

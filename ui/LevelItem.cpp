@@ -5,7 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/MainScreen.h"
 
 namespace GGame {

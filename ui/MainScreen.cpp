@@ -1,7 +1,8 @@
 #include "ui/MainScreen.h"
 
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/ButtonBinding.h"
 #include "ui/UIManager.h"
 

@@ -3,7 +3,7 @@
 // Fades ignore the time scale and include alpha; the colour block's multiplier is not applied.
 #include <vector>
 
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "engine/ui/Button.h"
 
 namespace GGame {

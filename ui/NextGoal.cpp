@@ -9,9 +9,10 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/SpriteArt.h"
 
 namespace GGame {

@@ -1,7 +1,7 @@
 #include "ui/NoMoneyHint.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdTypes.h"
+#include "analytics/AdTypes.h"
 #include "engine/anim/Animator.h"
 #include "ui/UIElements.h"
 #include "ui/UITheme.h"

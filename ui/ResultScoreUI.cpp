@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

@@ -9,7 +9,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "ui/UIScreen.h"
 

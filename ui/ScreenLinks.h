@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "ads/AdTypes.h"
+#include "analytics/AdTypes.h"
 #include "framework/LinkCheck.h"
 
 namespace GGame {

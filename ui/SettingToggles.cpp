@@ -2,7 +2,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/Image.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

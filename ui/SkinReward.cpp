@@ -1,8 +1,9 @@
 #include "ui/SkinReward.h"
 
 #include "engine/core/Engine.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/AdFlow.h"
 #include "ui/ScreenLinks.h"
 #include "ui/VideoButton.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Prefab.h"
 
 namespace GGame {
 

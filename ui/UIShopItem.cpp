@@ -4,7 +4,8 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/AdFlow.h"
 #include "ui/ShopPage.h"
 #include "ui/ShopScreen.h"

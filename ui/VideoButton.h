@@ -1,7 +1,7 @@
 #pragma once
 // VideoButton: a rewarded-video button for its Placement that shines while a video is ready and shows a loading
 // mark otherwise; it asks the ad manager again twice a second.
-#include "ads/AdTypes.h"
+#include "analytics/AdTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/UIScreen.h"

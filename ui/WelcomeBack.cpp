@@ -9,8 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/AdFlow.h"
 #include "ui/ButtonBinding.h"
 

@@ -13,10 +13,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/TweenManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/tween/TweenManager.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Object.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/routine/DelayedCalls.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 namespace eng {
 

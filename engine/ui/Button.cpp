@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace eng::ui {

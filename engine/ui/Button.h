@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 

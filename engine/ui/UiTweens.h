@@ -2,7 +2,7 @@
 // UI tweens built on Tweens::To: each dies silently with its target.
 #include <glm/glm.hpp>
 
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 namespace eng::ui {
 

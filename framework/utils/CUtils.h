@@ -4,7 +4,7 @@
 #include "framework/utils/DeviceInfo.h"
 
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <iterator>
 #include <list>

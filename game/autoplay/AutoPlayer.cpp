@@ -9,8 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Screen.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/JoyStick.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/JoyStick.h"
+#include "game/core/PlayerController.h"
 
 namespace GGame {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "game/core/Follower.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/Follower.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 #include "ui/UIManager.h"
 
 namespace GGame::bot {

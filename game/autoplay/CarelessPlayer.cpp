@@ -12,7 +12,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/BotSight.h"
 #include "game/autoplay/IslandBot.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 
 namespace GGame {
 using namespace bot;

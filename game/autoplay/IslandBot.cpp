@@ -11,7 +11,7 @@
 #include "game/autoplay/BotSight.h"
 #include "game/autoplay/CarelessPlayer.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 #include "ui/HirePanelScreen.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"

@@ -9,9 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/core/Game.h"
 #include "game/core/Launch.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
+#include "game/profile/Game.h"
+#include "game/profile/LevelManager1.h"
+#include "game/profile/SkinManager.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 namespace {

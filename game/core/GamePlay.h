@@ -19,7 +19,7 @@
 #include "framework/LinkCheck.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LevelTable.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Prefab.h"
 
 namespace GGame {
 

@@ -1,6 +1,6 @@
 #include "game/core/IslandLayout.h"
 
-#include "game/core/User.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 namespace {

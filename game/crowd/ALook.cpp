@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/GamePlay.h"
-#include "game/economy/MoneyTable.h"
+#include "game/crowd/MoneyTable.h"
 
 namespace GGame {
 

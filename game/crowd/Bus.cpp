@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/NormalPerson.h"
 

@@ -4,9 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include "game/core/AnchorAttachers.h"
-#include "game/core/User.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/PersonPrefabs.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 namespace {

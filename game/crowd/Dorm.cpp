@@ -3,14 +3,15 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
-#include "game/core/Game.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
+#include "game/crowd/HirePop.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/HirePop.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/NormalPerson.h"
-#include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
 
 namespace GGame {

@@ -1,7 +1,7 @@
 #include "game/crowd/DormExitZone.h"
 
+#include "game/core/PlayerController.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
 
 namespace GGame {

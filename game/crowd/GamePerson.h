@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/crowd/PerSon.h"
 
 namespace GGame {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/CircleSpriteTest.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/PlayerController.h"
 
 namespace GGame {
 

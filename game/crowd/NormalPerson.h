@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
+#include "game/core/Prefab.h"
 #include "game/crowd/PerSon.h"
-#include "game/prefabs/Prefab.h"
 
 namespace GGame {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "game/crowd/Follower.h"
+#include "game/core/Follower.h"
 
 namespace eng {
 class Animator;

@@ -1,7 +1,7 @@
 #include "game/crowd/Recruiter.h"
 
+#include "game/crowd/HirePop.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/HirePop.h"
 
 namespace GGame {
 

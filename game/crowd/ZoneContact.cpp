@@ -1,10 +1,11 @@
 #include "game/crowd/ZoneContact.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/PlayerController.h"
-#include "game/economy/HirePop.h"
+#include "game/core/PlayerController.h"
+#include "game/crowd/HirePop.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

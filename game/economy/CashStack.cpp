@@ -1,7 +1,8 @@
 #include "game/economy/CashStack.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

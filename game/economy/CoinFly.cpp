@@ -7,8 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/Game.h"
 #include "game/economy/CoinUI.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/UIManager.h"
 
 namespace GGame {

@@ -4,16 +4,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
-#include "game/core/Game.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
+#include "game/crowd/HirePop.h"
 #include "game/crowd/Recruiter.h"
+#include "game/crowd/UnlockMoment.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/HirePop.h"
 #include "game/economy/IslandMan.h"
-#include "game/economy/UnlockMoment.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/core/Trace.h"
 #include "engine/render/LineRenderer.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
+#include "game/crowd/HirePop.h"
+#include "game/crowd/MoneyTable.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/HirePop.h"
-#include "game/economy/MoneyTable.h"
 #include "game/rooms/WoodenRoomEnter.h"
 #include "ui/InstanceSlot.h"
 

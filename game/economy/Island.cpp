@@ -2,13 +2,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
-#include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/UnlockPort.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "game/rooms/DalgonaRoom.h"
 
 namespace GGame {

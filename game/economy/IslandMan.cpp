@@ -2,11 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
 #include "game/crowd/BusStop.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/Island.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/NextIslandUI.h"
 
 namespace GGame {

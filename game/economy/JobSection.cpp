@@ -1,15 +1,14 @@
 #include "game/economy/JobSection.h"
 
+#include "game/crowd/HirePop.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/HirePop.h"
-#include "game/prefabs/CrowdPlacePrefabs.h"
 #include "ui/UIManager.h"
 
 namespace GGame {
 
 void JobSection::Start() {
   // The spot makes sure the panel it opens exists; the first spot to start builds it.
-  if (UIManager* screens = UIManager::Instance()) MountHirePop(*screens);
+  if (mountPanel) mountPanel();
 }
 
 bool JobSection::GuideAllowsPanel() {

@@ -1,7 +1,10 @@
 #pragma once
 // JobSection: the hiring spot. The avatar stepping on it opens the hiring panel (during the tutorial only at
 // steps 0, 3 and 7) and hides the banner ad; stepping off closes the panel and asks for the banner again. The
-// first spot to start builds the panel into the screen manager when it has none yet.
+// first spot to start builds the panel into the screen manager when it has none yet (with mountPanel: the panel's
+// builder lives with the prefabs, above this layer, and AttachHireSpot hands it in).
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 
 namespace GGame {
@@ -11,6 +14,8 @@ public:
   void Start() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
+
+  std::function<void()> mountPanel;  ///< builds the hiring panel when the screen manager has none
 
 private:
   static bool GuideAllowsPanel();

@@ -1,12 +1,13 @@
 #include "game/economy/NextIslandtri.h"
 
 #include "engine/prefs/PreferenceStore.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
+#include "game/crowd/HirePop.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/CoinUI.h"
-#include "game/economy/HirePop.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/NextIslandUI.h"
 #include "ui/UIManager.h"
 

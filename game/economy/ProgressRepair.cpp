@@ -4,11 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/core/Game.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "game/rooms/GameRoom.h"
 
 namespace GGame {

@@ -3,7 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "game/rooms/GameRoom.h"
 
 namespace GGame {

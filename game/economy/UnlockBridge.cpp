@@ -1,8 +1,9 @@
 #include "game/economy/UnlockBridge.h"
 
-#include "game/core/Game.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/RoomOpening.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "game/rooms/BridgeGame.h"
 
 namespace GGame {

@@ -8,12 +8,13 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/crowd/UnlockMoment.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
-#include "game/economy/UnlockMoment.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 namespace {

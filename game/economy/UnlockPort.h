@@ -9,7 +9,7 @@
 // Children: the first is the finished part, the second the payment area.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace eng {
 class Animator;

@@ -1,6 +1,5 @@
 #include "game/economy/UnlockWooden.h"
 
-#include "game/core/Game.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/RoomOpening.h"
 #include "game/rooms/WoodenGame.h"

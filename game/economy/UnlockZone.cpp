@@ -3,9 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/Game.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/ZoneContact.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 namespace {

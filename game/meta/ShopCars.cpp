@@ -1,6 +1,7 @@
 #include "game/meta/ShopCars.h"
 
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

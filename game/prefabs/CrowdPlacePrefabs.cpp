@@ -9,17 +9,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Game.h"
 #include "game/crowd/Bus.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
+#include "game/crowd/HirePop.h"
 #include "game/economy/GuideManager.h"
-#include "game/economy/HirePop.h"
 #include "game/economy/JobSection.h"
 #include "game/prefabs/NeedLabel.h"
 #include "game/prefabs/PersonPrefabs.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/HirePanelScreen.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIManager.h"
@@ -189,7 +190,11 @@ JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size) {
   if (auto* existing = anchor.GetComponent<JobSection>()) return existing;
   Trigger(anchor, size);
   eng::render::MakeBox(&anchor.transform(), {size.x, 0.03f, size.z}, eng::render::palette::kPink);
-  return anchor.AddComponent<JobSection>();
+  auto* spot = anchor.AddComponent<JobSection>();
+  spot->mountPanel = [] {
+    if (UIManager* screens = UIManager::Instance()) MountHirePop(*screens);
+  };
+  return spot;
 }
 
 HirePop* MountHirePop(UIManager& screens) {

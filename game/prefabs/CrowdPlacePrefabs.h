@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Prefab.h"
 
 namespace GGame {
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/IslandLayout.h"
-#include "game/core/SceneBuilder.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Prefab.h"
+#include "game/prefabs/SceneBuilder.h"
 
 namespace GGame {
 

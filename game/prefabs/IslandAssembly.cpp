@@ -1,7 +1,7 @@
 #include "game/prefabs/IslandAssembly.h"
 
 #include "game/core/GamePlay.h"
-#include "game/economy/HirePop.h"
+#include "game/crowd/HirePop.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"

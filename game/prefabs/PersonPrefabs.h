@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
-#include "game/prefabs/Prefab.h"
+#include "game/core/Prefab.h"
 
 namespace GGame {
 

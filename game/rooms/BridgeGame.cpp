@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/Game.h"
 #include "game/crowd/GamePerson.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

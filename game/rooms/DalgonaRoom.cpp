@@ -1,8 +1,9 @@
 #include "game/rooms/DalgonaRoom.h"
 
 #include "engine/anim/Animator.h"
-#include "game/core/Game.h"
 #include "game/crowd/GamePerson.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 
 namespace GGame {
 

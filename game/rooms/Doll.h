@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 namespace GGame {
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
 #include "game/crowd/GamePerson.h"
-#include "game/economy/HirePop.h"
-#include "game/economy/VipPerson.h"
+#include "game/crowd/HirePop.h"
+#include "game/crowd/VipPerson.h"
 #include "game/rooms/WoodenRoomEnter.h"
 
 namespace GGame {

@@ -14,7 +14,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/crowd/CashRoom.h"
 
 namespace eng {

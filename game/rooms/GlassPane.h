@@ -3,7 +3,7 @@
 // pane inside its outline) and a new pane slides in a little later.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace eng::render {
 class MeshRenderer;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/core/TweenManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenManager.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
 
 namespace GGame {

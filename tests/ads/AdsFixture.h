@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
 #include "platform/FakeAdNetwork.h"
 #include "platform/FakeAnalyticsSdk.h"
 #include "platform/FakeDeviceBridge.h"

@@ -7,6 +7,7 @@
 
 #include "ads/AdMob.h"
 #include "ads/AdsRemoteConfig.h"
+#include "game/profile/User.h"
 #include "platform/DesktopDeviceBridge.h"
 #include "platform/FileRemoteConfigClient.h"
 #include "tests/ads/AdsFixture.h"

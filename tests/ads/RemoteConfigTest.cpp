@@ -1,6 +1,6 @@
 // Remote ad configuration: country selection, fallbacks, the ruler document, the A/B group.
-#include "ads/ABTest.h"
 #include "ads/AdsRemoteConfig.h"
+#include "analytics/ABTest.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace GGame::test {

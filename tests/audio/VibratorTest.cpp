@@ -2,7 +2,8 @@
 #include "audio/VibratorAndroid.h"
 
 #include "engine/EngineFixture.h"
-#include "game/core/Game.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "platform/FakeDeviceBridge.h"
 #include "platform/Services.h"
 

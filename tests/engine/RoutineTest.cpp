@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 using namespace eng;
 using eng::test::EngineTest;

@@ -5,9 +5,10 @@
 
 #include "engine/core/Trace.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
 #include "game/core/Launch.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace GGame::test {

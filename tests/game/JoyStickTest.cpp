@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Screen.h"
-#include "game/crowd/JoyStick.h"
-#include "game/crowd/PlayerController.h"
-#include "game/prefabs/AvatarPrefab.h"
+#include "game/core/AvatarPrefab.h"
+#include "game/core/JoyStick.h"
+#include "game/core/PlayerController.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace GGame::test {

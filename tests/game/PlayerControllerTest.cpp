@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/crowd/CrowdCount.h"
-#include "game/crowd/PlayerController.h"
-#include "game/prefabs/AvatarPrefab.h"
+#include "game/core/AvatarPrefab.h"
+#include "game/core/CrowdCount.h"
+#include "game/core/PlayerController.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/game/TestFollower.h"
 

@@ -12,13 +12,14 @@
 #include "engine/core/Trace.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/NextIslandtri.h"
 #include "game/prefabs/EconomyPrefabs.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "tests/app/ComposedGameFixture.h"
 
 namespace GGame::test {

@@ -2,7 +2,7 @@
 // A follower that records the states it is asked to play, standing in for the people classes.
 #include <string>
 
-#include "game/crowd/Follower.h"
+#include "game/core/Follower.h"
 
 namespace GGame::test {
 

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/core/Game.h"
+#include "game/core/CameraShake.h"
 #include "game/crowd/ALook.h"
-#include "game/crowd/CameraShake.h"
-#include "game/economy/MoneyTable.h"
+#include "game/crowd/MoneyTable.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace GGame::test {

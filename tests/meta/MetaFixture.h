@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
 #include "ui/AdFlow.h"
 #include "ui/ScreenLinks.h"

@@ -3,9 +3,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/core/User.h"
-#include "game/meta/CoinReward.h"
-#include "game/meta/RewardScenes.h"
+#include "game/economy/CoinReward.h"
+#include "game/economy/RewardScenes.h"
+#include "game/profile/User.h"
 #include "tests/meta/MetaFixture.h"
 #include "ui/PopupScreenBuilder.h"
 #include "ui/SkinReward.h"

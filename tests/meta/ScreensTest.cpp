@@ -3,7 +3,7 @@
 #include "analytics/GAWrapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/meta/CoinReward.h"
+#include "game/economy/CoinReward.h"
 #include "platform/FakeAnalyticsSdk.h"
 #include "platform/Services.h"
 #include "tests/meta/MetaFixture.h"

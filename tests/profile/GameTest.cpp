@@ -1,5 +1,9 @@
-#include "game/core/Game.h"
-#include "game/core/SROptions.h"
+#include "framework/events/EventManager.h"
+#include "game/profile/Game.h"
+#include "game/profile/LevelManager1.h"
+#include "game/profile/SROptions.h"
+#include "game/profile/SkinManager.h"
+#include "game/profile/User.h"
 
 #include "tests/profile/ProfileFixture.h"
 

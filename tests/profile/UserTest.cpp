@@ -1,4 +1,4 @@
-#include "game/core/User.h"
+#include "game/profile/User.h"
 
 #include "tests/profile/ProfileFixture.h"
 

@@ -1,6 +1,6 @@
 // The entry zone on its own: the hand-over from the avatar every 0.5 s, its ten places and its count.
 #include "engine/render/TextMesh.h"
-#include "game/crowd/PlayerController.h"
+#include "game/core/PlayerController.h"
 #include "tests/rooms/RoomFixture.h"
 
 namespace GGame::test {

@@ -2,9 +2,9 @@
 #include <map>
 
 #include "game/core/IslandLayout.h"
-#include "game/core/SceneBuilder.h"
-#include "game/economy/MoneyTable.h"
-#include "game/economy/VipPerson.h"
+#include "game/crowd/MoneyTable.h"
+#include "game/crowd/VipPerson.h"
+#include "game/prefabs/SceneBuilder.h"
 #include "tests/rooms/RoomFixture.h"
 
 namespace GGame::test {

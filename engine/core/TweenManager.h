@@ -1,0 +1,155 @@
+#pragma once
+// Tweens: timed interpolations with easing, delays, loops, sequences and callbacks (frame phase 5).
+//
+//   Tweens::Move(t, {0, 0, 5}, 0.5f).SetEase(Ease::InExpo).OnComplete([] { ... });
+//
+// A tween with a target dies silently when the target is destroyed. Tweens created during a pass are first
+// advanced in the next pass. A tween created inside another tween's completion callback starts with the time
+// that tween overshot its end, so chains of tweens keep their schedule over long runs.
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ease.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Transform;
+class TweenManager;
+
+enum class LoopType { Restart, Yoyo };
+
+/// Handle to a tween or sequence; every setter returns the handle so calls chain. Stale handles are harmless.
+class Tween {
+public:
+  Tween() = default;
+  explicit Tween(uint32_t id) : id_(id) {}
+  Tween& SetEase(Ease ease);
+  Tween& SetDelay(float seconds);
+  /// loops = -1 repeats forever.
+  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  /// Advance on unscaled time (keeps moving while the time scale is 0).
+  Tween& SetUpdate(bool unscaled);
+  Tween& OnUpdate(std::function<void()> fn);
+  Tween& OnComplete(std::function<void()> fn);
+  /// Stops the tween; with complete=true it jumps to its end and calls OnComplete first.
+  void Kill(bool complete = false);
+  void Pause();
+  void Play();
+  void TogglePause();
+  bool IsActive() const;
+  bool IsPlaying() const;
+  /// Seconds of its own time the tween has run (delay included).
+  float Elapsed() const;
+  float Duration() const;
+
+  // Sequence building (valid on a handle made by Tweens::Sequence()).
+  Tween& Append(Tween t);
+  Tween& Join(Tween t);
+  Tween& Insert(float atSeconds, Tween t);
+  Tween& AppendInterval(float seconds);
+  Tween& AppendCallback(std::function<void()> fn);
+
+  uint32_t id() const { return id_; }
+  explicit operator bool() const { return IsActive(); }
+
+private:
+  uint32_t id_ = 0;
+};
+
+class TweenManager {
+public:
+  struct Rec {
+    uint32_t id = 0;
+    Ref<Object> target;
+    bool hasTarget = false;
+    float duration = 0;
+    float delay = 0;
+    float elapsed = 0;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
+    int loopsDone = 0;
+    LoopType loopType = LoopType::Restart;
+    bool unscaled = false;
+    bool paused = false;
+    bool started = false;
+    bool killed = false;
+    bool owned = false;                // driven by a sequence, not by the manager
+    std::function<void()> onStart;     // captures the start value
+    std::function<void(float)> apply;  // eased progress
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+    // sequence
+    bool isSequence = false;
+    struct Child {
+      uint32_t id;
+      float at;
+      bool done = false;
+    };
+    std::vector<Child> children;
+    float appendAt = 0;
+    float lastAppendAt = 0;
+  };
+
+  /// Creates a plain tween record; the helpers in Tweens fill it in.
+  Tween Create(Object* target, float duration, std::function<void()> onStart, std::function<void(float)> apply);
+  Tween CreateSequence();
+  Rec* Find(uint32_t id);
+  /// Frame phase 5.
+  void Update(float deltaTime, float unscaledDeltaTime);
+  void Clear();
+  size_t ActiveCount() const;
+  /// Kills every tween whose target is `target`.
+  void KillTarget(const Object& target, bool complete = false);
+
+  void Complete(Rec& r);
+  void Kill(Rec& r, bool complete);
+
+private:
+  // Advances r by dt; returns the seconds r overshot its end (or a negative value while it runs).
+  float Advance(Rec& r, float dt);
+  void SetProgress(Rec& r, float local);
+  void AdvanceSequence(Rec& r, float previous);
+
+  std::vector<std::unique_ptr<Rec>> recs_;
+  std::unordered_map<uint32_t, Rec*> byId_;
+  uint32_t nextId_ = 1;
+  float carry_ = 0;  // overshoot of the tween whose completion callback is running
+  int walking_ = 0;
+};
+
+/// Tween factories for the usual targets. Start values are taken when the tween starts (after its delay).
+class Tweens {
+public:
+  static Tween Move(Transform& t, glm::vec3 to, float duration);
+  static Tween LocalMove(Transform& t, glm::vec3 to, float duration);
+  static Tween Rotate(Transform& t, glm::vec3 eulerTo, float duration);
+  static Tween LocalRotate(Transform& t, glm::vec3 eulerTo, float duration);
+  static Tween RotateQuaternion(Transform& t, glm::quat to, float duration);
+  static Tween Scale(Transform& t, glm::vec3 to, float duration);
+  /// A float from `from` to `to`, handed to setter each step; target may be null (lives until done).
+  static Tween Float(Object* target, float from, float to, float duration, std::function<void(float)> setter);
+  /// Interpolates whatever getter returns at start towards `to`.
+  template <class V>
+  static Tween To(Object* target, std::function<V()> getter, std::function<void(V)> setter, V to, float duration);
+  /// Calls fn after `seconds` (a tween with nothing to move).
+  static Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled = false);
+  static Tween Sequence();
+  static void Kill(const Object& target, bool complete = false);
+};
+
+TweenManager& Tweener();
+
+template <class V>
+Tween Tweens::To(Object* target, std::function<V()> getter, std::function<void(V)> setter, V to, float duration) {
+  auto from = std::make_shared<V>();
+  return Tweener().Create(
+      target, duration, [from, getter] { *from = getter(); },
+      [from, setter, to](float k) { setter(*from + (to - *from) * k); });
+}
+
+}  // namespace eng

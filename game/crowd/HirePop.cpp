@@ -1,0 +1,236 @@
+#include "game/crowd/HirePop.h"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GamePlay.h"
+#include "game/core/PlayerController.h"
+#include "game/crowd/Recruiter.h"
+#include "game/crowd/ZoneContact.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
+#include "ui/UIManager.h"
+
+namespace GGame {
+
+namespace {
+// The first island's tutorial locks: the recruiter row after two hires, the guard row after the third and sixth.
+constexpr int kTutorialRecruiters = 2;
+constexpr int kTutorialGuardsFirst = 2;
+constexpr int kTutorialGuardsSecond = 5;
+}  // namespace
+
+HirePop* HirePop::Current() {
+  UIManager* screens = UIManager::Instance();
+  return screens ? dynamic_cast<HirePop*>(screens->HirePop.Get()) : nullptr;
+}
+
+// --- counters
+
+void HirePop::SetRecuCanBuy(int value) {
+  m_value = value;
+  onChanged.Invoke(value);
+}
+
+void HirePop::SetGuardCanBuy(int value) {
+  m_value1 = value;
+  onChanged1.Invoke(value);
+}
+
+void HirePop::GiveBack(bool recruit) {
+  if (recruit) SetRecuCanBuy(m_value + 1);
+  else SetGuardCanBuy(m_value1 + 1);
+}
+
+void HirePop::RecuCountChange(int i) {
+  RecuIsmax = i == 0;
+  InitRecu();
+}
+
+void HirePop::GuardCountChange(int i) {
+  ismax = i == 0;
+  InitGruad();
+}
+
+void HirePop::Awake() {
+  first = false;
+  recuSub_ = onChanged.Add([this](int i) { RecuCountChange(i); });
+  guardSub_ = onChanged1.Add([this](int i) { GuardCountChange(i); });
+}
+
+void HirePop::OnEnable() {
+  RecuCountChange(m_value);
+  GuardCountChange(m_value1);
+}
+
+void HirePop::OnDestroy() {
+  onChanged.Remove(recuSub_);
+  onChanged1.Remove(guardSub_);
+}
+
+// --- profile values
+
+IntAttrValue& HirePop::GetCoins() const { return *Game::User().IslandCoins(IsNum); }
+IntAttrValue& HirePop::GetCoins_1() const { return *Game::User().BankedCoins(IsNum); }
+IntAttrValue& HirePop::GetRecus() const { return *Game::User().RecruiterIdx(IsNum); }
+IntAttrValue& HirePop::GetGurads() const { return *Game::User().GuradIdx(IsNum); }
+
+int HirePop::GuideStep() const { return guideManager.GuideIdx ? guideManager.GuideIdx() : 0; }
+
+void HirePop::SetGuideStep(int step) {
+  if (guideManager.SetGuideIdx) guideManager.SetGuideIdx(step);
+}
+
+// --- island selection
+
+void HirePop::Init(int IsNums) {
+  if (IsNums < 0 || IsNums >= User::kIslandCount) {
+    spdlog::error("HirePop: island index {} is outside 0 to 2; the first island's lists are used", IsNums);
+    IsNums = 0;
+  }
+  IsNum = IsNums;
+  if (IsNum == 0) {
+    if (!Game::User().FinishGuide.Value()) ismax = true;
+    recuiters = recuiters1;
+    gurad = gurad1;
+  } else {
+    recuiters = IsNum == 1 ? recuiters2 : recuiters3;
+    gurad = IsNum == 1 ? gurad2 : gurad3;
+    ismax = false;
+    RecuIsmax = false;
+  }
+  RecuIdx = GetRecus().Value();
+  GuradIdx = GetGurads().Value();
+  InitGruad();
+  InitRecu();
+  Coins1 = GetCoins().Value();
+}
+
+// --- rows
+
+HirePop::Row HirePop::RecuRow() {
+  return {&recuiters, &RecuIdx,      &RecuIsmax, &RecuraMax, &BG_RecuMax,
+          &Coin_Recu, &CoinNum_Recu, &Max_Recu,  &RecuBg,    kChangeRecuCall};
+}
+
+HirePop::Row HirePop::GuardRow() {
+  return {&gurad,      &GuradIdx,      &ismax,     &GuradMax, &BG_GuradMax,
+          &Coin_Gurad, &CoinNum_Gurad, &Max_Gurad, &GuardBg,  kChangeGuardCall};
+}
+
+void HirePop::Refresh(const Row& row) {
+  ShowMax(row, *row.index >= static_cast<int>(row.prices->size()) || *row.index < 0 || *row.locked);
+}
+
+void HirePop::ShowMax(const Row& row, bool max) {
+  *row.atMax = max;
+  if (!max)
+    if (eng::ui::Text* price = row.price->Get()) price->text = std::to_string((*row.prices)[size_t(*row.index)]);
+  SetShown(*row.coinGroup, !max);
+  SetShown(*row.maxBg, max);
+  SetShown(*row.maxLabel, max);
+}
+
+void HirePop::InitRecu() { Refresh(RecuRow()); }
+void HirePop::InitGruad() { Refresh(GuardRow()); }
+void HirePop::MaxRecruiter() { ShowMax(RecuRow(), true); }
+void HirePop::NoMaxRecruiter() { ShowMax(RecuRow(), false); }
+void HirePop::MaxGurad() { ShowMax(GuardRow(), true); }
+void HirePop::NoMaxGurad() { ShowMax(GuardRow(), false); }
+
+void HirePop::ChangeImg() {
+  const size_t island = static_cast<size_t>(Game::User().LevelNum() - 1);
+  if (island >= sprites.size()) return;
+  if (eng::ui::Image* img = Recuimg.Get()) img->sprite = sprites[island];
+  if (eng::ui::Image* img = Guardimg.Get()) img->sprite = sprites[island];
+}
+
+void HirePop::ChangeRecu() {
+  if (eng::ui::Image* bg = RecuBg.Get(); bg && !colors.empty()) bg->color = colors[0];
+}
+
+void HirePop::ChangeGuard() {
+  if (eng::ui::Image* bg = GuardBg.Get(); bg && !colors.empty()) bg->color = colors[0];
+}
+
+// --- purchases
+
+PlayerController* HirePop::Avatar() const {
+  GamePlay* controller = GamePlay::Instance();
+  return controller ? controller->player.Get() : nullptr;
+}
+
+bool HirePop::HasRoomForUnit() const {
+  const PlayerController* avatar = Avatar();
+  return avatar && avatar->GetPerSonIdx() >= 0 && avatar->GetRecuPerSonIdx() >= 0;
+}
+
+bool HirePop::Buy(const Row& row, IntAttrValue& count, const Prefab& prefab, bool recruit) {
+  if (*row.locked) return false;
+  Coins1 = GetCoins().Value();
+  if (eng::ui::Image* bg = row.bg->Get(); bg && colors.size() > 1) bg->color = colors[1];
+  const bool isRecu = row.index == &RecuIdx;
+  Invoke(row.resetCall, kFlashSeconds, [this, isRecu] { isRecu ? ChangeRecu() : ChangeGuard(); });
+  const bool offered = !*row.atMax && *row.index >= 0 && *row.index < static_cast<int>(row.prices->size());
+  const int price = offered ? (*row.prices)[static_cast<size_t>(*row.index)] : 0;
+  // A unit the avatar cannot take would be paid for and left behind, so the hire is refused; coins would not
+  // help then, so that hint wins over the no-money one.
+  const bool full = offered && !HasRoomForUnit();
+  if (!offered || full || Coins1 < price) {
+    if (UIManager* screens = UIManager::Instance()) full ? screens->ShowFull() : screens->ShowNoMoney();
+    return false;
+  }
+  Coins1 -= price;
+  GetCoins().SetValue(Coins1);
+  if (recruit) SetRecuCanBuy(m_value - 1);
+  else SetGuardCanBuy(m_value1 - 1);
+  *row.index += 1;
+  eng::Trace::Event("hire", {{"kind", recruit ? "recruiter" : "guard"}, {"island", IsNum + 1}, {"price", price}});
+  if (eng::GameObject* made = prefab ? prefab(nullptr) : nullptr) {
+    PlayerController* avatar = Avatar();
+    made->transform().setPosition(avatar->transform().position());
+    if (auto* unit = made->GetComponent<Recruiter>()) {
+      unit->InitRe(GetCoins(), count, price);
+      avatar->AddRecuiterePerson(*unit);
+    }
+  }
+  return true;
+}
+
+void HirePop::BuyRecu() {
+  if (!Buy(RecuRow(), GetRecus(), recruiter, true)) return;
+  if (RecuIdx == kTutorialRecruiters && IsNum == 0) {
+    RecuIsmax = true;
+    SetGuideStep(1);
+  }
+  InitRecu();
+}
+
+void HirePop::BuyGurad() {
+  if (!Buy(GuardRow(), GetGurads(), zelmoGuard, false)) return;
+  AfterGuardHire(GuradIdx - 1);
+  InitGruad();
+}
+
+void HirePop::AfterGuardHire(int k) {
+  if (IsNum != 0) return;
+  if (k == kTutorialGuardsFirst) {
+    ismax = true;
+    if (GuideStep() == 3) SetGuideStep(4);
+  } else if (k == kTutorialGuardsSecond) {
+    ismax = true;
+    if (GuideStep() == 7) SetGuideStep(8);
+  }
+}
+
+void HirePop::Close() {
+  gameObject().SetActive(false);
+  if (requireBanner) requireBanner();
+}
+
+}  // namespace GGame

@@ -1,0 +1,153 @@
+#include "game/crowd/MoneyTable.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <string>
+
+#include "ads/Ads.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
+#include "engine/core/TweenManager.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/TextMesh.h"
+#include "game/core/PlayerController.h"
+#include "game/crowd/HirePop.h"
+#include "game/crowd/ZoneContact.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
+
+namespace GGame {
+
+namespace {
+constexpr const char* kCashEvent = "cash";
+constexpr const char* kTutorialEndEvent = "tutorial_end";
+
+// Every stored bundle becomes an object at start: a damaged height of millions would take minutes and gigabytes.
+int BoundedHeight(IntAttrValue& height) {
+  const int stored = height.Value();
+  if (stored >= 0 && stored <= MoneyTable::kMaxHeight) return stored;
+  const int kept = std::clamp(stored, 0, MoneyTable::kMaxHeight);
+  spdlog::warn("profile: {} is {}, outside 0 to {}; {} is kept", height.Name, stored, MoneyTable::kMaxHeight, kept);
+  height.SetValue(kept);
+  return kept;
+}
+}  // namespace
+
+glm::vec3 MoneyTable::SlotPosition(glm::vec3 start, int index) {
+  const int layer = index / kLayerSlots;
+  const int row = (index % kLayerSlots) / kRowSlots;
+  const int column = index % kRowSlots;
+  return start + kColumnStep * static_cast<float>(column) + kLayerStep * static_cast<float>(layer) +
+         kRowStep * static_cast<float>(row);
+}
+
+glm::vec3 MoneyTable::Slot(int index) const { return emptys[static_cast<size_t>(std::min(index, kSlotCount - 1))]; }
+
+void MoneyTable::Start() {
+  Cashcount *= 2;
+  for (int i = 0; i < kSlotCount; ++i) emptys[static_cast<size_t>(i)] = SlotPosition(StartPos, i);
+  Init();
+}
+
+void MoneyTable::Init() {
+  IntAttrValue* height = GetValue();
+  const int stored = height ? BoundedHeight(*height) : 0;
+  for (int i = 0; i < stored && cash; ++i) {
+    eng::GameObject* bundle = cash(&transform());
+    if (!bundle) break;
+    bundle->transform().setLocalPosition(Slot(i));
+    objs.push_back(bundle);
+    ShowTotal();
+  }
+}
+
+IntAttrValue* MoneyTable::GetValue() const { return Game::User().MoneyTable(num); }
+IntAttrValue* MoneyTable::GetCoins() const { return Game::User().IslandCoins(IsNum); }
+IntAttrValue* MoneyTable::GetCoins_1() const { return Game::User().BankedCoins(IsNum); }
+
+void MoneyTable::ShowTotal() {
+  if (eng::render::TextMesh* label = text.Get())
+    label->text = fmt::format("${}", static_cast<int>(objs.size()) * Cashcount);
+}
+
+void MoneyTable::Land(eng::GameObject& bundle) {
+  bundle.transform().SetParent(&transform(), true);
+  const int below = static_cast<int>(objs.size());
+  objs.push_back(&bundle);
+  if (IntAttrValue* height = GetValue()) height->SetValue(static_cast<int>(objs.size()));
+  ShowTotal();
+  eng::Tweens::LocalMove(bundle.transform(), Slot(below), kFlightSeconds);
+}
+
+void MoneyTable::OnTriggerEnter(eng::Collider& other) {
+  if (PlayerController* avatar = AvatarOf(other)) Collect(*avatar);
+}
+
+void MoneyTable::OnTriggerStay(eng::Collider& other) {
+  if (PlayerController* avatar = AvatarOf(other)) Collect(*avatar);
+}
+
+void MoneyTable::Collect(PlayerController& avatar) {
+  std::erase_if(objs, [](const eng::Ref<eng::GameObject>& bundle) { return !bundle; });
+  if (!objs.empty()) TakeTop(avatar);
+  TutorialEnd();
+}
+
+void MoneyTable::TakeTop(PlayerController& avatar) {
+  eng::GameObject* bundle = objs.back().Get();
+  eng::Tweens::Kill(bundle->transform());
+  objs.pop_back();
+  IntAttrValue* spendable = GetCoins();
+  IntAttrValue* banked = GetCoins_1();
+  {
+    // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
+    eng::PreferenceTransaction together(eng::Prefs());
+    if (IntAttrValue* height = GetValue()) height->SetValue(static_cast<int>(objs.size()));
+    if (spendable) spendable->SetValue(spendable->Value() + Cashcount);
+    if (banked) banked->SetValue(banked->Value() + Cashcount);
+  }
+  if (spendable && banked)
+    eng::Trace::Event(kCashEvent,
+                      {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});
+
+  ++inFlight_;
+  eng::Tweens::Scale(bundle->transform(), glm::vec3(0.0f), kFlightSeconds);
+  eng::Ref<eng::GameObject> flying = bundle;
+  eng::Ref<MoneyTable> table = this;
+  eng::Tweens::Move(bundle->transform(), avatar.transform().position() + glm::vec3(0, kFlightRise, 0), kFlightSeconds)
+      .OnComplete([flying, table] {
+        if (MoneyTable* t = table.Get()) {
+          if (eng::GameObject* b = flying.Get()) t->Arrived(*b);
+        } else if (eng::GameObject* b = flying.Get()) {
+          eng::Destroy(*b);
+        }
+      });
+  if (links.CoinIcon) links.CoinIcon(true);
+}
+
+void MoneyTable::Arrived(eng::GameObject& bundle) {
+  --inFlight_;
+  if (objs.empty() && links.CoinIcon) links.CoinIcon(false);
+  ShowTotal();
+  eng::Destroy(bundle);
+}
+
+void MoneyTable::TutorialEnd() {
+  if (!First || GuideStep() != kGuideCollectStep) return;
+  First = false;
+  User& user = Game::User();
+  if (user.FinishGuide.Value()) return;
+  user.FinishGuide.SetValue(true);
+  eng::Trace::Event(kTutorialEndEvent);
+  if (Ads* ads = Ads::Instance()) ads->InitControl();
+  if (links.UnlockFirstIsland) links.UnlockFirstIsland();
+  if (HirePop* panel = HirePop::Current()) {
+    panel->ismax = false;
+    panel->RecuIsmax = false;
+    panel->InitGruad();
+    panel->InitRecu();
+  }
+}
+
+}  // namespace GGame

@@ -1,0 +1,99 @@
+#pragma once
+// MoneyTable: a table VIPs pay cash bundles onto. The stack (bundles bottom first, `objs`) is stored by height
+// under the table's `num` key and rebuilt at start. While the avatar stands on the table it takes one bundle per
+// physics step from the top; the bundle's value is credited to both balances of island IsNum the moment it leaves,
+// in the same store transaction as the table's new height, and the flight to the avatar is only its animation.
+// The table the tutorial leads to (`First`) also ends the tutorial.
+#include <array>
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "framework/AttrValue.h"
+#include "framework/LinkCheck.h"
+#include "game/core/Prefab.h"
+
+namespace eng::render {
+class TextMesh;
+}
+
+namespace GGame {
+
+class PlayerController;
+
+class MoneyTable : public eng::Behaviour {
+public:
+  static constexpr int kSlotCount = 60;
+  /// Most bundles a stored stack may hold. Play piles bundles past the 60 slots on the top one, so a real height
+  /// can pass kSlotCount; a stored height above this (or below 0) is damage and is clamped at start, with a log line.
+  static constexpr int kMaxHeight = 10 * kSlotCount;
+  static constexpr int kLayerSlots = 6;
+  static constexpr int kRowSlots = 3;
+  /// Slot offsets in table units: per column, per layer (up), per row (back).
+  static constexpr glm::vec3 kColumnStep{0.02f, 0.0f, 0.0f};
+  static constexpr glm::vec3 kLayerStep{0.0f, 0.004f, 0.0f};
+  static constexpr glm::vec3 kRowStep{0.0f, 0.0f, -0.01f};
+  static constexpr float kFlightSeconds = 1.0f;
+  /// How far above the avatar's feet a collected bundle flies to.
+  static constexpr float kFlightRise = 2.0f;
+  /// Tutorial steps: a VIP payment moves 9 -> 10; touching the First table at 10 ends the tutorial.
+  static constexpr int kGuidePayStep = 9;
+  static constexpr int kGuideCollectStep = 10;
+
+  /// Calls into the coin counter, the guide and the island, which attach later; each is skipped while unset.
+  struct Links {
+    std::function<void(bool)> CoinIcon;       ///< true: enable the HUD coin icon animator and play "CashGet"
+    std::function<void()> ShowGuideLine;      ///< the tutorial's guide line comes back
+    std::function<void()> UnlockFirstIsland;  ///< Island.Unlock of the first island
+    /// Records every unset entry by name.
+    void Check(LinkCheck& check) const {
+      check.Expect("MoneyTable::links", "CoinIcon", CoinIcon);
+      check.Expect("MoneyTable::links", "ShowGuideLine", ShowGuideLine);
+      check.Expect("MoneyTable::links", "UnlockFirstIsland", UnlockFirstIsland);
+    }
+  };
+  static inline Links links;
+
+  /// Local position of slot `index` (0 to 59) for a stack whose slot 0 is at `start`.
+  static glm::vec3 SlotPosition(glm::vec3 start, int index);
+
+  std::array<glm::vec3, kSlotCount> emptys{};  ///< built at the first activation
+  glm::vec3 StartPos{-0.02f, 0.004f, 0.005f};
+  Prefab cash;                                  ///< one bundle, for rebuilding a stored stack
+  std::vector<eng::Ref<eng::GameObject>> objs;  ///< bundles on the table, bottom first
+  int Cashcount = 0;                            ///< value of one bundle; the editor value is doubled at start
+  eng::Ref<eng::render::TextMesh> text;         ///< "$" and the table's total
+  int num = 0;                                  ///< 1 to 8: the key storing the stack height
+  int IsNum = 0;                                ///< 0 to 2: the island whose balances are credited
+  bool First = false;                           ///< the table the tutorial leads to
+
+  /// Rebuilds the stored stack.
+  void Init();
+  /// The stored stack height by num; null outside 1 to 8.
+  IntAttrValue* GetValue() const;
+  /// Spendable and banked balances by IsNum; null outside 0 to 2.
+  IntAttrValue* GetCoins() const;
+  IntAttrValue* GetCoins_1() const;
+  /// A VIP's bundle arrives: it joins the stack (stored at once) and moves to its slot.
+  void Land(eng::GameObject& bundle);
+  /// Bundles now flying from this table to the avatar.
+  int InFlight() const { return inFlight_; }
+
+  void Start() override;
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerStay(eng::Collider& other) override;
+
+private:
+  void Collect(PlayerController& avatar);
+  void TakeTop(PlayerController& avatar);
+  void Arrived(eng::GameObject& bundle);
+  void TutorialEnd();
+  void ShowTotal();
+  glm::vec3 Slot(int index) const;
+
+  int inFlight_ = 0;
+};
+
+}  // namespace GGame

@@ -1,0 +1,50 @@
+#include "game/crowd/VipPerson.h"
+
+#include <fmt/format.h>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/TweenManager.h"
+#include "engine/render/TextMesh.h"
+#include "game/crowd/MoneyTable.h"
+#include "game/crowd/ZoneContact.h"
+
+namespace GGame {
+
+void VipPerson::CreatCash() {
+  GGame::MoneyTable* table = MoneyTable.Get();
+  if (!table) return;
+  if (eng::render::TextMesh* label = text.Get()) label->text = fmt::format("+{}", table->Cashcount);
+  SetShown(CashFly, true);
+  SetShown(ConfettiDirectionalRainbow, true);
+  StartRoutine(kCloseCahRoutine, CloseCah());
+
+  if (Cash) {
+    if (eng::GameObject* bundle = Cash(transform().parent())) {
+      bundle->transform().setLocalPosition(StartPos);
+      bundle->transform().setLocalScale(glm::vec3(0.0f));
+      eng::Tweens::Scale(bundle->transform(), glm::vec3(1.0f), kRiseSeconds);
+      eng::Ref<eng::GameObject> rising = bundle;
+      eng::Ref<GGame::MoneyTable> onto = table;
+      eng::Tweens::LocalMove(bundle->transform(), MidPos, kRiseSeconds).OnComplete([rising, onto] {
+        eng::GameObject* b = rising.Get();
+        if (!b) return;
+        if (GGame::MoneyTable* t = onto.Get()) t->Land(*b);
+        else eng::Destroy(*b);
+      });
+    }
+  }
+
+  if (GuideStep() == MoneyTable::kGuidePayStep) {
+    SetGuideStep(MoneyTable::kGuideCollectStep);
+    if (MoneyTable::links.ShowGuideLine) MoneyTable::links.ShowGuideLine();
+  }
+}
+
+eng::Routine VipPerson::CloseCah() {
+  co_await eng::Wait(kEffectSeconds);
+  SetShown(CashFly, false);
+  SetShown(ConfettiDirectionalRainbow, false);
+}
+
+}  // namespace GGame

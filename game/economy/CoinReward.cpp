@@ -1,0 +1,76 @@
+#include "game/economy/CoinReward.h"
+
+#include <fmt/format.h>
+
+#include "game/core/GamePlay.h"
+#include "game/economy/CoinFly.h"
+#include "ui/AdFlow.h"
+#include "ui/ScreenLinks.h"
+
+namespace GGame {
+
+void CoinReward::Start() {
+  GamePlay* game = GamePlay::Instance();
+  if (LevelText) LevelText->text = fmt::format("Level {}", AdFlow::Level());
+  m_coin = BaseCoins(game ? game->CoinCollected : 0);
+  if (CoinText) CoinText->text = fmt::format("+{}", m_coin);
+  if (TouchMask) TouchMask->SetActive(false);
+  if (CoinFly) {
+    CoinFly->CoinUi = CoinUI;
+    CoinFly->onCoinFlyEnd.Add([self = eng::Ref<CoinReward>(this)] {
+      if (self) self->CoinFlyEnd();
+    });
+  }
+  if (BtnNoThank) BtnNoThank->SetActive(false);
+  Invoke(kShowNoThank, 0.0f, [this] { ShowNoThank(); });
+}
+
+void CoinReward::ShowNoThank() {
+  if (BtnNoThank) BtnNoThank->SetActive(true);
+}
+
+void CoinReward::OnOpenAnimFinish() {
+  if (ScreenAnim) ScreenAnim->setEnabled(false);
+}
+
+void CoinReward::OnClickGet() {
+  AdFlow::RewardPopupVideo<CoinReward>(*this, AdPlacement::Coin, &GAWrapper::PE_GoldClick, [](CoinReward& popup) {
+    popup.StartRoutine(popup.FlyCoinsCo(kVideoMultiplier * popup.m_coin));
+  });
+}
+
+void CoinReward::OnClickNoThank() {
+  CallLink(ScreenLinks::Current().PlayButtonSound);
+  if (TouchMask) TouchMask->SetActive(true);
+  m_playAds = true;
+  StartRoutine(FlyCoinsCo(m_coin));
+}
+
+eng::Routine CoinReward::FlyCoinsCo(int coin) {
+  if (Anim) Anim->Play(kGetState);
+  CallLink(ScreenLinks::Current().PlaySound, kAppearSound, 1.0f);
+  co_await eng::Wait(kFlyDelay);
+  if (CoinFly) CoinFly->FlyCoin(coin);
+}
+
+void CoinReward::CoinFlyEnd() {
+  if (TouchMask) TouchMask->SetActive(false);
+  if (m_playAds) OnCloseWithAds();
+  else NextLevel();
+}
+
+void CoinReward::OnCloseWithAds() {
+  const int level = AdFlow::Level();
+  AdFlow::Interstitial(
+      level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
+      [self = eng::Ref<CoinReward>(this)] {
+        if (self) self->NextLevel();
+      },
+      true);
+}
+
+void CoinReward::NextLevel() {
+  if (GamePlay* game = GamePlay::Instance()) game->CloseCoinReward();
+}
+
+}  // namespace GGame

@@ -1,0 +1,32 @@
+#pragma once
+// Static access point to the process-wide services. Each is created through Singleton<T> on its first read and
+// cached here for the rest of the process; Singleton<T>::Destroy() does not clear the cache.
+// Main thread only. The services are declared only: a file includes the header of each one it uses.
+
+#include <memory>
+
+namespace GGame {
+
+class LevelManager1;
+class User;
+class SkinManager;
+class EventManager;
+
+class Game {
+public:
+  Game() = delete;
+
+  /// The player profile; the first read constructs it, which loads it from eng::Prefs().
+  static GGame::User& User();
+  static LevelManager1& LevelManager();
+  static GGame::SkinManager& SkinManager();
+  static GGame::EventManager& EventManager();
+
+private:
+  inline static std::shared_ptr<GGame::User> s_user;
+  inline static std::shared_ptr<LevelManager1> s_levelManager;
+  inline static std::shared_ptr<GGame::SkinManager> s_skinManager;
+  inline static std::shared_ptr<GGame::EventManager> s_eventManager;
+};
+
+}  // namespace GGame
