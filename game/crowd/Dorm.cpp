@@ -109,7 +109,7 @@ eng::Routine Dorm::Cloths() {
       NormalPerson* person = zone->normals[static_cast<size_t>(last)].Get();
       person->transform().SetParent(spot, true);
       person->CanFollow = false;
-      zone->normals[static_cast<size_t>(last)] = nullptr;
+      zone->normals.HandOver(last);
       zone->GetNormalssNum();
       WalkIn(*person, *spot);
     }

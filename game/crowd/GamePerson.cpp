@@ -110,7 +110,7 @@ void GamePerson::MoveExitZone(int idx) {
   const glm::vec3 pathPoint = path ? path->position() : transform().position();
   transform().LookAt(pathPoint);
   Act(GamePersonType::Move);
-  exit->Games[static_cast<size_t>(idx)] = this;
+  exit->Games.Reserve(idx, *this);
   exit->GetGamesNum();
   transform().SetParent(&exit->transform(), true);
   const glm::vec3 slot = exit->locations.at(static_cast<size_t>(idx));

@@ -43,6 +43,8 @@ public:
   int bridgeIdx = 0;                                  ///< glass jumps started
   eng::RoutineHandle temp;                            ///< the glass stepping routine
 
+  /// Whether it stands in its queue place (rather than walking there): only then is it handed on.
+  bool WaitsInPlace() const { return GameType == GamePersonType::Wait; }
   /// Plays the state of the current GameType (Wooden plays nothing).
   void GameAction();
   void GameWait();

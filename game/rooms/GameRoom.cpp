@@ -125,8 +125,7 @@ GamePerson* GameRoom::TakeFromQueue() {
   WoodenRoomEnter* zone = enterZone.Get();
   const int place = zone ? zone->GetLastGameIdx() : -1;
   if (place < 0) return nullptr;
-  GamePerson* person = zone->Games[static_cast<size_t>(place)].Get();
-  zone->Games[static_cast<size_t>(place)] = nullptr;
+  GamePerson* person = zone->Games.HandOver(place);
   zone->GetNormalssNum();
   return person;
 }
