@@ -13,6 +13,7 @@
 #include "game/core/ContentAnchor.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
+#include "game/crowd/GlassRound.h"
 #include "game/economy/MoneyTable.h"
 #include "game/economy/VipPerson.h"
 #include "game/prefabs/CashPrefab.h"
@@ -159,14 +160,14 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
 }
 
 /// A seat: a scaled, childless object with its FirePoint; the muzzle it is shot from stands apart.
-eng::Transform* Spot(eng::Transform& room, int i, glm::vec3 at, float scale, glm::vec3 muzzleAt, bool redLight) {
+eng::Transform* Spot(eng::Transform& room, int i, glm::vec3 at, float scale, glm::vec3 muzzleAt) {
   eng::GameObject* spot = eng::CreateGameObject("Spot" + std::to_string(i), &room);
   spot->transform().setLocalPosition(at);
   spot->transform().setLocalScale(glm::vec3(scale));
   auto* fire = spot->AddComponent<FirePoint>();
   fire->point = Point(room, "Muzzle" + std::to_string(i), muzzleAt);
   auto* owner = room.gameObject().GetComponent<GameRoom>();
-  (redLight ? fire->wooden : fire->dalgona) = owner;
+  fire->room = owner;
   return &spot->transform();
 }
 
@@ -182,7 +183,7 @@ void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values) {
   const float spacing = (kRoomWidth - 2.0f) / static_cast<float>(std::max(spots - 1, 1));
   for (int i = 0; i < spots; ++i) {
     const float x = -(kRoomWidth - 2.0f) / 2 + spacing * static_cast<float>(i);
-    room->Shapes.push_back(Spot(root, i, {x, 0, -3.0f}, kRedLightSpotScale, {x * 0.3f, 4.0f, -4.6f}, true));
+    room->Shapes.push_back(Spot(root, i, {x, 0, -3.0f}, kRedLightSpotScale, {x * 0.3f, 4.0f, -4.6f}));
   }
   MakeBox(&root, {kRoomWidth - 0.6f, 0.03f, 0.15f}, {1, 1, 1, 1}, {0, 0.04f, 1.0f});
   MakeBox(&root, {kRoomWidth - 0.6f, 0.03f, 0.15f}, {0.9f, 0.1f, 0.1f, 1}, {0, 0.04f, -2.0f});
@@ -210,7 +211,7 @@ void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values) {
     for (int c = 0; c < columns; ++c, ++i) {
       const glm::vec3 at{(static_cast<float>(c) - (columns - 1) / 2.0f) * 2.4f, 0,
                          -1.0f - 2.4f * static_cast<float>(r)};
-      room->Shapes.push_back(Spot(root, i, at, 1.0f, {at.x, 3.5f, -kRoomDepth / 2 + 0.5f}, false));
+      room->Shapes.push_back(Spot(root, i, at, 1.0f, {at.x, 3.5f, -kRoomDepth / 2 + 0.5f}));
       // The cookie (or the marbles) each contestant sits in front of; beside the spot, which stays childless.
       MakeShape(&root, {.shape = eng::render::Shape::Disc,
                         .size = {0.5f, 1, 0.5f},
@@ -243,7 +244,7 @@ void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values) {
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
   BuildShell(*room, palette::kSea, -kRoomDepth / 2);
-  const int panes = values.Count("glassRows", 5, GamePerson::kLuckyLandings + 1, kMaxGlassRows);
+  const int panes = values.Count("glassRows", 5, GlassRound::kLuckyLandings + 1, kMaxGlassRows);
   Lane(*room, -2.0f, room->LeftLadderPoint, room->LeftRowLeft, room->LeftRowRight, panes);
   Lane(*room, 2.0f, room->RightLadderPoint, room->RightRowLeft, room->RightRowRight, panes);
 }

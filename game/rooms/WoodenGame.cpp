@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "game/core/Game.h"
 #include "game/crowd/GamePerson.h"
+#include "game/crowd/RedLightRound.h"
 #include "game/rooms/Doll.h"
 
 namespace GGame {
@@ -71,6 +72,7 @@ void WoodenGame::ToSpot(GamePerson& person, eng::Transform& spot) {
 void WoodenGame::Seated(GamePerson& person, eng::Transform& spot) {
   person.transform().LookAt(spot.position());
   person.GameType = GamePersonType::Wooden;
+  person.Play(std::make_unique<RedLightRound>());
   DollRound();
 }
 
