@@ -3,6 +3,8 @@
 #include <memory>
 #include <spdlog/spdlog.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -92,7 +94,8 @@ std::shared_ptr<const eng::AnimatorController> RoomController(std::string_view u
   return c;
 }
 
-/// The parts every room shares: model, decoration, locked marker and need, money sign, entry zone, animator.
+}  // namespace
+
 void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
   eng::Transform& root = room.transform();
   const float side = entranceZ > 0 ? 1.0f : -1.0f;
@@ -158,6 +161,8 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
   animator->SetController(RoomController(room.UnlockState()));
   room.anim = animator;
 }
+
+namespace {
 
 /// A seat: a scaled, childless object with its FirePoint; the muzzle it is shot from stands apart.
 eng::Transform* Spot(eng::Transform& room, int i, glm::vec3 at, float scale, glm::vec3 muzzleAt) {
@@ -346,15 +351,34 @@ eng::Transform& IslandOf(eng::GameObject& anchor) {
   return island ? *island : anchor.transform();
 }
 
+/// The room kinds by anchor name prefix, in the order they are tried.
+std::vector<std::pair<std::string, RoomBuilder>>& RoomKinds() {
+  static std::vector<std::pair<std::string, RoomBuilder>> kinds{
+      {"WoodenGame", BuildWooden}, {"DalgonaRoom", BuildDalgona}, {"BridgeGame", BuildBridge}};
+  return kinds;
+}
+
 }  // namespace
+
+void RegisterRoomKind(const std::string& prefix, RoomBuilder build) {
+  auto& kinds = RoomKinds();
+  for (auto& [known, builder] : kinds)
+    if (known == prefix) {
+      builder = build;
+      return;
+    }
+  kinds.emplace_back(prefix, build);
+}
 
 void AttachRoom(eng::GameObject& anchor) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.GetComponent<GameRoom>()) return;
-  if (anchor.name.starts_with("WoodenGame")) BuildWooden(anchor, *values);
-  else if (anchor.name.starts_with("DalgonaRoom")) BuildDalgona(anchor, *values);
-  else if (anchor.name.starts_with("BridgeGame")) BuildBridge(anchor, *values);
-  else spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
+  for (const auto& [prefix, build] : RoomKinds())
+    if (anchor.name.starts_with(prefix)) {
+      build(anchor, *values);
+      return;
+    }
+  spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
 }
 
 void AttachMoneyTable(eng::GameObject& anchor) {
