@@ -82,7 +82,7 @@ void Dorm::Update() {
   if (Unlocked()) return;
   Init();
   HirePop* panel = HirePop::Current();
-  if (canadd && panel && Shown(Unlock)) {
+  if (!NeedOffered() && panel && Shown(Unlock)) {
     canadd = false;
     panel->SetGuardCanBuy(panel->GuardCanBuy() + NumNeed);
   }

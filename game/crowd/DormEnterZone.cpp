@@ -56,14 +56,11 @@ void DormEnterZone::TakeFrom(PlayerController& avatar, int a, int slot) {
   person->NormalType = NormalType::Move;
   person->NormalAction();
   if (!GuideFinished() && GuideStep() == 5 && avatar.GetLastNormalPerSonIdx() < 0) SetGuideStep(6);
-  const glm::vec3 to = locations[static_cast<size_t>(slot)];
   eng::Tweens::Kill(person->transform());
   eng::Ref<NormalPerson> ref = person;
-  eng::Tweens::LocalMove(person->transform(), to, kStepSeconds).OnComplete([ref, to] {
+  WalkIntoPlace(person->transform(), locations[static_cast<size_t>(slot)], kStepSeconds, [ref] {
     NormalPerson* p = ref.Get();
     if (!p) return;
-    p->transform().LookAt(p->transform().position() + glm::vec3(0, 0, -1));
-    p->transform().setLocalPosition(to);
     p->NormalType = NormalType::Wait;
     p->NormalAction();
   });

@@ -2,9 +2,22 @@
 
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
+#include "engine/tween/TweenManager.h"
 
 namespace GGame {
+
+void WalkIntoPlace(eng::Transform& person, glm::vec3 to, float seconds, std::function<void()> arrived) {
+  eng::Ref<eng::Transform> walker = &person;
+  eng::Tweens::LocalMove(person, to, seconds).OnComplete([walker, to, arrived = std::move(arrived)] {
+    eng::Transform* t = walker.Get();
+    if (!t) return;
+    t->LookAt(t->position() + glm::vec3(0, 0, -1));
+    t->setLocalPosition(to);
+    arrived();
+  });
+}
 
 eng::Routine HandOverBeat(float seconds, std::function<bool()> step) {
   for (;;) {

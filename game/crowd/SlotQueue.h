@@ -3,8 +3,9 @@
 //
 // A place is empty, reserved (its person walks in) or occupied (its person waits there). New people take the first
 // empty place; the queue offers only waiting people, the highest place first, so a person still walking in is never
-// handed on. A person's arrival is its own business: it waits in place (WaitsInPlace) once it gets there. A place
-// whose person was destroyed reads as empty. The owner hands people on at its own beat (HandOverBeat).
+// handed on. A person walking into its place from nearby (WalkIntoPlace) faces forward once there and waits in
+// place (WaitsInPlace). A place whose person was destroyed reads as empty. The owner hands people on at its own
+// beat (HandOverBeat).
 #include <cstddef>
 #include <functional>
 #include <glm/glm.hpp>
@@ -13,9 +14,12 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
-namespace eng::render {
+namespace eng {
+class Transform;
+namespace render {
 class TextMesh;
 }
+}  // namespace eng
 
 namespace GGame {
 
@@ -69,6 +73,10 @@ public:
 private:
   std::vector<Place> places_;
 };
+
+/// Moves a person in its queue's space to `to` over `seconds`; there it faces the queue's -z, stands exactly at `to`
+/// and `arrived` runs (which sets it waiting). Nothing happens to a person destroyed on the way.
+void WalkIntoPlace(eng::Transform& person, glm::vec3 to, float seconds, std::function<void()> arrived);
 
 /// Runs `step` now and then every `seconds` of game time, until it returns false.
 eng::Routine HandOverBeat(float seconds, std::function<bool()> step);

@@ -89,7 +89,7 @@ void GameRoom::Update() {
   const bool locked = !flag || !flag->Value();
   if (locked) Init();
   const eng::GameObject* marker = Unlock.Get();
-  if (!marker || !marker->activeSelf() || !locked || !canadd) return;
+  if (!marker || !marker->activeSelf() || !locked || NeedOffered()) return;
   HirePop* panel = HirePop::Current();
   if (!panel) return;
   canadd = false;

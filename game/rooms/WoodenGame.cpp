@@ -49,7 +49,7 @@ bool WoodenGame::AnybodySeated() const {
 
 void WoodenGame::DollRound() {
   Doll* watcher = doll.Get();
-  if (!watcher || watcher->IsMove) return;
+  if (!watcher || watcher->Cycling()) return;
   if (!GetShape() || !QueueWaiting()) watcher->RoundBack1();
 }
 

@@ -70,13 +70,10 @@ void WoodenRoomEnter::TakeOver(PlayerController& avatar, int from, int place) {
   person->GameType = GamePersonType::Move;
   person->GameAction();
 
-  const glm::vec3 to = locations[static_cast<size_t>(place)];
   eng::Ref<GamePerson> self = person;
-  eng::Tweens::LocalMove(person->transform(), to, kHandOverSeconds).OnComplete([self, to] {
+  WalkIntoPlace(person->transform(), locations[static_cast<size_t>(place)], kHandOverSeconds, [self] {
     GamePerson* arrived = self.Get();
     if (!arrived) return;
-    arrived->transform().LookAt(arrived->transform().position() + glm::vec3(0, 0, -1));
-    arrived->transform().setLocalPosition(to);
     arrived->GameType = GamePersonType::Wait;
     arrived->GameAction();
   });
