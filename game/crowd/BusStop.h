@@ -35,7 +35,6 @@ public:
   static constexpr float kHandOverSeconds = 0.5f;
   static constexpr const char* kMoveNormalRoutine = "MoveNormal";
   static constexpr const char* kPlayerRoutine = "PlayerNoraml";
-  static constexpr const char* kUnlockRoutine = kPayInRoutine;
   static constexpr const char* kUnlockState = "BusStopUnlock";
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
