@@ -21,7 +21,6 @@
 namespace GGame {
 
 namespace {
-constexpr float kRecruiterWalkSeconds = 0.5f;
 // Openings after which an island's port shows: more than 5 on the first island, more than 8 on the second.
 constexpr int kIsland1Openings = 5;
 constexpr int kIsland2Openings = 8;
@@ -36,7 +35,7 @@ bool All(std::initializer_list<const BoolAttrValue*> flags) {
 // --- start-up
 
 void BusStop::Start() {
-  num = NumNeed;
+  CountFrom(NumNeed);
   const glm::vec3 p = transform().position();
   if (islandNum == 0 || islandNum == 2) {
     startpos = p + glm::vec3(20, -0.3f, -12);
@@ -59,7 +58,7 @@ void BusStop::OnEnable() {
 }
 
 void BusStop::AddLocations() {
-  normals.assign(kSlotCount, {});
+  normals.Reset(kSlotCount);
   locations.clear();
   for (int i = 0; i < kSlotCount; ++i) locations.emplace_back(i * 0.02f - 0.065f, 0, 0);
 }
@@ -121,7 +120,7 @@ void BusStop::Update() {
   if (Unlocked()) return;
   Init();
   HirePop* panel = HirePop::Current();
-  if (canadd && panel && Shown(Head)) {
+  if (!NeedOffered() && panel && Shown(Head)) {
     canadd = false;
     panel->SetRecuCanBuy(panel->RecuCanBuy() + NumNeed);
   }
@@ -129,22 +128,14 @@ void BusStop::Update() {
 
 // --- queue
 
-int BusStop::GetStopNormalIdx() const {
-  for (size_t i = 0; i < normals.size(); ++i)
-    if (!normals[i]) return static_cast<int>(i);
-  return -1;
-}
+int BusStop::GetStopNormalIdx() const { return normals.FirstEmpty(); }
 
-int BusStop::GetStopNormalLast() const {
-  for (int i = static_cast<int>(normals.size()) - 1; i >= 0; --i)
-    if (const NormalPerson* p = normals[static_cast<size_t>(i)].Get(); p && p->NormalType == NormalType::Wait) return i;
-  return -1;
-}
+int BusStop::GetStopNormalLast() const { return normals.LastWaiting(); }
 
-void BusStop::Reserve(int slot, NormalPerson& person) { normals.at(static_cast<size_t>(slot)) = &person; }
+void BusStop::Reserve(int slot, NormalPerson& person) { normals.Reserve(slot, person); }
 
 void BusStop::Arrived() {
-  if (GetStopNormalIdx() < 0) SetShown(FullMark, true);
+  if (normals.FirstEmpty() < 0) SetShown(FullMark, true);
 }
 
 // --- buses
@@ -184,7 +175,7 @@ void BusStop::OnTriggerEnter(eng::Collider& other) {
   if (Unlocked()) {
     StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
   } else if (GuideAllows(1) && !PayingIn()) {
-    StartRoutine(kUnlockRoutine, UnlockStop(avatar));
+    StartPayIn(avatar, true);
   }
 }
 
@@ -193,80 +184,39 @@ void BusStop::OnTriggerExit(eng::Collider& other) {
 }
 
 eng::Routine BusStop::PlayerNoraml(eng::Ref<PlayerController> avatar) {
-  for (;;) {
-    const int last = GetStopNormalLast();
-    if (last >= 0) {
-      if (!GuideAllows(2)) co_return;
-      PlayerController* taker = avatar.Get();
-      NormalPerson* person = normals[static_cast<size_t>(last)].Get();
-      if (taker && taker->AddNormalPerson(*person)) {
-        normals[static_cast<size_t>(last)] = nullptr;
-        SetShown(FullMark, false);
-      }
+  return HandOverBeat(kHandOverSeconds, [this, avatar] {
+    const int last = normals.LastWaiting();
+    if (last < 0) return true;
+    if (!GuideAllows(2)) return false;
+    PlayerController* taker = avatar.Get();
+    NormalPerson* person = normals[static_cast<size_t>(last)].Get();
+    if (taker && taker->AddNormalPerson(*person)) {
+      normals.HandOver(last);
+      SetShown(FullMark, false);
     }
-    co_await eng::Wait(kHandOverSeconds);
-  }
+    return true;
+  });
 }
 
 // --- pay-in
 
-eng::Routine BusStop::UnlockStop(eng::Ref<PlayerController> avatar) {
-  for (;;) {
-    // Recruiters already walking in count as spent, so exactly NumNeed are taken.
-    if (NumNeed - walking_ <= 0) co_return;
-    PlayerController* giver = avatar.Get();
-    const int entry = giver ? giver->GetLastrecruitersIdx(true) : -1;
-    if (entry < 0) co_return;
-    SpendRecruiter(*giver, entry);
-    co_await eng::Wait(kHandOverSeconds);
-  }
+void BusStop::ShowNeedLeft(int left) { WriteNeed(Numb.Get(), left); }
+
+bool BusStop::PayInDone() {
+  const BoolAttrValue* flag = GetBool();
+  return !flag || flag->Value();
 }
 
-void BusStop::SpendRecruiter(PlayerController& avatar, int entry) {
-  auto* unit = dynamic_cast<Recruiter*>(avatar.TakeAway(avatar.recruiters[static_cast<size_t>(entry)]));
-  if (!unit) return;
-  Cust += unit->cust;
-  ++walking_;
-  eng::Tweens::Kill(unit->transform());
-  eng::Ref<BusStop> self = this;
-  eng::Ref<Recruiter> spent = unit;
-  eng::Tweens::Move(unit->transform(), transform().position(), kRecruiterWalkSeconds).OnComplete([self, spent] {
-    if (Recruiter* r = spent.Get()) eng::Destroy(r->gameObject());
-    if (BusStop* stop = self.Get()) stop->RecruiterArrived();
-  });
-}
-
-void BusStop::RecruiterArrived() {
-  --walking_;
-  NumNeed -= 1;
-  if (NumNeed > 0) {
-    if (eng::render::TextMesh* label = Numb.Get()) {
-      label->text = std::to_string(NumNeed);
-      SetShown(&label->gameObject(), true);
-    }
-    return;
-  }
-  CompleteUnlock();
-}
-
-void BusStop::CompleteUnlock() {
-  BoolAttrValue* flag = GetBool();
-  if (!flag || flag->Value()) return;  // completes once
-  // Flag, hire count, banked balance, island counter and guide step stand or fall together.
-  eng::PreferenceTransaction together(eng::Prefs());
+void BusStop::CompletePayIn() {
   if (eng::Animator* a = anim.Get()) {
     a->setEnabled(true);
     a->Play(kUnlockState);
   } else {
     Reveal();
   }
-  flag->SetValue(true);
-  if (HirePop* panel = HirePop::Current()) {
-    panel->GetRecus().SetValue(panel->GetRecus().Value() + num);
-    panel->GetCoins_1().SetValue(panel->GetCoins_1().Value() - Cust);
-  }
-  num = 0;
-  Cust = 0;
+  Game::User().BusStopUnlock(BusStopIdx)->SetValue(true);
+  HirePop* panel = HirePop::Current();
+  Settle(panel ? &panel->GetRecus() : nullptr, panel ? &panel->GetCoins_1() : nullptr);
   CountIslandProgress();
   if (!GuideFinished()) {
     if (GuideStep() == 1) SetGuideStep(2);

@@ -1,20 +1,20 @@
 #pragma once
 // BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s while one of
 // its 7 queue slots is free and hands the avatar one waiting person every 0.5 s while the avatar stands in its zone.
-// Locked, it shows its need and, while the avatar stands in its zone, calls the avatar's recruiters in one by one;
-// the last one unlocks it for good.
+// Locked, it shows its need and, while the avatar stands in its zone, pays in the avatar's recruiters (PayIn); the
+// last one unlocks it for good.
 //
-// A slot is empty, reserved (a person walks in, Move) or occupied (Wait): slots fill lowest first and are handed
-// over highest occupied first.
+// The slots are a SlotQueue: they fill lowest first and are handed over highest waiting first.
 #include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
 #include "game/core/Prefab.h"
+#include "game/crowd/PayIn.h"
+#include "game/crowd/SlotQueue.h"
 
 namespace eng {
 class Animator;
@@ -28,14 +28,13 @@ namespace GGame {
 class NormalPerson;
 class PlayerController;
 
-class BusStop : public eng::Behaviour, public eng::AnimationEventReceiver {
+class BusStop : public PayIn, public eng::AnimationEventReceiver {
 public:
   static constexpr int kSlotCount = 7;
   static constexpr float kBusInterval = 10.0f;
   static constexpr float kHandOverSeconds = 0.5f;
   static constexpr const char* kMoveNormalRoutine = "MoveNormal";
   static constexpr const char* kPlayerRoutine = "PlayerNoraml";
-  static constexpr const char* kUnlockRoutine = "UnlockStop";
   static constexpr const char* kUnlockState = "BusStopUnlock";
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
@@ -45,9 +44,9 @@ public:
   static inline std::function<void(int islandIndex)> revealPort;
 
   // --- fields
-  std::vector<eng::Ref<NormalPerson>> normals;  ///< the queue, 7 slots once built
-  std::vector<glm::vec3> locations;             ///< local position of each slot
-  float timer = 10;                             ///< kept for the editor; the interval is kBusInterval
+  SlotQueue<NormalPerson> normals;   ///< the queue, 7 slots once built
+  std::vector<glm::vec3> locations;  ///< local position of each slot
+  float timer = 10;                  ///< kept for the editor; the interval is kBusInterval
   Prefab bus;
   eng::Ref<eng::Transform> island;          ///< parent of new persons
   glm::vec3 startpos{60, 0, -29};           ///< where buses appear (world)
@@ -82,7 +81,6 @@ public:
   /// Shows the stop's model and decoration.
   void Reveal();
   bool HandleAnimationEvent(std::string_view handler) override;
-  bool PayingIn() const { return IsRoutineRunning(kUnlockRoutine); }
 
   void Start() override;
   void OnEnable() override;
@@ -92,19 +90,19 @@ public:
 
 private:
   eng::Routine MoveNormal();
+  int* PayInNeed() override { return &NumNeed; }
+  void ShowNeedLeft(int left) override;
+  bool PayInDone() override;
+  void CompletePayIn() override;
+
   eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
-  eng::Routine UnlockStop(eng::Ref<PlayerController> avatar);
   void SendBus();
-  void SpendRecruiter(PlayerController& avatar, int entry);
-  void RecruiterArrived();
-  void CompleteUnlock();
   void CountIslandProgress();
   bool Prerequisite() const;
   void StartBuses();
+  /// Whether the stop's need was added to the hiring panel's recruiter offer (once per run).
+  bool NeedOffered() const { return !canadd; }
 
-  int num = 0;
-  int Cust = 0;
-  int walking_ = 0;  // recruiters on their way in, already taken from the avatar
   bool canadd = true;
   bool setUp_ = false;
 };

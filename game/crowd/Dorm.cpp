@@ -83,7 +83,7 @@ void Dorm::Update() {
   if (Unlocked()) return;
   Init();
   HirePop* panel = HirePop::Current();
-  if (canadd && panel && Shown(Unlock)) {
+  if (!NeedOffered() && panel && Shown(Unlock)) {
     canadd = false;
     panel->SetGuardCanBuy(panel->GuardCanBuy() + NumNeed);
   }
@@ -110,7 +110,7 @@ eng::Routine Dorm::Cloths() {
       NormalPerson* person = zone->normals[static_cast<size_t>(last)].Get();
       person->transform().SetParent(spot, true);
       person->CanFollow = false;
-      zone->normals[static_cast<size_t>(last)] = nullptr;
+      zone->normals.HandOver(last);
       zone->GetNormalssNum();
       WalkIn(*person, *spot);
     }

@@ -68,6 +68,8 @@ private:
   eng::Routine Cloths();
   void WalkIn(NormalPerson& person, eng::Transform& spot);
   bool Prerequisite() const;
+  /// Whether the dorm's need was added to the hiring panel's guard offer (once per run).
+  bool NeedOffered() const { return !canadd; }
 
   bool canadd = true;
   bool setUp_ = false;

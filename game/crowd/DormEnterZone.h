@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/crowd/SlotQueue.h"
 
 namespace eng::render {
 class TextMesh;
@@ -24,7 +25,7 @@ public:
   static constexpr glm::vec4 kFullColor{1, 0, 0, 1};
 
   std::vector<glm::vec3> locations;
-  std::vector<eng::Ref<NormalPerson>> normals;
+  SlotQueue<NormalPerson> normals;
   eng::Ref<eng::render::TextMesh> Text;
   std::vector<glm::vec4> colors{glm::vec4(1.0f)};  ///< entry 0: the label's colour while not full
   bool First = true;

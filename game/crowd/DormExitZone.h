@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/crowd/SlotQueue.h"
 
 namespace eng::render {
 class TextMesh;
@@ -23,7 +24,7 @@ public:
   static constexpr float kStepSeconds = 0.5f;
 
   std::vector<glm::vec3> locations;
-  std::vector<eng::Ref<GamePerson>> Games;
+  SlotQueue<GamePerson> Games;
   eng::Ref<eng::render::TextMesh> Text;
   eng::Ref<eng::GameObject> warning;
   bool First = true;

@@ -1,6 +1,6 @@
 #pragma once
-// FirePoint: a seat in a red-light or dalgona room. The contestant seated there is its child; `point` is where
-// the shot at that seat comes from.
+// FirePoint: a seat in a game room where contestants are shot (red-light, dalgona). The contestant seated there is
+// its child; `point` is where the shot at that seat comes from, and `room` pays when it lands.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
@@ -11,8 +11,7 @@ class CashRoom;
 class FirePoint : public eng::Behaviour {
 public:
   eng::Ref<eng::Transform> point;  ///< muzzle position for this seat
-  eng::Ref<CashRoom> wooden;       ///< the red-light room owning the seat, or null
-  eng::Ref<CashRoom> dalgona;      ///< the dalgona room owning the seat, or null
+  eng::Ref<CashRoom> room;         ///< the room owning the seat, whatever its kind, or null
 };
 
 }  // namespace GGame

@@ -9,22 +9,24 @@
 #include "game/core/GamePlay.h"
 #include "game/crowd/Bullet.h"
 #include "game/crowd/CashRoom.h"
+#include "game/crowd/DalgonaRound.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/DormExitZone.h"
 #include "game/crowd/FirePoint.h"
+#include "game/crowd/GlassRound.h"
+#include "game/crowd/RoomRound.h"
 #include "game/crowd/ZoneContact.h"
 
 namespace GGame {
 
 namespace {
 constexpr float kExitWalkSeconds = 1.0f;
-constexpr float kJumpSeconds = 0.5f;
-constexpr float kJumpPause = 1.0f;
-constexpr float kDalgonaMinWait = 1.0f;
-constexpr float kDalgonaMaxWait = 3.0f;
 constexpr float kRemoveDelay = 1.0f;
 constexpr const char* kHeadName = "head";
 }  // namespace
+
+GamePerson::GamePerson() = default;
+GamePerson::~GamePerson() = default;
 
 void GamePerson::GameAction() {
   switch (GameType) {
@@ -63,15 +65,13 @@ void GamePerson::Resume() {
   switch (phase_) {
     case Phase::None: break;
     case Phase::Dressing: StartRoutine(kStartGamePersonRoutine, StartGamePerson()); break;
-    case Phase::Seated: StartRoutine(DalgonaDeath()); break;
-    case Phase::Crossing: temp = StartRoutine(MoveNextGlass(glassRow1_, glassRow2_, bridge_)); break;
-    case Phase::Falling: StartRoutine(Luo(bridge_)); break;
+    case Phase::Playing: round_->Resume(*this); break;
     case Phase::Leaving: StartRoutine(DesSelf()); break;
   }
 }
 
 void GamePerson::PayOnce(CashRoom* room) {
-  if (Das) return;
+  if (PaidOut()) return;
   Das = true;
   if (room) room->CeatCash();
 }
@@ -110,7 +110,7 @@ void GamePerson::MoveExitZone(int idx) {
   const glm::vec3 pathPoint = path ? path->position() : transform().position();
   transform().LookAt(pathPoint);
   Act(GamePersonType::Move);
-  exit->Games[static_cast<size_t>(idx)] = this;
+  exit->Games.Reserve(idx, *this);
   exit->GetGamesNum();
   transform().SetParent(&exit->transform(), true);
   const glm::vec3 slot = exit->locations.at(static_cast<size_t>(idx));
@@ -127,41 +127,26 @@ void GamePerson::MoveExitZone(int idx) {
   });
 }
 
-// --- red-light steps
+// --- rounds
+
+void GamePerson::Play(std::unique_ptr<RoomRound> round) {
+  round_ = std::move(round);
+  Begin(Phase::Playing);
+}
 
 void GamePerson::MoveNextStep() {
-  Step += 1;
-  GameMove();
-  glm::vec3 to = transform().localPosition();
-  to.z = kStepStartZ - static_cast<float>(Step) * kStepLength;
-  eng::Ref<GamePerson> self = this;
-  eng::Tweens::LocalMove(transform(), to, kStepSeconds).OnComplete([self] {
-    if (GamePerson* me = self.Get()) me->NextStep();
-  });
+  if (round_) round_->Advance(*this);
 }
-
-void GamePerson::NextStep() {
-  if (Step < kFirstDeadlyStep) GameWait();
-  else if (Step < kLastStep) RandonDeath();
-  else Shoot();
-}
-
-void GamePerson::RandonDeath() {
-  if (eng::Random::value() > 0.5f) Shoot();
-  else GameWait();
-}
-
-// --- dalgona
 
 void GamePerson::StartDalgon() {
   GameDalgona();
-  Begin(Phase::Seated);
+  Play(std::make_unique<DalgonaRound>());
 }
 
-eng::Routine GamePerson::DalgonaDeath() {
-  co_await eng::Wait(eng::Random::Range(kDalgonaMinWait, kDalgonaMaxWait));
-  phase_ = Phase::None;  // the bullet carries it on
-  Shoot();
+void GamePerson::MoveBridge(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
+                            CashRoom& bridge) {
+  bridgeIdx = 0;
+  Play(std::make_unique<GlassRound>(std::move(tr1), std::move(tr2), &bridge));
 }
 
 // --- the shot
@@ -202,64 +187,14 @@ eng::Routine GamePerson::Death() {
 }
 
 void GamePerson::DesGamSelf() {
-  if (Das || phase_ == Phase::Leaving) return;  // a second shot changes nothing
+  if (PaidOut() || phase_ == Phase::Leaving) return;  // a second shot changes nothing
   Begin(Phase::Leaving);
 }
 
 eng::Routine GamePerson::DesSelf() {
   const FirePoint* fire = tra1 ? tra1.Get() : SpotFirePoint();
-  CashRoom* room = fire ? (fire->wooden ? fire->wooden.Get() : fire->dalgona.Get()) : nullptr;
+  CashRoom* room = fire ? fire->room.Get() : nullptr;
   PayOnce(room);
-  co_await eng::Wait(kRemoveDelay);
-  eng::Destroy(gameObject());
-}
-
-// --- glass bridge
-
-void GamePerson::MoveBridge(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
-                            CashRoom& bridge) {
-  bridgeIdx = 0;
-  glassRow1_ = std::move(tr1);
-  glassRow2_ = std::move(tr2);
-  bridge_ = &bridge;
-  Begin(Phase::Crossing);
-}
-
-eng::Routine GamePerson::MoveNextGlass(std::vector<eng::Ref<eng::Transform>> tr1,
-                                       std::vector<eng::Ref<eng::Transform>> tr2, eng::Ref<CashRoom> bridge) {
-  for (;;) {
-    const auto& row = eng::Random::value() < 0.5f ? tr1 : tr2;
-    GameJump();
-    const size_t at = static_cast<size_t>(bridgeIdx);
-    const eng::Transform* glass = at < row.size() ? row[at].Get() : nullptr;
-    bridgeIdx += 1;
-    if (!glass) {
-      // A row that ends early has nothing to land on.
-      Begin(Phase::Falling);
-      co_return;
-    }
-    eng::Ref<GamePerson> self = this;
-    eng::Tweens::Move(transform(), glass->position(), kJumpSeconds).OnComplete([self, bridge] {
-      if (GamePerson* me = self.Get()) me->Landing(bridge);
-    });
-    co_await eng::Wait(kJumpPause);
-  }
-}
-
-void GamePerson::Landing(eng::Ref<CashRoom> bridge) {
-  GameWait();
-  if (bridgeIdx <= kLuckyLandings && eng::Random::value() < 0.5f) return;
-  bridge_ = bridge;
-  Begin(Phase::Falling);
-  StopRoutine(temp);
-}
-
-eng::Routine GamePerson::Luo(eng::Ref<CashRoom> bridge) {
-  while (transform().position().y > 0) {
-    transform().Translate(glm::vec3(0, -kFallSpeed * eng::Time::deltaTime(), 0));
-    co_await eng::NextFrame();
-  }
-  PayOnce(bridge.Get());
   co_await eng::Wait(kRemoveDelay);
   eng::Destroy(gameObject());
 }

@@ -1,13 +1,14 @@
 #pragma once
 // GamePerson: a contestant. Born on a dorm's changing spot, it walks into the dorm's exit queue, follows the
-// avatar, and dies in a room: shot after red-light steps or the dalgona wait, or fallen from the glass bridge.
-// Whatever kills it, its room pays once (Das).
+// avatar, and dies in a room, playing the round of the room's kind (RoomRound): shot after red-light steps or the
+// dalgona wait, or fallen from the glass bridge. Whatever kills it, its room pays once (Das).
 //
 // Hiding its island stops its routines. What it was doing through one of them (changing clothes until an exit
-// place frees, sitting out the dalgona wait, crossing the glass, falling, leaving after its payout) is kept as its
-// phase and started again when the island is shown; a phase cut short by the hiding starts again from where the
-// contestant stands, and the payout still happens once.
+// place frees, playing its round, leaving after its payout) is kept as its phase and started again when the
+// island is shown; a phase cut short by the hiding starts again from where the contestant stands, and the payout
+// still happens once.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -18,21 +19,13 @@ namespace GGame {
 class CashRoom;
 class Dorm;
 class FirePoint;
+class RoomRound;
 
 enum class GamePersonType : int32_t { Wait = 0, Move = 1, ChangeClothes = 2, Wooden = 3 };
 
 class GamePerson : public PerSon {
 public:
   static constexpr const char* kStartGamePersonRoutine = "StartGamePerson";
-  /// Local z of a red-light spot and the length of one step (twelve steps cover 0.19).
-  static constexpr float kStepStartZ = 0.25f;
-  static constexpr float kStepLength = 0.015833333f;
-  static constexpr float kStepSeconds = 0.5f;
-  static constexpr int kFirstDeadlyStep = 7;
-  static constexpr int kLastStep = 12;
-  /// Landings that may hold; the next one always breaks.
-  static constexpr int kLuckyLandings = 3;
-  static constexpr float kFallSpeed = 10.0f;
 
   GamePersonType GameType = GamePersonType::Wait;
   eng::Ref<Dorm> dorm;                                ///< where it was created
@@ -43,6 +36,18 @@ public:
   int bridgeIdx = 0;                                  ///< glass jumps started
   eng::RoutineHandle temp;                            ///< the glass stepping routine
 
+  GamePerson();
+  ~GamePerson() override;
+
+  /// Red-light steps taken.
+  int StepsTaken() const { return Step; }
+  /// Glass jumps started.
+  int JumpsStarted() const { return bridgeIdx; }
+  /// Whether its room has been paid for it (it is dying).
+  bool PaidOut() const { return Das; }
+
+  /// Whether it stands in its queue place (rather than walking there): only then is it handed on.
+  bool WaitsInPlace() const { return GameType == GamePersonType::Wait; }
   /// Plays the state of the current GameType (Wooden plays nothing).
   void GameAction();
   void GameWait();
@@ -57,20 +62,23 @@ public:
   void Init();
   /// Walks into exit slot idx of its dorm.
   void MoveExitZone(int idx);
-  /// One red-light step.
+  /// Starts its round in the room that has it in place; the round stays with it until it dies.
+  void Play(std::unique_ptr<RoomRound> round);
+  /// The room moves its round on by one beat: a red-light step, called by the doll.
   void MoveNextStep();
-  /// The outcome of the step just taken.
-  void NextStep();
-  void RandonDeath();
-  /// Sits down and waits 1 to 3 s for its shot.
+  /// Sits down and waits 1 to 3 s for its shot (a dalgona round).
   void StartDalgon();
-  /// Starts the glass crossing along two rows of glass points.
+  /// Starts the glass crossing along two rows of glass points (a glass round).
   void MoveBridge(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
                   CashRoom& bridge);
+  /// The shot at it: the bullet (CreatBullet), then off its spot (Death).
+  void Shoot();
   /// Fires the shot at this contestant from its spot's FirePoint.
   void CreatBullet();
   /// The shot has arrived: pays once and removes the contestant 1 s later.
   void DesGamSelf();
+  /// The room pays for this contestant unless it already did.
+  void PayOnce(CashRoom* room);
 
   std::string_view WalkState() const override { return personstate::kSadWalk; }
   std::string_view IdleState() const override { return personstate::kSadIdle; }
@@ -80,29 +88,20 @@ public:
 
 private:
   /// The routine-driven part of its life a contestant is in; None while tweens or other objects drive it.
-  enum class Phase { None, Dressing, Seated, Crossing, Falling, Leaving };
+  enum class Phase { None, Dressing, Playing, Leaving };
   /// Enters a phase and starts its routine (or leaves it for OnEnable while the island is hidden).
   void Begin(Phase phase);
   /// Starts the routine of the current phase.
   void Resume();
 
   void Act(GamePersonType type);
-  void Shoot();
   eng::Routine StartGamePerson();
   eng::Routine Death();
-  eng::Routine DalgonaDeath();
   eng::Routine DesSelf();
-  eng::Routine MoveNextGlass(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
-                             eng::Ref<CashRoom> bridge);
-  void Landing(eng::Ref<CashRoom> bridge);
-  eng::Routine Luo(eng::Ref<CashRoom> bridge);
   FirePoint* SpotFirePoint() const;
-  /// The room pays for this contestant unless it already did.
-  void PayOnce(CashRoom* room);
 
   Phase phase_ = Phase::None;
-  std::vector<eng::Ref<eng::Transform>> glassRow1_, glassRow2_;  // the lane's two rows while crossing
-  eng::Ref<CashRoom> bridge_;
+  std::unique_ptr<RoomRound> round_;  // the round of the room it plays in
 };
 
 }  // namespace GGame

@@ -32,6 +32,8 @@ public:
   std::vector<eng::Ref<CircleSpriteTest>> circleSprites;
   bool can = true;  ///< destroying it spawns its contestant
 
+  /// Whether it stands in its queue place (rather than walking there): only then is it handed on.
+  bool WaitsInPlace() const { return NormalType == GGame::NormalType::Wait; }
   /// Plays the state of the current NormalType (Born plays nothing).
   void NormalAction();
   void NormalWait();

@@ -1,15 +1,12 @@
 #pragma once
 // GuardUnlock: what the guard unlock zones of dorms and rooms share. While the avatar stands in the zone of a
-// locked building (and the tutorial allows it), the pay-in routine "UnlockStop" calls the avatar's guards in one
-// by one until the building's NumNeed is met; the last arrival opens the building for good.
-//
-// One pay-in per zone: a contact while one runs is ignored, and leaving the zone does not stop it. Guards already
-// walking in count as spent, so exactly NumNeed guards are taken; the completion runs once.
+// locked building (and the tutorial allows it), it pays in the avatar's guards (PayIn) until the building's
+// NumNeed is met; the last arrival opens the building for good.
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/crowd/PayIn.h"
 
 namespace eng::render {
 class TextMesh;
@@ -19,18 +16,9 @@ namespace GGame {
 
 class BoolAttrValue;
 class IntAttrValue;
-class PlayerController;
-class Recruiter;
 
-class GuardUnlock : public eng::Behaviour {
+class GuardUnlock : public PayIn {
 public:
-  static constexpr const char* kPayInRoutine = "UnlockStop";
-  /// Seconds a guard walks into the zone; the routine waits as long between two guards.
-  static constexpr float kWalkSeconds = 0.5f;
-
-  /// Whether the pay-in routine runs now.
-  bool PayingIn() const { return IsRoutineRunning(kPayInRoutine); }
-
   /// The parts of the opened building the shared steps touch; need is null while the building is unset.
   struct Building {
     int* need = nullptr;                    ///< the building's NumNeed
@@ -57,13 +45,10 @@ protected:
   void CompleteCommon(IntAttrValue* counter, bool firstWay = true);
 
 private:
-  eng::Routine UnlockStop(eng::Ref<PlayerController> avatar);
-  void SpendGuard(PlayerController& avatar, int entry);
-  void GuardArrived();
-
-  int num = 0;       // the building's NumNeed when the zone first became active
-  int cust = 0;      // prices of the guards spent so far
-  int walking_ = 0;  // guards taken from the avatar and not yet arrived
+  int* PayInNeed() override { return Target().need; }
+  void ShowNeedLeft(int left) override;
+  bool PayInDone() override;
+  void CompletePayIn() override { Complete(); }
 };
 
 }  // namespace GGame

@@ -3,6 +3,8 @@
 #include <memory>
 #include <spdlog/spdlog.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -13,6 +15,7 @@
 #include "game/core/ContentAnchor.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
+#include "game/crowd/GlassRound.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/crowd/VipPerson.h"
 #include "game/prefabs/CashPrefab.h"
@@ -91,7 +94,8 @@ std::shared_ptr<const eng::AnimatorController> RoomController(std::string_view u
   return c;
 }
 
-/// The parts every room shares: model, decoration, locked marker and need, money sign, entry zone, animator.
+}  // namespace
+
 void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
   eng::Transform& root = room.transform();
   const float side = entranceZ > 0 ? 1.0f : -1.0f;
@@ -158,15 +162,17 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
   room.anim = animator;
 }
 
+namespace {
+
 /// A seat: a scaled, childless object with its FirePoint; the muzzle it is shot from stands apart.
-eng::Transform* Spot(eng::Transform& room, int i, glm::vec3 at, float scale, glm::vec3 muzzleAt, bool redLight) {
+eng::Transform* Spot(eng::Transform& room, int i, glm::vec3 at, float scale, glm::vec3 muzzleAt) {
   eng::GameObject* spot = eng::CreateGameObject("Spot" + std::to_string(i), &room);
   spot->transform().setLocalPosition(at);
   spot->transform().setLocalScale(glm::vec3(scale));
   auto* fire = spot->AddComponent<FirePoint>();
   fire->point = Point(room, "Muzzle" + std::to_string(i), muzzleAt);
   auto* owner = room.gameObject().GetComponent<GameRoom>();
-  (redLight ? fire->wooden : fire->dalgona) = owner;
+  fire->room = owner;
   return &spot->transform();
 }
 
@@ -182,7 +188,7 @@ void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values) {
   const float spacing = (kRoomWidth - 2.0f) / static_cast<float>(std::max(spots - 1, 1));
   for (int i = 0; i < spots; ++i) {
     const float x = -(kRoomWidth - 2.0f) / 2 + spacing * static_cast<float>(i);
-    room->Shapes.push_back(Spot(root, i, {x, 0, -3.0f}, kRedLightSpotScale, {x * 0.3f, 4.0f, -4.6f}, true));
+    room->Shapes.push_back(Spot(root, i, {x, 0, -3.0f}, kRedLightSpotScale, {x * 0.3f, 4.0f, -4.6f}));
   }
   MakeBox(&root, {kRoomWidth - 0.6f, 0.03f, 0.15f}, {1, 1, 1, 1}, {0, 0.04f, 1.0f});
   MakeBox(&root, {kRoomWidth - 0.6f, 0.03f, 0.15f}, {0.9f, 0.1f, 0.1f, 1}, {0, 0.04f, -2.0f});
@@ -210,7 +216,7 @@ void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values) {
     for (int c = 0; c < columns; ++c, ++i) {
       const glm::vec3 at{(static_cast<float>(c) - (columns - 1) / 2.0f) * 2.4f, 0,
                          -1.0f - 2.4f * static_cast<float>(r)};
-      room->Shapes.push_back(Spot(root, i, at, 1.0f, {at.x, 3.5f, -kRoomDepth / 2 + 0.5f}, false));
+      room->Shapes.push_back(Spot(root, i, at, 1.0f, {at.x, 3.5f, -kRoomDepth / 2 + 0.5f}));
       // The cookie (or the marbles) each contestant sits in front of; beside the spot, which stays childless.
       MakeShape(&root, {.shape = eng::render::Shape::Disc,
                         .size = {0.5f, 1, 0.5f},
@@ -243,7 +249,7 @@ void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values) {
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
   BuildShell(*room, palette::kSea, -kRoomDepth / 2);
-  const int panes = values.Count("glassRows", 5, GamePerson::kLuckyLandings + 1, kMaxGlassRows);
+  const int panes = values.Count("glassRows", 5, GlassRound::kLuckyLandings + 1, kMaxGlassRows);
   Lane(*room, -2.0f, room->LeftLadderPoint, room->LeftRowLeft, room->LeftRowRight, panes);
   Lane(*room, 2.0f, room->RightLadderPoint, room->RightRowLeft, room->RightRowRight, panes);
 }
@@ -345,15 +351,34 @@ eng::Transform& IslandOf(eng::GameObject& anchor) {
   return island ? *island : anchor.transform();
 }
 
+/// The room kinds by anchor name prefix, in the order they are tried.
+std::vector<std::pair<std::string, RoomBuilder>>& RoomKinds() {
+  static std::vector<std::pair<std::string, RoomBuilder>> kinds{
+      {"WoodenGame", BuildWooden}, {"DalgonaRoom", BuildDalgona}, {"BridgeGame", BuildBridge}};
+  return kinds;
+}
+
 }  // namespace
+
+void RegisterRoomKind(const std::string& prefix, RoomBuilder build) {
+  auto& kinds = RoomKinds();
+  for (auto& [known, builder] : kinds)
+    if (known == prefix) {
+      builder = build;
+      return;
+    }
+  kinds.emplace_back(prefix, build);
+}
 
 void AttachRoom(eng::GameObject& anchor) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.GetComponent<GameRoom>()) return;
-  if (anchor.name.starts_with("WoodenGame")) BuildWooden(anchor, *values);
-  else if (anchor.name.starts_with("DalgonaRoom")) BuildDalgona(anchor, *values);
-  else if (anchor.name.starts_with("BridgeGame")) BuildBridge(anchor, *values);
-  else spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
+  for (const auto& [prefix, build] : RoomKinds())
+    if (anchor.name.starts_with(prefix)) {
+      build(anchor, *values);
+      return;
+    }
+  spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
 }
 
 void AttachMoneyTable(eng::GameObject& anchor) {

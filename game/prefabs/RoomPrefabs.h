@@ -3,12 +3,31 @@
 // built onto the placeholder objects the scene builder made for an island's "rooms", "moneyTables" and "vips"
 // entries, with the editor values those entries carry (spots, lanes, glass rows, Cashcount, num, IsNum, First).
 // The running game attaches them through the scene builder's anchor attachers (game/rooms/RoomAttachers.cpp).
+//
+// A room kind is a GameRoom subclass (how it seats contestants and the RoomRound they play), a builder and its
+// registration here; the red-light, dalgona and bridge rooms are registered from the start.
+#include <glm/glm.hpp>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace GGame {
 
-/// Builds the room its anchor names (WoodenGameN, DalgonaRoomN, BridgeGameN); an anchor already built is left alone.
+class ContentAnchor;
+class GameRoom;
+
+/// Builds one kind of room onto its anchor, with the editor values its layout entry carries.
+using RoomBuilder = void (*)(eng::GameObject& anchor, const ContentAnchor& values);
+/// AttachRoom builds the anchors whose name starts with `prefix` with `build`; a prefix registered again gets the
+/// new builder.
+void RegisterRoomKind(const std::string& prefix, RoomBuilder build);
+/// The parts every room shares, for a builder: model, decoration, locked marker and need, money sign, entry zone
+/// and animator. The entrance faces +z when entranceZ is positive, -z otherwise.
+void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ);
+
+/// Builds the room its anchor names (WoodenGameN, DalgonaRoomN, BridgeGameN or a registered kind); an anchor
+/// already built is left alone.
 void AttachRoom(eng::GameObject& anchor);
 /// Builds a money table; an anchor already built is left alone.
 void AttachMoneyTable(eng::GameObject& anchor);

@@ -22,6 +22,9 @@ public:
   eng::Ref<WoodenGame> wooden;
   bool IsMove = false;  ///< cycling
 
+  /// Whether it is turning to and fro (false while it rests).
+  bool Cycling() const { return IsMove; }
+
   /// Turns to yaw 0, then RoundBack.
   void RoundBack1();
   /// Steps the seated contestants and turns to yaw 180; cycles again while anybody is present.

@@ -90,7 +90,7 @@ void GameRoom::Update() {
   const bool locked = !flag || !flag->Value();
   if (locked) Init();
   const eng::GameObject* marker = Unlock.Get();
-  if (!marker || !marker->activeSelf() || !locked || !canadd) return;
+  if (!marker || !marker->activeSelf() || !locked || NeedOffered()) return;
   HirePop* panel = HirePop::Current();
   if (!panel) return;
   canadd = false;
@@ -126,8 +126,7 @@ GamePerson* GameRoom::TakeFromQueue() {
   WoodenRoomEnter* zone = enterZone.Get();
   const int place = zone ? zone->GetLastGameIdx() : -1;
   if (place < 0) return nullptr;
-  GamePerson* person = zone->Games[static_cast<size_t>(place)].Get();
-  zone->Games[static_cast<size_t>(place)] = nullptr;
+  GamePerson* person = zone->Games.HandOver(place);
   zone->GetNormalssNum();
   return person;
 }

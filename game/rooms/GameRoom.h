@@ -99,6 +99,9 @@ protected:
   /// (only while the contestant, the spot and the room still exist). False when there is no spot or nobody waits.
   bool WalkInTo(eng::Transform* spot, std::function<void(GamePerson&, eng::Transform&)> atDoor);
 
+  /// Whether the room's need was added to the hiring panel's guard offer (once per run).
+  bool NeedOffered() const { return !canadd; }
+
   bool canadd = true;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "game/crowd/GamePerson.h"
+#include "game/crowd/RedLightRound.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "game/rooms/Doll.h"
@@ -49,7 +50,7 @@ bool WoodenGame::AnybodySeated() const {
 
 void WoodenGame::DollRound() {
   Doll* watcher = doll.Get();
-  if (!watcher || watcher->IsMove) return;
+  if (!watcher || watcher->Cycling()) return;
   if (!GetShape() || !QueueWaiting()) watcher->RoundBack1();
 }
 
@@ -72,6 +73,7 @@ void WoodenGame::ToSpot(GamePerson& person, eng::Transform& spot) {
 void WoodenGame::Seated(GamePerson& person, eng::Transform& spot) {
   person.transform().LookAt(spot.position());
   person.GameType = GamePersonType::Wooden;
+  person.Play(std::make_unique<RedLightRound>());
   DollRound();
 }
 

@@ -23,41 +23,19 @@ void WoodenRoomEnter::Start() {
 }
 
 void WoodenRoomEnter::AddLocations() {
-  for (int i = 0; i < kPlaceCount; ++i) {
+  for (int i = 0; i < kPlaceCount; ++i)
     locations[static_cast<size_t>(i)] = {static_cast<float>(i) * kPlaceSpacing + kFirstPlaceX, 0.0f, kPlaceZ};
-    Games[static_cast<size_t>(i)] = nullptr;
-  }
+  Games.Reset(kPlaceCount);
   GetNormalssNum();
 }
 
-int WoodenRoomEnter::TakenCount() const {
-  int n = 0;
-  for (const auto& place : Games)
-    if (place) ++n;
-  return n;
-}
+int WoodenRoomEnter::TakenCount() const { return Games.Taken(); }
 
-void WoodenRoomEnter::GetNormalssNum() {
-  eng::render::TextMesh* label = Text.Get();
-  if (!label) return;
-  const int n = TakenCount();
-  label->text = std::to_string(n) + "/" + std::to_string(kPlaceCount);
-  label->color = n < kPlaceCount ? color : kFullColor;
-}
+void WoodenRoomEnter::GetNormalssNum() { ShowFill(Text.Get(), Games.Taken(), kPlaceCount, color, kFullColor); }
 
-int WoodenRoomEnter::GetGameIdx() const {
-  for (int i = 0; i < kPlaceCount; ++i)
-    if (!Games[static_cast<size_t>(i)]) return i;
-  return -1;
-}
+int WoodenRoomEnter::GetGameIdx() const { return Games.FirstEmpty(); }
 
-int WoodenRoomEnter::GetLastGameIdx() const {
-  for (int i = kPlaceCount - 1; i >= 0; --i) {
-    const GamePerson* person = Games[static_cast<size_t>(i)].Get();
-    if (person && person->GameType == GamePersonType::Wait) return i;
-  }
-  return -1;
-}
+int WoodenRoomEnter::GetLastGameIdx() const { return Games.LastWaiting(); }
 
 void WoodenRoomEnter::OnTriggerEnter(eng::Collider& other) {
   PlayerController* avatar = AvatarOf(other);
@@ -73,32 +51,29 @@ void WoodenRoomEnter::OnTriggerExit(eng::Collider& other) {
 }
 
 eng::Routine WoodenRoomEnter::PlayerNoraml(eng::Ref<PlayerController> avatar) {
-  for (;;) {
+  return HandOverBeat(kHandOverSeconds, [this, avatar] {
     PlayerController* player = avatar.Get();
-    if (!player) co_return;
+    if (!player) return false;
     const int from = player->GetLastGamePerSonIdx();
-    const int place = GetGameIdx();
+    const int place = Games.FirstEmpty();
     if (from >= 0 && place >= 0) TakeOver(*player, from, place);
-    co_await eng::Wait(kHandOverSeconds);
-  }
+    return true;
+  });
 }
 
 void WoodenRoomEnter::TakeOver(PlayerController& avatar, int from, int place) {
   auto* person = dynamic_cast<GamePerson*>(avatar.TakeAway(avatar.gamePerson[static_cast<size_t>(from)]));
   if (!person) return;
   person->transform().SetParent(&transform(), true);
-  Games[static_cast<size_t>(place)] = person;
+  Games.Reserve(place, *person);
   GetNormalssNum();
   person->GameType = GamePersonType::Move;
   person->GameAction();
 
-  const glm::vec3 to = locations[static_cast<size_t>(place)];
   eng::Ref<GamePerson> self = person;
-  eng::Tweens::LocalMove(person->transform(), to, kHandOverSeconds).OnComplete([self, to] {
+  WalkIntoPlace(person->transform(), locations[static_cast<size_t>(place)], kHandOverSeconds, [self] {
     GamePerson* arrived = self.Get();
     if (!arrived) return;
-    arrived->transform().LookAt(arrived->transform().position() + glm::vec3(0, 0, -1));
-    arrived->transform().setLocalPosition(to);
     arrived->GameType = GamePersonType::Wait;
     arrived->GameAction();
   });

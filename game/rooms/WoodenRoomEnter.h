@@ -1,8 +1,7 @@
 #pragma once
 // WoodenRoomEnter: the entry zone in front of a game room. While the avatar stands in its trigger volume it takes
-// one contestant from the avatar every 0.5 s into a queue of ten places; the room takes waiting contestants from
-// the queue, highest place first. A place is empty, reserved (its contestant walks in, Move) or occupied (Wait):
-// only occupied places are offered to the room.
+// one contestant from the avatar every 0.5 s into a queue of ten places (a SlotQueue); the room takes waiting
+// contestants from the queue, highest place first.
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
@@ -10,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/crowd/SlotQueue.h"
 
 namespace eng::render {
 class TextMesh;
@@ -33,7 +33,7 @@ public:
   /// Place i at (i * 0.02 - 0.09, 0, -0.018) local to the zone; built at the zone's first activation.
   std::array<glm::vec3, kPlaceCount> locations{};
   /// The contestant holding or walking into each place; null when empty.
-  std::array<eng::Ref<GamePerson>, kPlaceCount> Games;
+  SlotQueue<GamePerson> Games{kPlaceCount};
   /// "n/10" fill count.
   eng::Ref<eng::render::TextMesh> Text;
 

@@ -4,6 +4,7 @@
 #include "game/crowd/CashRoom.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
+#include "game/crowd/RedLightRound.h"
 #include "tests/crowd/CrowdFixture.h"
 
 namespace GGame::test {
@@ -27,12 +28,13 @@ protected:
     Away();
     room = eng::CreateGameObject("Room")->AddComponent<CountingRoom>();
     seat = eng::CreateGameObject("Seat", &room->transform())->AddComponent<FirePoint>();
-    seat->wooden = room;
+    seat->room = room;
   }
   GamePerson* Seated() {
     GamePerson* person = ContestantPrefab()(&seat->transform())->GetComponent<GamePerson>();
-    person->transform().setLocalPosition({0, 0, GamePerson::kStepStartZ});
+    person->transform().setLocalPosition({0, 0, RedLightRound::kStepStartZ});
     person->GameType = GamePersonType::Wooden;
+    person->Play(std::make_unique<RedLightRound>());
     return person;
   }
   /// Steps once per doll cycle until the room is paid; the step on which the shot came.
@@ -53,8 +55,8 @@ TEST_F(ContestantFateTest, RedLight_ShotBetweenStepSevenAndTwelve) {
   std::set<int> steps;
   for (uint64_t seed = 1; seed <= 30; ++seed) {
     const int step = StepUntilShot(seed);
-    EXPECT_GE(step, GamePerson::kFirstDeadlyStep) << "seed " << seed;
-    EXPECT_LE(step, GamePerson::kLastStep) << "seed " << seed;
+    EXPECT_GE(step, RedLightRound::kFirstDeadlyStep) << "seed " << seed;
+    EXPECT_LE(step, RedLightRound::kLastStep) << "seed " << seed;
     steps.insert(step);
   }
   EXPECT_GT(steps.size(), 2u);

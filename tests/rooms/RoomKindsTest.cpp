@@ -1,5 +1,6 @@
 // The dalgona and bridge rooms as the prefabs build them: seating, lanes, deaths and payouts.
 #include "engine/core/Random.h"
+#include "game/crowd/GlassRound.h"
 #include "game/economy/RoomOpening.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
@@ -110,7 +111,7 @@ TEST_F(BridgeGameTest, EveryCrosserFallsByItsFourthLandingAndPaysOnce) {
     ASSERT_EQ(Paid(log), WoodenRoomEnter::kPlaceCount);
     for (const Watch& w : log) {
       EXPECT_GE(w.jumpsAtFall, 1);
-      EXPECT_LE(w.jumpsAtFall, GamePerson::kLuckyLandings + 1);
+      EXPECT_LE(w.jumpsAtFall, GlassRound::kLuckyLandings + 1);
       EXPECT_FALSE(w.person) << "removed after its fall";
     }
     EXPECT_EQ(TableHeight(), WoodenRoomEnter::kPlaceCount * kVips);

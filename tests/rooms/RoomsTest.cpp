@@ -9,6 +9,7 @@
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/MoneyTable.h"
+#include "game/crowd/RedLightRound.h"
 #include "game/crowd/VipPerson.h"
 #include "game/prefabs/CashPrefab.h"
 #include "game/prefabs/PersonPrefabs.h"
@@ -151,7 +152,7 @@ protected:
     eng::GameObject* spot = Make("Spot", &go->transform());
     spot->transform().setLocalPosition({0, 0, -3});
     spot->transform().setLocalScale(glm::vec3(16.0f));
-    spot->AddComponent<FirePoint>()->wooden = room;
+    spot->AddComponent<FirePoint>()->room = room;
     room->Shapes.push_back(&spot->transform());
     room->EnterPath = &Make("EnterPath", &go->transform())->transform();
     room->EnterPath->setLocalPosition({0, 0, 3});
@@ -188,8 +189,8 @@ TEST_F(RedLightTest, ShotFromTheSeventhStepOnAndAlwaysAtTheTwelfth) {
       if (alive && Seated(alive.Get())) lastStep = alive->Step;
       if (alive && alive->transform().parent() == nullptr) break;  // shot: it left its spot
     }
-    EXPECT_GE(lastStep, GamePerson::kFirstDeadlyStep) << "seed " << seed;
-    EXPECT_LE(lastStep, GamePerson::kLastStep) << "seed " << seed;
+    EXPECT_GE(lastStep, RedLightRound::kFirstDeadlyStep) << "seed " << seed;
+    EXPECT_LE(lastStep, RedLightRound::kLastStep) << "seed " << seed;
     eng::Destroy(*island);
     RunSeconds(2);
   }

@@ -1,0 +1,75 @@
+#include "game/crowd/PayIn.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/TweenManager.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/TextMesh.h"
+#include "framework/AttrValue.h"
+#include "game/core/PlayerController.h"
+#include "game/crowd/Recruiter.h"
+#include "game/crowd/ZoneContact.h"
+
+namespace GGame {
+
+void PayIn::StartPayIn(eng::Ref<PlayerController> avatar, bool recruiters) {
+  StartRoutine(kPayInRoutine, UnlockStop(avatar, recruiters));
+}
+
+eng::Routine PayIn::UnlockStop(eng::Ref<PlayerController> avatar, bool recruiters) {
+  for (;;) {
+    const int* need = PayInNeed();
+    if (!need || *need - walking_ <= 0) co_return;
+    PlayerController* giver = avatar.Get();
+    const int entry = giver ? giver->GetLastrecruitersIdx(recruiters) : -1;
+    if (entry < 0) co_return;
+    Spend(*giver, entry);
+    co_await eng::Wait(kWalkSeconds);
+  }
+}
+
+void PayIn::Spend(PlayerController& avatar, int entry) {
+  auto* unit = dynamic_cast<Recruiter*>(avatar.TakeAway(avatar.recruiters[static_cast<size_t>(entry)]));
+  if (!unit) return;
+  cust += unit->cust;
+  ++walking_;
+  eng::Tweens::Kill(unit->transform());
+  eng::Ref<PayIn> self = this;
+  eng::Ref<Recruiter> spent = unit;
+  eng::Tweens::Move(unit->transform(), transform().position(), kWalkSeconds).OnComplete([self, spent] {
+    if (Recruiter* r = spent.Get()) eng::Destroy(r->gameObject());
+    if (PayIn* zone = self.Get()) zone->Arrived();
+  });
+}
+
+void PayIn::Arrived() {
+  --walking_;
+  int* need = PayInNeed();
+  if (!need) return;
+  *need -= 1;
+  if (*need > 0) {
+    ShowNeedLeft(*need);
+    return;
+  }
+  if (PayInDone()) return;  // completes once
+  eng::PreferenceTransaction together(eng::Prefs());
+  CompletePayIn();
+}
+
+void PayIn::Settle(IntAttrValue* hires, IntAttrValue* banked) {
+  if (hires && banked) {
+    hires->SetValue(hires->Value() + num);
+    banked->SetValue(banked->Value() - cust);
+  }
+  num = 0;
+  cust = 0;
+}
+
+void PayIn::WriteNeed(eng::render::TextMesh* label, int left) {
+  if (!label) return;
+  label->text = std::to_string(left);
+  SetShown(&label->gameObject(), true);
+}
+
+}  // namespace GGame

@@ -1,0 +1,27 @@
+#pragma once
+// RedLightRound: a contestant on a red-light spot. It stands until the doll turns its back, then takes one step
+// (Advance); from the seventh step on a step may end in a shot, and the twelfth always does. No routine drives it:
+// the doll and the step tweens do.
+#include "game/crowd/RoomRound.h"
+
+namespace GGame {
+
+class RedLightRound : public RoomRound {
+public:
+  /// Local z of a red-light spot and the length of one step (twelve steps cover 0.19).
+  static constexpr float kStepStartZ = 0.25f;
+  static constexpr float kStepLength = 0.015833333f;
+  static constexpr float kStepSeconds = 0.5f;
+  static constexpr int kFirstDeadlyStep = 7;
+  static constexpr int kLastStep = 12;
+
+  void Resume(GamePerson&) override {}
+  /// One step (GamePerson::MoveNextStep).
+  void Advance(GamePerson& person) override;
+  /// The outcome of the step just taken.
+  static void NextStep(GamePerson& person);
+  /// A shot with even odds.
+  static void RandonDeath(GamePerson& person);
+};
+
+}  // namespace GGame

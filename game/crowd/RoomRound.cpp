@@ -1,0 +1,7 @@
+#include "game/crowd/RoomRound.h"
+
+namespace GGame {
+
+void RoomRound::Advance(GamePerson&) {}
+
+}  // namespace GGame
