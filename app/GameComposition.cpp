@@ -16,6 +16,7 @@
 #include "game/core/GamePlay.h"
 #include "game/core/IslandLayout.h"
 #include "game/core/LevelTable.h"
+#include "game/core/Progression.h"
 #include "game/core/SceneBuilder.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/JoyStick.h"
@@ -54,10 +55,12 @@ void OpenStore(const Options& options) {
 bool LoadContent(GGame::SceneContent& content) {
   GGame::ContentError error;
   auto layouts = GGame::LoadAllIslandLayouts(error);
-  if (!layouts) {
+  auto rules = layouts ? GGame::ReadProgression(*layouts, error) : std::nullopt;
+  if (!rules) {
     spdlog::critical("content error: {}", error.Message());
     return false;
   }
+  GGame::UseRules(std::move(*rules));
   std::string tableError;
   if (!GameTable::LoadLevelTable(GGame::GamePlay::kLevelTablePath, &tableError)) {
     spdlog::critical("content error: {}", tableError);

@@ -7,8 +7,8 @@
 
 #include "debug/ScopedWindow.h"
 #include "debug/TemplateScreens.h"
+#include "game/core/Game.h"
 #include "game/core/SROptions.h"
-#include "game/core/User.h"
 
 namespace debug {
 
@@ -45,7 +45,7 @@ void OptionsWindow::Draw(GGame::SROptions& options) {
   ImGui::SameLine();
   if (ImGui::Button("AddCoin10000")) options.AddCoin10000();
   int level = options.LevelNum();
-  if (ImGui::SliderInt("LevelNum", &level, 1, GGame::User::kIslandCount, "%d", ImGuiSliderFlags_AlwaysClamp) &&
+  if (ImGui::SliderInt("LevelNum", &level, 1, GGame::Game::User().IslandCount(), "%d", ImGuiSliderFlags_AlwaysClamp) &&
       level != options.LevelNum())
     options.SetLevelNum(level);
   DrawScreens();

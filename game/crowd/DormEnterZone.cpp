@@ -4,6 +4,7 @@
 
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/TutorialStep.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
@@ -69,7 +70,8 @@ void DormEnterZone::TakeFrom(PlayerController& avatar, int a, int slot) {
   GetNormalssNum();
   person->NormalType = NormalType::Move;
   person->NormalAction();
-  if (!GuideFinished() && GuideStep() == 5 && avatar.GetLastNormalPerSonIdx() < 0) SetGuideStep(6);
+  if (!GuideFinished() && GuideStep() == TutorialStep::DeliverPeople && avatar.GetLastNormalPerSonIdx() < 0)
+    SetGuideStep(TutorialStep::TakeContestants);
   const glm::vec3 to = locations[static_cast<size_t>(slot)];
   eng::Tweens::Kill(person->transform());
   eng::Ref<NormalPerson> ref = person;

@@ -1,5 +1,6 @@
 #include "game/crowd/DormExitZone.h"
 
+#include "game/core/TutorialStep.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
@@ -47,7 +48,7 @@ eng::Routine DormExitZone::PlayerNoraml(eng::Ref<PlayerController> avatar) {
   for (;;) {
     const int last = GetLastGameIdx();
     if (last >= 0) {
-      if (!GuideAllows(6)) co_return;
+      if (!GuideAllows(TutorialStep::TakeContestants)) co_return;
       PlayerController* taker = avatar.Get();
       if (taker && taker->AddGamePerson(*Games[static_cast<size_t>(last)])) {
         Games[static_cast<size_t>(last)] = nullptr;

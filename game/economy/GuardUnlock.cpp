@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
+#include "game/core/Progression.h"
 #include "game/crowd/PlayerController.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZoneContact.h"
@@ -19,14 +20,6 @@ namespace GGame {
 namespace {
 
 constexpr bool kGuards = false;  // GetLastrecruitersIdx(false): units whose Recruit is false
-
-/// The island number a progress counter belongs to; the third island counts nowhere.
-int IslandOf(const IntAttrValue* counter) {
-  User& u = Game::User();
-  if (counter == &u.UnlockIsland1count) return 1;
-  if (counter == &u.UnlockIsland2count) return 2;
-  return 3;
-}
 
 }  // namespace
 
@@ -87,7 +80,7 @@ void GuardUnlock::GuardArrived() {
   Complete();
 }
 
-void GuardUnlock::CompleteCommon(IntAttrValue* counter, bool firstWay) {
+void GuardUnlock::CompleteCommon(const OpeningRule* opening) {
   const Building b = Target();
   if (b.flag) b.flag->SetValue(true);
   SetShown(b.unlockMark, false);  // the locked marker (and this zone under it) goes with the lock
@@ -97,10 +90,11 @@ void GuardUnlock::CompleteCommon(IntAttrValue* counter, bool firstWay) {
   }
   num = 0;
   cust = 0;
-  if (counter) counter->SetValue(counter->Value() + 1);
-  eng::Trace::Event("unlock", {{"kind", std::string(Kind())}, {"idx", b.idx}, {"island", IslandOf(counter)}});
+  if (IntAttrValue* counter = opening ? opening->Counter() : nullptr) counter->SetValue(counter->Value() + 1);
+  eng::Trace::Event("unlock",
+                    {{"kind", std::string(Kind())}, {"idx", b.idx}, {"island", opening ? opening->island : 0}});
   CelebrateUnlock(transform().position());
-  if (IslandMan* islands = IslandMan::Current()) islands->CheckWays(firstWay, true);
+  if (IslandMan* islands = IslandMan::Current()) islands->CheckWays();
 }
 
 }  // namespace GGame

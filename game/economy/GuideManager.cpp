@@ -2,6 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/render/LineRenderer.h"
+#include "game/core/TutorialStep.h"
 #include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/HirePop.h"
@@ -27,7 +28,7 @@ void GuideManager::SetGuideIdx(int step) {
   eng::Trace::Event("guide", {{"step", step}});
 }
 
-void GuideManager::FinishStep1() { SetGuideIdx(1); }
+void GuideManager::FinishStep1() { SetGuideIdx(TutorialStep::OpenBusStop); }
 
 void GuideManager::ShowLineGuide() {
   if (GuideFinished()) {

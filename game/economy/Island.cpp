@@ -2,8 +2,8 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/Game.h"
 #include "game/core/GamePlay.h"
+#include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/PlayerController.h"
@@ -14,28 +14,15 @@
 namespace GGame {
 
 void Island::Start() {
-  User& u = Game::User();
-  switch (islandIdx) {
-    case 0: Unlockbox1(); break;
-    case 1: Unlockbox2(); break;
-    case 2:
-      if (u.UnlockIsland1count.Value() >= kIsland1Ways) Open(boxes2);
-      break;
-    default: break;
-  }
+  OpenWay();
   OpenPort();
 }
 
-void Island::Unlockbox1() {
-  if (Game::User().UnlockIsland1count.Value() < kIsland1Ways) return;
+void Island::OpenWay() {
+  const IslandRules* rules = Rules().Island(islandIdx + 1);
+  if (!rules || !rules->WayOpen()) return;
   SetShown(BridgeNextIs, true);
   Open(boxes);
-}
-
-void Island::Unlockbox2() {
-  if (Game::User().UnlockIsland2count.Value() < kIsland2Ways) return;
-  SetShown(BridgeNextIs1, true);
-  Open(boxes1);
 }
 
 void Island::OpenPort() {

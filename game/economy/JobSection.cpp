@@ -1,5 +1,6 @@
 #include "game/economy/JobSection.h"
 
+#include "game/core/TutorialStep.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/HirePop.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
@@ -15,7 +16,8 @@ void JobSection::Start() {
 bool JobSection::GuideAllowsPanel() {
   if (GuideFinished()) return true;
   const int step = GuideStep();
-  return step == 0 || step == 3 || step == 7;
+  return step == TutorialStep::HireRecruiters || step == TutorialStep::HireGuards ||
+         step == TutorialStep::HireMoreGuards;
 }
 
 void JobSection::OnTriggerEnter(eng::Collider& other) {

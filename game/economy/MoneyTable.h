@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
 #include "framework/LinkCheck.h"
+#include "game/core/TutorialStep.h"
 #include "game/prefabs/Prefab.h"
 
 namespace eng::render {
@@ -38,9 +39,9 @@ public:
   static constexpr float kFlightSeconds = 1.0f;
   /// How far above the avatar's feet a collected bundle flies to.
   static constexpr float kFlightRise = 2.0f;
-  /// Tutorial steps: a VIP payment moves 9 -> 10; touching the First table at 10 ends the tutorial.
-  static constexpr int kGuidePayStep = 9;
-  static constexpr int kGuideCollectStep = 10;
+  /// Tutorial steps: a VIP payment moves FirstCash -> CollectCash; touching the First table then ends the tutorial.
+  static constexpr int kGuidePayStep = TutorialStep::FirstCash;
+  static constexpr int kGuideCollectStep = TutorialStep::CollectCash;
 
   /// Calls into the coin counter, the guide and the island, which attach later; each is skipped while unset.
   struct Links {
