@@ -188,6 +188,31 @@ std::vector<int> PortCosts(const IslandLayout& previous, int opens) {
   return costs;
 }
 
+/// The slots of an island's money tables by their idx; a built-in slot must be the profile's key for that idx.
+std::vector<int> MoneyTables(const IslandLayout& layout) {
+  std::map<int, int> byIdx;
+  size_t i = 0;
+  for (const AnchorDef& a : layout.anchors) {
+    if (a.group != "moneyTables") continue;
+    const Reader r(layout.island, "/moneyTables/" + std::to_string(i++));
+    const int slot = r.RequiredInt(a.values, "num", 1, 1000), idx = r.RequiredInt(a.values, "idx", 1, 1000);
+    const std::string key = "MoneyTable" + std::to_string(layout.island) + "_" + std::to_string(idx);
+    if (layout.island <= User::kBuiltInIslands) {
+      const IntAttrValue* stored = Game::User().MoneyTable(slot);
+      if (!stored || stored->Name != key)
+        r.Fail("num", "slot " + std::to_string(slot) + " is not the profile's \"" + key + "\"");
+    }
+    byIdx[idx] = slot;
+  }
+  std::vector<int> slots;
+  for (const auto& [idx, slot] : byIdx) {
+    if (idx != static_cast<int>(slots.size()) + 1)
+      throw Problem{layout.island, "/moneyTables", "idx must run 1, 2, 3, ... without gaps"};
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
 void CheckPortCosts(const IslandLayout& layout) {
   size_t i = 0;
   for (const AnchorDef& a : layout.anchors) {
@@ -258,9 +283,11 @@ std::optional<Progression> ReadProgression(const std::vector<IslandLayout>& layo
       rules.islands.push_back(ReadIsland(layout));
       ReadOpenings(layout, static_cast<int>(layouts.size()), rules, places);
       CheckPortCosts(layout);
+      if (layout.island <= User::kBuiltInIslands) MoneyTables(layout);
     }
     CheckNeeds(rules, places);
     for (size_t i = User::kBuiltInIslands; i < layouts.size(); ++i) {
+      rules.islands[i].moneyTables = MoneyTables(layouts[i]);
       rules.islands[i].portCosts = PortCosts(layouts[i - 1], layouts[i].island);
       if (rules.islands[i].portCosts.size() != 3)
         throw Problem{layouts[i - 1].island, "/portParts",
@@ -297,7 +324,7 @@ bool OpeningOffered(OpeningKind kind, int slot) {
 void UseRules(Progression rules) {
   std::vector<User::ExtraIsland> extra;
   for (size_t i = User::kBuiltInIslands; i < rules.islands.size(); ++i)
-    extra.push_back({rules.islands[i].startCash, rules.islands[i].portCosts});
+    extra.push_back({rules.islands[i].startCash, rules.islands[i].portCosts, rules.islands[i].moneyTables});
   Loaded() = std::move(rules);
   if (Loaded()->IslandCount() > 0) Game::User().SetIslands(Loaded()->IslandCount(), extra);
 }

@@ -50,8 +50,9 @@ struct IslandRules {
   BusRoad road;
   std::vector<int> recruiterPrices;
   std::vector<int> guardPrices;
-  int startCash = 0;           ///< the island's cash before anything is earned
-  std::vector<int> portCosts;  ///< what each part of the port that opens this island costs (none for island 1)
+  int startCash = 0;             ///< the island's cash before anything is earned
+  std::vector<int> portCosts;    ///< what each part of the port that opens this island costs (islands beyond 3)
+  std::vector<int> moneyTables;  ///< slots of its money tables by idx (islands beyond 3)
 
   /// Whether the island's counter has reached the way's threshold.
   bool WayOpen() const;

@@ -66,6 +66,10 @@ User::ExtraValues::ExtraValues(int island, const ExtraIsland& defaults)
   for (size_t part = 0; part < defaults.portCosts.size(); ++part)
     portParts.push_back(std::make_unique<IntAttrValue>(Numbered("UnLock", island, "_") + std::to_string(part + 1),
                                                        defaults.portCosts[part]));
+  for (size_t k = 0; k < defaults.moneyTables.size(); ++k)
+    moneyTables.emplace_back(
+        defaults.moneyTables[k],
+        std::make_unique<IntAttrValue>(Numbered("MoneyTable", island, "_") + std::to_string(k + 1), 0));
 }
 
 User::User() { Init(); }
@@ -83,6 +87,7 @@ void User::InitExtras() {
   for (const auto& extra : extraIslands_) {
     InitAll(extra->banked, extra->coins, extra->recruiters, extra->guards, extra->unlockCount);
     for (const auto& part : extra->portParts) part->Init();
+    for (const auto& [slot, table] : extra->moneyTables) table->Init();
     extra->coins.SetValue(extra->banked.Value());
   }
   for (const auto& [key, flag] : extraFlags_) flag->Init();
@@ -164,7 +169,12 @@ BoolAttrValue* User::DormUnlock(int slot) { return Pick(*this, kDorms, slot - 1L
 BoolAttrValue* User::WoodenUnlock(int slot) { return Pick(*this, kWoodens, slot - 1LL); }
 BoolAttrValue* User::DalgonaUnlock(int slot) { return Pick(*this, kDalgonas, slot - 1LL); }
 BoolAttrValue* User::BridgeUnlock(int slot) { return Pick(*this, kBridges, slot - 1LL); }
-IntAttrValue* User::MoneyTable(int slot) { return Pick(*this, kMoneyTables, slot - 1LL); }
+IntAttrValue* User::MoneyTable(int slot) {
+  for (const auto& extra : extraIslands_)
+    for (const auto& [s, table] : extra->moneyTables)
+      if (s == slot) return table.get();
+  return Pick(*this, kMoneyTables, slot - 1LL);
+}
 
 IntAttrValue* User::PortPart(int island, int part) {
   if (part < 1 || part > 3) return nullptr;

@@ -24,7 +24,8 @@ public:
   /// An island beyond the built-in ones: its values' keys follow the built-in pattern for its number.
   struct ExtraIsland {
     int startCash = 0;
-    std::vector<int> portCosts;  ///< parts of the port that opens it, 1 to 3
+    std::vector<int> portCosts;    ///< parts of the port that opens it, 1 to 3
+    std::vector<int> moneyTables;  ///< the slot of its money table k at k - 1
   };
 
   /// Creates every value with its key and default, then loads the profile with Init().
@@ -59,7 +60,7 @@ public:
   BoolAttrValue* WoodenUnlock(int slot);   // 1 to 3
   BoolAttrValue* DalgonaUnlock(int slot);  // 1 to 3
   BoolAttrValue* BridgeUnlock(int slot);   // 1 to 2
-  IntAttrValue* MoneyTable(int slot);      // 1 to 8
+  IntAttrValue* MoneyTable(int slot);      // 1 to 8, then the extra islands' slots
   /// Cash still owed for a part of the port on an island (that opens the next island); part 1 to 3.
   IntAttrValue* PortPart(int island, int part);
   /// The opening flag stored under key: a member above, or a value of its own for an island beyond them.
@@ -154,6 +155,7 @@ private:
     explicit ExtraValues(int island, const ExtraIsland& defaults);
     IntAttrValue coins, banked, recruiters, guards, unlockCount;
     std::vector<std::unique_ptr<IntAttrValue>> portParts;
+    std::vector<std::pair<int, std::unique_ptr<IntAttrValue>>> moneyTables;  ///< by slot
   };
   ExtraValues* Extra(int islandIndex);
   void InitExtras();
