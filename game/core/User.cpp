@@ -119,8 +119,8 @@ void User::Init() {
   InitAll(FinishGuide, Keys, Coins, Points, SkinRewardToPlayed, ChestSkinPassed, Name, PlayCount, PlayerSkin,
           LastSkinRewardLevel, Score, BestScore, IsNeedTutorials, VibratorEnable, SoundEnable);
 
-  // 2. The island. Everything that selects by island breaks outside 1 to 3, so such a number is repaired here;
-  //    once written back it is not reported again.
+  // 2. The island. Everything that selects by island breaks outside the content's islands, so such a number is
+  //    repaired here; once written back it is not reported again.
   int island = eng::Prefs().GetInt(kLevelNumKey, 1);
   if (island < 1 || island > IslandCount()) {
     spdlog::warn("profile: stored island {} is outside 1 to {}; starting on island 1", island, IslandCount());

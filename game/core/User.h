@@ -1,8 +1,9 @@
 #pragma once
 // The player profile: every lasting value of the game, each bound to its own preference key.
 //
-// Islands are numbered 1 to 3 ("LevelNum", levelNum); the island index used by the per-island accessors is
-// levelNum - 1. Each island has a spendable balance ("Coins1") and a banked one ("Coins1_1"); every Init() sets
+// Islands are numbered 1 to IslandCount() ("LevelNum", levelNum); the island index used by the per-island
+// accessors is levelNum - 1. Islands 1 to 3 are members below; the content may hold more, whose values are keyed
+// the same way by their number ("Coins4", "Coins4_1", "RecruiterIdx4", "UnLock4_1", ...). Each island has a spendable balance ("Coins1") and a banked one ("Coins1_1"); every Init() sets
 // the spendable balance back to the banked one, returning the cash of hires that no finished unlock used up.
 // The accessors below return null for an index or slot outside their table.
 
