@@ -119,23 +119,29 @@ IslandRules ReadIsland(const IslandLayout& layout) {
   return rules;
 }
 
+/// The key that holds an opening's slot in its list, or null for a list that holds no openings.
+const char* SlotKey(const std::string& group) {
+  if (group == "busStops") return "BusStopIdx";
+  if (group == "dorms") return "dormIdx";
+  if (group == "rooms") return "slot";
+  return nullptr;
+}
+
 /// The opening an anchor stands for, or nothing for an anchor that is no opening.
 std::optional<OpeningRule> OpeningOf(const AnchorDef& a, int island, const std::string& where) {
+  const char* slotKey = SlotKey(a.group);
+  if (!slotKey) return std::nullopt;
   const Reader r(island, where);
   OpeningRule o;
   o.island = island;
-  const char* slotKey = nullptr;
   if (a.group == "busStops") {
-    o.kind = OpeningKind::BusStop, slotKey = "BusStopIdx";
-    if (a.values.contains("islandNum")) r.Int(a.values, "islandNum", island - 1, island - 1);  // the island's index
+    o.kind = OpeningKind::BusStop;
+    r.RequiredInt(a.values, "islandNum", island - 1, island - 1);  // picks the stop's bus road: its own island's
   } else if (a.group == "dorms") {
-    o.kind = OpeningKind::Dorm, slotKey = "dormIdx";
-  } else if (a.group == "rooms") {
+    o.kind = OpeningKind::Dorm;
+  } else {
     const std::string kind = a.values.value("kind", "");
     o.kind = kind == "Wooden" ? OpeningKind::Wooden : kind == "Dalgona" ? OpeningKind::Dalgona : OpeningKind::Bridge;
-    slotKey = "slot";
-  } else {
-    return std::nullopt;
   }
   o.slot = r.RequiredInt(a.values, slotKey, 1, 1000);
   o.flag = FlagKey(o.kind, island, r.RequiredInt(a.values, "idx", 1, 1000));
@@ -161,7 +167,7 @@ void ReadOpenings(const IslandLayout& layout, int islandCount, Progression& out,
     const Reader r(layout.island, where);
     if (a.values.contains("countsToward")) o->countsToward = r.Int(a.values, "countsToward", 1, islandCount);
     const KindInfo& info = Info(o->kind);
-    const char* slotKey = a.group == "busStops" ? "BusStopIdx" : a.group == "dorms" ? "dormIdx" : "slot";
+    const char* slotKey = SlotKey(a.group);
     if (out.Opening(o->kind, o->slot)) r.Fail(slotKey, "a second opening with slot " + std::to_string(o->slot));
     // The built-in slots are stored under the profile's keys; the entry's place must name the same one.
     if (const BoolAttrValue* stored = (Game::User().*info.builtIn)(o->slot); stored && stored->Name != o->flag)
@@ -243,12 +249,17 @@ std::optional<Progression>& Loaded() {
 }  // namespace
 
 bool OpeningRule::Offered() const {
+  if (needValues.size() == needs.size()) {
+    for (const BoolAttrValue* need : needValues)
+      if (!need->Value()) return false;
+    return true;
+  }
   for (const std::string& need : needs)
     if (!Game::User().Flag(need).Value()) return false;
   return true;
 }
 
-BoolAttrValue& OpeningRule::Flag() const { return Game::User().Flag(flag); }
+BoolAttrValue& OpeningRule::Flag() const { return flagValue ? *flagValue : Game::User().Flag(flag); }
 
 IntAttrValue* OpeningRule::Counter() const {
   return countsToward > 0 ? Game::User().UnlockIslandCount(countsToward - 1) : nullptr;
@@ -327,6 +338,12 @@ void UseRules(Progression rules) {
     extra.push_back({rules.islands[i].startCash, rules.islands[i].portCosts, rules.islands[i].moneyTables});
   Loaded() = std::move(rules);
   if (Loaded()->IslandCount() > 0) Game::User().SetIslands(Loaded()->IslandCount(), extra);
+  // Buildings ask every frame; the profile's values are looked up by key once.
+  for (OpeningRule& o : Loaded()->openings) {
+    o.flagValue = &Game::User().Flag(o.flag);
+    o.needValues.clear();
+    for (const std::string& need : o.needs) o.needValues.push_back(&Game::User().Flag(need));
+  }
 }
 
 }  // namespace GGame

@@ -21,11 +21,13 @@ enum class OpeningKind { BusStop, Dorm, Wooden, Dalgona, Bridge };
 
 struct OpeningRule {
   OpeningKind kind = OpeningKind::BusStop;
-  int slot = 0;                    ///< the number the building carries (BusStopIdx, dormIdx, room slot)
-  int island = 1;                  ///< the island it stands on
-  std::string flag;                ///< its profile flag
-  std::vector<std::string> needs;  ///< flags that must all be set before it is offered ("requires")
-  int countsToward = 0;            ///< island whose progress counter it raises; 0 for none
+  int slot = 0;                            ///< the number the building carries (BusStopIdx, dormIdx, room slot)
+  int island = 1;                          ///< the island it stands on
+  std::string flag;                        ///< its profile flag
+  std::vector<std::string> needs;          ///< flags that must all be set before it is offered ("requires")
+  int countsToward = 0;                    ///< island whose progress counter it raises; 0 for none
+  BoolAttrValue* flagValue = nullptr;      ///< the profile's value of flag, once the rules are in use
+  std::vector<BoolAttrValue*> needValues;  ///< the profile's values of needs, once the rules are in use
 
   /// Every flag in needs is set.
   bool Offered() const;

@@ -91,7 +91,7 @@ void HirePop::SetGuideStep(int step) {
 
 void HirePop::Init(int IsNums) {
   const IslandRules* island = Rules().Island(IsNums + 1);
-  if (!island || IsNums >= Game::User().IslandCount()) {
+  if (!island) {
     spdlog::error("HirePop: island index {} is outside 0 to {}; the first island's lists are used", IsNums,
                   Rules().IslandCount() - 1);
     IsNums = 0;
