@@ -101,6 +101,7 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
       {"shipped", {3, "/busStops/0/BusStopIdx", 5}, "/busStops/0/BusStopIdx", "a second opening"},
       {"shipped", {2, "/busStops/0/idx", 4}, "/busStops/0/BusStopIdx", "\"UnLockBustop2_1\""},
       {"shipped", {2, "/busStops/1/islandNum", 2}, "/busStops/1/islandNum", "from 1 to 1"},
+      {"shipped", {1, "/busStops/0/islandNum", nullptr}, "/busStops/0/islandNum", "missing"},
       {"shipped", {3, "/rooms/2/slot", nullptr}, "/rooms/2/slot", "missing"},
       {"shipped", {1, "/moneyTables/1/num", 3}, "/moneyTables/1/num", "\"MoneyTable1_2\""},
       {"shipped", {1, "/portParts/0/cost", 5}, "/portParts/0/cost", "profile says"},
