@@ -17,6 +17,7 @@
 #include "game/core/JoyStick.h"
 #include "game/core/LevelTable.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
@@ -55,10 +56,12 @@ void OpenStore(const Options& options) {
 bool LoadContent(GGame::SceneContent& content) {
   GGame::ContentError error;
   auto layouts = GGame::LoadAllIslandLayouts(error);
-  if (!layouts) {
+  auto rules = layouts ? GGame::ReadProgression(*layouts, error) : std::nullopt;
+  if (!rules) {
     spdlog::critical("content error: {}", error.Message());
     return false;
   }
+  GGame::UseRules(std::move(*rules));
   std::string tableError;
   if (!GameTable::LoadLevelTable(GGame::GamePlay::kLevelTablePath, &tableError)) {
     spdlog::critical("content error: {}", tableError);

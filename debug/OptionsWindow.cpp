@@ -7,6 +7,7 @@
 
 #include "debug/ScopedWindow.h"
 #include "debug/TemplateScreens.h"
+#include "game/profile/Game.h"
 #include "game/profile/SROptions.h"
 #include "game/profile/User.h"
 
@@ -45,7 +46,7 @@ void OptionsWindow::Draw(GGame::SROptions& options) {
   ImGui::SameLine();
   if (ImGui::Button("AddCoin10000")) options.AddCoin10000();
   int level = options.LevelNum();
-  if (ImGui::SliderInt("LevelNum", &level, 1, GGame::User::kIslandCount, "%d", ImGuiSliderFlags_AlwaysClamp) &&
+  if (ImGui::SliderInt("LevelNum", &level, 1, GGame::Game::User().IslandCount(), "%d", ImGuiSliderFlags_AlwaysClamp) &&
       level != options.LevelNum())
     options.SetLevelNum(level);
   DrawScreens();

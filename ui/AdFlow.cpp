@@ -18,7 +18,7 @@ int Level() {
 // The last island stays the last: a number past it would be repaired to the first island at the next start.
 void AddLevelNum() {
   User& user = Game::User();
-  if (user.LevelNum() < User::kIslandCount) user.SetLevelNum(user.LevelNum() + 1);
+  if (user.LevelNum() < user.IslandCount()) user.SetLevelNum(user.LevelNum() + 1);
 }
 
 void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::function<void()> next, bool logPlayAds) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/meta/ShopAssets.h"
+#include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
@@ -170,7 +171,7 @@ MainScreen& BuildHall(Transform& root, const UITheme& theme) {
     Transform& list =
         MakeElement(t, "Levels", Place::At(kTop, {0, -theme.sizes.safeTop * 5}, {theme.sizes.popupWidth, 1100}))
             .transform();
-    for (int level = 1; level <= User::kIslandCount; ++level) BuildLevelItem(list, level, theme);
+    for (int level = 1; level <= Game::User().IslandCount(); ++level) BuildLevelItem(list, level, theme);
     CornerButton(t, MainScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
     CornerButton(t, MainScreen::kCloseButton, kTopLeft, theme.sprites.closeIcon, theme)
         .gameObject()

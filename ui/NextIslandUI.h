@@ -19,7 +19,7 @@ public:
   /// The island manager's ChangeIsland(index, back); skipped while unset.
   static inline std::function<void(int, bool)> changeIsland;
 
-  int IslandNum = 0;  ///< index (0 to 2) of the island the gate leads to
+  int IslandNum = 0;  ///< index (island number - 1) of the island the gate leads to
   bool back = false;  ///< the gate leads back to an earlier island
 
   void DesTorySelf() {

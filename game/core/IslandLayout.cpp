@@ -1,11 +1,12 @@
 #include "game/core/IslandLayout.h"
 
 #include "game/profile/User.h"
+#include <filesystem>
 
 namespace GGame {
 namespace {
 
-constexpr int kIslandCount = User::kIslandCount;
+constexpr int kMaxIslands = 100;
 
 struct Group {
   const char* key;
@@ -95,14 +96,18 @@ IslandLayout ReadLayout(const nlohmann::json& doc) {
   if (!doc.is_object()) throw Problem{"", "expected an object"};
   IslandLayout layout;
   if (!doc.contains("island") || !doc["island"].is_number_integer() || doc["island"].get<int>() < 1 ||
-      doc["island"].get<int>() > kIslandCount)
-    throw Problem{"/island", "expected an island number from 1 to 3"};
+      doc["island"].get<int>() > kMaxIslands)
+    throw Problem{"/island", "expected an island number from 1 to " + std::to_string(kMaxIslands)};
   layout.island = doc["island"].get<int>();
   layout.origin = Require(doc, "origin", "");
   layout.start = Require(doc, "start", "");
   layout.back = Require(doc, "back", "");
   for (const auto& [key, value] : doc.items()) {
     if (key == "island" || key == "origin" || key == "start" || key == "back" || key == "comment") continue;
+    if (key == "progression") {
+      layout.progression = value;
+      continue;
+    }
     const Group* g = FindGroup(key);
     if (!g) throw Problem{"/" + key, "unknown list"};
     ReadGroup(*g, value, layout);
@@ -134,7 +139,7 @@ std::optional<IslandLayout> LoadIslandLayout(const std::string& relativePath, Co
 
 std::optional<std::vector<IslandLayout>> LoadAllIslandLayouts(ContentError& error) {
   std::vector<IslandLayout> layouts;
-  for (int n = 1; n <= kIslandCount; ++n) {
+  for (int n = 1; n == 1 || (n <= kMaxIslands && std::filesystem::exists(ContentRoot() / IslandLayoutPath(n))); ++n) {
     auto layout = LoadIslandLayout(IslandLayoutPath(n), error);
     if (!layout) return std::nullopt;
     if (layout->island != n) {

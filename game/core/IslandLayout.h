@@ -23,11 +23,12 @@ struct AnchorDef {
 };
 
 struct IslandLayout {
-  int island = 1;          ///< 1 to 3
+  int island = 1;          ///< 1 to the number of island files
   glm::vec3 origin{0.0f};  ///< world position of the island root
   glm::vec3 start{0.0f};   ///< where the avatar stands when the island starts (local)
   glm::vec3 back{0.0f};    ///< where the avatar returns to from the next island (local)
   std::vector<AnchorDef> anchors;
+  nlohmann::json progression;  ///< the island's rules, read by ReadProgression
 
   const AnchorDef* Find(std::string_view name) const;
 };
@@ -36,7 +37,8 @@ struct IslandLayout {
 std::string IslandLayoutPath(int island);
 /// Reads and checks a layout; on failure returns nothing and says which entry is wrong.
 std::optional<IslandLayout> LoadIslandLayout(const std::string& relativePath, ContentError& error);
-/// Loads the layouts of islands 1 to 3, stopping at the first error.
+/// Loads the layouts of islands 1, 2, ... as long as their files exist (at least island 1), stopping at the first
+/// error.
 std::optional<std::vector<IslandLayout>> LoadAllIslandLayouts(ContentError& error);
 
 }  // namespace GGame

@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/TutorialStep.h"
 
 namespace GGame {
 namespace {
@@ -157,9 +158,9 @@ bool PlayerController::AddNormalPerson(Follower& normal) {
   WalkInto(normal, place);
   if (near && k == 1 && First && GuideUnfinished()) {
     if (tutorial.OpenGuardHire) tutorial.OpenGuardHire();
-    if (tutorial.GuideIdx && tutorial.GuideIdx() == 2) {
+    if (tutorial.GuideIdx && tutorial.GuideIdx() == TutorialStep::TakePeople) {
       First = false;
-      AdvanceGuide(2, 3);
+      AdvanceGuide(TutorialStep::TakePeople, TutorialStep::HireGuards);
     }
   }
   return true;
@@ -171,10 +172,11 @@ bool PlayerController::AddGamePerson(Follower& gamer) {
   if (place < 0 || k < 0) return false;
   const bool near = Seat(gamer, place, gamePerson[k]);
   WalkInto(gamer, place);
-  if (near && k == 1 && First1 && GuideUnfinished() && tutorial.GuideIdx && tutorial.GuideIdx() == 6) {
+  if (near && k == 1 && First1 && GuideUnfinished() && tutorial.GuideIdx &&
+      tutorial.GuideIdx() == TutorialStep::TakeContestants) {
     First1 = false;
     if (tutorial.OpenGuardHire) tutorial.OpenGuardHire();
-    AdvanceGuide(6, 7);
+    AdvanceGuide(TutorialStep::TakeContestants, TutorialStep::HireMoreGuards);
   }
   return true;
 }

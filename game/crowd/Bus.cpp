@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
+#include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/NormalPerson.h"
 
@@ -23,8 +24,9 @@ bool Bus::AtStop() const {
   const BusStop* s = stop.Get();
   if (!s) return false;
   const glm::vec3 here = transform().position(), there = s->transform().position();
-  return s->islandNum == 1 ? std::abs(here.z - there.z) <= kArrivalTolerance
-                           : std::abs(here.x - there.x) <= kArrivalTolerance;
+  const IslandRules* island = Rules().Island(s->islandNum + 1);
+  return island && island->road.alongZ ? std::abs(here.z - there.z) <= kArrivalTolerance
+                                       : std::abs(here.x - there.x) <= kArrivalTolerance;
 }
 
 void Bus::StartCreat() { StartRoutine(CreatNormalPer()); }

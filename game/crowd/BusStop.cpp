@@ -9,6 +9,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Progression.h"
+#include "game/core/TutorialStep.h"
 #include "game/crowd/Bus.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/NormalPerson.h"
@@ -21,14 +23,10 @@
 namespace GGame {
 
 namespace {
-// Openings after which an island's port shows: more than 5 on the first island, more than 8 on the second.
-constexpr int kIsland1Openings = 5;
-constexpr int kIsland2Openings = 8;
 
-bool All(std::initializer_list<const BoolAttrValue*> flags) {
-  for (const BoolAttrValue* f : flags)
-    if (!f->Value()) return false;
-  return true;
+const BusRoad* Road(int islandNum) {
+  const IslandRules* island = Rules().Island(islandNum + 1);
+  return island ? &island->road : nullptr;
 }
 }  // namespace
 
@@ -37,12 +35,9 @@ bool All(std::initializer_list<const BoolAttrValue*> flags) {
 void BusStop::Start() {
   CountFrom(NumNeed);
   const glm::vec3 p = transform().position();
-  if (islandNum == 0 || islandNum == 2) {
-    startpos = p + glm::vec3(20, -0.3f, -12);
-    PerSonPos = startpos + glm::vec3(-20, 0, 3);
-  } else if (islandNum == 1) {
-    startpos = p + glm::vec3(12, -0.3f, 20);
-    PerSonPos = startpos + glm::vec3(-3, 0, -20);
+  if (const BusRoad* road = Road(islandNum)) {
+    startpos = p + road->from;
+    PerSonPos = startpos + road->getOff;
   }
   if (!anim) anim = gameObject().GetComponent<eng::Animator>();
   if (eng::Animator* a = anim.Get()) a->setEnabled(false);
@@ -65,20 +60,10 @@ void BusStop::AddLocations() {
 
 // --- flag and look
 
-bool BusStop::Prerequisite() const {
-  User& u = Game::User();
-  switch (BusStopIdx) {
-    case 2: return u.UnLockDalgona1.Value();
-    case 4: return All({&u.UnLockDorm2_1, &u.UnLockBustop2_1, &u.UnLockBridge2_1});
-    case 5: return u.UnLockDalgona2_1.Value();
-    case 7: return u.UnLockDalgona3_1.Value();
-    case 8: return u.UnLockWooden3_1.Value();
-    default: return true;
-  }
-}
+bool BusStop::Prerequisite() const { return OpeningOffered(OpeningKind::BusStop, BusStopIdx); }
 
 BoolAttrValue* BusStop::GetBool() {
-  BoolAttrValue* flag = Game::User().BusStopUnlock(BusStopIdx);
+  BoolAttrValue* flag = OpeningFlag(OpeningKind::BusStop, BusStopIdx);
   if (!flag) return nullptr;
   const bool unlocked = flag->Value();
   const bool head = !unlocked && Prerequisite();
@@ -155,8 +140,7 @@ eng::Routine BusStop::MoveNormal() {
 void BusStop::SendBus() {
   eng::GameObject* made = bus ? bus(&transform()) : nullptr;
   if (!made) return;
-  // Buses drive along -x to the stop on islands 1 and 3, along -z on island 2.
-  made->transform().setEulerAngles(glm::vec3(0, islandNum == 1 ? 180.0f : -90.0f, 0));
+  if (const BusRoad* road = Road(islandNum)) made->transform().setEulerAngles(glm::vec3(0, road->yaw, 0));
   // The template is sized in world units; the stop's own scale must not enlarge it.
   made->transform().setLocalScale(glm::vec3(1.0f) / transform().lossyScale());
   made->transform().setPosition(startpos);
@@ -174,7 +158,7 @@ void BusStop::OnTriggerEnter(eng::Collider& other) {
   if (!avatar || !Shown(Zone)) return;
   if (Unlocked()) {
     StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
-  } else if (GuideAllows(1) && !PayingIn()) {
+  } else if (GuideAllows(TutorialStep::OpenBusStop) && !PayingIn()) {
     StartPayIn(avatar, true);
   }
 }
@@ -187,7 +171,7 @@ eng::Routine BusStop::PlayerNoraml(eng::Ref<PlayerController> avatar) {
   return HandOverBeat(kHandOverSeconds, [this, avatar] {
     const int last = normals.LastWaiting();
     if (last < 0) return true;
-    if (!GuideAllows(2)) return false;
+    if (!GuideAllows(TutorialStep::TakePeople)) return false;
     PlayerController* taker = avatar.Get();
     NormalPerson* person = normals[static_cast<size_t>(last)].Get();
     if (taker && taker->AddNormalPerson(*person)) {
@@ -214,12 +198,12 @@ void BusStop::CompletePayIn() {
   } else {
     Reveal();
   }
-  Game::User().BusStopUnlock(BusStopIdx)->SetValue(true);
+  if (BoolAttrValue* flag = OpeningFlag(OpeningKind::BusStop, BusStopIdx)) flag->SetValue(true);
   HirePop* panel = HirePop::Current();
   Settle(panel ? &panel->GetRecus() : nullptr, panel ? &panel->GetCoins_1() : nullptr);
   CountIslandProgress();
   if (!GuideFinished()) {
-    if (GuideStep() == 1) SetGuideStep(2);
+    if (GuideStep() == TutorialStep::OpenBusStop) SetGuideStep(TutorialStep::TakePeople);
     if (HirePop* panel = HirePop::Current()) {
       panel->ismax = false;
       panel->InitGruad();
@@ -232,12 +216,11 @@ void BusStop::CompletePayIn() {
 }
 
 void BusStop::CountIslandProgress() {
-  User& u = Game::User();
-  if (BusStopIdx < 3) u.UnlockIsland1count.SetValue(u.UnlockIsland1count.Value() + 1);
-  else if (BusStopIdx <= 5) u.UnlockIsland2count.SetValue(u.UnlockIsland2count.Value() + 1);
+  const OpeningRule* rule = Rules().Opening(OpeningKind::BusStop, BusStopIdx);
+  if (IntAttrValue* counter = rule ? rule->Counter() : nullptr) counter->SetValue(counter->Value() + 1);
   if (!revealPort) return;
-  if (u.UnlockIsland1count.Value() > kIsland1Openings) revealPort(0);
-  if (u.UnlockIsland2count.Value() > kIsland2Openings) revealPort(1);
+  for (const IslandRules& island : Rules().islands)
+    if (island.WayOpen()) revealPort(island.island - 1);
 }
 
 }  // namespace GGame

@@ -58,13 +58,13 @@ public:
   eng::Ref<eng::GameObject> Head;        ///< locked marker, shown while the prerequisite holds
   eng::Ref<PlayerController> player;
   int NumNeed = 2;
-  int BusStopIdx = 1;  ///< 1 to 8
+  int BusStopIdx = 1;  ///< its slot among the content's stops
   int islandNum = 0;   ///< island index; picks the bus road
   eng::Ref<eng::Animator> anim;
   eng::Ref<eng::GameObject> Zone;
 
   // --- operations
-  /// The stop's unlock flag (null outside 1 to 8); refreshes Head, Numb and Zone on every call.
+  /// The stop's unlock flag (null for a slot the content has no stop for); refreshes Head, Numb and Zone on every call.
   BoolAttrValue* GetBool();
   bool Unlocked();
   /// Applies the locked or unlocked look.

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "game/core/AnchorAttachers.h"
+#include "game/core/Progression.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/profile/User.h"
@@ -11,8 +12,6 @@
 namespace GGame {
 namespace {
 
-constexpr int kPlaceCount = 8;  // stops and dorms across the three islands, numbered 1 to 8
-constexpr int kIslandCount = User::kIslandCount;
 constexpr std::size_t kMaxDormSpots = 24;  // changing spots a dorm has room for
 
 // A missing value keeps the template's; a malformed one does too, and says so.
@@ -47,7 +46,13 @@ std::vector<glm::vec3> Points(const AnchorDef& def, const char* key, std::vector
   return fallback;
 }
 
-// A stop or dorm outside 1 to 8 has no flag and is no part of the game: it keeps its bare anchor.
+// A stop or dorm the content's rules do not know has no flag and is no part of the game: it keeps its bare anchor.
+bool Known(const AnchorDef& def, const char* key, OpeningKind kind, int slot) {
+  if (Rules().Opening(kind, slot)) return true;
+  spdlog::error("content: {}/{} is {}, which no island's openings hold; it is left out", def.name, key, slot);
+  return false;
+}
+
 bool InRange(const AnchorDef& def, const char* key, int value, int low, int high) {
   if (value >= low && value <= high) return true;
   spdlog::error("content: {}/{} is {}, outside {} to {}; it is left out", def.name, key, value, low, high);
@@ -60,8 +65,8 @@ void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def) {
   stop.NumNeed = Int(def, "NumNeed", stop.NumNeed);
   stop.islandNum = Int(def, "islandNum", stop.islandNum);
   stop.zone = Vec3(def, "zone", stop.zone);
-  if (!InRange(def, "BusStopIdx", stop.idx, 1, kPlaceCount) ||
-      !InRange(def, "islandNum", stop.islandNum, 0, kIslandCount - 1))
+  if (!Known(def, "BusStopIdx", OpeningKind::BusStop, stop.idx) ||
+      !InRange(def, "islandNum", stop.islandNum, 0, Rules().IslandCount() - 1))
     return;
   // Anchors sit under their list's group under the island root, where newcomers are made.
   eng::Transform* group = anchor.transform().parent();
@@ -80,7 +85,7 @@ void AttachDormAnchor(eng::GameObject& anchor, const AnchorDef& def) {
   dorm.enterZone = Vec3(def, "enterZone", dorm.enterZone);
   dorm.exitZone = Vec3(def, "exitZone", dorm.exitZone);
   dorm.zoneSize = Vec3(def, "zoneSize", dorm.zoneSize);
-  if (!InRange(def, "dormIdx", dorm.idx, 1, kPlaceCount)) return;
+  if (!Known(def, "dormIdx", OpeningKind::Dorm, dorm.idx)) return;
   AttachDorm(anchor, dorm);
 }
 

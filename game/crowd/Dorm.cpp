@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/Progression.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
 #include "game/crowd/HirePop.h"
@@ -27,21 +28,10 @@ void Dorm::OnEnable() {
   if (setUp_ && Unlocked()) StartCloth();
 }
 
-bool Dorm::Prerequisite() const {
-  User& u = Game::User();
-  switch (idx) {
-    case 1: return u.UnLockBustop1.Value();
-    case 2: return u.UnLockDalgona1.Value();
-    case 4: return u.UnLockDorm2_1.Value() && u.UnLockBustop2_1.Value() && u.UnLockBridge2_1.Value();
-    case 5: return u.UnLockDalgona2_1.Value();
-    case 7: return u.UnLockDalgona3_1.Value();
-    case 8: return u.UnLockWooden3_1.Value();
-    default: return true;
-  }
-}
+bool Dorm::Prerequisite() const { return OpeningOffered(OpeningKind::Dorm, idx); }
 
 BoolAttrValue* Dorm::GetBool() {
-  BoolAttrValue* flag = Game::User().DormUnlock(idx);
+  BoolAttrValue* flag = OpeningFlag(OpeningKind::Dorm, idx);
   if (!flag) return nullptr;
   SetShown(Unlock, !flag->Value() && Prerequisite());
   return flag;

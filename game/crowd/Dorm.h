@@ -44,9 +44,9 @@ public:
   eng::Ref<eng::Animator> anim;
   int NumNeed = 3;
   int DormIdx = 1;
-  int idx = 1;  ///< 1 to 8
+  int idx = 1;  ///< its slot among the content's dorms
 
-  /// The dorm's flag (null outside 1 to 8); shows Unlock exactly when locked and the prerequisite holds.
+  /// The dorm's flag (null for a slot the content has no dorm for); shows Unlock exactly when locked and the prerequisite holds.
   BoolAttrValue* GetBool();
   bool Unlocked();
   void Init();

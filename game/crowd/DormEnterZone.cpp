@@ -5,6 +5,7 @@
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
+#include "game/core/TutorialStep.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/ZoneContact.h"
 
@@ -55,7 +56,8 @@ void DormEnterZone::TakeFrom(PlayerController& avatar, int a, int slot) {
   GetNormalssNum();
   person->NormalType = NormalType::Move;
   person->NormalAction();
-  if (!GuideFinished() && GuideStep() == 5 && avatar.GetLastNormalPerSonIdx() < 0) SetGuideStep(6);
+  if (!GuideFinished() && GuideStep() == TutorialStep::DeliverPeople && avatar.GetLastNormalPerSonIdx() < 0)
+    SetGuideStep(TutorialStep::TakeContestants);
   eng::Tweens::Kill(person->transform());
   eng::Ref<NormalPerson> ref = person;
   WalkIntoPlace(person->transform(), locations[static_cast<size_t>(slot)], kStepSeconds, [ref] {

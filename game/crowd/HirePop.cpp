@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Progression.h"
+#include "game/core/TutorialStep.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
@@ -89,18 +91,19 @@ void HirePop::SetGuideStep(int step) {
 // --- island selection
 
 void HirePop::Init(int IsNums) {
-  if (IsNums < 0 || IsNums >= User::kIslandCount) {
-    spdlog::error("HirePop: island index {} is outside 0 to 2; the first island's lists are used", IsNums);
+  const IslandRules* island = Rules().Island(IsNums + 1);
+  if (!island) {
+    spdlog::error("HirePop: island index {} is outside 0 to {}; the first island's lists are used", IsNums,
+                  Rules().IslandCount() - 1);
     IsNums = 0;
+    island = Rules().Island(1);
   }
   IsNum = IsNums;
+  recuiters = island ? island->recruiterPrices : std::vector<int>{};
+  gurad = island ? island->guardPrices : std::vector<int>{};
   if (IsNum == 0) {
     if (!Game::User().FinishGuide.Value()) ismax = true;
-    recuiters = recuiters1;
-    gurad = gurad1;
   } else {
-    recuiters = IsNum == 1 ? recuiters2 : recuiters3;
-    gurad = IsNum == 1 ? gurad2 : gurad3;
     ismax = false;
     RecuIsmax = false;
   }
@@ -206,7 +209,7 @@ void HirePop::BuyRecu() {
   if (!Buy(RecuRow(), GetRecus(), recruiter, true)) return;
   if (RecuIdx == kTutorialRecruiters && IsNum == 0) {
     RecuIsmax = true;
-    SetGuideStep(1);
+    SetGuideStep(TutorialStep::OpenBusStop);
   }
   InitRecu();
 }
@@ -221,10 +224,10 @@ void HirePop::AfterGuardHire(int k) {
   if (IsNum != 0) return;
   if (k == kTutorialGuardsFirst) {
     ismax = true;
-    if (GuideStep() == 3) SetGuideStep(4);
+    if (GuideStep() == TutorialStep::HireGuards) SetGuideStep(TutorialStep::OpenDorm);
   } else if (k == kTutorialGuardsSecond) {
     ismax = true;
-    if (GuideStep() == 7) SetGuideStep(8);
+    if (GuideStep() == TutorialStep::HireMoreGuards) SetGuideStep(TutorialStep::OpenRedLightRoom);
   }
 }
 

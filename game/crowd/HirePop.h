@@ -41,14 +41,8 @@ public:
   static HirePop* Current();
 
   // --- fields
-  std::vector<int> recuiters;
-  std::vector<int> recuiters1{13, 14, 51, 53, 53};
-  std::vector<int> recuiters2{12, 13, 42, 45, 48, 51};
-  std::vector<int> recuiters3{17, 25, 100, 125, 150, 163, 175};
-  std::vector<int> gurad;
-  std::vector<int> gurad1{10, 12, 13, 14, 16, 18, 31, 35, 38, 42, 49, 53, 56, 60};
-  std::vector<int> gurad2{11, 12, 14, 15, 72, 75, 78, 81, 84, 87, 90, 93, 96, 99};
-  std::vector<int> gurad3{18, 18, 19, 20, 65, 68, 70, 73, 75, 88, 100, 113, 138, 150, 163, 58};
+  std::vector<int> recuiters;  ///< the current island's recruiter prices (its content's "recruiterPrices")
+  std::vector<int> gurad;      ///< the current island's guard prices (its content's "guardPrices")
   eng::Ref<eng::ui::Image> Recuimg, Guardimg;
   std::vector<eng::ui::SpritePtr> sprites;  ///< currency icon per island
   int RecuIdx = 0;
@@ -81,7 +75,7 @@ public:
   eng::Event<int> onChanged1;  ///< GuardCanBuy written
 
   // --- operations
-  /// Selects island IsNums (0 to 2): its lists, its hire counts and its balance.
+  /// Selects island IsNums (island number - 1): its price lists, its hire counts and its balance.
   void Init(int IsNums);
   void BuyRecu();
   void BuyGurad();
@@ -97,7 +91,7 @@ public:
   void ChangeGuard();
   void RecuCountChange(int i);
   void GuardCountChange(int i);
-  /// Profile values of the current island (never null for IsNum 0 to 2).
+  /// Profile values of the current island (never null for an island of the content).
   IntAttrValue& GetCoins() const;
   IntAttrValue& GetCoins_1() const;
   IntAttrValue& GetRecus() const;

@@ -14,6 +14,7 @@
 #include "framework/AttrValue.h"
 #include "framework/LinkCheck.h"
 #include "game/core/Prefab.h"
+#include "game/core/TutorialStep.h"
 
 namespace eng::render {
 class TextMesh;
@@ -38,9 +39,9 @@ public:
   static constexpr float kFlightSeconds = 1.0f;
   /// How far above the avatar's feet a collected bundle flies to.
   static constexpr float kFlightRise = 2.0f;
-  /// Tutorial steps: a VIP payment moves 9 -> 10; touching the First table at 10 ends the tutorial.
-  static constexpr int kGuidePayStep = 9;
-  static constexpr int kGuideCollectStep = 10;
+  /// Tutorial steps: a VIP payment moves FirstCash -> CollectCash; touching the First table then ends the tutorial.
+  static constexpr int kGuidePayStep = TutorialStep::FirstCash;
+  static constexpr int kGuideCollectStep = TutorialStep::CollectCash;
 
   /// Calls into the coin counter, the guide and the island, which attach later; each is skipped while unset.
   struct Links {
@@ -65,15 +66,15 @@ public:
   std::vector<eng::Ref<eng::GameObject>> objs;  ///< bundles on the table, bottom first
   int Cashcount = 0;                            ///< value of one bundle; the editor value is doubled at start
   eng::Ref<eng::render::TextMesh> text;         ///< "$" and the table's total
-  int num = 0;                                  ///< 1 to 8: the key storing the stack height
-  int IsNum = 0;                                ///< 0 to 2: the island whose balances are credited
+  int num = 0;                                  ///< the slot whose key stores the stack height
+  int IsNum = 0;                                ///< island number - 1: the island whose balances are credited
   bool First = false;                           ///< the table the tutorial leads to
 
   /// Rebuilds the stored stack.
   void Init();
-  /// The stored stack height by num; null outside 1 to 8.
+  /// The stored stack height by num; null for a slot the profile has no key for.
   IntAttrValue* GetValue() const;
-  /// Spendable and banked balances by IsNum; null outside 0 to 2.
+  /// Spendable and banked balances by IsNum; null for an island the content does not hold.
   IntAttrValue* GetCoins() const;
   IntAttrValue* GetCoins_1() const;
   /// A VIP's bundle arrives: it joins the stack (stored at once) and moves to its slot.

@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Progression.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/UnlockMoment.h"
@@ -20,14 +21,6 @@ namespace GGame {
 namespace {
 
 constexpr bool kGuards = false;  // GetLastrecruitersIdx(false): units whose Recruit is false
-
-/// The island number a progress counter belongs to; the third island counts nowhere.
-int IslandOf(const IntAttrValue* counter) {
-  User& u = Game::User();
-  if (counter == &u.UnlockIsland1count) return 1;
-  if (counter == &u.UnlockIsland2count) return 2;
-  return 3;
-}
 
 }  // namespace
 
@@ -54,16 +47,17 @@ bool GuardUnlock::PayInDone() {
   return !b.flag || b.flag->Value();
 }
 
-void GuardUnlock::CompleteCommon(IntAttrValue* counter, bool firstWay) {
+void GuardUnlock::CompleteCommon(const OpeningRule* opening) {
   const Building b = Target();
   if (b.flag) b.flag->SetValue(true);
   SetShown(b.unlockMark, false);  // the locked marker (and this zone under it) goes with the lock
   HirePop* panel = HirePop::Current();
   Settle(panel ? &panel->GetGurads() : nullptr, panel ? &panel->GetCoins_1() : nullptr);
-  if (counter) counter->SetValue(counter->Value() + 1);
-  eng::Trace::Event("unlock", {{"kind", std::string(Kind())}, {"idx", b.idx}, {"island", IslandOf(counter)}});
+  if (IntAttrValue* counter = opening ? opening->Counter() : nullptr) counter->SetValue(counter->Value() + 1);
+  eng::Trace::Event("unlock",
+                    {{"kind", std::string(Kind())}, {"idx", b.idx}, {"island", opening ? opening->island : 0}});
   CelebrateUnlock(transform().position());
-  if (IslandMan* islands = IslandMan::Current()) islands->CheckWays(firstWay, true);
+  if (IslandMan* islands = IslandMan::Current()) islands->CheckWays();
 }
 
 }  // namespace GGame

@@ -16,6 +16,7 @@ namespace GGame {
 
 class BoolAttrValue;
 class IntAttrValue;
+struct OpeningRule;
 
 class GuardUnlock : public PayIn {
 public:
@@ -40,9 +41,9 @@ protected:
   /// Class name for the trace ("UnlockZone", ...).
   virtual std::string_view Kind() const = 0;
 
-  /// Flag set, the hire count and banked balance settled, the island counter raised, then the way checks.
-  /// counter may be null (the third island counts nowhere); firstWay false skips the first island's check.
-  void CompleteCommon(IntAttrValue* counter, bool firstWay = true);
+  /// Flag set, the hire count and banked balance settled, the opening's island counter raised (if it counts
+  /// toward one), then the way checks. opening is the building's rule (null when the content has none).
+  void CompleteCommon(const OpeningRule* opening);
 
 private:
   int* PayInNeed() override { return Target().need; }

@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/PlayerController.h"
+#include "game/core/TutorialStep.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/crowd/ZoneContact.h"
@@ -27,7 +28,7 @@ void GuideManager::SetGuideIdx(int step) {
   eng::Trace::Event("guide", {{"step", step}});
 }
 
-void GuideManager::FinishStep1() { SetGuideIdx(1); }
+void GuideManager::FinishStep1() { SetGuideIdx(TutorialStep::OpenBusStop); }
 
 void GuideManager::ShowLineGuide() {
   if (GuideFinished()) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/TutorialStep.h"
 
 namespace eng::render {
 class LineRenderer;
@@ -20,7 +21,7 @@ class PlayerController;
 
 class GuideManager : public eng::Behaviour {
 public:
-  static constexpr int kStepCount = 11;
+  static constexpr int kStepCount = TutorialStep::Count;
 
   std::vector<eng::Ref<eng::Transform>> guides;  ///< target of each step, index = step
   int GuideIdx = 0;

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/ZoneContact.h"
@@ -15,28 +16,15 @@
 namespace GGame {
 
 void Island::Start() {
-  User& u = Game::User();
-  switch (islandIdx) {
-    case 0: Unlockbox1(); break;
-    case 1: Unlockbox2(); break;
-    case 2:
-      if (u.UnlockIsland1count.Value() >= kIsland1Ways) Open(boxes2);
-      break;
-    default: break;
-  }
+  OpenWay();
   OpenPort();
 }
 
-void Island::Unlockbox1() {
-  if (Game::User().UnlockIsland1count.Value() < kIsland1Ways) return;
+void Island::OpenWay() {
+  const IslandRules* rules = Rules().Island(islandIdx + 1);
+  if (!rules || !rules->WayOpen()) return;
   SetShown(BridgeNextIs, true);
   Open(boxes);
-}
-
-void Island::Unlockbox2() {
-  if (Game::User().UnlockIsland2count.Value() < kIsland2Ways) return;
-  SetShown(BridgeNextIs1, true);
-  Open(boxes1);
 }
 
 void Island::OpenPort() {

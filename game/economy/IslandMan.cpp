@@ -35,18 +35,15 @@ void IslandMan::ChangeIsland(int idx, bool back) {
   }
 }
 
-void IslandMan::CheckWays(bool first, bool second) {
-  User& u = Game::User();
-  if (first && u.UnlockIsland1count.Value() >= Island::kIsland1Ways)
-    if (Island* island = At(0)) island->Unlockbox1();
-  if (second && u.UnlockIsland2count.Value() >= Island::kIsland2Ways)
-    if (Island* island = At(1)) island->Unlockbox2();
+void IslandMan::CheckWays() {
+  for (const auto& island : Islands)
+    if (Island* i = island.Get()) i->OpenWay();
 }
 
 void IslandMan::Awake() {
   eng::Ref<IslandMan> self = this;
   BusStop::revealPort = [self](int islandIndex) {
-    if (IslandMan* man = self.Get()) man->CheckWays(islandIndex == 0, islandIndex == 1);
+    if (Island* island = self ? self->At(islandIndex) : nullptr) island->OpenWay();
   };
   NextIslandUI::changeIsland = [self](int idx, bool back) {
     eng::Trace::Event("travel", {{"island", idx + 1}, {"back", back}});

@@ -1,5 +1,5 @@
 #pragma once
-// IslandMan: the three islands of the one scene, of which only the current one is active; it switches between
+// IslandMan: the islands of the one scene, of which only the current one is active; it switches between
 // them and answers the unlocks' way checks.
 #include <vector>
 
@@ -18,10 +18,10 @@ public:
   static IslandMan* Current();
   /// Island by index, or null.
   Island* At(int idx) const;
-  /// Makes island idx (0 to 2) the active one and places the avatar on it: at BackPos when coming back.
+  /// Makes island idx (number - 1) the active one and places the avatar on it: at BackPos when coming back.
   void ChangeIsland(int idx, bool back);
-  /// The way checks after an opening: the first island's (unless only the second is asked for) and the second's.
-  void CheckWays(bool first, bool second);
+  /// The way checks after an opening: every island whose counter has reached its threshold opens its way.
+  void CheckWays();
 
   /// Hooks the crowd, the pop-up and the money tables call while this manager is current.
   void Awake() override;

@@ -1,5 +1,6 @@
 #include "game/economy/JobSection.h"
 
+#include "game/core/TutorialStep.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/ZoneContact.h"
 #include "ui/UIManager.h"
@@ -14,7 +15,8 @@ void JobSection::Start() {
 bool JobSection::GuideAllowsPanel() {
   if (GuideFinished()) return true;
   const int step = GuideStep();
-  return step == 0 || step == 3 || step == 7;
+  return step == TutorialStep::HireRecruiters || step == TutorialStep::HireGuards ||
+         step == TutorialStep::HireMoreGuards;
 }
 
 void JobSection::OnTriggerEnter(eng::Collider& other) {

@@ -10,7 +10,7 @@ namespace GGame {
 class NextIslandtri : public eng::Behaviour {
 public:
   bool back = false;  ///< leads back to the previous island
-  int IslandNum = 0;  ///< index (0 to 2) of the island it leads to
+  int IslandNum = 0;  ///< index (island number - 1) of the island it leads to
 
   void OnTriggerEnter(eng::Collider& other) override;
 };

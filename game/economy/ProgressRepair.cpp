@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/economy/Island.h"
@@ -25,13 +26,12 @@ struct Derived {
 bool Open(const BoolAttrValue* flag) { return flag && flag->Value(); }
 
 Derived Count(const Island& island) {
-  User& u = Game::User();
   Derived d;
   const eng::GameObject& root = island.gameObject();
   for (const BusStop* stop : root.GetComponentsInChildren<BusStop>(true))
-    if (Open(u.BusStopUnlock(stop->BusStopIdx))) ++d.opened, d.recruiters += stop->NumNeed;
+    if (Open(OpeningFlag(OpeningKind::BusStop, stop->BusStopIdx))) ++d.opened, d.recruiters += stop->NumNeed;
   for (const Dorm* dorm : root.GetComponentsInChildren<Dorm>(true))
-    if (Open(u.DormUnlock(dorm->idx))) ++d.opened, d.guards += dorm->NumNeed;
+    if (Open(OpeningFlag(OpeningKind::Dorm, dorm->idx))) ++d.opened, d.guards += dorm->NumNeed;
   for (const GameRoom* room : root.GetComponentsInChildren<GameRoom>(true))
     if (Open(room->Flag())) ++d.opened, d.guards += room->NumNeed;
   return d;
@@ -49,11 +49,12 @@ void Settle(IntAttrValue* counter, int derived) {
 void RepairProgress(const IslandMan& islands) {
   User& u = Game::User();
   eng::PreferenceTransaction together(eng::Prefs());
-  for (int index = 0; index < User::kIslandCount; ++index) {
+  for (int index = 0; index < u.IslandCount(); ++index) {
     const Island* island = islands.At(index);
     if (!island) continue;
     const Derived d = Count(*island);
-    if (index < 2) Settle(u.UnlockIslandCount(index), d.opened);
+    // An island whose openings count toward no counter (the last one) keeps its counter as it is.
+    if (Rules().Counts(index + 1)) Settle(u.UnlockIslandCount(index), d.opened);
     Settle(u.RecruiterIdx(index), d.recruiters);
     Settle(u.GuradIdx(index), d.guards);
   }

@@ -14,13 +14,6 @@ GuardUnlock::Building RoomBuilding(GameRoom* room) {
   return {&room->NumNeed, room->Num.Get(), room->Unlock.Get(), room->Flag(), room->idx};
 }
 
-IntAttrValue* RoomCounter(int idx) {
-  User& u = Game::User();
-  if (idx == 1) return &u.UnlockIsland1count;
-  if (idx == 2) return &u.UnlockIsland2count;
-  return nullptr;
-}
-
 void PlayRoomUnlock(GameRoom& room) {
   if (eng::Animator* a = room.anim.Get()) {
     a->setEnabled(true);

@@ -1,5 +1,5 @@
 #pragma once
-// What the room unlock zones share: the room's parts as a guard building, its island counter and its unlock look.
+// What the room unlock zones share: the room's parts as a guard building and its unlock look.
 #include "game/economy/GuardUnlock.h"
 
 namespace GGame {
@@ -8,8 +8,6 @@ class GameRoom;
 
 /// The room as a guard building; empty for a null room.
 GuardUnlock::Building RoomBuilding(GameRoom* room);
-/// Red-light and dalgona rooms by idx: 1 counts for the first island, 2 for the second, 3 nowhere.
-IntAttrValue* RoomCounter(int idx);
 /// Enables the room's animator and plays its unlock state; without an animator its parts show at once.
 void PlayRoomUnlock(GameRoom& room);
 

@@ -1,5 +1,6 @@
 #include "game/economy/UnlockBridge.h"
 
+#include "game/core/Progression.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/RoomOpening.h"
 #include "game/profile/Game.h"
@@ -7,13 +8,6 @@
 #include "game/rooms/BridgeGame.h"
 
 namespace GGame {
-namespace {
-
-/// Bridge room 1 is on the second island; room 2, on the third, counts nowhere.
-IntAttrValue* BridgeCounter(int idx) { return idx == 1 ? &Game::User().UnlockIsland2count : nullptr; }
-
-}  // namespace
-
 GuardUnlock::Building UnlockBridge::Target() { return RoomBuilding(dorm.Get()); }
 
 void UnlockBridge::Complete() {
@@ -22,7 +16,7 @@ void UnlockBridge::Complete() {
   SetShown(room->MoneyStack, true);
   PlayRoomUnlock(*room);
   room->StartCloth();
-  CompleteCommon(BridgeCounter(room->idx), false);
+  CompleteCommon(Rules().Opening(OpeningKind::Bridge, room->idx));
 }
 
 }  // namespace GGame

@@ -1,6 +1,7 @@
 #include "game/economy/UnlockDalgona.h"
 
 #include "engine/anim/Animator.h"
+#include "game/core/Progression.h"
 #include "game/economy/RoomOpening.h"
 #include "game/rooms/DalgonaRoom.h"
 
@@ -13,7 +14,7 @@ void UnlockDalgona::Complete() {
   if (!room) return;
   room->StartCloth();
   // The animator is enabled only once the flag is set: the room's own start-up keeps it off while locked.
-  CompleteCommon(RoomCounter(room->idx));
+  CompleteCommon(Rules().Opening(OpeningKind::Dalgona, room->idx));
   PlayRoomUnlock(*room);
 }
 

@@ -23,7 +23,8 @@ void SetCanPlayInt(bool value) {
   if (GamePlay* game = GamePlay::Instance()) game->CanPlayInt = value;
 }
 
-bool InTable(int crossing, int part) { return crossing >= 1 && crossing <= 2 && part >= 1 && part <= 3; }
+/// A crossing and part the profile keeps a remaining cost for.
+bool InTable(int crossing, int part) { return Game::User().PortPart(crossing, part) != nullptr; }
 
 }  // namespace
 

@@ -30,7 +30,7 @@ public:
   static constexpr int kTicks = 20;
 
   int NumNeed = 0;                       ///< editor value; nothing reads it
-  int UnlockLevelNum = 1;                ///< 1: the crossing from island 1 to 2; 2: from island 2 to 3
+  int UnlockLevelNum = 1;                ///< the island the port stands on: n crosses from island n to n + 1
   int UnlockLevelPart = 1;               ///< 1 to 3
   eng::Ref<eng::render::TextMesh> Text;  ///< remaining cost
   eng::Ref<eng::Animator> anim;

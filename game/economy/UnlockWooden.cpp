@@ -1,7 +1,9 @@
 #include "game/economy/UnlockWooden.h"
 
+#include "game/core/Progression.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/RoomOpening.h"
+#include "game/profile/Game.h"
 #include "game/rooms/WoodenGame.h"
 
 namespace GGame {
@@ -14,10 +16,10 @@ void UnlockWooden::Complete() {
   WoodenGame* room = dorm.Get();
   if (!room) return;
   SetShown(room->MoneyStack, true);
-  if (!GuideFinished() && GuideStep() == kGuideStep) SetGuideStep(kGuideStep + 1);
+  if (!GuideFinished() && GuideStep() == kGuideStep) SetGuideStep(TutorialStep::FirstCash);
   PlayRoomUnlock(*room);
   room->StartCloth();
-  CompleteCommon(RoomCounter(room->idx));
+  CompleteCommon(Rules().Opening(OpeningKind::Wooden, room->idx));
 }
 
 }  // namespace GGame

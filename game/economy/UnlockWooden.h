@@ -1,6 +1,7 @@
 #pragma once
 // UnlockWooden: the guard unlock zone of a red-light room. During the tutorial it reacts only at step 8, which the
 // opening moves on to 9.
+#include "game/core/TutorialStep.h"
 #include "game/economy/GuardUnlock.h"
 
 namespace GGame {
@@ -9,7 +10,7 @@ class WoodenGame;
 
 class UnlockWooden : public GuardUnlock {
 public:
-  static constexpr int kGuideStep = 8;
+  static constexpr int kGuideStep = TutorialStep::OpenRedLightRoom;
   eng::Ref<WoodenGame> dorm;
 
 protected:

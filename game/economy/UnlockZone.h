@@ -1,6 +1,7 @@
 #pragma once
 // UnlockZone: the guard unlock zone of a dorm. During the tutorial it reacts only at step 4, which the opening
 // moves on to 5.
+#include "game/core/TutorialStep.h"
 #include "game/economy/GuardUnlock.h"
 
 namespace GGame {
@@ -9,7 +10,7 @@ class Dorm;
 
 class UnlockZone : public GuardUnlock {
 public:
-  static constexpr int kGuideStep = 4;
+  static constexpr int kGuideStep = TutorialStep::OpenDorm;
   eng::Ref<Dorm> dorm;
 
 protected:

@@ -21,7 +21,7 @@ class UIManager;
 inline constexpr float kPlaceScale = 50.0f;
 
 struct BusStopDef {
-  int idx = 1;  ///< BusStopIdx, 1 to 8
+  int idx = 1;  ///< BusStopIdx
   int NumNeed = 2;
   int islandNum = 0;  ///< island index
   Prefab bus;

@@ -104,13 +104,12 @@ void ZoneUnder(Target& building) {
 }
 
 void SortWalls(Island& island, eng::Transform& root) {
-  auto& wayWalls = island.islandIdx == 0 ? island.boxes : island.islandIdx == 1 ? island.boxes1 : island.boxes2;
   for (eng::GameObject* wall : Group(root, "walls")) {
     const ContentAnchor* values = wall->GetComponent<ContentAnchor>();
     auto* box = wall->GetComponent<eng::BoxCollider>();
     if (!values || !box) continue;
     const std::string opensAt = values->values.value("opensAt", std::string());
-    if (opensAt == "way") wayWalls.push_back(box);
+    if (opensAt == "way") island.boxes.push_back(box);
     if (opensAt == "port") island.portWalls.push_back(box);
   }
 }
@@ -197,7 +196,7 @@ Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout) {
   SortWalls(*island, root);
   std::vector<eng::GameObject*> bridges = Group(root, "bridges");
   for (eng::GameObject* bridge : bridges) bridge->SetActive(false);
-  if (!bridges.empty()) (island->islandIdx == 0 ? island->BridgeNextIs : island->BridgeNextIs1) = bridges.front();
+  if (!bridges.empty()) island->BridgeNextIs = bridges.front();
   for (eng::GameObject* part : Group(root, "portParts"))
     if (auto* port = part->GetComponent<UnlockPort>()) island->ports.push_back(port);
   island->UnlockBustop = Building<BusStop>(root, "busStops", "BusStop2");

@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <string>
+
 namespace GGame {
 
 namespace {
@@ -42,9 +44,60 @@ void InitAll(Values&... values) {
   (values.Init(), ...);
 }
 
+std::string Numbered(const char* prefix, int island, const char* suffix = "") {
+  return prefix + std::to_string(island) + suffix;
+}
+
+template <std::size_t N>
+BoolAttrValue* Named(User& user, BoolAttrValue User::*const (&table)[N], std::string_view key) {
+  for (BoolAttrValue User::*member : table)
+    if ((user.*member).Name == key) return &(user.*member);
+  return nullptr;
+}
+
 }  // namespace
 
+User::ExtraValues::ExtraValues(int island, const ExtraIsland& defaults)
+    : coins(Numbered("Coins", island), defaults.startCash),
+      banked(Numbered("Coins", island, "_1"), defaults.startCash),
+      recruiters(Numbered("RecruiterIdx", island), 0),
+      guards(Numbered("GuradIdx", island), 0),
+      unlockCount(Numbered("UnlockIsland", island, "count"), 0) {
+  for (size_t part = 0; part < defaults.portCosts.size(); ++part)
+    portParts.push_back(std::make_unique<IntAttrValue>(Numbered("UnLock", island, "_") + std::to_string(part + 1),
+                                                       defaults.portCosts[part]));
+  for (size_t k = 0; k < defaults.moneyTables.size(); ++k)
+    moneyTables.emplace_back(
+        defaults.moneyTables[k],
+        std::make_unique<IntAttrValue>(Numbered("MoneyTable", island, "_") + std::to_string(k + 1), 0));
+}
+
 User::User() { Init(); }
+
+void User::SetIslands(int count, const std::vector<ExtraIsland>& islands) {
+  islandCount_ = count;
+  extraIslands_.clear();
+  for (size_t i = 0; i < islands.size(); ++i)
+    extraIslands_.push_back(std::make_unique<ExtraValues>(kBuiltInIslands + 1 + static_cast<int>(i), islands[i]));
+  eng::PreferenceTransaction transaction(eng::Prefs());
+  InitExtras();
+}
+
+void User::InitExtras() {
+  for (const auto& extra : extraIslands_) {
+    InitAll(extra->banked, extra->coins, extra->recruiters, extra->guards, extra->unlockCount);
+    for (const auto& part : extra->portParts) part->Init();
+    for (const auto& [slot, table] : extra->moneyTables) table->Init();
+    extra->coins.SetValue(extra->banked.Value());
+  }
+  for (const auto& [key, flag] : extraFlags_) flag->Init();
+}
+
+User::ExtraValues* User::Extra(int islandIndex) {
+  const long long i = islandIndex - static_cast<long long>(kBuiltInIslands);
+  return i >= 0 && i < static_cast<long long>(extraIslands_.size()) ? extraIslands_[static_cast<size_t>(i)].get()
+                                                                    : nullptr;
+}
 
 void User::Init() {
   // One transaction: a crash mid-load cannot leave half of the profile rewritten.
@@ -66,11 +119,11 @@ void User::Init() {
   InitAll(FinishGuide, Keys, Coins, Points, SkinRewardToPlayed, ChestSkinPassed, Name, PlayCount, PlayerSkin,
           LastSkinRewardLevel, Score, BestScore, IsNeedTutorials, VibratorEnable, SoundEnable);
 
-  // 2. The island. Everything that selects by island breaks outside 1 to 3, so such a number is repaired here;
-  //    once written back it is not reported again.
+  // 2. The island. Everything that selects by island breaks outside the content's islands, so such a number is
+  //    repaired here; once written back it is not reported again.
   int island = eng::Prefs().GetInt(kLevelNumKey, 1);
-  if (island < 1 || island > kIslandCount) {
-    spdlog::warn("profile: stored island {} is outside 1 to {}; starting on island 1", island, kIslandCount);
+  if (island < 1 || island > IslandCount()) {
+    spdlog::warn("profile: stored island {} is outside 1 to {}; starting on island 1", island, IslandCount());
     island = 1;
   }
   SetLevelNum(island);
@@ -82,6 +135,7 @@ void User::Init() {
   Coins1.SetValue(Coins1_1.Value());
   Coins2.SetValue(Coins2_1.Value());
   Coins3.SetValue(Coins3_1.Value());
+  InitExtras();
 }
 
 void User::SetLevelNum(int value) {
@@ -89,22 +143,60 @@ void User::SetLevelNum(int value) {
   eng::Prefs().SetInt(kLevelNumKey, value);
 }
 
-IntAttrValue* User::IslandCoins(int islandIndex) { return Pick(*this, kIslandCoins, islandIndex); }
-IntAttrValue* User::BankedCoins(int islandIndex) { return Pick(*this, kBankedCoins, islandIndex); }
-IntAttrValue* User::RecruiterIdx(int islandIndex) { return Pick(*this, kRecruiterIdx, islandIndex); }
-IntAttrValue* User::GuradIdx(int islandIndex) { return Pick(*this, kGuradIdx, islandIndex); }
-IntAttrValue* User::UnlockIslandCount(int islandIndex) { return Pick(*this, kUnlockCounts, islandIndex); }
+IntAttrValue* User::IslandCoins(int islandIndex) {
+  ExtraValues* extra = Extra(islandIndex);
+  return extra ? &extra->coins : Pick(*this, kIslandCoins, islandIndex);
+}
+IntAttrValue* User::BankedCoins(int islandIndex) {
+  ExtraValues* extra = Extra(islandIndex);
+  return extra ? &extra->banked : Pick(*this, kBankedCoins, islandIndex);
+}
+IntAttrValue* User::RecruiterIdx(int islandIndex) {
+  ExtraValues* extra = Extra(islandIndex);
+  return extra ? &extra->recruiters : Pick(*this, kRecruiterIdx, islandIndex);
+}
+IntAttrValue* User::GuradIdx(int islandIndex) {
+  ExtraValues* extra = Extra(islandIndex);
+  return extra ? &extra->guards : Pick(*this, kGuradIdx, islandIndex);
+}
+IntAttrValue* User::UnlockIslandCount(int islandIndex) {
+  ExtraValues* extra = Extra(islandIndex);
+  return extra ? &extra->unlockCount : Pick(*this, kUnlockCounts, islandIndex);
+}
 
 BoolAttrValue* User::BusStopUnlock(int slot) { return Pick(*this, kBusStops, slot - 1LL); }
 BoolAttrValue* User::DormUnlock(int slot) { return Pick(*this, kDorms, slot - 1LL); }
 BoolAttrValue* User::WoodenUnlock(int slot) { return Pick(*this, kWoodens, slot - 1LL); }
 BoolAttrValue* User::DalgonaUnlock(int slot) { return Pick(*this, kDalgonas, slot - 1LL); }
 BoolAttrValue* User::BridgeUnlock(int slot) { return Pick(*this, kBridges, slot - 1LL); }
-IntAttrValue* User::MoneyTable(int slot) { return Pick(*this, kMoneyTables, slot - 1LL); }
+IntAttrValue* User::MoneyTable(int slot) {
+  for (const auto& extra : extraIslands_)
+    for (const auto& [s, table] : extra->moneyTables)
+      if (s == slot) return table.get();
+  return Pick(*this, kMoneyTables, slot - 1LL);
+}
 
 IntAttrValue* User::PortPart(int island, int part) {
-  if (island < 1 || island > 2 || part < 1 || part > 3) return nullptr;
+  if (part < 1 || part > 3) return nullptr;
+  // The port on island n opens island n + 1, whose index is n.
+  if (ExtraValues* opened = Extra(island)) {
+    const size_t i = static_cast<size_t>(part - 1);
+    return i < opened->portParts.size() ? opened->portParts[i].get() : nullptr;
+  }
+  if (island < 1 || island > 2) return nullptr;
   return Pick(*this, kPortParts, (island - 1) * 3 + (part - 1));
+}
+
+BoolAttrValue& User::Flag(const std::string& key) {
+  for (BoolAttrValue* builtIn : {Named(*this, kBusStops, key), Named(*this, kDorms, key), Named(*this, kWoodens, key),
+                                 Named(*this, kDalgonas, key), Named(*this, kBridges, key)})
+    if (builtIn) return *builtIn;
+  auto found = extraFlags_.find(key);
+  if (found == extraFlags_.end()) {
+    found = extraFlags_.emplace(key, std::make_unique<BoolAttrValue>(key, false)).first;
+    found->second->Init();
+  }
+  return *found->second;
 }
 
 }  // namespace GGame

@@ -1,10 +1,16 @@
 #pragma once
 // The player profile: every lasting value of the game, each bound to its own preference key.
 //
-// Islands are numbered 1 to 3 ("LevelNum", levelNum); the island index used by the per-island accessors is
-// levelNum - 1. Each island has a spendable balance ("Coins1") and a banked one ("Coins1_1"); every Init() sets
+// Islands are numbered 1 to IslandCount() ("LevelNum", levelNum); the island index used by the per-island
+// accessors is levelNum - 1. Islands 1 to 3 are members below; the content may hold more, whose values are keyed
+// the same way by their number ("Coins4", "Coins4_1", "RecruiterIdx4", "UnLock4_1", ...). Each island has a spendable balance ("Coins1") and a banked one ("Coins1_1"); every Init() sets
 // the spendable balance back to the banked one, returning the cash of hires that no finished unlock used up.
 // The accessors below return null for an index or slot outside their table.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/AttrValue.h"
 
@@ -13,7 +19,15 @@ namespace GGame {
 class User {
 public:
   static constexpr const char* kLevelNumKey = "LevelNum";
-  static constexpr int kIslandCount = 3;
+  /// Islands whose values are members below; the content may add more (AddIslands).
+  static constexpr int kBuiltInIslands = 3;
+
+  /// An island beyond the built-in ones: its values' keys follow the built-in pattern for its number.
+  struct ExtraIsland {
+    int startCash = 0;
+    std::vector<int> portCosts;    ///< parts of the port that opens it, 1 to 3
+    std::vector<int> moneyTables;  ///< the slot of its money table k at k - 1
+  };
 
   /// Creates every value with its key and default, then loads the profile with Init().
   User();
@@ -24,11 +38,17 @@ public:
   /// Runs in one store transaction.
   void Init();
 
+  /// The content's island count and the islands it holds after the built-in ones; replaces any earlier extra
+  /// islands and loads them.
+  void SetIslands(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
+  /// Islands of the content (3 until the content says otherwise).
+  int IslandCount() const { return islandCount_; }
+
   int LevelNum() const { return levelNum; }
   /// Keeps the island number and writes it at once as the plain int entry "LevelNum".
   void SetLevelNum(int value);
 
-  // Per island, by island index 0 to 2.
+  // Per island, by island index 0 to IslandCount() - 1.
   IntAttrValue* IslandCoins(int islandIndex);
   IntAttrValue* BankedCoins(int islandIndex);
   IntAttrValue* RecruiterIdx(int islandIndex);
@@ -41,9 +61,11 @@ public:
   BoolAttrValue* WoodenUnlock(int slot);   // 1 to 3
   BoolAttrValue* DalgonaUnlock(int slot);  // 1 to 3
   BoolAttrValue* BridgeUnlock(int slot);   // 1 to 2
-  IntAttrValue* MoneyTable(int slot);      // 1 to 8
-  /// Cash still owed for a part of the port on island 1 or 2 (that opens the next island); part 1 to 3.
+  IntAttrValue* MoneyTable(int slot);      // 1 to 8, then the extra islands' slots
+  /// Cash still owed for a part of the port on an island (that opens the next island); part 1 to 3.
   IntAttrValue* PortPart(int island, int part);
+  /// The opening flag stored under key: a member above, or a value of its own for an island beyond them.
+  BoolAttrValue& Flag(const std::string& key);
 
   // Island 1
   IntAttrValue Coins1{"Coins1", 190};
@@ -124,10 +146,24 @@ public:
   IntAttrValue PlayerSkin{"PlayerSkin", 0};
   IntAttrValue LevelFirstShowRevive{"LevelFirstShowRevive", 0};
 
-  /// Current island, 1 to 3; stored directly as "LevelNum", not through a value object.
+  /// Current island, 1 to IslandCount(); stored directly as "LevelNum", not through a value object.
   int levelNum = 0;
   /// How often the game entered the playing state in this run; not stored.
   int CurrentPlayCount = 0;
+
+private:
+  struct ExtraValues {
+    explicit ExtraValues(int island, const ExtraIsland& defaults);
+    IntAttrValue coins, banked, recruiters, guards, unlockCount;
+    std::vector<std::unique_ptr<IntAttrValue>> portParts;
+    std::vector<std::pair<int, std::unique_ptr<IntAttrValue>>> moneyTables;  ///< by slot
+  };
+  ExtraValues* Extra(int islandIndex);
+  void InitExtras();
+
+  int islandCount_ = kBuiltInIslands;
+  std::vector<std::unique_ptr<ExtraValues>> extraIslands_;
+  std::map<std::string, std::unique_ptr<BoolAttrValue>, std::less<>> extraFlags_;
 };
 
 }  // namespace GGame

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Progression.h"
 #include "game/crowd/GamePerson.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -14,7 +15,9 @@ constexpr glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
 void FaceWorldForward(GamePerson& person) { person.transform().LookAt(person.transform().position() + kWorldForward); }
 }  // namespace
 
-BoolAttrValue* BridgeGame::Flag() const { return Game::User().BridgeUnlock(idx); }
+BoolAttrValue* BridgeGame::Flag() const { return OpeningFlag(OpeningKind::Bridge, idx); }
+
+bool BridgeGame::Prerequisite() const { return OpeningOffered(OpeningKind::Bridge, idx); }
 
 bool BridgeGame::LaneBusy(int lane) const {
   // A contestant removed on its way no longer holds the lane.

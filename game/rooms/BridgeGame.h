@@ -32,7 +32,7 @@ public:
   std::string_view Kind() const override { return "BridgeGame"; }
 
 protected:
-  bool Prerequisite() const override { return true; }
+  bool Prerequisite() const override;
   bool SeatNext() override;
 
 private:

@@ -1,27 +1,20 @@
 #include "game/rooms/DalgonaRoom.h"
 
 #include "engine/anim/Animator.h"
+#include "game/core/Progression.h"
 #include "game/crowd/GamePerson.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 
 namespace GGame {
 
-BoolAttrValue* DalgonaRoom::Flag() const { return Game::User().DalgonaUnlock(idx); }
+BoolAttrValue* DalgonaRoom::Flag() const { return OpeningFlag(OpeningKind::Dalgona, idx); }
 
 std::string_view DalgonaRoom::UnlockState() const {
   return idx == kMarbleIdx ? kMarbleUnlockState : kDalgonaUnlockState;
 }
 
-bool DalgonaRoom::Prerequisite() const {
-  User& user = Game::User();
-  switch (idx) {
-    case 1: return user.UnLockWooden1.Value();
-    case 2: return user.UnLockDorm2_2.Value();
-    case 3: return user.UnLockDorm3_1.Value() && user.UnLockBustop3_1.Value() && user.UnLockBridge3_1.Value();
-    default: return false;
-  }
-}
+bool DalgonaRoom::Prerequisite() const { return OpeningOffered(OpeningKind::Dalgona, idx); }
 
 void DalgonaRoom::ShowOpen() {
   if (idx != kMarbleIdx) {

@@ -1,6 +1,7 @@
 #include "game/rooms/WoodenGame.h"
 
 #include "engine/anim/Animator.h"
+#include "game/core/Progression.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/RedLightRound.h"
 #include "game/profile/Game.h"
@@ -9,17 +10,9 @@
 
 namespace GGame {
 
-BoolAttrValue* WoodenGame::Flag() const { return Game::User().WoodenUnlock(idx); }
+BoolAttrValue* WoodenGame::Flag() const { return OpeningFlag(OpeningKind::Wooden, idx); }
 
-bool WoodenGame::Prerequisite() const {
-  User& user = Game::User();
-  switch (idx) {
-    case 1: return user.UnLockDorm1.Value();
-    case 2: return user.UnLockDalgona2_1.Value();
-    case 3: return user.UnLockDorm3_2.Value() && user.UnLockBustop3_2.Value();
-    default: return false;
-  }
-}
+bool WoodenGame::Prerequisite() const { return OpeningOffered(OpeningKind::Wooden, idx); }
 
 void WoodenGame::Start() {
   if (eng::Animator* a = anim.Get()) a->setEnabled(false);

@@ -109,11 +109,11 @@ TEST_F(EconomyTest, Way_OpensAtTheSixthOpeningOfIslandOneAndNotBefore) {
   ASSERT_EQ(island->boxes.size(), 2u);
   EXPECT_FALSE(island->BridgeNextIs->activeSelf());
   EXPECT_TRUE(island->boxes[0]->enabled());
-  islands->CheckWays(true, true);
+  islands->CheckWays();
   EXPECT_FALSE(island->BridgeNextIs->activeSelf());
 
   u.UnlockIsland1count.SetValue(6);
-  islands->CheckWays(true, true);
+  islands->CheckWays();
   EXPECT_TRUE(island->BridgeNextIs->activeSelf());
   EXPECT_FALSE(island->boxes[0]->enabled());
   EXPECT_FALSE(island->boxes[1]->enabled());
@@ -126,13 +126,13 @@ TEST_F(EconomyTest, Way_OpensAtTheNinthOpeningOfIslandTwoAndNotBefore) {
   Island* second = MakeIsland(2, {Wall("Wall1", "way", {0, 0, 21}), Bridge()});
   Step(2);
   u.UnlockIsland2count.SetValue(8);
-  islands->CheckWays(false, true);
-  EXPECT_FALSE(second->BridgeNextIs1->activeSelf());
-  EXPECT_TRUE(second->boxes1[0]->enabled());
+  islands->CheckWays();
+  EXPECT_FALSE(second->BridgeNextIs->activeSelf());
+  EXPECT_TRUE(second->boxes[0]->enabled());
   u.UnlockIsland2count.SetValue(9);
-  islands->CheckWays(false, true);
-  EXPECT_TRUE(second->BridgeNextIs1->activeSelf());
-  EXPECT_FALSE(second->boxes1[0]->enabled());
+  islands->CheckWays();
+  EXPECT_TRUE(second->BridgeNextIs->activeSelf());
+  EXPECT_FALSE(second->boxes[0]->enabled());
 }
 
 TEST(UnlockPortStep, IsATwentiethOfTheSmallerValueAndAtLeastOne) {

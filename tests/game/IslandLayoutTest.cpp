@@ -28,7 +28,7 @@ TEST(IslandLayout, MalformedEntriesAreNamed) {
   const Case cases[] = {
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0], "dorms": [{"idx": 1}]})", "/dorms/0/pos"},
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0], "back": [0,0,0]})", "/start"},
-      {R"({"island": 4, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0]})", "/island"},
+      {R"({"island": 0, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0]})", "/island"},
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0], "dorm": []})", "/dorm"},
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0],
            "rooms": [{"kind": "Pool", "idx": 1, "pos": [0,0,0]}]})",

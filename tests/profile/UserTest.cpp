@@ -145,7 +145,7 @@ TEST_F(ProfileTest, InitResetsSpendableCashToBankedCash) {
     store().SetInt(banked, 300);
   }
   User user;
-  for (int i = 0; i < User::kIslandCount; ++i) {
+  for (int i = 0; i < User::kBuiltInIslands; ++i) {
     EXPECT_EQ(user.IslandCoins(i)->Value(), 300);
     EXPECT_EQ(store().GetInt(islands[i].first), 300);
     EXPECT_EQ(store().GetInt(islands[i].second), 300);

@@ -99,13 +99,13 @@ TEST_F(PopupTemplatesTest, DecliningARevivePastTheLastIslandKeepsTheLastIsland) 
   using Show = void (*)(UIManager&);
   for (Show show :
        {Show([](UIManager& m) { m.ShowReviveScreen(); }), Show([](UIManager& m) { m.ShowReviveScreen2(); })}) {
-    Game::User().SetLevelNum(User::kIslandCount);
+    Game::User().SetLevelNum(Game::User().IslandCount());
     show(*ui);
     Step();
     RunSeconds(2.1);
     ASSERT_TRUE(Press("nothanks"));
     RunSeconds(3.0);
-    EXPECT_EQ(Game::User().LevelNum(), User::kIslandCount);
+    EXPECT_EQ(Game::User().LevelNum(), Game::User().IslandCount());
     ui->ClearLayer(ui->Popup.Get());
     Step();
   }

@@ -1,0 +1,351 @@
+#include "game/core/Progression.h"
+
+#include <spdlog/spdlog.h>
+
+#include <map>
+
+#include "framework/AttrValue.h"
+#include "game/core/IslandLayout.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
+
+namespace GGame {
+namespace {
+
+struct Problem {
+  int island;
+  std::string entry, what;
+};
+
+struct KindInfo {
+  OpeningKind kind;
+  const char* flagPrefix;
+  BoolAttrValue* (User::*builtIn)(int);
+};
+
+constexpr KindInfo kKinds[] = {{OpeningKind::BusStop, "UnLockBustop", &User::BusStopUnlock},
+                               {OpeningKind::Dorm, "UnLockDorm", &User::DormUnlock},
+                               {OpeningKind::Wooden, "UnLockWooden", &User::WoodenUnlock},
+                               {OpeningKind::Dalgona, "UnLockDalgona", &User::DalgonaUnlock},
+                               {OpeningKind::Bridge, "UnLockBridge", &User::BridgeUnlock}};
+
+const KindInfo& Info(OpeningKind kind) {
+  for (const KindInfo& k : kKinds)
+    if (k.kind == kind) return k;
+  return kKinds[0];
+}
+
+/// The key an opening's flag is stored under: island 1 numbers its openings plainly, later islands by island.
+std::string FlagKey(OpeningKind kind, int island, int idx) {
+  const std::string prefix = Info(kind).flagPrefix;
+  return island == 1 ? prefix + std::to_string(idx) : prefix + std::to_string(island) + "_" + std::to_string(idx);
+}
+
+class Reader {
+public:
+  Reader(int island, std::string where) : island_(island), where_(std::move(where)) {}
+
+  [[noreturn]] void Fail(const std::string& key, const std::string& what) const {
+    throw Problem{island_, where_ + "/" + key, what};
+  }
+
+  int Int(const nlohmann::json& object, const char* key, int low, int high) const {
+    const nlohmann::json& v = object.at(key);
+    if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
+      Fail(key, "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return v.get<int>();
+  }
+  int RequiredInt(const nlohmann::json& object, const char* key, int low, int high) const {
+    if (!object.contains(key)) Fail(key, "missing");
+    return Int(object, key, low, high);
+  }
+  glm::vec3 Vec3(const nlohmann::json& object, const char* key) const {
+    if (!object.contains(key)) Fail(key, "missing");
+    const nlohmann::json& v = object[key];
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+      Fail(key, "expected three numbers [x, y, z]");
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+  }
+  std::vector<int> Prices(const nlohmann::json& object, const char* key) const {
+    if (!object.contains(key)) Fail(key, "missing");
+    const nlohmann::json& list = object[key];
+    if (!list.is_array() || list.empty()) Fail(key, "expected a list of prices");
+    std::vector<int> prices;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!list[i].is_number_integer() || list[i].get<long long>() < 1 || list[i].get<long long>() > 1000000)
+        Fail(std::string(key) + "/" + std::to_string(i), "expected a price from 1 to 1000000");
+      prices.push_back(list[i].get<int>());
+    }
+    return prices;
+  }
+
+private:
+  int island_;
+  std::string where_;
+};
+
+BusRoad ReadRoad(const nlohmann::json& progression, int island) {
+  if (!progression.contains("busRoad") || !progression["busRoad"].is_object())
+    throw Problem{island, "/progression/busRoad", "expected an object with from, getOff, yaw and along"};
+  const nlohmann::json& road = progression["busRoad"];
+  const Reader r(island, "/progression/busRoad");
+  BusRoad out;
+  out.from = r.Vec3(road, "from");
+  out.getOff = r.Vec3(road, "getOff");
+  if (!road.contains("yaw") || !road["yaw"].is_number()) r.Fail("yaw", "expected the buses' heading in degrees");
+  out.yaw = road["yaw"].get<float>();
+  const std::string along = road.contains("along") && road["along"].is_string() ? road["along"].get<std::string>() : "";
+  if (along != "x" && along != "z") r.Fail("along", "expected \"x\" or \"z\" (the axis buses arrive along)");
+  out.alongZ = along == "z";
+  return out;
+}
+
+IslandRules ReadIsland(const IslandLayout& layout) {
+  const int n = layout.island;
+  if (!layout.progression.is_object()) throw Problem{n, "/progression", "missing: the island's rules are needed"};
+  const nlohmann::json& p = layout.progression;
+  const Reader r(n, "/progression");
+  for (const auto& [key, value] : p.items())
+    if (key != "wayOpensAt" && key != "busRoad" && key != "recruiterPrices" && key != "guardPrices" &&
+        key != "startCash")
+      r.Fail(key, "unknown rule");
+  IslandRules rules;
+  rules.island = n;
+  if (p.contains("wayOpensAt")) rules.wayOpensAt = r.Int(p, "wayOpensAt", 1, 1000);
+  rules.road = ReadRoad(p, n);
+  rules.recruiterPrices = r.Prices(p, "recruiterPrices");
+  rules.guardPrices = r.Prices(p, "guardPrices");
+  if (n <= User::kBuiltInIslands && p.contains("startCash"))
+    r.Fail("startCash", "islands 1 to 3 start with the profile's cash; only a later island names its own");
+  if (n > User::kBuiltInIslands) rules.startCash = r.RequiredInt(p, "startCash", 0, 1000000);
+  return rules;
+}
+
+/// The key that holds an opening's slot in its list, or null for a list that holds no openings.
+const char* SlotKey(const std::string& group) {
+  if (group == "busStops") return "BusStopIdx";
+  if (group == "dorms") return "dormIdx";
+  if (group == "rooms") return "slot";
+  return nullptr;
+}
+
+/// The opening an anchor stands for, or nothing for an anchor that is no opening.
+std::optional<OpeningRule> OpeningOf(const AnchorDef& a, int island, const std::string& where) {
+  const char* slotKey = SlotKey(a.group);
+  if (!slotKey) return std::nullopt;
+  const Reader r(island, where);
+  OpeningRule o;
+  o.island = island;
+  if (a.group == "busStops") {
+    o.kind = OpeningKind::BusStop;
+    r.RequiredInt(a.values, "islandNum", island - 1, island - 1);  // picks the stop's bus road: its own island's
+  } else if (a.group == "dorms") {
+    o.kind = OpeningKind::Dorm;
+  } else {
+    const std::string kind = a.values.value("kind", "");
+    o.kind = kind == "Wooden" ? OpeningKind::Wooden : kind == "Dalgona" ? OpeningKind::Dalgona : OpeningKind::Bridge;
+  }
+  o.slot = r.RequiredInt(a.values, slotKey, 1, 1000);
+  o.flag = FlagKey(o.kind, island, r.RequiredInt(a.values, "idx", 1, 1000));
+  if (a.values.contains("requires")) {
+    const nlohmann::json& needs = a.values["requires"];
+    if (!needs.is_array()) r.Fail("requires", "expected a list of opening flags");
+    for (size_t i = 0; i < needs.size(); ++i) {
+      if (!needs[i].is_string()) r.Fail("requires/" + std::to_string(i), "expected an opening flag");
+      o.needs.push_back(needs[i].get<std::string>());
+    }
+  }
+  return o;
+}
+
+using Places = std::vector<std::pair<int, std::string>>;  // island and entry of each opening, for errors
+
+void ReadOpenings(const IslandLayout& layout, int islandCount, Progression& out, Places& places) {
+  std::map<std::string, size_t> position;  // index of an anchor within its list
+  for (const AnchorDef& a : layout.anchors) {
+    const std::string where = "/" + a.group + "/" + std::to_string(position[a.group]++);
+    std::optional<OpeningRule> o = OpeningOf(a, layout.island, where);
+    if (!o) continue;
+    const Reader r(layout.island, where);
+    if (a.values.contains("countsToward")) o->countsToward = r.Int(a.values, "countsToward", 1, islandCount);
+    const KindInfo& info = Info(o->kind);
+    const char* slotKey = SlotKey(a.group);
+    if (out.Opening(o->kind, o->slot)) r.Fail(slotKey, "a second opening with slot " + std::to_string(o->slot));
+    // The built-in slots are stored under the profile's keys; the entry's place must name the same one.
+    if (const BoolAttrValue* stored = (Game::User().*info.builtIn)(o->slot); stored && stored->Name != o->flag)
+      r.Fail(slotKey, "slot " + std::to_string(o->slot) + " is stored as \"" + stored->Name +
+                          "\", but its idx on island " + std::to_string(layout.island) + " makes it \"" + o->flag +
+                          "\"");
+    out.openings.push_back(std::move(*o));
+    places.emplace_back(layout.island, where);
+  }
+}
+
+/// What the ports of island n - 1 cost, part by part, for an island beyond the built-in ones.
+std::vector<int> PortCosts(const IslandLayout& previous, int opens) {
+  std::vector<int> costs;
+  std::map<int, int> byPart;
+  size_t i = 0;
+  for (const AnchorDef& a : previous.anchors) {
+    if (a.group != "portParts") continue;
+    const Reader r(previous.island, "/portParts/" + std::to_string(i++));
+    if (a.values.value("opens", 0) != opens) continue;
+    byPart[r.RequiredInt(a.values, "idx", 1, 3)] = r.RequiredInt(a.values, "cost", 1, 1000000);
+  }
+  for (const auto& [part, cost] : byPart) costs.push_back(cost);
+  return costs;
+}
+
+/// The slots of an island's money tables by their idx; a built-in slot must be the profile's key for that idx.
+std::vector<int> MoneyTables(const IslandLayout& layout) {
+  std::map<int, int> byIdx;
+  size_t i = 0;
+  for (const AnchorDef& a : layout.anchors) {
+    if (a.group != "moneyTables") continue;
+    const Reader r(layout.island, "/moneyTables/" + std::to_string(i++));
+    const int slot = r.RequiredInt(a.values, "num", 1, 1000), idx = r.RequiredInt(a.values, "idx", 1, 1000);
+    const std::string key = "MoneyTable" + std::to_string(layout.island) + "_" + std::to_string(idx);
+    if (layout.island <= User::kBuiltInIslands) {
+      const IntAttrValue* stored = Game::User().MoneyTable(slot);
+      if (!stored || stored->Name != key)
+        r.Fail("num", "slot " + std::to_string(slot) + " is not the profile's \"" + key + "\"");
+    }
+    byIdx[idx] = slot;
+  }
+  std::vector<int> slots;
+  for (const auto& [idx, slot] : byIdx) {
+    if (idx != static_cast<int>(slots.size()) + 1)
+      throw Problem{layout.island, "/moneyTables", "idx must run 1, 2, 3, ... without gaps"};
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
+void CheckPortCosts(const IslandLayout& layout) {
+  size_t i = 0;
+  for (const AnchorDef& a : layout.anchors) {
+    if (a.group != "portParts") continue;
+    const Reader r(layout.island, "/portParts/" + std::to_string(i++));
+    if (a.values.value("opens", 0) <= User::kBuiltInIslands && a.values.contains("cost"))
+      r.Fail("cost", "the ports to islands 2 and 3 cost what the profile says; only a later island's port names it");
+  }
+}
+
+void CheckNeeds(const Progression& rules, const Places& places) {
+  for (size_t i = 0; i < rules.openings.size(); ++i)
+    for (size_t n = 0; n < rules.openings[i].needs.size(); ++n) {
+      const std::string& need = rules.openings[i].needs[n];
+      bool known = false;
+      for (const OpeningRule& other : rules.openings) known = known || other.flag == need;
+      if (!known)
+        throw Problem{places[i].first, places[i].second + "/requires/" + std::to_string(n),
+                      "\"" + need + "\" is no opening's flag"};
+    }
+}
+
+std::optional<Progression>& Loaded() {
+  static std::optional<Progression> rules;
+  return rules;
+}
+
+}  // namespace
+
+bool OpeningRule::Offered() const {
+  if (needValues.size() == needs.size()) {
+    for (const BoolAttrValue* need : needValues)
+      if (!need->Value()) return false;
+    return true;
+  }
+  for (const std::string& need : needs)
+    if (!Game::User().Flag(need).Value()) return false;
+  return true;
+}
+
+BoolAttrValue& OpeningRule::Flag() const { return flagValue ? *flagValue : Game::User().Flag(flag); }
+
+IntAttrValue* OpeningRule::Counter() const {
+  return countsToward > 0 ? Game::User().UnlockIslandCount(countsToward - 1) : nullptr;
+}
+
+bool IslandRules::WayOpen() const {
+  const IntAttrValue* counter = Game::User().UnlockIslandCount(island - 1);
+  return wayOpensAt > 0 && counter && counter->Value() >= wayOpensAt;
+}
+
+const IslandRules* Progression::Island(int number) const {
+  return number >= 1 && number <= IslandCount() ? &islands[static_cast<size_t>(number - 1)] : nullptr;
+}
+
+const OpeningRule* Progression::Opening(OpeningKind kind, int slot) const {
+  for (const OpeningRule& o : openings)
+    if (o.kind == kind && o.slot == slot) return &o;
+  return nullptr;
+}
+
+bool Progression::Counts(int island) const {
+  for (const OpeningRule& o : openings)
+    if (o.countsToward == island) return true;
+  return false;
+}
+
+std::optional<Progression> ReadProgression(const std::vector<IslandLayout>& layouts, ContentError& error) {
+  Progression rules;
+  Places places;
+  try {
+    for (const IslandLayout& layout : layouts) {
+      rules.islands.push_back(ReadIsland(layout));
+      ReadOpenings(layout, static_cast<int>(layouts.size()), rules, places);
+      CheckPortCosts(layout);
+      if (layout.island <= User::kBuiltInIslands) MoneyTables(layout);
+    }
+    CheckNeeds(rules, places);
+    for (size_t i = User::kBuiltInIslands; i < layouts.size(); ++i) {
+      rules.islands[i].moneyTables = MoneyTables(layouts[i]);
+      rules.islands[i].portCosts = PortCosts(layouts[i - 1], layouts[i].island);
+      if (rules.islands[i].portCosts.size() != 3)
+        throw Problem{layouts[i - 1].island, "/portParts",
+                      "expected parts 1 to 3 with a cost, opening island " + std::to_string(layouts[i].island)};
+    }
+  } catch (const Problem& p) {
+    error = {(ContentRoot() / IslandLayoutPath(p.island)).string(), p.entry, p.what};
+    return std::nullopt;
+  }
+  return rules;
+}
+
+const Progression& Rules() {
+  if (!Loaded()) {
+    ContentError error;
+    auto layouts = LoadAllIslandLayouts(error);
+    auto rules = layouts ? ReadProgression(*layouts, error) : std::nullopt;
+    if (!rules) spdlog::error("content error: {}", error.Message());
+    UseRules(rules ? std::move(*rules) : Progression{});
+  }
+  return *Loaded();
+}
+
+BoolAttrValue* OpeningFlag(OpeningKind kind, int slot) {
+  const OpeningRule* o = Rules().Opening(kind, slot);
+  return o ? &o->Flag() : nullptr;
+}
+
+bool OpeningOffered(OpeningKind kind, int slot) {
+  const OpeningRule* o = Rules().Opening(kind, slot);
+  return o && o->Offered();
+}
+
+void UseRules(Progression rules) {
+  std::vector<User::ExtraIsland> extra;
+  for (size_t i = User::kBuiltInIslands; i < rules.islands.size(); ++i)
+    extra.push_back({rules.islands[i].startCash, rules.islands[i].portCosts, rules.islands[i].moneyTables});
+  Loaded() = std::move(rules);
+  if (Loaded()->IslandCount() > 0) Game::User().SetIslands(Loaded()->IslandCount(), extra);
+  // Buildings ask every frame; the profile's values are looked up by key once.
+  for (OpeningRule& o : Loaded()->openings) {
+    o.flagValue = &Game::User().Flag(o.flag);
+    o.needValues.clear();
+    for (const std::string& need : o.needs) o.needValues.push_back(&Game::User().Flag(need));
+  }
+}
+
+}  // namespace GGame

@@ -1,0 +1,97 @@
+// A fourth island written as data only (tests/content/four-islands): the game as the binary runs it, headless and
+// fast, with the autoplay bot, starts on island 3 one opening short of its way, and must open that island's way,
+// pay its port, travel to island 4 and open everything there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "ads/AdsAnalyticsBoot.h"
+#include "app/GameApp.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/core/Content.h"
+
+namespace app::test {
+namespace {
+
+std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& path) {
+  std::vector<nlohmann::json> events;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+  return events;
+}
+
+bool Has(const std::vector<nlohmann::json>& events, const nlohmann::json& wanted) {
+  for (const nlohmann::json& e : events) {
+    bool all = true;
+    for (const auto& [key, value] : wanted.items()) all = all && e.contains(key) && e[key] == value;
+    if (all) return true;
+  }
+  return false;
+}
+
+// Island 3 with all but bus stop 8 open (8 of its 9 counted openings), cash for that stop and the port.
+void WriteIslandThreeAlmostDone(const std::filesystem::path& store) {
+  eng::SqlitePreferenceStore prefs(store.string());
+  for (const char* key : {"FinishGuide", "UnLockBustop3_1", "UnLockBustop3_2", "UnLockDorm3_1", "UnLockDorm3_2",
+                          "UnLockDorm3_3", "UnLockWooden3_1", "UnLockDalgona3_1", "UnLockBridge3_1"})
+    prefs.SetInt(key, 1);
+  prefs.SetInt("LevelNum", 3);
+  prefs.SetInt("UnlockIsland3count", 8);
+  prefs.SetInt("RecruiterIdx3", 4);
+  prefs.SetInt("GuradIdx3", 16);
+  prefs.SetInt("Coins3_1", 800);
+}
+
+TEST(FourIslandsTest, AutoplayReachesTheFourthIslandAndOpensItToItsEnd) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("crowd-four-islands-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  WriteIslandThreeAlmostDone(dir / "p.sqlite3");
+  const std::filesystem::path shipped = GGame::ContentRoot();
+  GGame::ResetAdsAnalyticsStatics();
+  Options options;
+  options.headless = options.fast = options.autoplay = true;
+  options.seed = 1;
+  options.seconds = 420;
+  options.prefsPath = (dir / "p.sqlite3").string();
+  options.tracePath = (dir / "trace.jsonl").string();
+  options.contentDir = CROWD_FOUR_ISLANDS_DIR;
+  GGame::ContentRoot() = options.contentDir;  // as the binary's main does with --content
+  {
+    GameApp game(options);
+    EXPECT_EQ(game.Run(), 0);
+  }
+  GGame::ContentRoot() = shipped;
+
+  const std::vector<nlohmann::json> trace = ReadTrace(dir / "trace.jsonl");
+  // Island 3's last opening counts toward its own counter and opens its way; its port is paid; the gate leads on.
+  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "BusStop"}, {"idx", 8}, {"island", 3}}));
+  for (int part = 1; part <= 3; ++part)
+    EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockPort"}, {"island", 3}, {"part", part}})) << part;
+  EXPECT_TRUE(Has(trace, {{"ev", "travel"}, {"island", 4}, {"back", false}}));
+  // Everything island 4 holds opens.
+  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "BusStop"}, {"idx", 9}, {"island", 4}}));
+  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockZone"}, {"idx", 9}, {"island", 4}}));
+  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockWooden"}, {"idx", 4}, {"island", 4}}));
+
+  // The fourth island's values are stored under keys made from its number.
+  eng::SqlitePreferenceStore after((dir / "p.sqlite3").string());
+  EXPECT_EQ(after.GetInt("LevelNum"), 4);
+  EXPECT_EQ(after.GetInt("UnlockIsland3count"), 9);
+  for (const char* paid : {"UnLock4_1", "UnLock4_2", "UnLock4_3"}) EXPECT_EQ(after.GetInt(paid, -1), 0) << paid;
+  for (const char* open : {"UnLockBustop4_1", "UnLockDorm4_1", "UnLockWooden4_1"})
+    EXPECT_EQ(after.GetInt(open), 1) << open;
+  EXPECT_EQ(after.GetInt("RecruiterIdx4"), 2);
+  EXPECT_EQ(after.GetInt("GuradIdx4"), 4);
+  EXPECT_TRUE(after.HasKey("Coins4_1"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace app::test
