@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ads/AdTypes.h"
+#include "ads/HirePanelState.h"
 #include "engine/core/Behaviour.h"
 
 namespace GGame {
@@ -15,9 +16,8 @@ public:
   static constexpr const char* kRequire = "Require";
   static constexpr const char* kRefreshUnityBanner = "RefreshUnityBanner";
 
-  /// Whether the hiring panel is open now; the banner stays hidden while it is. Set by the screens.
-  static inline std::function<bool()> IsHirePanelOpen;
-
+  /// hirePanel: the banner stays hidden while the hiring panel is open.
+  explicit BannerAd(const HirePanelState& hirePanel) : hirePanel_(hirePanel) {}
   ~BannerAd() override;
   void Awake() override;
   void Start() override;
@@ -33,6 +33,7 @@ private:
   void RefreshUnityBanner();
   bool m_isRequiring = false;
   bool m_canShow = true;
+  const HirePanelState& hirePanel_;
 };
 
 }  // namespace GGame

@@ -284,9 +284,8 @@ void BusStop::CountIslandProgress() {
   User& u = Game::User();
   if (BusStopIdx < 3) u.UnlockIsland1count.SetValue(u.UnlockIsland1count.Value() + 1);
   else if (BusStopIdx <= 5) u.UnlockIsland2count.SetValue(u.UnlockIsland2count.Value() + 1);
-  if (!revealPort) return;
-  if (u.UnlockIsland1count.Value() > kIsland1Openings) revealPort(0);
-  if (u.UnlockIsland2count.Value() > kIsland2Openings) revealPort(1);
+  if (u.UnlockIsland1count.Value() > kIsland1Openings) revealPort_.RevealPort(0);
+  if (u.UnlockIsland2count.Value() > kIsland2Openings) revealPort_.RevealPort(1);
 }
 
 }  // namespace GGame

@@ -14,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
+#include "game/crowd/PortReveal.h"
 #include "game/prefabs/Prefab.h"
 
 namespace eng {
@@ -40,9 +41,8 @@ public:
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
 
-  /// Reveals the port to the next island (island index 0 or 1) once enough of this island is open; set by the
-  /// island manager, skipped while unset.
-  static inline std::function<void(int islandIndex)> revealPort;
+  /// ports: reveals the port to the next island (island index 0 or 1) once enough of this island is open.
+  explicit BusStop(PortReveal& ports) : revealPort_(ports) {}
 
   // --- fields
   std::vector<eng::Ref<NormalPerson>> normals;  ///< the queue, 7 slots once built
@@ -107,6 +107,7 @@ private:
   int walking_ = 0;  // recruiters on their way in, already taken from the avatar
   bool canadd = true;
   bool setUp_ = false;
+  PortReveal& revealPort_;
 };
 
 }  // namespace GGame

@@ -1,13 +1,10 @@
 #include "game/economy/IslandMan.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Trace.h"
 #include "game/core/Game.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/BusStop.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/Island.h"
-#include "ui/NextIslandUI.h"
 
 namespace GGame {
 
@@ -40,22 +37,6 @@ void IslandMan::CheckWays(bool first, bool second) {
     if (Island* island = At(0)) island->Unlockbox1();
   if (second && u.UnlockIsland2count.Value() >= Island::kIsland2Ways)
     if (Island* island = At(1)) island->Unlockbox2();
-}
-
-void IslandMan::Awake() {
-  eng::Ref<IslandMan> self = this;
-  BusStop::revealPort = [self](int islandIndex) {
-    if (IslandMan* man = self.Get()) man->CheckWays(islandIndex == 0, islandIndex == 1);
-  };
-  NextIslandUI::changeIsland = [self](int idx, bool back) {
-    eng::Trace::Event("travel", {{"island", idx + 1}, {"back", back}});
-    if (IslandMan* man = self.Get()) man->ChangeIsland(idx, back);
-  };
-}
-
-void IslandMan::OnDestroy() {
-  BusStop::revealPort = nullptr;
-  NextIslandUI::changeIsland = nullptr;
 }
 
 }  // namespace GGame

@@ -22,10 +22,6 @@ public:
   void ChangeIsland(int idx, bool back);
   /// The way checks after an opening: the first island's (unless only the second is asked for) and the second's.
   void CheckWays(bool first, bool second);
-
-  /// Hooks the crowd, the pop-up and the money tables call while this manager is current.
-  void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace GGame

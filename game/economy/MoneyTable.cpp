@@ -14,7 +14,10 @@
 #include "game/core/Game.h"
 #include "game/crowd/PlayerController.h"
 #include "game/crowd/ZoneContact.h"
+#include "game/economy/CoinUI.h"
 #include "game/economy/HirePop.h"
+#include "game/economy/Island.h"
+#include "game/economy/IslandMan.h"
 
 namespace GGame {
 
@@ -30,6 +33,11 @@ int BoundedHeight(IntAttrValue& height) {
   spdlog::warn("profile: {} is {}, outside 0 to {}; {} is kept", height.Name, stored, MoneyTable::kMaxHeight, kept);
   height.SetValue(kept);
   return kept;
+}
+
+// The HUD's coin icon pulses while bundles fly; a game without the HUD (tests, tools) skips it.
+void PulseCoinIcon(bool collecting) {
+  if (CoinUI* counter = CoinUI::Hud()) counter->PulseIcon(collecting);
 }
 }  // namespace
 
@@ -122,12 +130,12 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
           eng::Destroy(*b);
         }
       });
-  if (links.CoinIcon) links.CoinIcon(true);
+  PulseCoinIcon(true);
 }
 
 void MoneyTable::Arrived(eng::GameObject& bundle) {
   --inFlight_;
-  if (objs.empty() && links.CoinIcon) links.CoinIcon(false);
+  if (objs.empty()) PulseCoinIcon(false);
   ShowTotal();
   eng::Destroy(bundle);
 }
@@ -140,7 +148,8 @@ void MoneyTable::TutorialEnd() {
   user.FinishGuide.SetValue(true);
   eng::Trace::Event(kTutorialEndEvent);
   if (Ads* ads = Ads::Instance()) ads->InitControl();
-  if (links.UnlockFirstIsland) links.UnlockFirstIsland();
+  if (IslandMan* islands = IslandMan::Current())
+    if (Island* first = islands->At(0)) first->Unlock();
   if (HirePop* panel = HirePop::Current()) {
     panel->ismax = false;
     panel->RecuIsmax = false;

@@ -12,7 +12,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
-#include "framework/LinkCheck.h"
 #include "game/prefabs/Prefab.h"
 
 namespace eng::render {
@@ -41,20 +40,6 @@ public:
   /// Tutorial steps: a VIP payment moves 9 -> 10; touching the First table at 10 ends the tutorial.
   static constexpr int kGuidePayStep = 9;
   static constexpr int kGuideCollectStep = 10;
-
-  /// Calls into the coin counter, the guide and the island, which attach later; each is skipped while unset.
-  struct Links {
-    std::function<void(bool)> CoinIcon;       ///< true: enable the HUD coin icon animator and play "CashGet"
-    std::function<void()> ShowGuideLine;      ///< the tutorial's guide line comes back
-    std::function<void()> UnlockFirstIsland;  ///< Island.Unlock of the first island
-    /// Records every unset entry by name.
-    void Check(LinkCheck& check) const {
-      check.Expect("MoneyTable::links", "CoinIcon", CoinIcon);
-      check.Expect("MoneyTable::links", "ShowGuideLine", ShowGuideLine);
-      check.Expect("MoneyTable::links", "UnlockFirstIsland", UnlockFirstIsland);
-    }
-  };
-  static inline Links links;
 
   /// Local position of slot `index` (0 to 59) for a stack whose slot 0 is at `start`.
   static glm::vec3 SlotPosition(glm::vec3 start, int index);

@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
 #include "game/crowd/ZoneContact.h"
+#include "game/economy/GuideManager.h"
 #include "game/economy/MoneyTable.h"
 
 namespace GGame {
@@ -37,7 +38,7 @@ void VipPerson::CreatCash() {
 
   if (GuideStep() == MoneyTable::kGuidePayStep) {
     SetGuideStep(MoneyTable::kGuideCollectStep);
-    if (MoneyTable::links.ShowGuideLine) MoneyTable::links.ShowGuideLine();
+    if (GuideManager* guide = GuideManager::Current()) guide->ShowLine(true);
   }
 }
 

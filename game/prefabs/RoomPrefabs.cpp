@@ -92,7 +92,7 @@ std::shared_ptr<const eng::AnimatorController> RoomController(std::string_view u
 }
 
 /// The parts every room shares: model, decoration, locked marker and need, money sign, entry zone, animator.
-void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
+void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GuideLine& guideLine) {
   eng::Transform& root = room.transform();
   const float side = entranceZ > 0 ? 1.0f : -1.0f;
 
@@ -148,7 +148,7 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
                        .color = {0.9f, 0.9f, 0.95f, 0.6f},
                        .position = {0, 0.03f, 0},
                        .name = "Pad"});
-  auto* enter = zone->AddComponent<WoodenRoomEnter>();
+  auto* enter = zone->AddComponent<WoodenRoomEnter>(guideLine);
   enter->Text = Label(*zoneLook, "Count", {0, 2.4f, 0}, "0/10", kZoneText, 0.8f);
   room.enterZone = enter;
 
@@ -170,11 +170,11 @@ eng::Transform* Spot(eng::Transform& room, int i, glm::vec3 at, float scale, glm
   return &spot->transform();
 }
 
-void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values) {
+void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
   auto* room = anchor.AddComponent<WoodenGame>();
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
-  BuildShell(*room, palette::kPink, kRoomDepth / 2);
+  BuildShell(*room, palette::kPink, kRoomDepth / 2, guideLine);
   eng::Transform& root = anchor.transform();
   eng::GameObject* points = eng::CreateGameObject("FirePoints", &root);
   points->AddComponent<FirePoints>();
@@ -196,12 +196,12 @@ void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values) {
   room->doll = doll;
 }
 
-void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values) {
+void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
   auto* room = anchor.AddComponent<DalgonaRoom>();
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
   const bool marble = room->idx == DalgonaRoom::kMarbleIdx;
-  BuildShell(*room, marble ? palette::kWood : palette::kTracksuit, kRoomDepth / 2);
+  BuildShell(*room, marble ? palette::kWood : palette::kTracksuit, kRoomDepth / 2, guideLine);
   eng::Transform& root = anchor.transform();
   const int columns = values.Count("columns", 3, 1, kMaxRoomRows);
   const int rows = values.Count("rows", 2, 1, kMaxRoomRows);
@@ -238,11 +238,11 @@ void Lane(BridgeGame& room, float x, std::vector<eng::Ref<eng::Transform>>& ladd
   }
 }
 
-void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values) {
+void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
   auto* room = anchor.AddComponent<BridgeGame>();
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
-  BuildShell(*room, palette::kSea, -kRoomDepth / 2);
+  BuildShell(*room, palette::kSea, -kRoomDepth / 2, guideLine);
   const int panes = values.Count("glassRows", 5, GamePerson::kLuckyLandings + 1, kMaxGlassRows);
   Lane(*room, -2.0f, room->LeftLadderPoint, room->LeftRowLeft, room->LeftRowRight, panes);
   Lane(*room, 2.0f, room->RightLadderPoint, room->RightRowLeft, room->RightRowRight, panes);
@@ -303,13 +303,6 @@ VipPerson* BuildVip(eng::GameObject& anchor) {
   return vip;
 }
 
-std::vector<eng::GameObject*> Group(eng::Transform& island, const char* name) {
-  std::vector<eng::GameObject*> out;
-  if (eng::Transform* group = island.Find(name))
-    for (eng::Transform* child : group->children()) out.push_back(&child->gameObject());
-  return out;
-}
-
 int IslandNumber(const eng::Transform& island) {
   const std::string& name = island.gameObject().name;
   return name.empty() ? 1 : std::max(1, name.back() - '0');
@@ -347,12 +340,12 @@ eng::Transform& IslandOf(eng::GameObject& anchor) {
 
 }  // namespace
 
-void AttachRoom(eng::GameObject& anchor) {
+void AttachRoom(eng::GameObject& anchor, GuideLine& guideLine) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.GetComponent<GameRoom>()) return;
-  if (anchor.name.starts_with("WoodenGame")) BuildWooden(anchor, *values);
-  else if (anchor.name.starts_with("DalgonaRoom")) BuildDalgona(anchor, *values);
-  else if (anchor.name.starts_with("BridgeGame")) BuildBridge(anchor, *values);
+  if (anchor.name.starts_with("WoodenGame")) BuildWooden(anchor, *values, guideLine);
+  else if (anchor.name.starts_with("DalgonaRoom")) BuildDalgona(anchor, *values, guideLine);
+  else if (anchor.name.starts_with("BridgeGame")) BuildBridge(anchor, *values, guideLine);
   else spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
 }
 
@@ -368,10 +361,10 @@ void AttachVip(eng::GameObject& anchor) {
   WireVip(*BuildVip(anchor), IslandOf(anchor), *values, anchor.name);
 }
 
-void AttachRooms(eng::Transform& island) {
-  for (eng::GameObject* anchor : Group(island, "rooms")) AttachRoom(*anchor);
-  for (eng::GameObject* anchor : Group(island, "moneyTables")) AttachMoneyTable(*anchor);
-  for (eng::GameObject* anchor : Group(island, "vips")) AttachVip(*anchor);
+void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GuideLine& guideLine) {
+  builders["rooms"] = [&guideLine](eng::GameObject& anchor, const AnchorDef&) { AttachRoom(anchor, guideLine); };
+  builders["moneyTables"] = [](eng::GameObject& anchor, const AnchorDef&) { AttachMoneyTable(anchor); };
+  builders["vips"] = [](eng::GameObject& anchor, const AnchorDef&) { AttachVip(anchor); };
 }
 
 }  // namespace GGame
