@@ -16,6 +16,7 @@
 #include "game/economy/JobSection.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
+#include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "tests/game/StandInLinks.h"
 #include "ui/InterfaceBuilder.h"
@@ -87,6 +88,10 @@ protected:
     eng::GameObject* anchor = eng::CreateGameObject("HireSpot1", &island->transform());
     anchor->transform().setPosition(at);
     return AttachHireSpot(*anchor, {3, 1, 3}, stand);
+  }
+  /// The builders the game builds its islands with, calling up into the stand-ins.
+  std::map<std::string, AnchorBuilder> Builders() {
+    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand});
   }
   bool PanelShown() const { return panel->gameObject().activeInHierarchy(); }
   int Count(const auto& list) const {

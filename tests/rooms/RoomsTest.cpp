@@ -16,6 +16,7 @@
 #include "game/rooms/Doll.h"
 #include "game/rooms/WoodenGame.h"
 #include "game/rooms/WoodenRoomEnter.h"
+#include "tests/game/StandInLinks.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace GGame {
@@ -24,6 +25,7 @@ namespace {
 class RoomsTest : public eng::test::PhysicsTest {
 protected:
   User& user = Game::User();
+  test::StandInLinks stand;
 
   void SetUp() override {
     for (int slot = 1; slot <= 8; ++slot) user.MoneyTable(slot)->SetValue(0);
@@ -98,7 +100,7 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
   MoneyTable* table = MakeTable(3, 3);
   Step();
   eng::GameObject* avatar = MakeAvatar({0, 0, 0});
-  avatar->AddComponent<PlayerController>();
+  avatar->AddComponent<PlayerController>(stand, stand);
   std::vector<int> heights;
   for (int i = 0; i < 4; ++i) {
     Step();
@@ -157,7 +159,7 @@ protected:
     eng::GameObject* zone = Make("EnterZone", &go->transform());
     zone->transform().setLocalPosition({0, 0, 7});
     zone->transform().setLocalScale(glm::vec3(50.0f));
-    room->enterZone = zone->AddComponent<WoodenRoomEnter>();
+    room->enterZone = zone->AddComponent<WoodenRoomEnter>(stand);
     eng::GameObject* dollObject = Make("Doll", &go->transform());
     room->doll = dollObject->AddComponent<Doll>();
     room->doll->wooden = room;
