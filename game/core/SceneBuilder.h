@@ -19,7 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/GamePlay.h"
 #include "game/core/IslandLayout.h"
-#include "game/crowd/GuideHint.h"
+#include "game/core/GuideHint.h"
 #include "game/prefabs/AvatarPrefab.h"
 #include "game/prefabs/IslandAssembly.h"
 #include "ui/UITheme.h"

@@ -15,7 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "game/crowd/GuideHint.h"
+#include "game/core/GuideHint.h"
 
 namespace GGame {
 

@@ -15,8 +15,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/crowd/AvatarIslands.h"
-#include "game/crowd/AvatarTutorial.h"
+#include "game/core/AvatarIslands.h"
+#include "game/core/AvatarTutorial.h"
 #include "game/crowd/Follower.h"
 #include "game/prefabs/Prefab.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "game/crowd/AvatarIslands.h"
-#include "game/crowd/AvatarTutorial.h"
+#include "game/core/AvatarIslands.h"
+#include "game/core/AvatarTutorial.h"
 
 namespace GGame {
 

@@ -164,7 +164,7 @@ Prefab BusPrefab(Prefab person) {
   };
 }
 
-// An anchor carries one building: attaching again (the layout's attacher and an island assembly both may) hands
+// An anchor carries one building: attaching again (a second builder call on the same anchor) hands
 // back the first.
 BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortReveal& ports) {
   if (auto* existing = anchor.GetComponent<BusStop>()) return existing;

@@ -8,9 +8,9 @@
 
 #include "ads/HirePanelState.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/AvatarIslands.h"
-#include "game/crowd/AvatarTutorial.h"
-#include "game/crowd/GuideHint.h"
+#include "game/core/AvatarIslands.h"
+#include "game/core/AvatarTutorial.h"
+#include "game/core/GuideHint.h"
 #include "game/crowd/PortReveal.h"
 #include "game/economy/HireGuide.h"
 #include "game/prefabs/AvatarPrefab.h"
