@@ -36,7 +36,7 @@ void CreateBannerBackdrop() {
 
 }  // namespace
 
-bool AdsAnalyticsBoot(const AdsAnalyticsOptions& options, std::string& error) {
+bool AdsAnalyticsBoot(const AdsAnalyticsOptions& options, const HirePanelState& hirePanel, std::string& error) {
   platform::Services& services = platform::Platform();
   bool settingsOk = true;
   if (!options.settingsPath.empty() && !services.settings.Load(options.settingsPath, error)) {
@@ -57,7 +57,7 @@ bool AdsAnalyticsBoot(const AdsAnalyticsOptions& options, std::string& error) {
   object->AddComponent<Analysis>();
   object->AddComponent<TenjinScript>();
   object->AddComponent<Ads>();
-  object->AddComponent<BannerAd>();
+  object->AddComponent<BannerAd>(hirePanel);
   object->AddComponent<MobileNotifications>();
   CreateBannerBackdrop();
   return settingsOk;

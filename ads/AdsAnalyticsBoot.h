@@ -5,6 +5,8 @@
 // canvas. Call once, after the start-up scene is active.
 #include <string>
 
+#include "ads/HirePanelState.h"
+
 namespace GGame {
 
 struct AdsAnalyticsOptions {
@@ -15,8 +17,8 @@ struct AdsAnalyticsOptions {
 };
 
 /// False when the settings file could not be used; error says why. The game still gets every service, with the
-/// placeholder identifiers, so it can run on.
-bool AdsAnalyticsBoot(const AdsAnalyticsOptions& options, std::string& error);
+/// placeholder identifiers, so it can run on. The banner asks hirePanel whether to stay hidden.
+bool AdsAnalyticsBoot(const AdsAnalyticsOptions& options, const HirePanelState& hirePanel, std::string& error);
 
 /// Puts the static state of advertising and analytics back to start-up values (a fresh engine, as in tests).
 void ResetAdsAnalyticsStatics();

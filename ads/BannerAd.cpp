@@ -31,7 +31,7 @@ void BannerAd::Require() {
   ads->ShowBanner([this, self = eng::Ref<BannerAd>(this)](bool succ, bool reward, Advertiser ad) {
     if (self) Callback(succ, reward, ad);
   });
-  if (IsHirePanelOpen && IsHirePanelOpen()) ads->HideBanner();
+  if (hirePanel_.IsHirePanelOpen()) ads->HideBanner();
 }
 
 void BannerAd::Callback(bool succ, bool, Advertiser ad) {

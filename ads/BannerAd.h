@@ -4,6 +4,7 @@
 // avatar leaves the hiring spot (Require). One per process: BannerAd::Instance().
 #include <functional>
 
+#include "ads/HirePanelState.h"
 #include "analytics/AdTypes.h"
 #include "engine/core/Behaviour.h"
 
@@ -15,9 +16,8 @@ public:
   static constexpr const char* kRequire = "Require";
   static constexpr const char* kRefreshUnityBanner = "RefreshUnityBanner";
 
-  /// Whether the hiring panel is open now; the banner stays hidden while it is. Set by the screens.
-  static inline std::function<bool()> IsHirePanelOpen;
-
+  /// hirePanel: the banner stays hidden while the hiring panel is open.
+  explicit BannerAd(const HirePanelState& hirePanel) : hirePanel_(hirePanel) {}
   ~BannerAd() override;
   void Awake() override;
   void Start() override;
@@ -33,6 +33,7 @@ private:
   void RefreshUnityBanner();
   bool m_isRequiring = false;
   bool m_canShow = true;
+  const HirePanelState& hirePanel_;
 };
 
 }  // namespace GGame

@@ -5,8 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "ads/AdsAnalyticsBoot.h"
-#include "ads/AdsGameLinks.h"
-#include "ads/BannerAd.h"
+#include "app/GameLinks.h"
 #include "app/PlatformStore.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsPath.h"
@@ -21,6 +20,7 @@
 #include "game/crowd/BusStop.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
+#include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -68,7 +68,7 @@ bool LoadContent(GGame::SceneContent& content) {
     return false;
   }
   content.layouts = std::move(*layouts);
-  content.anchorBuilders = GGame::DefaultAnchorBuilders();
+  content.anchorBuilders = GGame::GameAnchorBuilders(GameLinks::Process().Anchors());
   // A theme entry it cannot use keeps its built-in value; the game still looks complete.
   std::vector<std::string> problems;
   if (!content.theme.Load(GGame::UITheme::DefaultPath(), problems))
@@ -84,8 +84,8 @@ void StartServices(const Options& options) {
                                       .country = options.country,
                                       .analyticsPath = AnalyticsPathFor(StorePath(options).string())};
   std::string error;
-  if (!GGame::AdsAnalyticsBoot(services, error)) spdlog::warn("{}", error);
-  GGame::LinkAdsToGame();
+  if (!GGame::AdsAnalyticsBoot(services, GameLinks::Process().hirePanel, error)) spdlog::warn("{}", error);
+  ShowGameArtInHouseAds();
   GGame::BindScreenLinks();
 }
 
@@ -111,7 +111,7 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
   if (stop()) return true;
   OpenStore(options);
   if (stop()) return true;
-  GGame::RegisterScenes(engine.scenes, std::move(content));
+  GGame::RegisterScenes(engine.scenes, std::move(content), GameLinks::Process().StartScene());
   engine.scenes.LoadScene(GGame::kStartSceneName);
   engine.scenes.ProcessPending();
   if (stop()) return true;
@@ -123,29 +123,6 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
 std::vector<std::string> UnsetLinks() {
   GGame::LinkCheck check;
   GGame::ScreenLinks::Current().Check(check);
-  GGame::GamePlay* game = GGame::GamePlay::Instance();
-  check.Expect("GamePlay", "Instance", game);
-  if (game) game->links.Check(check);
-  if (GGame::PlayerController* avatar = game ? game->player.Get() : nullptr) {
-    check.Expect("PlayerController", "IslandAt", avatar->IslandAt);
-    check.Expect("PlayerController::tutorial", "OpenGuardHire", avatar->tutorial.OpenGuardHire);
-    check.Expect("PlayerController::tutorial", "GuideIdx", avatar->tutorial.GuideIdx);
-    check.Expect("PlayerController::tutorial", "SetGuideIdx", avatar->tutorial.SetGuideIdx);
-    check.Expect("PlayerController::tutorial", "FinishGuide", avatar->tutorial.FinishGuide);
-  }
-  if (GGame::HirePop* panel = GGame::HirePop::Current()) {
-    check.Expect("HirePop::guideManager", "GuideIdx", panel->guideManager.GuideIdx);
-    check.Expect("HirePop::guideManager", "SetGuideIdx", panel->guideManager.SetGuideIdx);
-  }
-  if (auto* stick = eng::Engine::Current().FindObjectOfType<GGame::JoyStick>())
-    check.Expect("JoyStick", "HideGuide1", stick->HideGuide1);
-  GGame::MoneyTable::links.Check(check);
-  check.Expect("BusStop", "revealPort", GGame::BusStop::revealPort);
-  check.Expect("NextIslandUI", "changeIsland", GGame::NextIslandUI::changeIsland);
-  check.Expect("WoodenRoomEnter", "hideGuideLine", GGame::WoodenRoomEnter::hideGuideLine);
-  check.Expect("HirePop", "hideBanner", GGame::HirePop::hideBanner);
-  check.Expect("HirePop", "requireBanner", GGame::HirePop::requireBanner);
-  check.Expect("BannerAd", "IsHirePanelOpen", GGame::BannerAd::IsHirePanelOpen);
   return check.Unset();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // GameComposition: builds the game the binary ships, in one place: the seed, content, preference store, scenes,
-// the start-up scene, advertising and analytics, and every link between the layers. The binary and the whole-game
-// tests call the same function, so what the tests play is what players get. The window, the trace and the frame
-// clock stay with the caller.
+// the start-up scene, advertising and analytics, and every link between the layers (GameLinks). The binary, the
+// whole-game tests and the benchmarks call the same function, so what they play is what players get; the balance
+// tool runs the binary. The window, the trace and the frame clock stay with the caller.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,7 +22,8 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
 /// The preference store the options name: --prefs, or the user's data folder.
 std::filesystem::path StorePath(const Options& options);
 
-/// Names of the links between layers that are unset now ("ScreenLinks::DE_Sound", "BusStop::revealPort", ...).
+/// Names of the screens' links that are unset now ("ScreenLinks::DE_Sound", ...); every other call between the
+/// layers is an interface handed in at construction (GameLinks), so it cannot be left out.
 std::vector<std::string> UnsetLinks();
 
 /// The analytics file of a store: beside it, so runs with their own store keep their own events.

@@ -1,16 +1,34 @@
 #include "bench/FirstIsland.h"
 
+#include "app/GameComposition.h"
+#include "app/Options.h"
+#include "app/PlatformStore.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "game/prefabs/SceneBuilder.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include <filesystem>
+#include <unistd.h>
 
 namespace bench {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The first island's openings, their hired units counted, past the tutorial.
+void WriteFirstIsland(eng::PreferenceStore& store) {
+  eng::PreferenceTransaction together(store);
+  for (const char* key : {"UnLockBustop1", "UnLockBustop2", "UnLockDorm1", "UnLockDorm2", "UnLockWooden1",
+                          "UnLockDalgona1", "FinishGuide"})
+    store.SetInt(key, 1);
+  store.SetInt("UnlockIsland1count", 6);
+  store.SetInt("RecruiterIdx1", 4);
+  store.SetInt("GuradIdx1", 12);
+  store.SetInt("IsNeedTutorials", 0);
+}
 
 }  // namespace
 
@@ -23,32 +41,20 @@ void Run(eng::Engine& engine, double seconds) {
   for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) engine.loop.Step(kFrame);
 }
 
-std::unique_ptr<eng::PreferenceStore> OpenFirstIsland() {
-  auto store = std::make_unique<eng::MemoryPreferenceStore>();
-  for (const char* key : {"UnLockBustop1", "UnLockBustop2", "UnLockDorm1", "UnLockDorm2", "UnLockWooden1",
-                          "UnLockDalgona1", "FinishGuide"})
-    store->SetInt(key, 1);
-  store->SetInt("UnlockIsland1count", 6);
-  store->SetInt("RecruiterIdx1", 4);
-  store->SetInt("GuradIdx1", 12);
-  store->SetInt("IsNeedTutorials", 0);
-  return store;
-}
-
 bool LoadFirstIsland(eng::Engine& engine, std::string& error) {
-  GGame::Game::User().Init();
-  GGame::ContentError contentError;
-  auto layouts = GGame::LoadAllIslandLayouts(contentError);
-  if (!layouts) {
-    error = contentError.Message();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("crowd-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  app::Options options;
+  options.headless = options.fast = true;
+  options.seed = 1;
+  options.prefsPath = (dir / "p.sqlite3").string();
+  WriteFirstIsland(*app::OpenPlatformStore(options.prefsPath));
+  if (!app::ComposeGame(engine, options)) {
+    error = "the game could not be built from the content folder (see the log)";
     return false;
   }
-  GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
-  content.layouts = std::move(*layouts);
-  content.anchorBuilders = GGame::DefaultAnchorBuilders();
-  GGame::RegisterScenes(engine.scenes, std::move(content));
-  engine.scenes.LoadScene(GGame::kStartSceneName);
-  engine.scenes.ProcessPending();
   return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The first island as the benchmarks measure it: the shipped layout with its stops, dorms and rooms open and their
 // hired units counted, past the tutorial, and the avatar's formation full; and the helpers the crowd benchmarks share.
-#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -11,9 +10,8 @@
 
 namespace bench {
 
-/// A store holding the first island's openings.
-std::unique_ptr<eng::PreferenceStore> OpenFirstIsland();
-/// Loads the start scene into `engine` from the content folder (the store must be installed); false with `error`.
+/// Builds the game into `engine` as the binary does (app::ComposeGame, headless, seed 1) on a store of its own
+/// (a fresh file in the temporary folder) that holds the first island's openings; false with `error`.
 bool LoadFirstIsland(eng::Engine& engine, std::string& error);
 /// Steps `engine` through `seconds` of game time at 60 frames a second.
 void Run(eng::Engine& engine, double seconds);

@@ -19,7 +19,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_FirstIslandFrame(benchmark::State& state) {
   eng::Engine engine;
-  eng::SetPrefs(bench::OpenFirstIsland());
   std::string error;
   if (!bench::LoadFirstIsland(engine, error)) {
     state.SkipWithError(error.c_str());

@@ -48,7 +48,6 @@ struct Bench {
   int followers = 0;
 
   bool Open(std::string& error) {
-    eng::SetPrefs(bench::OpenFirstIsland());
     window = eng::render::Window::Create({.width = 540, .height = 960, .vsync = false}, error);
     if (!window || !engine.Module<eng::render::Renderer>().Init({}, error)) return false;
     if (!bench::LoadFirstIsland(engine, error)) return false;

@@ -1,11 +1,10 @@
 #pragma once
 // The travel pop-up a gate opens. The screen manager spawns one copy and hands it the gate's values; its own
-// animation calls DesTorySelf, which switches the island through the island manager's hook and destroys the
-// pop-up 1 s later.
-#include <functional>
+// animation calls DesTorySelf, which switches the island and destroys the pop-up 1 s later.
 #include <string_view>
 
 #include "engine/anim/AnimationEventReceiver.h"
+#include "ui/IslandTravel.h"
 #include "ui/UISingletonScreen.h"
 
 namespace GGame {
@@ -16,14 +15,13 @@ public:
   static constexpr const char* kDesCall = "Des";
   static constexpr float kDesDelay = 1.0f;
 
-  /// The island manager's ChangeIsland(index, back); skipped while unset.
-  static inline std::function<void(int, bool)> changeIsland;
+  explicit NextIslandUI(IslandTravel& travel) : travel_(travel) {}
 
   int IslandNum = 0;  ///< index (island number - 1) of the island the gate leads to
   bool back = false;  ///< the gate leads back to an earlier island
 
   void DesTorySelf() {
-    if (changeIsland) changeIsland(IslandNum, back);
+    travel_.ChangeIsland(IslandNum, back);
     Invoke(kDesCall, kDesDelay, [this] { Des(); });
   }
   void Des() { eng::Destroy(gameObject()); }
@@ -32,6 +30,9 @@ public:
     DesTorySelf();
     return true;
   }
+
+private:
+  IslandTravel& travel_;
 };
 
 }  // namespace GGame

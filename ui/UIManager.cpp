@@ -142,32 +142,4 @@ eng::GameObject* UIManager::Spawn(const Prefab& prefab, eng::Transform* layer, c
   return prefab(layer);
 }
 
-void UIManager::Link(GamePlayLinks& links) {
-  // Each call looks the manager up again: a link must not outlive the manager it was made for.
-  auto with = [self = eng::Ref<UIManager>(this)](auto operation) {
-    return [self, operation](auto... args) {
-      if (UIManager* live = self.Get()) operation(*live, args...);
-    };
-  };
-  links.ShowSettingScreen = with([](UIManager& m) { m.ShowSettingScreen(); });
-  links.ShowGameUI = with([](UIManager& m) { m.ShowGameUI(); });
-  links.ShowHallUI = with([](UIManager& m) { m.ShowHallUI(); });
-  links.ShowResultUI = with([](UIManager& m) { m.ShowResultUI(); });
-  links.ShowSuccScreen = with([](UIManager& m) { m.ShowSuccScreen(); });
-  links.ShowFailUI = with([](UIManager& m) { m.ShowFailUI(); });
-  links.ClearTopLayer = with([](UIManager& m) { ClearLayer(m.Top.Get()); });
-  links.ClearPopupLayer = with([](UIManager& m) { ClearLayer(m.Popup.Get()); });
-  links.OnGameStart = with([](UIManager& m) {
-    if (m.GameScreen) m.GameScreen->OnGameStart();
-  });
-  links.HideGameScreen = with([](UIManager& m) {
-    if (m.GameScreen) m.GameScreen->Hide();
-  });
-  links.HideLoadingScreen = with([](UIManager& m) {
-    if (m.LoadingScreen) m.LoadingScreen->SetActive(false);
-  });
-  links.SetCamera = with([](UIManager& m, eng::GameObject* cam) { m.SetCamera(cam); });
-  links.SetScreenManagerActive = with([](UIManager& m, bool active) { m.gameObject().SetActive(active); });
-}
-
 }  // namespace GGame

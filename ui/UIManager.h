@@ -15,7 +15,6 @@
 
 namespace GGame {
 
-struct GamePlayLinks;
 class GameScreen;
 class GuideScreen;
 class HirePanel;
@@ -95,9 +94,6 @@ public:
   void SetCamera(eng::GameObject* cam);
   /// The camera last handed to SetCamera, or null once it was destroyed.
   eng::GameObject* WorldCamera() const { return m_worldCamera.Get(); }
-
-  /// Points the controller's screen-manager calls at this manager.
-  void Link(GamePlayLinks& links);
 
   /// Destroys every child of a layer (at the end of the frame, like every destroy).
   static void ClearLayer(eng::Transform* layer);

@@ -59,13 +59,13 @@ void AddCrowdCount(eng::GameObject& avatar, PlayerController& controller, const 
 
 }  // namespace
 
-PlayerController* CreateAvatar(eng::Transform* parent, const AvatarDef& def) {
+PlayerController* CreateAvatar(eng::Transform* parent, const AvatarLinks& links, const AvatarDef& def) {
   eng::GameObject* object = eng::CreateGameObject("Player", parent);
   object->tag = PlayerController::kTag;
   object->transform().setLocalScale(glm::vec3(def.scale));
   AddBody(*object, def);
   AddPhysics(*object, def);
-  auto* avatar = object->AddComponent<PlayerController>();
+  auto* avatar = object->AddComponent<PlayerController>(links.tutorial, links.islands);
   AddCrowdCount(*object, *avatar, def);
   return avatar;
 }

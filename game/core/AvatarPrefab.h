@@ -7,6 +7,8 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "game/core/AvatarIslands.h"
+#include "game/core/AvatarTutorial.h"
 
 namespace GGame {
 
@@ -18,10 +20,16 @@ struct AvatarDef {
   float groundHeight = 0.0f;  ///< world y the avatar stands on
 };
 
+/// What the avatar calls upward: the tutorial and the islands.
+struct AvatarLinks {
+  AvatarTutorial& tutorial;
+  AvatarIslands& islands;
+};
+
 /// The controller description of the avatar and the hired units: looping "Idle" and "Walking".
 std::shared_ptr<const eng::AnimatorController> AvatarAnimator();
 
 /// Builds the avatar under parent (null: a root of the active scene).
-PlayerController* CreateAvatar(eng::Transform* parent, const AvatarDef& def = {});
+PlayerController* CreateAvatar(eng::Transform* parent, const AvatarLinks& links, const AvatarDef& def = {});
 
 }  // namespace GGame

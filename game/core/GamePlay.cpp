@@ -70,30 +70,6 @@ uint64_t ClockMilliseconds() {
 
 GamePlay* GamePlay::Instance() { return s_instance.Get(); }
 
-void GamePlayLinks::Check(LinkCheck& check) const {
-  constexpr std::string_view owner = "GamePlayLinks";
-  check.Expect(owner, "HirePopInit", HirePopInit);
-  check.Expect(owner, "CoinUISetLevel", CoinUISetLevel);
-  check.Expect(owner, "ChangeIsland", ChangeIsland);
-  check.Expect(owner, "ShowSettingScreen", ShowSettingScreen);
-  check.Expect(owner, "ClearTopLayer", ClearTopLayer);
-  check.Expect(owner, "ClearPopupLayer", ClearPopupLayer);
-  check.Expect(owner, "ShowGameUI", ShowGameUI);
-  check.Expect(owner, "ShowHallUI", ShowHallUI);
-  check.Expect(owner, "ShowResultUI", ShowResultUI);
-  check.Expect(owner, "ShowSuccScreen", ShowSuccScreen);
-  check.Expect(owner, "ShowFailUI", ShowFailUI);
-  check.Expect(owner, "OnGameStart", OnGameStart);
-  check.Expect(owner, "HideGameScreen", HideGameScreen);
-  check.Expect(owner, "HideLoadingScreen", HideLoadingScreen);
-  check.Expect(owner, "SetCamera", SetCamera);
-  check.Expect(owner, "SetScreenManagerActive", SetScreenManagerActive);
-  check.Expect(owner, "PlaySound", PlaySound);
-  check.Expect(owner, "VibratorMedium", VibratorMedium);
-  check.Expect(owner, "DeviceVibrate", DeviceVibrate);
-  check.Expect(owner, "SetGlobalVolume", SetGlobalVolume);
-}
-
 void GamePlay::Awake() {
   if (s_instance && s_instance.Get() != this) {
     eng::Destroy(gameObject());
@@ -118,7 +94,7 @@ void GamePlay::LoadProfile() {
   Game::LevelManager();
   Game::SkinManager();
   if (auto table = GameTable::LoadLevelTable(kLevelTablePath)) LevelDatasA = std::move(*table);
-  if (links.SetGlobalVolume) links.SetGlobalVolume(user.SoundEnable.Value() ? 1.0f : 0.0f);
+  links.sound.SetGlobalVolume(user.SoundEnable.Value() ? 1.0f : 0.0f);
 }
 
 void GamePlay::OnEnable() {
@@ -144,7 +120,7 @@ void GamePlay::OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode) {
 }
 
 void GamePlay::OnSceneUnloaded(eng::Scene& scene) {
-  if (scene.name() == "Skin" && links.SetScreenManagerActive) links.SetScreenManagerActive(true);
+  if (scene.name() == "Skin") links.screens.SetScreenManagerActive(true);
 }
 
 void GamePlay::Start() {
@@ -153,12 +129,12 @@ void GamePlay::Start() {
   User& user = Game::User();
   CurrentLevel = user.LevelNum();
   // The settings screen applies the stored sound setting while it exists; it is gone at the end of this frame.
-  Call(links.ShowSettingScreen);
-  Call(links.ClearTopLayer);
+  links.screens.ShowSettingScreen();
+  links.screens.ClearTopLayer();
   const int island = user.LevelNum() - 1;
-  if (links.HirePopInit) links.HirePopInit(island);
-  Call(links.CoinUISetLevel);
-  if (links.ChangeIsland) links.ChangeIsland(island, false);
+  links.islands.InitHirePanel(island);
+  links.islands.SetCoinLevel();
+  links.islands.ChangeIsland(island, false);
   if (player) player->Clear(island);
   Analytics([](GAWrapper& ga) { ga.DE_Enter(); });
   eng::Trace::Event("start", {{"island", user.LevelNum()}, {"finishGuide", user.FinishGuide.Value()}});
@@ -188,13 +164,13 @@ eng::Routine GamePlay::ResetRoutine() {
   m_sceneLoaded = false;
   eng::Engine::Current().scenes.LoadScene(kLevelSceneName, eng::LoadSceneMode::Single);
   while (!m_sceneLoaded) co_await eng::NextFrame();
-  if (links.SetCamera) links.SetCamera(eng::Engine::Current().FindWithTag(kMainCameraTag));
+  links.screens.SetCamera(eng::Engine::Current().FindWithTag(kMainCameraTag));
   isRestart = false;
   co_await eng::NextFrame();
   co_await eng::NextFrame();
   if (Launch* launch = Launch::Instance()) eng::Destroy(launch->gameObject());
-  Call(links.OnGameStart);
-  Call(links.HideLoadingScreen);
+  links.screens.OnGameStart();
+  links.screens.HideLoadingScreen();
   co_await eng::Wait(kSettleSeconds);
   IsStageReady = true;
   eng::Trace::Event("ready");
@@ -202,7 +178,7 @@ eng::Routine GamePlay::ResetRoutine() {
 
 void GamePlay::EnterGameState() {
   gameState = GameState::Gaming;
-  Call(links.ShowGameUI);
+  links.screens.ShowGameUI();
   eng::Time::setTimeScale(1);
   User& user = Game::User();
   user.CurrentPlayCount += 1;
@@ -219,7 +195,7 @@ void GamePlay::EnterGameState() {
 }
 
 void GamePlay::EnterHallState() {
-  Call(links.ShowHallUI);
+  links.screens.ShowHallUI();
   gameState = GameState::Hall;
   eng::Time::setTimeScale(1);
 }
@@ -234,7 +210,7 @@ void GamePlay::EnterResultState(bool) {
     user.BestScore.SetValue(m_score);
     IsNewRecord = true;
   }
-  Call(links.ShowResultUI);
+  links.screens.ShowResultUI();
 }
 
 void GamePlay::CountPlay() {
@@ -245,7 +221,7 @@ void GamePlay::CountPlay() {
 void GamePlay::GameSuccess() {
   if (gameState == GameState::Result) return;
   EnterResultState(false);
-  Call(links.VibratorMedium);
+  links.sound.VibratorMedium();
   CountPlay();
   Analytics([level = CurrentLevel](GAWrapper& ga) { ga.PE_CompleteGamePeople(level); });
   StartRoutine(SuccessRoutine());
@@ -254,9 +230,9 @@ void GamePlay::GameSuccess() {
 eng::Routine GamePlay::SuccessRoutine() {
   co_await eng::Wait(kSuccessDelay);
   while (m_ShowSkinReward) co_await eng::NextFrame();
-  Call(links.HideGameScreen);
-  if (links.PlaySound) links.PlaySound(kVictorySound, 1.0f);
-  Call(links.ShowSuccScreen);
+  links.screens.HideGameScreen();
+  links.sound.PlaySound(kVictorySound, 1.0f);
+  links.screens.ShowSuccScreen();
   User& user = Game::User();
   user.SetLevelNum(user.LevelNum() + 1);
   Analytics([level = CurrentLevel, resets = ResetCount](GAWrapper& ga) {
@@ -270,7 +246,7 @@ eng::Routine GamePlay::SuccessRoutine() {
 void GamePlay::GameFail() {
   if (gameState == GameState::Result) return;
   EnterResultState(false);
-  Call(links.DeviceVibrate);
+  links.sound.DeviceVibrate();
   CountPlay();
   const int level = CurrentLevel;
   Analytics([level](GAWrapper& ga) { ga.PE_FailGameTimes(level); });
@@ -287,7 +263,7 @@ void GamePlay::GameFail() {
 eng::Routine GamePlay::FailRoutine() {
   co_await eng::NextFrame();
   co_await eng::Wait(kFailDelay);
-  Call(links.ShowFailUI);
+  links.screens.ShowFailUI();
   Analytics([level = CurrentLevel](GAWrapper& ga) { ga.OnProgressionFailScore(level); });
 }
 
@@ -299,7 +275,7 @@ void GamePlay::Play() {
 void GamePlay::NextLevel() { Play(); }
 
 void GamePlay::Restart() {
-  Call(links.ClearPopupLayer);
+  links.screens.ClearPopupLayer();
   Play();
 }
 
@@ -309,23 +285,23 @@ void GamePlay::Revive() { EnterGameState(); }
 
 void GamePlay::ShowCoinReward() {
   eng::Engine::Current().scenes.LoadScene("CoinReward", eng::LoadSceneMode::Additive);
-  if (links.SetScreenManagerActive) links.SetScreenManagerActive(false);
+  links.screens.SetScreenManagerActive(false);
 }
 
 void GamePlay::CloseCoinReward() {
-  if (links.SetScreenManagerActive) links.SetScreenManagerActive(true);
+  links.screens.SetScreenManagerActive(true);
   eng::Engine::Current().scenes.UnloadScene("CoinReward");
   Play();
 }
 
 void GamePlay::ShowSkinReward() {
   eng::Engine::Current().scenes.LoadScene("SkinReward", eng::LoadSceneMode::Additive);
-  if (links.SetScreenManagerActive) links.SetScreenManagerActive(false);
+  links.screens.SetScreenManagerActive(false);
   m_ShowSkinReward = true;
 }
 
 void GamePlay::CloseSkinReward() {
-  if (links.SetScreenManagerActive) links.SetScreenManagerActive(true);
+  links.screens.SetScreenManagerActive(true);
   eng::Engine::Current().scenes.UnloadScene("SkinReward");
   m_ShowSkinReward = false;
 }

@@ -16,8 +16,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "framework/LinkCheck.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameScreens.h"
+#include "game/core/GameSound.h"
+#include "game/core/IslandSetup.h"
 #include "game/core/LevelTable.h"
 #include "game/core/Prefab.h"
 
@@ -28,31 +30,11 @@ class IslandMan;
 
 enum class GameState { Hall = 0, Gaming = 1, Result = 2 };
 
-/// Calls the controller makes into components that attach to it later (screen manager, island manager, hiring
-/// panel, coin counter, sound, haptics). Each call is skipped while unset; the composition names unset ones (Check).
+/// What the controller calls upward: the screens, the island game's first-frame set-up, sound and haptics.
 struct GamePlayLinks {
-  // first frame, with the island index
-  std::function<void(int)> HirePopInit;
-  std::function<void()> CoinUISetLevel;
-  std::function<void(int, bool)> ChangeIsland;
-  // screen manager
-  std::function<void()> ShowSettingScreen;
-  std::function<void()> ClearTopLayer;    ///< destroy every child of the Top layer
-  std::function<void()> ClearPopupLayer;  ///< destroy every child of the Popup layer
-  std::function<void()> ShowGameUI, ShowHallUI, ShowResultUI, ShowSuccScreen, ShowFailUI;
-  std::function<void()> OnGameStart;  ///< the game screen's OnGameStart
-  std::function<void()> HideGameScreen;
-  std::function<void()> HideLoadingScreen;
-  std::function<void(eng::GameObject*)> SetCamera;
-  std::function<void(bool)> SetScreenManagerActive;
-  // sound and haptics
-  std::function<void(std::string_view clip, float volume)> PlaySound;
-  std::function<void()> VibratorMedium;
-  std::function<void()> DeviceVibrate;  ///< the device's own default vibration
-  std::function<void(float)> SetGlobalVolume;
-
-  /// Records every unset entry by name.
-  void Check(LinkCheck& check) const;
+  GameScreens& screens;
+  IslandSetup& islands;
+  GameSound& sound;
 };
 
 class GamePlay : public eng::Behaviour {
@@ -68,6 +50,8 @@ public:
   /// When set (a --seed run), creation seeds the generator with it instead of the clock's milliseconds.
   static inline std::optional<uint64_t> seedOverride;
 
+  explicit GamePlay(const GamePlayLinks& links) : links(links) {}
+
   /// The living controller, or null.
   static GamePlay* Instance();
 
@@ -79,7 +63,7 @@ public:
   std::vector<eng::Ref<eng::GameObject>> ObjsDontDestroy;
   eng::Ref<eng::GameObject> FPSCounter;
   GameConfig* gameConfig = nullptr;  ///< set in the scene; published as GameConfig::Instance
-  GamePlayLinks links;
+  const GamePlayLinks links;
 
   // --- state
   GameState gameState = GameState::Hall;
@@ -152,9 +136,6 @@ private:
   void OnSceneLoaded(eng::Scene& scene, eng::LoadSceneMode mode);
   void OnSceneUnloaded(eng::Scene& scene);
   void CountPlay();
-  static void Call(const std::function<void()>& fn) {
-    if (fn) fn();
-  }
 
   int loadedSub_ = 0;
   int unloadedSub_ = 0;

@@ -77,7 +77,7 @@ void JoyStick::StopWalking() {
 }
 
 void JoyStick::OnBeginDrag(const eng::ui::PointerEventData& e) {
-  if (HideGuide1) HideGuide1();
+  hint_.HideGuide1();
   if (Touch) Touch->SetActive(true);
   const int lowerThird = static_cast<int>(eng::ui::GetScreen().referenceSize().y) / 3;
   ITouch = e.position.y <= static_cast<float>(lowerThird);

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GuideHint.h"
 
 namespace GGame {
 
@@ -25,6 +26,9 @@ class JoyStick : public eng::Behaviour,
                  public eng::ui::IDragHandler,
                  public eng::ui::IEndDragHandler {
 public:
+  /// hint: the game screen's first hint, hidden when a drag begins.
+  explicit JoyStick(GuideHint& hint) : hint_(hint) {}
+
   eng::Ref<eng::ui::RectTransform> rect;   ///< the base
   eng::Ref<eng::ui::RectTransform> touch;  ///< the knob
   eng::Ref<eng::GameObject> Touch;         ///< shown when a drag begins
@@ -34,8 +38,7 @@ public:
   glm::vec2 initalPos1{0.0f};              ///< rest position of the base
   glm::vec2 initalPos2{0.0f};              ///< rest position of the knob
   eng::Ref<PlayerController> playerController;
-  bool ITouch = false;               ///< the current drag steers
-  std::function<void()> HideGuide1;  ///< hides the game screen's first hint
+  bool ITouch = false;  ///< the current drag steers
 
   void Awake() override;
   void OnEnable() override;
@@ -54,6 +57,7 @@ private:
   void WorldDrag(const eng::ui::PointerEventData& e);
   void WorldUp(const eng::ui::PointerEventData& e);
   bool deviceSteering_ = false;
+  GuideHint& hint_;
 
   static constexpr int kNoPointer = -1000;
   using PointerEvent = eng::Event<const eng::ui::PointerEventData&>;

@@ -157,8 +157,8 @@ bool PlayerController::AddNormalPerson(Follower& normal) {
   const bool near = Seat(normal, place, NormalPersons[k]);
   WalkInto(normal, place);
   if (near && k == 1 && First && GuideUnfinished()) {
-    if (tutorial.OpenGuardHire) tutorial.OpenGuardHire();
-    if (tutorial.GuideIdx && tutorial.GuideIdx() == TutorialStep::TakePeople) {
+    tutorial.OpenGuardHire();
+    if (tutorial.GuideIdx() == TutorialStep::TakePeople) {
       First = false;
       AdvanceGuide(TutorialStep::TakePeople, TutorialStep::HireGuards);
     }
@@ -172,10 +172,9 @@ bool PlayerController::AddGamePerson(Follower& gamer) {
   if (place < 0 || k < 0) return false;
   const bool near = Seat(gamer, place, gamePerson[k]);
   WalkInto(gamer, place);
-  if (near && k == 1 && First1 && GuideUnfinished() && tutorial.GuideIdx &&
-      tutorial.GuideIdx() == TutorialStep::TakeContestants) {
+  if (near && k == 1 && First1 && GuideUnfinished() && tutorial.GuideIdx() == TutorialStep::TakeContestants) {
     First1 = false;
-    if (tutorial.OpenGuardHire) tutorial.OpenGuardHire();
+    tutorial.OpenGuardHire();
     AdvanceGuide(TutorialStep::TakeContestants, TutorialStep::HireMoreGuards);
   }
   return true;
@@ -196,10 +195,10 @@ void PlayerController::AddRecuiterePerson(Follower& gamer) {
 }
 
 void PlayerController::AdvanceGuide(int from, int to) {
-  if (tutorial.SetGuideIdx && tutorial.GuideIdx && tutorial.GuideIdx() == from) tutorial.SetGuideIdx(to);
+  if (tutorial.GuideIdx() == from) tutorial.SetGuideIdx(to);
 }
 
-bool PlayerController::GuideUnfinished() const { return tutorial.FinishGuide && !tutorial.FinishGuide(); }
+bool PlayerController::GuideUnfinished() const { return !tutorial.FinishGuide(); }
 
 int PlayerController::GetPerSonIdx() const { return LowestEmpty(perSons); }
 int PlayerController::GetNormalPerSonIdx() const { return LowestEmpty(NormalPersons); }
@@ -247,7 +246,7 @@ Follower* PlayerController::TakeAway(eng::Ref<Follower>& entry) {
 }
 
 void PlayerController::Clear(int IDXIS) {
-  if (IslandAt) Island = IslandAt(IDXIS);
+  Island = islands_.IslandAt(IDXIS);
   std::vector<Follower*> all;
   auto collect = [&all](Follower& f) {
     if (std::find(all.begin(), all.end(), &f) == all.end()) all.push_back(&f);

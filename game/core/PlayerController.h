@@ -15,6 +15,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/AvatarIslands.h"
+#include "game/core/AvatarTutorial.h"
 #include "game/core/Follower.h"
 #include "game/core/Prefab.h"
 
@@ -45,13 +47,8 @@ public:
   /// Seconds a near follower takes to turn to the avatar's heading.
   static constexpr float kTurnSeconds = 1.0f;
 
-  /// Calls into the hiring panel and the tutorial guide, which attach later; each is skipped while unset.
-  struct TutorialLink {
-    std::function<void()> OpenGuardHire;  ///< clears the panel's ismax and calls its InitGruad()
-    std::function<int()> GuideIdx;        ///< current tutorial step
-    std::function<void(int)> SetGuideIdx;
-    std::function<bool()> FinishGuide;  ///< the profile's "FinishGuide"
-  };
+  /// tutorial: the guide and the hiring panel the first followers move on; islands: where far followers go back.
+  PlayerController(AvatarTutorial& tutorial, AvatarIslands& islands) : tutorial(tutorial), islands_(islands) {}
 
   /// Local offset of formation place `place` (0 to 66) in the avatar's units; y is 0.
   static glm::vec3 PlaceOffset(int place);
@@ -71,9 +68,7 @@ public:
   float MoveSpeed = 0;            ///< kSteerSpeed while a drag steers, 0 otherwise
   bool First = true;              ///< lets the tutorial step 2 -> 3 advance once
   bool First1 = true;             ///< lets the tutorial step 6 -> 7 advance once
-  TutorialLink tutorial;
-  /// Island number -> island object (the island manager's Islands); used by Clear.
-  std::function<eng::Transform*(int)> IslandAt;
+  AvatarTutorial& tutorial;
 
   // --- operations other components call
   /// Takes a collected person into the lowest empty place; false (the caller keeps it) when full.
@@ -128,6 +123,7 @@ private:
   void TraceWalking(bool walking);
 
   bool walking_ = false;
+  AvatarIslands& islands_;
 };
 
 }  // namespace GGame

@@ -218,9 +218,8 @@ void BusStop::CompletePayIn() {
 void BusStop::CountIslandProgress() {
   const OpeningRule* rule = Rules().Opening(OpeningKind::BusStop, BusStopIdx);
   if (IntAttrValue* counter = rule ? rule->Counter() : nullptr) counter->SetValue(counter->Value() + 1);
-  if (!revealPort) return;
   for (const IslandRules& island : Rules().islands)
-    if (island.WayOpen()) revealPort(island.island - 1);
+    if (island.WayOpen()) revealPort_.RevealPort(island.island - 1);
 }
 
 }  // namespace GGame

@@ -14,6 +14,7 @@
 #include "framework/AttrValue.h"
 #include "game/core/Prefab.h"
 #include "game/crowd/PayIn.h"
+#include "game/crowd/PortReveal.h"
 #include "game/crowd/SlotQueue.h"
 
 namespace eng {
@@ -39,9 +40,8 @@ public:
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
 
-  /// Reveals the port to the next island (island index 0 or 1) once enough of this island is open; set by the
-  /// island manager, skipped while unset.
-  static inline std::function<void(int islandIndex)> revealPort;
+  /// ports: reveals the port to the next island (island index 0 or 1) once enough of this island is open.
+  explicit BusStop(PortReveal& ports) : revealPort_(ports) {}
 
   // --- fields
   SlotQueue<NormalPerson> normals;   ///< the queue, 7 slots once built
@@ -105,6 +105,7 @@ private:
 
   bool canadd = true;
   bool setUp_ = false;
+  PortReveal& revealPort_;
 };
 
 }  // namespace GGame

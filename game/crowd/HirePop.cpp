@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ads/Ads.h"
+#include "ads/BannerAd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Image.h"
@@ -82,10 +84,18 @@ IntAttrValue& HirePop::GetCoins_1() const { return *Game::User().BankedCoins(IsN
 IntAttrValue& HirePop::GetRecus() const { return *Game::User().RecruiterIdx(IsNum); }
 IntAttrValue& HirePop::GetGurads() const { return *Game::User().GuradIdx(IsNum); }
 
-int HirePop::GuideStep() const { return guideManager.GuideIdx ? guideManager.GuideIdx() : 0; }
+int HirePop::GuideStep() const { return guideManager.GuideIdx(); }
 
-void HirePop::SetGuideStep(int step) {
-  if (guideManager.SetGuideIdx) guideManager.SetGuideIdx(step);
+void HirePop::SetGuideStep(int step) { guideManager.SetGuideIdx(step); }
+
+// --- banner
+
+void HirePop::HideBanner() {
+  if (Ads* ads = Ads::Instance()) ads->HideBanner();
+}
+
+void HirePop::RequireBanner() {
+  if (BannerAd* banner = BannerAd::Instance()) banner->Require();
 }
 
 // --- island selection
@@ -233,7 +243,7 @@ void HirePop::AfterGuardHire(int k) {
 
 void HirePop::Close() {
   gameObject().SetActive(false);
-  if (requireBanner) requireBanner();
+  RequireBanner();
 }
 
 }  // namespace GGame

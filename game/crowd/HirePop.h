@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "framework/AttrValue.h"
 #include "game/core/Prefab.h"
+#include "game/crowd/HireGuide.h"
 #include "ui/HirePanel.h"
 
 namespace eng::ui {
@@ -31,11 +32,8 @@ public:
   static constexpr const char* kChangeGuardCall = "ChangeGuard";
   static constexpr float kFlashSeconds = 0.1f;
 
-  /// The tutorial step, held by the guide manager; reads 0 and ignores writes while unset.
-  struct GuideLink {
-    std::function<int()> GuideIdx;
-    std::function<void(int)> SetGuideIdx;
-  };
+  /// guide: the tutorial step, held by the guide manager.
+  explicit HirePop(HireGuide& guide) : guideManager(guide) {}
 
   /// The panel the screen manager holds, or null.
   static HirePop* Current();
@@ -56,7 +54,7 @@ public:
   Prefab zelmoGuard;
   bool RecuraMax = false;
   bool GuradMax = false;
-  GuideLink guideManager;
+  HireGuide& guideManager;
   eng::Ref<eng::ui::Image> RecuBg, GuardBg;
   std::vector<glm::vec4> colors{glm::vec4(1.0f), glm::vec4(0.8f, 0.8f, 0.8f, 1.0f)};
   int IsNum = 0;
@@ -99,9 +97,9 @@ public:
   /// Tutorial step through guideManager.
   int GuideStep() const;
   void SetGuideStep(int step);
-  /// Called by the hiring spot and the close button; hide or ask for the banner ad (skipped while unset).
-  static inline std::function<void()> hideBanner;
-  static inline std::function<void()> requireBanner;
+  /// The hiring spot hides the banner ad while the panel is up; the spot and the close button ask for it again.
+  static void HideBanner();
+  static void RequireBanner();
 
   void Awake() override;
   void OnEnable() override;

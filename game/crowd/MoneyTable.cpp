@@ -32,6 +32,7 @@ int BoundedHeight(IntAttrValue& height) {
   height.SetValue(kept);
   return kept;
 }
+
 }  // namespace
 
 glm::vec3 MoneyTable::SlotPosition(glm::vec3 start, int index) {
@@ -123,12 +124,12 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
           eng::Destroy(*b);
         }
       });
-  if (links.CoinIcon) links.CoinIcon(true);
+  links_.PulseCoinIcon(true);
 }
 
 void MoneyTable::Arrived(eng::GameObject& bundle) {
   --inFlight_;
-  if (objs.empty() && links.CoinIcon) links.CoinIcon(false);
+  if (objs.empty()) links_.PulseCoinIcon(false);
   ShowTotal();
   eng::Destroy(bundle);
 }
@@ -141,7 +142,7 @@ void MoneyTable::TutorialEnd() {
   user.FinishGuide.SetValue(true);
   eng::Trace::Event(kTutorialEndEvent);
   if (Ads* ads = Ads::Instance()) ads->InitControl();
-  if (links.UnlockFirstIsland) links.UnlockFirstIsland();
+  links_.UnlockFirstIsland();
   if (HirePop* panel = HirePop::Current()) {
     panel->ismax = false;
     panel->RecuIsmax = false;

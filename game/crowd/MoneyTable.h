@@ -15,6 +15,7 @@
 #include "framework/LinkCheck.h"
 #include "game/core/Prefab.h"
 #include "game/core/TutorialStep.h"
+#include "game/crowd/TableLinks.h"
 
 namespace eng::render {
 class TextMesh;
@@ -26,6 +27,8 @@ class PlayerController;
 
 class MoneyTable : public eng::Behaviour {
 public:
+  explicit MoneyTable(TableLinks& links) : links_(links) {}
+
   static constexpr int kSlotCount = 60;
   /// Most bundles a stored stack may hold. Play piles bundles past the 60 slots on the top one, so a real height
   /// can pass kSlotCount; a stored height above this (or below 0) is damage and is clamped at start, with a log line.
@@ -42,20 +45,6 @@ public:
   /// Tutorial steps: a VIP payment moves FirstCash -> CollectCash; touching the First table then ends the tutorial.
   static constexpr int kGuidePayStep = TutorialStep::FirstCash;
   static constexpr int kGuideCollectStep = TutorialStep::CollectCash;
-
-  /// Calls into the coin counter, the guide and the island, which attach later; each is skipped while unset.
-  struct Links {
-    std::function<void(bool)> CoinIcon;       ///< true: enable the HUD coin icon animator and play "CashGet"
-    std::function<void()> ShowGuideLine;      ///< the tutorial's guide line comes back
-    std::function<void()> UnlockFirstIsland;  ///< Island.Unlock of the first island
-    /// Records every unset entry by name.
-    void Check(LinkCheck& check) const {
-      check.Expect("MoneyTable::links", "CoinIcon", CoinIcon);
-      check.Expect("MoneyTable::links", "ShowGuideLine", ShowGuideLine);
-      check.Expect("MoneyTable::links", "UnlockFirstIsland", UnlockFirstIsland);
-    }
-  };
-  static inline Links links;
 
   /// Local position of slot `index` (0 to 59) for a stack whose slot 0 is at `start`.
   static glm::vec3 SlotPosition(glm::vec3 start, int index);
@@ -94,6 +83,7 @@ private:
   void ShowTotal();
   glm::vec3 Slot(int index) const;
 
+  TableLinks& links_;
   int inFlight_ = 0;
 };
 

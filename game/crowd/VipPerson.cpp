@@ -37,7 +37,7 @@ void VipPerson::CreatCash() {
 
   if (GuideStep() == MoneyTable::kGuidePayStep) {
     SetGuideStep(MoneyTable::kGuideCollectStep);
-    if (MoneyTable::links.ShowGuideLine) MoneyTable::links.ShowGuideLine();
+    links_.ShowGuideLine();
   }
 }
 

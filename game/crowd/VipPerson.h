@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/Prefab.h"
+#include "game/crowd/TableLinks.h"
 
 namespace eng::render {
 class TextMesh;
@@ -18,6 +19,8 @@ class MoneyTable;
 
 class VipPerson : public eng::Behaviour {
 public:
+  explicit VipPerson(TableLinks& links) : links_(links) {}
+
   static constexpr const char* kCloseCahRoutine = "CloseCah";
   static constexpr float kEffectSeconds = 1.0f;
   static constexpr float kRiseSeconds = 1.0f;
@@ -35,6 +38,8 @@ public:
 
 private:
   eng::Routine CloseCah();
+
+  TableLinks& links_;
 };
 
 }  // namespace GGame

@@ -47,31 +47,7 @@ void GuideManager::ShowLine(bool shown) {
   if (eng::render::LineRenderer* line = lineRenderer.Get()) line->gameObject().SetActive(shown);
 }
 
-void GuideManager::Link(HirePop& panel, PlayerController& avatar) {
-  Slot().Set(this);
-  const auto step = [] {
-    const GuideManager* guide = Current();
-    return guide ? guide->GuideIdx : 0;
-  };
-  const auto setStep = [](int value) {
-    if (GuideManager* guide = Current()) guide->SetGuideIdx(value);
-  };
-  panel.guideManager = {step, setStep};
-  avatar.tutorial.GuideIdx = step;
-  avatar.tutorial.SetGuideIdx = setStep;
-  avatar.tutorial.OpenGuardHire = [] {
-    if (HirePop* hire = HirePop::Current()) {
-      hire->ismax = false;
-      hire->InitGruad();
-    }
-  };
-  MoneyTable::links.ShowGuideLine = [] {
-    if (GuideManager* guide = Current()) guide->ShowLine(true);
-  };
-  WoodenRoomEnter::hideGuideLine = [] {
-    if (GuideManager* guide = Current()) guide->ShowLine(false);
-  };
-}
+void GuideManager::MakeCurrent() { Slot().Set(this); }
 
 void GuideManager::Start() { ShowLineGuide(); }
 

@@ -16,8 +16,6 @@ class LineRenderer;
 namespace GGame {
 
 class GuideStep;
-class HirePop;
-class PlayerController;
 
 class GuideManager : public eng::Behaviour {
 public:
@@ -26,9 +24,9 @@ public:
   std::vector<eng::Ref<eng::Transform>> guides;  ///< target of each step, index = step
   int GuideIdx = 0;
   eng::Ref<eng::render::LineRenderer> lineRenderer;  ///< point 0 follows the avatar, point 1 the target
-  eng::Ref<GGame::GuideStep> guideStep;              ///< nothing reads it
+  eng::Ref<class GGame::GuideStep> guideStep;        ///< nothing reads it (the class, not the step function)
 
-  /// The manager of the running game (the one Link attached), or null.
+  /// The manager of the running game (the one made current by MakeCurrent), or null.
   static GuideManager* Current();
 
   /// Writes the step and traces it ("guide").
@@ -39,8 +37,8 @@ public:
   void FinishStep1();
   /// Shows or hides the guide line's object.
   void ShowLine(bool shown);
-  /// Points the hiring panel's, the avatar's, the rooms' and the tables' tutorial hooks at this manager.
-  void Link(HirePop& panel, PlayerController& avatar);
+  /// Makes this the running game's manager, the one the tutorial's callers reach.
+  void MakeCurrent();
 
   void Start() override;
   void Update() override;

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "game/core/GamePlay.h"
-#include "game/crowd/BusStop.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/Island.h"
 #include "game/profile/Game.h"
@@ -38,22 +37,6 @@ void IslandMan::ChangeIsland(int idx, bool back) {
 void IslandMan::CheckWays() {
   for (const auto& island : Islands)
     if (Island* i = island.Get()) i->OpenWay();
-}
-
-void IslandMan::Awake() {
-  eng::Ref<IslandMan> self = this;
-  BusStop::revealPort = [self](int islandIndex) {
-    if (Island* island = self ? self->At(islandIndex) : nullptr) island->OpenWay();
-  };
-  NextIslandUI::changeIsland = [self](int idx, bool back) {
-    eng::Trace::Event("travel", {{"island", idx + 1}, {"back", back}});
-    if (IslandMan* man = self.Get()) man->ChangeIsland(idx, back);
-  };
-}
-
-void IslandMan::OnDestroy() {
-  BusStop::revealPort = nullptr;
-  NextIslandUI::changeIsland = nullptr;
 }
 
 }  // namespace GGame

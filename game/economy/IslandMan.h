@@ -22,10 +22,6 @@ public:
   void ChangeIsland(int idx, bool back);
   /// The way checks after an opening: every island whose counter has reached its threshold opens its way.
   void CheckWays();
-
-  /// Hooks the crowd, the pop-up and the money tables call while this manager is current.
-  void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace GGame

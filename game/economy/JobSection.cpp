@@ -9,7 +9,7 @@ namespace GGame {
 
 void JobSection::Start() {
   // The spot makes sure the panel it opens exists; the first spot to start builds it.
-  if (mountPanel) mountPanel();
+  mountPanel_();
 }
 
 bool JobSection::GuideAllowsPanel() {
@@ -21,14 +21,14 @@ bool JobSection::GuideAllowsPanel() {
 
 void JobSection::OnTriggerEnter(eng::Collider& other) {
   if (!AvatarOf(other) || !GuideAllowsPanel()) return;
-  if (HirePop::hideBanner) HirePop::hideBanner();
+  HirePop::HideBanner();
   if (UIManager* screens = UIManager::Instance()) screens->ShowHirePop();
 }
 
 void JobSection::OnTriggerExit(eng::Collider& other) {
   if (!AvatarOf(other)) return;
   if (HirePop* panel = HirePop::Current()) panel->gameObject().SetActive(false);
-  if (HirePop::requireBanner) HirePop::requireBanner();
+  HirePop::RequireBanner();
 }
 
 }  // namespace GGame

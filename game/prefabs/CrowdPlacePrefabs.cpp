@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Progression.h"
 #include "game/crowd/Bus.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
@@ -78,15 +79,81 @@ void OnPress(eng::ui::Button* button, HirePop& panel, void (HirePop::*action)())
   });
 }
 
-// The step is read from the guide manager at each call, so a manager built after the panel is found too.
-HirePop::GuideLink GuideOfGame() {
-  return {[] {
-            const GuideManager* guide = GuideManager::Current();
-            return guide ? guide->GuideIdx : 0;
-          },
-          [](int step) {
-            if (GuideManager* guide = GuideManager::Current()) guide->SetGuideIdx(step);
-          }};
+constexpr std::size_t kMaxDormSpots = 24;  // changing spots a dorm has room for
+
+// A missing value keeps the template's; a malformed one does too, and says so.
+glm::vec3 Vec3(const AnchorDef& def, const char* key, glm::vec3 fallback) {
+  const nlohmann::json* v = def.values.contains(key) ? &def.values[key] : nullptr;
+  if (!v) return fallback;
+  if (v->is_array() && v->size() == 3 && (*v)[0].is_number() && (*v)[1].is_number() && (*v)[2].is_number())
+    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+  spdlog::error("content: {}/{} is not [x, y, z]; the built-in value is used", def.name, key);
+  return fallback;
+}
+
+int Int(const AnchorDef& def, const char* key, int fallback) {
+  const nlohmann::json* v = def.values.contains(key) ? &def.values[key] : nullptr;
+  if (!v) return fallback;
+  if (v->is_number_integer()) return v->get<int>();
+  spdlog::error("content: {}/{} is not a whole number; {} is used", def.name, key, fallback);
+  return fallback;
+}
+
+std::vector<glm::vec3> Points(const AnchorDef& def, const char* key, std::vector<glm::vec3> fallback) {
+  if (!def.values.contains(key)) return fallback;
+  const nlohmann::json& list = def.values[key];
+  std::vector<glm::vec3> points;
+  for (const nlohmann::json& p : list.is_array() ? list : nlohmann::json::array()) {
+    if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) break;
+    points.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+  }
+  if (!points.empty() && points.size() == list.size() && points.size() <= kMaxDormSpots) return points;
+  spdlog::error("content: {}/{} is not a list of at most {} [x, y, z]; the built-in spots are used", def.name, key,
+                kMaxDormSpots);
+  return fallback;
+}
+
+// A stop or dorm the content's rules do not know has no flag and is no part of the game: it keeps its bare anchor.
+bool Known(const AnchorDef& def, const char* key, OpeningKind kind, int slot) {
+  if (Rules().Opening(kind, slot)) return true;
+  spdlog::error("content: {}/{} is {}, which no island's openings hold; it is left out", def.name, key, slot);
+  return false;
+}
+
+bool InRange(const AnchorDef& def, const char* key, int value, int low, int high) {
+  if (value >= low && value <= high) return true;
+  spdlog::error("content: {}/{} is {}, outside {} to {}; it is left out", def.name, key, value, low, high);
+  return false;
+}
+
+void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, PortReveal& ports) {
+  BusStopDef stop;
+  stop.idx = Int(def, "BusStopIdx", stop.idx);
+  stop.NumNeed = Int(def, "NumNeed", stop.NumNeed);
+  stop.islandNum = Int(def, "islandNum", stop.islandNum);
+  stop.zone = Vec3(def, "zone", stop.zone);
+  if (!Known(def, "BusStopIdx", OpeningKind::BusStop, stop.idx) ||
+      !InRange(def, "islandNum", stop.islandNum, 0, Rules().IslandCount() - 1))
+    return;
+  // Anchors sit under their list's group under the island root, where newcomers are made.
+  eng::Transform* group = anchor.transform().parent();
+  stop.island = group && group->parent() ? group->parent() : group;
+  stop.bus = BusPrefab(NewcomerPrefab(ContestantPrefab()));
+  AttachBusStop(anchor, stop, ports);
+}
+
+void AttachDormAnchor(eng::GameObject& anchor, const AnchorDef& def) {
+  DormDef dorm;
+  dorm.idx = Int(def, "dormIdx", dorm.idx);
+  dorm.NumNeed = Int(def, "NumNeed", dorm.NumNeed);
+  dorm.spots = Points(def, "spots", dorm.spots);
+  dorm.enterPath = Vec3(def, "enterPath", dorm.enterPath);
+  dorm.exitPath = Vec3(def, "exitPath", dorm.exitPath);
+  dorm.enterZone = Vec3(def, "enterZone", dorm.enterZone);
+  dorm.exitZone = Vec3(def, "exitZone", dorm.exitZone);
+  dorm.zoneSize = Vec3(def, "zoneSize", dorm.zoneSize);
+  if (!Known(def, "dormIdx", OpeningKind::Dorm, dorm.idx)) return;
+  AttachDorm(anchor, dorm);
 }
 
 }  // namespace
@@ -103,14 +170,14 @@ Prefab BusPrefab(Prefab person) {
   };
 }
 
-// An anchor carries one building: attaching again (the layout's attacher and an island assembly both may) hands
+// An anchor carries one building: attaching again (a second builder call on the same anchor) hands
 // back the first.
-BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def) {
+BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortReveal& ports) {
   if (auto* existing = anchor.GetComponent<BusStop>()) return existing;
   Scale(anchor);
   eng::Transform& t = anchor.transform();
   Trigger(anchor, def.zone);
-  auto* stop = anchor.AddComponent<BusStop>();
+  auto* stop = anchor.AddComponent<BusStop>(ports);
   stop->BusStopIdx = def.idx;
   stop->NumNeed = def.NumNeed;
   stop->islandNum = def.islandNum;
@@ -186,18 +253,16 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
   return dorm;
 }
 
-JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size) {
+JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size, HireGuide& guide) {
   if (auto* existing = anchor.GetComponent<JobSection>()) return existing;
   Trigger(anchor, size);
   eng::render::MakeBox(&anchor.transform(), {size.x, 0.03f, size.z}, eng::render::palette::kPink);
-  auto* spot = anchor.AddComponent<JobSection>();
-  spot->mountPanel = [] {
-    if (UIManager* screens = UIManager::Instance()) MountHirePop(*screens);
-  };
-  return spot;
+  return anchor.AddComponent<JobSection>([&guide] {
+    if (UIManager* screens = UIManager::Instance()) MountHirePop(*screens, guide);
+  });
 }
 
-HirePop* MountHirePop(UIManager& screens) {
+HirePop* MountHirePop(UIManager& screens, HireGuide& guide) {
   if (auto* existing = dynamic_cast<HirePop*>(screens.HirePop.Get())) return existing;
   eng::Transform* slot = screens.transform().Find(kHirePopSlot);
   if (!slot) {
@@ -206,19 +271,28 @@ HirePop* MountHirePop(UIManager& screens) {
   }
   const UITheme theme;
   const HirePanelScreen view = BuildHirePanelScreen(slot->gameObject(), theme);
-  auto* panel = slot->gameObject().AddComponent<HirePop>();
+  auto* panel = slot->gameObject().AddComponent<HirePop>(guide);
   LinkRow(*panel, view.recruiter, true);
   LinkRow(*panel, view.guard, false);
   panel->sprites = MakeSprites(theme.sprites.currencyIcons, kCurrencyIconSize);
   panel->recruiter = RecruiterPrefab();
   panel->zelmoGuard = GuardPrefab();
-  panel->guideManager = GuideOfGame();
   OnPress(view.recruiter.buy, *panel, &HirePop::BuyRecu);
   OnPress(view.guard.buy, *panel, &HirePop::BuyGurad);
   OnPress(view.close, *panel, &HirePop::Close);
   screens.HirePop = panel;
   panel->Init(Game::User().LevelNum() - 1);
   return panel;
+}
+
+void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, PortReveal& ports, HireGuide& guide) {
+  builders["busStops"] = [&ports](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachStopAnchor(anchor, def, ports);
+  };
+  builders["dorms"] = AttachDormAnchor;
+  builders["hireSpot"] = [&guide](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachHireSpot(anchor, def.size, guide);
+  };
 }
 
 }  // namespace GGame

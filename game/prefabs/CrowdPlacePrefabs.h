@@ -4,10 +4,15 @@
 // anchor is scaled like the avatar and the visible parts sit under a child that undoes that scale. Each Attach
 // builds once per anchor; a second call returns the component the first one made.
 #include <glm/glm.hpp>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/core/Prefab.h"
+#include "game/crowd/HireGuide.h"
+#include "game/crowd/PortReveal.h"
+#include "game/prefabs/SceneBuilder.h"
 
 namespace GGame {
 
@@ -43,13 +48,18 @@ struct DormDef {
 
 /// A bus carrying copies of `person`, driving at 8 units per second.
 Prefab BusPrefab(Prefab person);
-BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def);
+/// ports: asked to open the ways once the stop has opened.
+BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortReveal& ports);
 Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def);
-/// The hiring spot: a trigger of `size` (world units) with its floor mark.
-JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size);
+/// The hiring spot: a trigger of `size` (world units) with its floor mark; the panel it builds reads guide.
+JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size, HireGuide& guide);
 /// The screen manager's hiring panel, built into its "HirePop" slot on the first call: the panel's look, its
-/// buttons "recruit", "guard" and "close", the hired units' templates, the tutorial step of the guide manager, and
-/// the current island selected. Null (and logged) when the interface has no such slot.
-HirePop* MountHirePop(UIManager& screens);
+/// buttons "recruit", "guard" and "close", the hired units' templates, the tutorial step (guide), and the current
+/// island selected. Null (and logged) when the interface has no such slot.
+HirePop* MountHirePop(UIManager& screens, HireGuide& guide);
+/// The builders of the "busStops", "dorms" and "hireSpot" lists, added to a scene builder's map: each entry becomes
+/// its stop, dorm or hiring spot with the editor values it carries; a stop or dorm numbered outside 1 to 8 is logged
+/// and keeps its bare anchor.
+void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, PortReveal& ports, HireGuide& guide);
 
 }  // namespace GGame

@@ -122,23 +122,6 @@ void BuildPortPart(eng::GameObject& anchor, const AnchorDef& def) {
   AttachPort(anchor, def.values.value("opens", 2) - 1, def.values.value("idx", 1), def.size);
 }
 
-void BuildBridge(eng::GameObject& anchor, const AnchorDef& def) {
-  MakeBox(&anchor.transform(), def.size, palette::kWood, {0.0f, def.size.y / 2, 0.0f});
-}
-
-/// Builds the economy's anchors of an island that no scene builder turned into their thing yet.
-void BuildMissingAnchors(eng::Transform& root) {
-  const std::pair<const char*, void (*)(eng::GameObject&, const AnchorDef&)> kinds[] = {
-      {"gates", BuildGate}, {"portParts", BuildPortPart}, {"bridges", BuildBridge}};
-  for (const auto& [group, build] : kinds)
-    for (eng::GameObject* anchor : Group(root, group)) {
-      const ContentAnchor* values = anchor->GetComponent<ContentAnchor>();
-      const bool built = anchor->GetComponent<NextIslandtri>() || anchor->GetComponent<UnlockPort>() ||
-                         (build == BuildBridge && anchor->transform().childCount() > 0);
-      if (values && !built) build(*anchor, {.group = group, .size = values->size, .values = values->values});
-    }
-}
-
 }  // namespace
 
 UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size) {
@@ -188,7 +171,6 @@ void AttachUnlockZones(eng::Transform& island) {
 
 Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout) {
   eng::Transform& root = object.transform();
-  BuildMissingAnchors(root);
   auto* island = object.AddComponent<Island>();
   island->islandIdx = layout.island - 1;
   island->StartPos = layout.origin + layout.start;
@@ -212,8 +194,7 @@ IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& is
   return man;
 }
 
-GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout, HirePop& panel,
-                         PlayerController& avatar) {
+GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout) {
   eng::GameObject* object = eng::CreateGameObject("GuideManager", &firstIsland);
   auto* guide = object->AddComponent<GuideManager>();
   guide->guides.resize(GuideManager::kStepCount);
@@ -229,7 +210,7 @@ GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout
   line->color = kLineColor;
   lineObject->AddComponent<LineCtrler>()->lineRenderer = line;
   guide->lineRenderer = line;
-  guide->Link(panel, avatar);
+  guide->MakeCurrent();
   return guide;
 }
 
@@ -254,8 +235,8 @@ CoinUI* AttachCoinUI(eng::GameObject& pill) {
   return counter;
 }
 
-Prefab TravelPopupPrefab() {
-  return [](eng::Transform* parent) -> eng::GameObject* {
+Prefab TravelPopupPrefab(IslandTravel& travel) {
+  return [&travel](eng::Transform* parent) -> eng::GameObject* {
     eng::GameObject* root = eng::CreateGameObject("NextIslandUI", parent);
     root->SetActive(false);
     eng::ui::RectOf(*root).Stretch();
@@ -273,7 +254,7 @@ Prefab TravelPopupPrefab() {
     eng::ui::UiTweens::AnchorMove(boat.rectTransform(), {kCrossingReach, -40}, kTravelShow + NextIslandUI::kDesDelay);
     auto* animator = root->AddComponent<eng::Animator>();
     animator->SetController(OneShot("Show", kTravelShow, {{kTravelSwitch / kTravelShow, NextIslandUI::kSwitchEvent}}));
-    root->AddComponent<NextIslandUI>();
+    root->AddComponent<NextIslandUI>(travel);
     root->SetActive(true);
     animator->Play("Show");
     return root;
@@ -283,26 +264,6 @@ Prefab TravelPopupPrefab() {
 void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders) {
   builders["gates"] = BuildGate;
   builders["portParts"] = BuildPortPart;
-  builders["bridges"] = BuildBridge;
-}
-
-void LinkEconomy(GamePlayLinks& links) {
-  links.HirePopInit = [](int island) {
-    if (HirePop* panel = HirePop::Current()) panel->Init(island);
-  };
-  links.CoinUISetLevel = [] {
-    if (CoinUI* counter = CoinUI::Hud()) counter->SetLevel();
-  };
-  links.ChangeIsland = [](int island, bool back) {
-    if (IslandMan* islands = IslandMan::Current()) islands->ChangeIsland(island, back);
-  };
-  MoneyTable::links.CoinIcon = [](bool collecting) {
-    if (CoinUI* counter = CoinUI::Hud()) counter->PulseIcon(collecting);
-  };
-  MoneyTable::links.UnlockFirstIsland = [] {
-    if (IslandMan* islands = IslandMan::Current())
-      if (Island* first = islands->At(0)) first->Unlock();
-  };
 }
 
 }  // namespace GGame

@@ -13,10 +13,10 @@
 #include "game/core/IslandLayout.h"
 #include "game/core/Prefab.h"
 #include "game/prefabs/SceneBuilder.h"
+#include "ui/IslandTravel.h"
 
 namespace GGame {
 
-struct GamePlayLinks;
 class CoinUI;
 class GuideManager;
 class HirePop;
@@ -43,16 +43,13 @@ Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout);
 /// The island manager on root; islands in island order.
 IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& islands);
 /// The guide manager and its line under the first island; targets from its "guideTargets" ("step", "target").
-GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout, HirePop& panel,
-                         PlayerController& avatar);
+GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout);
 /// The coin counter behaviour on the HUD's coin pill (children "Icon" and "Text").
 CoinUI* AttachCoinUI(eng::GameObject& pill);
-/// The travel pop-up: a full-screen card whose animation switches the island at kTravelSwitch.
-Prefab TravelPopupPrefab();
-/// Builders for the "gates", "portParts" and "bridges" lists, added to a scene builder's map.
+/// The travel pop-up: a full-screen card whose animation switches the island through travel at kTravelSwitch.
+Prefab TravelPopupPrefab(IslandTravel& travel);
+/// Builders for the "gates" and "portParts" lists, added to a scene builder's map. Bridges keep the builder's
+/// placeholder look; the Island shows them once the way opens.
 void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders);
-/// Points the controller's first-frame calls (hiring panel, coin counter, island switch) and the money tables'
-/// calls (coin icon, the first island's refresh) at the economy.
-void LinkEconomy(GamePlayLinks& links);
 
 }  // namespace GGame

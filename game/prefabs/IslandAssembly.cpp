@@ -11,18 +11,17 @@
 
 namespace GGame {
 
-void AssembleEconomy(GamePlay& game, UIManager& ui, PlayerController& avatar, eng::GameObject& islandMan,
-                     const std::vector<eng::GameObject*>& islandRoots, const std::vector<IslandLayout>& layouts) {
-  HirePop* panel = MountHirePop(ui);
+void AssembleEconomy(GamePlay& game, UIManager& ui, eng::GameObject& islandMan,
+                     const std::vector<eng::GameObject*>& islandRoots, const std::vector<IslandLayout>& layouts,
+                     const EconomyLinks& links) {
+  HirePop* panel = MountHirePop(ui, links.hireGuide);
   std::vector<Island*> islands;
   for (size_t i = 0; i < islandRoots.size() && i < layouts.size(); ++i)
     islands.push_back(AttachIsland(*islandRoots[i], layouts[i]));
   game.islandMan = AttachIslandMan(islandMan, islands);
-  if (panel && !islandRoots.empty() && !layouts.empty())
-    BuildGuide(islandRoots.front()->transform(), layouts.front(), *panel, avatar);
+  if (panel && !islandRoots.empty() && !layouts.empty()) BuildGuide(islandRoots.front()->transform(), layouts.front());
   if (GameScreen* hud = ui.GameScreen.Get(); hud && hud->CoinUI) AttachCoinUI(*hud->CoinUI);
-  ui.islandUI = TravelPopupPrefab();
-  LinkEconomy(game.links);
+  ui.islandUI = TravelPopupPrefab(links.travel);
 }
 
 }  // namespace GGame

@@ -1,21 +1,29 @@
 #pragma once
 // IslandAssembly: turns the start scene's built islands and interface into the playing game: the islands with
 // their ways, gates and ports, the island manager, the hiring panel linked to the tutorial guide, the HUD coin
-// counter and the travel pop-up. The stops, dorms, hiring spot and rooms attach themselves to their anchors while
-// the islands are built (AnchorAttachers); they exist before this runs.
+// counter and the travel pop-up. Every anchor was built while the islands were (GameAnchorBuilders); they exist
+// before this runs.
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/core/IslandLayout.h"
+#include "game/crowd/HireGuide.h"
+#include "ui/IslandTravel.h"
 
 namespace GGame {
 
 class GamePlay;
-class PlayerController;
 class UIManager;
 
+/// What the assembled economy calls upward: the panel's tutorial step and the travel pop-up's island switch.
+struct EconomyLinks {
+  HireGuide& hireGuide;
+  IslandTravel& travel;
+};
+
 /// Everything above; islandRoots in island order, matching layouts.
-void AssembleEconomy(GamePlay& game, UIManager& ui, PlayerController& avatar, eng::GameObject& islandMan,
-                     const std::vector<eng::GameObject*>& islandRoots, const std::vector<IslandLayout>& layouts);
+void AssembleEconomy(GamePlay& game, UIManager& ui, eng::GameObject& islandMan,
+                     const std::vector<eng::GameObject*>& islandRoots, const std::vector<IslandLayout>& layouts,
+                     const EconomyLinks& links);
 
 }  // namespace GGame

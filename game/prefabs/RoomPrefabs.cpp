@@ -96,7 +96,7 @@ std::shared_ptr<const eng::AnimatorController> RoomController(std::string_view u
 
 }  // namespace
 
-void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
+void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GuideLine& guideLine) {
   eng::Transform& root = room.transform();
   const float side = entranceZ > 0 ? 1.0f : -1.0f;
 
@@ -152,7 +152,7 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ) {
                        .color = {0.9f, 0.9f, 0.95f, 0.6f},
                        .position = {0, 0.03f, 0},
                        .name = "Pad"});
-  auto* enter = zone->AddComponent<WoodenRoomEnter>();
+  auto* enter = zone->AddComponent<WoodenRoomEnter>(guideLine);
   enter->Text = Label(*zoneLook, "Count", {0, 2.4f, 0}, "0/10", kZoneText, 0.8f);
   room.enterZone = enter;
 
@@ -176,11 +176,11 @@ eng::Transform* Spot(eng::Transform& room, int i, glm::vec3 at, float scale, glm
   return &spot->transform();
 }
 
-void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values) {
+void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
   auto* room = anchor.AddComponent<WoodenGame>();
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
-  BuildShell(*room, palette::kPink, kRoomDepth / 2);
+  BuildShell(*room, palette::kPink, kRoomDepth / 2, guideLine);
   eng::Transform& root = anchor.transform();
   eng::GameObject* points = eng::CreateGameObject("FirePoints", &root);
   points->AddComponent<FirePoints>();
@@ -202,12 +202,12 @@ void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values) {
   room->doll = doll;
 }
 
-void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values) {
+void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
   auto* room = anchor.AddComponent<DalgonaRoom>();
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
   const bool marble = room->idx == DalgonaRoom::kMarbleIdx;
-  BuildShell(*room, marble ? palette::kWood : palette::kTracksuit, kRoomDepth / 2);
+  BuildShell(*room, marble ? palette::kWood : palette::kTracksuit, kRoomDepth / 2, guideLine);
   eng::Transform& root = anchor.transform();
   const int columns = values.Count("columns", 3, 1, kMaxRoomRows);
   const int rows = values.Count("rows", 2, 1, kMaxRoomRows);
@@ -244,17 +244,17 @@ void Lane(BridgeGame& room, float x, std::vector<eng::Ref<eng::Transform>>& ladd
   }
 }
 
-void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values) {
+void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
   auto* room = anchor.AddComponent<BridgeGame>();
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
-  BuildShell(*room, palette::kSea, -kRoomDepth / 2);
+  BuildShell(*room, palette::kSea, -kRoomDepth / 2, guideLine);
   const int panes = values.Count("glassRows", 5, GlassRound::kLuckyLandings + 1, kMaxGlassRows);
   Lane(*room, -2.0f, room->LeftLadderPoint, room->LeftRowLeft, room->LeftRowRight, panes);
   Lane(*room, 2.0f, room->RightLadderPoint, room->RightRowLeft, room->RightRowRight, panes);
 }
 
-void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island) {
+void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island, TableLinks& links) {
   eng::Transform& root = anchor.transform();
   MakeShape(&root, {.shape = eng::render::Shape::RoundedSlab,
                     .size = {4.0f, 0.2f, 2.6f},
@@ -270,7 +270,7 @@ void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island
   auto* trigger = tableObject->AddComponent<eng::BoxCollider>();
   trigger->isTrigger = true;
   trigger->size = kTableTrigger;
-  auto* table = tableObject->AddComponent<MoneyTable>();
+  auto* table = tableObject->AddComponent<MoneyTable>(links);
   table->cash = CreateCash;
   table->Cashcount = values.Int("Cashcount", 5);
   table->num = values.Int("num", 0);
@@ -279,13 +279,13 @@ void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island
   table->text = Label(root, "Total", {0, 2.6f, 0}, "$0", palette::kGold, 0.9f);
 }
 
-VipPerson* BuildVip(eng::GameObject& anchor) {
+VipPerson* BuildVip(eng::GameObject& anchor, TableLinks& links) {
   eng::GameObject* seat = eng::CreateGameObject("Seat", &anchor.transform());
   seat->transform().setLocalScale(glm::vec3(kPlaceScale));
   eng::Transform* look = Unscaled(seat->transform(), "Vip");
   look->gameObject().AddComponent<eng::render::Figure>()->look = eng::render::FigureLook::Vip;
   MakeBox(look, {1.0f, 0.5f, 1.0f}, palette::kGold, {0, 0.25f, -0.3f});
-  auto* vip = look->gameObject().AddComponent<VipPerson>();
+  auto* vip = look->gameObject().AddComponent<VipPerson>(links);
   vip->Cash = CreateCash;
   vip->text = Label(*look, "Plus", {0, 2.4f, 0}, "", palette::kGold, 0.7f);
   eng::GameObject* fly = eng::CreateGameObject("CashFly", look);
@@ -307,13 +307,6 @@ VipPerson* BuildVip(eng::GameObject& anchor) {
   vip->CashFly = fly;
   vip->ConfettiDirectionalRainbow = confetti;
   return vip;
-}
-
-std::vector<eng::GameObject*> Group(eng::Transform& island, const char* name) {
-  std::vector<eng::GameObject*> out;
-  if (eng::Transform* group = island.Find(name))
-    for (eng::Transform* child : group->children()) out.push_back(&child->gameObject());
-  return out;
 }
 
 int IslandNumber(const eng::Transform& island) {
@@ -370,33 +363,33 @@ void RegisterRoomKind(const std::string& prefix, RoomBuilder build) {
   kinds.emplace_back(prefix, build);
 }
 
-void AttachRoom(eng::GameObject& anchor) {
+void AttachRoom(eng::GameObject& anchor, GuideLine& guideLine) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.GetComponent<GameRoom>()) return;
   for (const auto& [prefix, build] : RoomKinds())
     if (anchor.name.starts_with(prefix)) {
-      build(anchor, *values);
+      build(anchor, *values, guideLine);
       return;
     }
   spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
 }
 
-void AttachMoneyTable(eng::GameObject& anchor) {
+void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.transform().Find("Table")) return;
-  BuildTable(anchor, *values, IslandNumber(IslandOf(anchor)));
+  BuildTable(anchor, *values, IslandNumber(IslandOf(anchor)), links);
 }
 
-void AttachVip(eng::GameObject& anchor) {
+void AttachVip(eng::GameObject& anchor, TableLinks& links) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.GetComponentInChildren<VipPerson>(true)) return;
-  WireVip(*BuildVip(anchor), IslandOf(anchor), *values, anchor.name);
+  WireVip(*BuildVip(anchor, links), IslandOf(anchor), *values, anchor.name);
 }
 
-void AttachRooms(eng::Transform& island) {
-  for (eng::GameObject* anchor : Group(island, "rooms")) AttachRoom(*anchor);
-  for (eng::GameObject* anchor : Group(island, "moneyTables")) AttachMoneyTable(*anchor);
-  for (eng::GameObject* anchor : Group(island, "vips")) AttachVip(*anchor);
+void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GuideLine& guideLine, TableLinks& tables) {
+  builders["rooms"] = [&guideLine](eng::GameObject& anchor, const AnchorDef&) { AttachRoom(anchor, guideLine); };
+  builders["moneyTables"] = [&tables](eng::GameObject& anchor, const AnchorDef&) { AttachMoneyTable(anchor, tables); };
+  builders["vips"] = [&tables](eng::GameObject& anchor, const AnchorDef&) { AttachVip(anchor, tables); };
 }
 
 }  // namespace GGame

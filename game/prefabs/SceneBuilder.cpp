@@ -15,7 +15,6 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Shapes.h"
 #include "engine/ui/Image.h"
-#include "game/core/AnchorAttachers.h"
 #include "game/core/AvatarPrefab.h"
 #include "game/core/CameraShake.h"
 #include "game/core/ContentAnchor.h"
@@ -115,7 +114,7 @@ void BuildAnchor(const AnchorDef& def, eng::Transform& island, const std::map<st
   anchor->size = def.size;
   anchor->values = def.values;
   if (auto found = builders.find(def.group); found != builders.end() && found->second) found->second(*object, def);
-  else if (!AnchorAttachers::Attach(*object, def)) AddPlaceholderLook(*object, def);
+  else AddPlaceholderLook(*object, def);
 }
 
 // The ground covers everything the walls enclose, with a small rim.
@@ -146,7 +145,7 @@ void BuildSea(eng::Transform& root) {
 }
 
 // The stick sits on the touch pad: it hears the gestures that begin on no button, as the controller does.
-void BuildJoyStick(UIManager& ui) {
+void BuildJoyStick(UIManager& ui, GuideHint& hint) {
   if (!ui.TouchPad) return;
   eng::Transform& pad = ui.TouchPad->transform();
   eng::GameObject& area = MakeElement(pad, kJoyStickName, Place::Stretch());
@@ -157,25 +156,11 @@ void BuildJoyStick(UIManager& ui) {
   eng::ui::Image& knob = MakeImage(base.transform(), "JoyKnob", Place::At({0.5f, 0.5f}, {0, 0}, glm::vec2(kStickKnob)),
                                    {1.0f, 1.0f, 1.0f, 0.8f}, "button_round");
   base.raycastTarget = knob.raycastTarget = false;
-  auto* stick = area.AddComponent<JoyStick>();
+  auto* stick = area.AddComponent<JoyStick>(hint);
   stick->rect = &eng::ui::RectOf(base.gameObject());
   stick->touch = &eng::ui::RectOf(knob.gameObject());
   stick->moveRadius = kStickRadius;
-  eng::Ref<GameScreen> hud = ui.GameScreen;
-  stick->HideGuide1 = [hud] {
-    if (hud && hud->Guide1) hud->Guide1->SetActive(false);
-  };
   area.SetActive(true);
-}
-
-// Sound and haptics the controller calls, looked up at each call so a missing service is skipped.
-void LinkServices(GamePlayLinks& links) {
-  links.PlaySound = [](std::string_view clip, float volume) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(std::string(clip), volume);
-  };
-  links.VibratorMedium = [] { Vibrator::VibratorMedium(); };
-  links.DeviceVibrate = [] { Vibrator::Vibrate(); };
-  links.SetGlobalVolume = [](float volume) { eng::AudioListener::setVolume(volume); };
 }
 
 void PlaceOnStart(PlayerController& avatar, const std::vector<IslandLayout>& layouts) {
@@ -185,12 +170,11 @@ void PlaceOnStart(PlayerController& avatar, const std::vector<IslandLayout>& lay
   avatar.transform().setPosition(layout.origin + layout.start);
 }
 
-void BuildStart(const SceneContent& content) {
+void BuildStart(const SceneContent& content, const StartSceneLinks& links) {
   // Fields are set while the controller's object is inactive, so its creation step already sees them.
   eng::GameObject* controller = eng::CreateGameObject("GamePlay");
   controller->SetActive(false);
-  auto* game = controller->AddComponent<GamePlay>();
-  LinkServices(game->links);
+  auto* game = controller->AddComponent<GamePlay>(links.game);
 
   // Sound and haptics live on one object kept across loads.
   eng::GameObject* audio = eng::CreateGameObject("AudioManager");
@@ -204,18 +188,13 @@ void BuildStart(const SceneContent& content) {
   for (const IslandLayout& layout : content.layouts)
     islands.push_back(&BuildIsland(layout, &islandRoot->transform(), content.anchorBuilders)->transform());
 
-  PlayerController* avatar = CreateAvatar(nullptr);
-  avatar->IslandAt = [islands](int index) -> eng::Transform* {
-    return index >= 0 && index < static_cast<int>(islands.size()) ? islands[static_cast<size_t>(index)].Get() : nullptr;
-  };
-  avatar->tutorial.FinishGuide = [] { return Game::User().FinishGuide.Value(); };
+  PlayerController* avatar = CreateAvatar(nullptr, links.avatar);
 
   UIManager& ui = BuildInterface(nullptr, content.theme);
-  ui.Link(game->links);
-  BuildJoyStick(ui);
+  BuildJoyStick(ui, links.hint);
   std::vector<eng::GameObject*> islandObjects;
   for (const auto& island : islands) islandObjects.push_back(&island->gameObject());
-  AssembleEconomy(*game, ui, *avatar, *islandRoot, islandObjects, content.layouts);
+  AssembleEconomy(*game, ui, *islandRoot, islandObjects, content.layouts, links.economy);
 
   game->player = avatar;
   game->ObjsDontDestroy = {&avatar->gameObject(), islandRoot, &ui.gameObject(), audio};
@@ -263,9 +242,9 @@ eng::GameObject* BuildIsland(const IslandLayout& layout, eng::Transform* parent,
   return island;
 }
 
-void RegisterScenes(eng::SceneManager& scenes, SceneContent content) {
+void RegisterScenes(eng::SceneManager& scenes, SceneContent content, const StartSceneLinks& links) {
   auto shared = std::make_shared<SceneContent>(std::move(content));
-  scenes.Register(kStartSceneName, [shared](eng::Scene&) { BuildStart(*shared); });
+  scenes.Register(kStartSceneName, [shared, links](eng::Scene&) { BuildStart(*shared, links); });
   scenes.Register(kSkinSceneName, [](eng::Scene&) {});
   scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) { BuildLevel(); });
   RegisterRewardScenes(scenes, shared->theme);

@@ -17,7 +17,11 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "game/core/AvatarPrefab.h"
+#include "game/core/GamePlay.h"
+#include "game/core/GuideHint.h"
 #include "game/core/IslandLayout.h"
+#include "game/prefabs/IslandAssembly.h"
 #include "ui/UITheme.h"
 
 namespace GGame {
@@ -33,17 +37,25 @@ using AnchorBuilder = std::function<void(eng::GameObject& anchor, const AnchorDe
 struct SceneContent {
   std::vector<IslandLayout> layouts;
   UITheme theme;
-  /// Layout list name ("walls", "busStops", ...) -> its builder; "walls" has a solid one by default.
+  /// Layout list name ("walls", "busStops", ...) -> its builder (GameAnchorBuilders in the game).
   std::map<std::string, AnchorBuilder> anchorBuilders;
 };
 
-/// The builders the game ships with: solid, visible walls.
+/// What the start scene's components call upward; the references must outlive every scene built.
+struct StartSceneLinks {
+  GamePlayLinks game;
+  AvatarLinks avatar;
+  GuideHint& hint;  ///< the joystick's
+  EconomyLinks economy;
+};
+
+/// Solid, visible walls: the part of the game's builders that needs nothing above the scene builder.
 std::map<std::string, AnchorBuilder> DefaultAnchorBuilders();
 
 /// Registers the scenes above; the content is kept by the builders.
-void RegisterScenes(eng::SceneManager& scenes, SceneContent content);
+void RegisterScenes(eng::SceneManager& scenes, SceneContent content, const StartSceneLinks& links);
 /// Builds one island root (ground, and an anchor per layout entry passed to its builder) under parent.
 eng::GameObject* BuildIsland(const IslandLayout& layout, eng::Transform* parent,
-                             const std::map<std::string, AnchorBuilder>& builders = DefaultAnchorBuilders());
+                             const std::map<std::string, AnchorBuilder>& builders);
 
 }  // namespace GGame

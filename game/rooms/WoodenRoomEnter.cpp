@@ -43,7 +43,7 @@ void WoodenRoomEnter::OnTriggerEnter(eng::Collider& other) {
   StartRoutine(kPlayerNoramlRoutine, PlayerNoraml(avatar));
   if (!First) return;
   First = false;
-  if (hideGuideLine) hideGuideLine();
+  guideLine_.HideGuideLine();
 }
 
 void WoodenRoomEnter::OnTriggerExit(eng::Collider& other) {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/crowd/SlotQueue.h"
+#include "game/rooms/GuideLine.h"
 
 namespace eng::render {
 class TextMesh;
@@ -27,8 +28,8 @@ public:
   static constexpr const char* kPlayerNoramlRoutine = "PlayerNoraml";
   static constexpr glm::vec4 kFullColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-  /// Hides the tutorial's guide line; skipped while unset (wired when the guide exists).
-  static inline std::function<void()> hideGuideLine;
+  /// guideLine: hidden when the first contestants walk in.
+  explicit WoodenRoomEnter(GuideLine& guideLine) : guideLine_(guideLine) {}
 
   /// Place i at (i * 0.02 - 0.09, 0, -0.018) local to the zone; built at the zone's first activation.
   std::array<glm::vec3, kPlaceCount> locations{};
@@ -57,6 +58,7 @@ private:
 
   glm::vec4 color{1.0f};
   bool First = true;
+  GuideLine& guideLine_;
 };
 
 }  // namespace GGame

@@ -6,8 +6,15 @@
 namespace GGame::test {
 namespace {
 
+/// Whether the hiring panel is up, as the banner asks it.
+struct HirePanelFlag final : HirePanelState {
+  bool open = false;
+  bool IsHirePanelOpen() const override { return open; }
+};
+
 class AdMobTest : public AdsTest {
 protected:
+  HirePanelFlag hirePanel;
   Ads* ads = nullptr;
   AdMob* admob = nullptr;
   void SetUp() override {
@@ -124,7 +131,7 @@ TEST_F(AdMobTest, AndroidConfigurationHasNoRewardedUnits) {
 }
 
 TEST_F(AdMobTest, BannerControllerRetriesEverySecondUntilFilled) {
-  BannerAd* banner = Make("Banner")->AddComponent<BannerAd>();
+  BannerAd* banner = Make("Banner")->AddComponent<BannerAd>(hirePanel);
   RunSeconds(3.1);
   EXPECT_TRUE(banner->isRequiring());
   network->FillPending(false);
@@ -139,14 +146,14 @@ TEST_F(AdMobTest, BannerControllerRetriesEverySecondUntilFilled) {
 
 TEST_F(AdMobTest, BannerStaysHiddenWhileTheHirePanelIsOpen) {
   network->autoFill = true;
-  BannerAd* banner = Make("Banner")->AddComponent<BannerAd>();
+  BannerAd* banner = Make("Banner")->AddComponent<BannerAd>(hirePanel);
   // The first request loads the view; the second finds it loaded and would show it again at once.
   for (const bool loadedBefore : {false, true}) {
     SCOPED_TRACE(loadedBefore ? "banner loaded before" : "first banner");
-    BannerAd::IsHirePanelOpen = [] { return true; };
+    hirePanel.open = true;
     banner->Require();
     RunSeconds(0.5);
-    BannerAd::IsHirePanelOpen = nullptr;
+    hirePanel.open = false;
     ASSERT_EQ(admob->banners.size(), 1u);
     EXPECT_FALSE(admob->banners[0]->visible());
   }

@@ -15,9 +15,11 @@
 #include "game/crowd/HirePop.h"
 #include "game/economy/JobSection.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
+#include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "tests/game/StandInLinks.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/UIManager.h"
 
@@ -32,7 +34,8 @@ protected:
   HirePop* panel = nullptr;
   PlayerController* avatar = nullptr;
   eng::GameObject* island = nullptr;
-  int guideStep = 0;
+  StandInLinks stand;
+  int& guideStep = stand.guideStep;
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
@@ -40,14 +43,13 @@ protected:
     Game::User().Init();
     Game::User().FinishGuide.SetValue(true);
     eng::GameObject* game = eng::CreateGameObject("GamePlay");
-    controller = game->AddComponent<GamePlay>();
+    controller = game->AddComponent<GamePlay>(stand.ForGamePlay());
     controller->Bullet = BulletPrefab();
     screens = &BuildInterface(nullptr, UITheme{});
     screens->LoadingScreen->SetActive(false);  // as once the game has started
-    panel = MountHirePop(*screens);
-    panel->guideManager = {[this] { return guideStep; }, [this](int s) { guideStep = s; }};
+    panel = MountHirePop(*screens, stand);
     island = eng::CreateGameObject("Island");
-    avatar = CreateAvatar(nullptr);
+    avatar = CreateAvatar(nullptr, stand.ForAvatar());
     avatar->gameObject().AddComponent<eng::Rigidbody>()->useGravity = false;
     avatar->gameObject().AddComponent<eng::SphereCollider>()->radius = 0.01f;
     avatar->Island = &island->transform();
@@ -70,11 +72,13 @@ protected:
   BusStop* MakeStop(int idx, glm::vec3 at, int need = 2) {
     eng::GameObject* anchor = eng::CreateGameObject("BusStop" + std::to_string(idx), &island->transform());
     anchor->transform().setPosition(at);
-    return AttachBusStop(*anchor, {.idx = idx,
-                                   .NumNeed = need,
-                                   .islandNum = 0,
-                                   .bus = BusPrefab(NewcomerPrefab(ContestantPrefab())),
-                                   .island = &island->transform()});
+    return AttachBusStop(*anchor,
+                         {.idx = idx,
+                          .NumNeed = need,
+                          .islandNum = 0,
+                          .bus = BusPrefab(NewcomerPrefab(ContestantPrefab())),
+                          .island = &island->transform()},
+                         stand);
   }
   Dorm* MakeDorm(int idx, glm::vec3 at, int need = 3) {
     eng::GameObject* anchor = eng::CreateGameObject("Dorm" + std::to_string(idx), &island->transform());
@@ -84,7 +88,11 @@ protected:
   JobSection* MakeHireSpot(glm::vec3 at) {
     eng::GameObject* anchor = eng::CreateGameObject("HireSpot1", &island->transform());
     anchor->transform().setPosition(at);
-    return AttachHireSpot(*anchor, {3, 1, 3});
+    return AttachHireSpot(*anchor, {3, 1, 3}, stand);
+  }
+  /// The builders the game builds its islands with, calling up into the stand-ins.
+  std::map<std::string, AnchorBuilder> Builders() {
+    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand});
   }
   bool PanelShown() const { return panel->gameObject().activeInHierarchy(); }
   int Count(const auto& list) const {

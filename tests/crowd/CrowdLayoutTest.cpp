@@ -13,7 +13,7 @@ TEST_F(CrowdTest, Layout_ShippedIslandsCarryEveryStopDormAndHireSpot) {
   ASSERT_TRUE(layouts) << error.Message();
   std::multiset<int> stops, dorms;
   for (const IslandLayout& layout : *layouts) {
-    eng::GameObject* root = BuildIsland(layout, nullptr);
+    eng::GameObject* root = BuildIsland(layout, nullptr, Builders());
     EXPECT_EQ(root->GetComponentsInChildren<JobSection>(true).size(), 1u) << "island " << layout.island;
     for (BusStop* stop : root->GetComponentsInChildren<BusStop>(true)) {
       stops.insert(stop->BusStopIdx);
@@ -40,7 +40,7 @@ TEST_F(CrowdTest, Layout_BadEntriesAreLeftOutOrKeepTheirDefaults) {
       {.group = "dorms", .name = "Dorm1", .values = {{"dormIdx", 0}}},
       {.group = "dorms", .name = "Dorm2", .values = {{"dormIdx", 2}, {"spots", {1, 2}}, {"enterPath", "x"}}},
   };
-  eng::GameObject* root = BuildIsland(layout, nullptr);
+  eng::GameObject* root = BuildIsland(layout, nullptr, Builders());
   EXPECT_TRUE(root->GetComponentsInChildren<BusStop>(true).empty());
   const std::vector<Dorm*> built = root->GetComponentsInChildren<Dorm>(true);
   ASSERT_EQ(built.size(), 1u);

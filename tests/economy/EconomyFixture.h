@@ -4,6 +4,7 @@
 // build islands, dorms and ports with the game's own prefabs.
 #include <gtest/gtest.h>
 
+#include "app/GameLinks.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -19,9 +20,11 @@
 #include "game/economy/IslandMan.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/EconomyPrefabs.h"
+#include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "tests/game/StandInLinks.h"
 #include "ui/GameScreen.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
@@ -38,7 +41,8 @@ protected:
   CoinUI* counter = nullptr;
   PlayerController* avatar = nullptr;
   IslandMan* islands = nullptr;
-  int guideStep = 0;
+  StandInLinks stand;  ///< the tutorial step; the island links are the game's own
+  int& guideStep = stand.guideStep;
   static constexpr float kFrame = 1.0f / 60.0f;
 
   /// finishGuide false leaves the tutorial running with the step held by guideStep.
@@ -46,9 +50,9 @@ protected:
     previous = eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().Init();
     Game::User().FinishGuide.SetValue(finishGuide);
-    controller = eng::CreateGameObject("GamePlay")->AddComponent<GamePlay>();
+    controller = eng::CreateGameObject("GamePlay")->AddComponent<GamePlay>(stand.ForGamePlay());
     BuildScreens();
-    avatar = CreateAvatar(nullptr);
+    avatar = CreateAvatar(nullptr, stand.ForAvatar());
     avatar->gameObject().AddComponent<eng::Rigidbody>()->useGravity = false;
     avatar->gameObject().AddComponent<eng::SphereCollider>()->radius = 0.01f;
     controller->player = avatar;
@@ -64,12 +68,11 @@ protected:
     eng::GameObject* canvas = eng::CreateGameObject("Canvas");
     screens = canvas->AddComponent<UIManager>();
     screens->Popup = &MakeElement(canvas->transform(), "Popup", Place::Stretch()).transform();
-    screens->islandUI = TravelPopupPrefab();
+    screens->islandUI = TravelPopupPrefab(app::GameLinks::Process().travel);
     eng::GameObject* pop = eng::CreateGameObject("HirePop", &canvas->transform());
-    panel = pop->AddComponent<HirePop>();
+    panel = pop->AddComponent<HirePop>(stand);
     panel->recruiter = RecruiterPrefab();
     panel->zelmoGuard = GuardPrefab();
-    panel->guideManager = {[this] { return guideStep; }, [this](int s) { guideStep = s; }};
     screens->HirePop = panel;
     pop->SetActive(false);
     eng::GameObject* hudObject = eng::CreateGameObject("GameScreen", &canvas->transform());
@@ -91,10 +94,11 @@ protected:
     islands->Islands.push_back(island);
     return island;
   }
-  static std::map<std::string, AnchorBuilder> Builders() {
-    auto builders = DefaultAnchorBuilders();
-    AddEconomyBuilders(builders);
-    return builders;
+  std::map<std::string, AnchorBuilder> Builders() {
+    return GameAnchorBuilders({.ports = app::GameLinks::Process().islands,
+                               .hireGuide = stand,
+                               .guideLine = stand,
+                               .tables = app::GameLinks::Process().tables});
   }
   Dorm* MakeDorm(Island& island, int idx, glm::vec3 at, int need) {
     // Each dorm under its own root, so attaching the zones touches only this one.

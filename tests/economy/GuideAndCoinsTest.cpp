@@ -82,15 +82,17 @@ TEST_F(EconomyTest, Guide_LineRunsToTheStepTargetUntilTheTutorialEnds) {
   Start(false);
   Island* island = MakeIsland(
       1, {{.group = "guideTargets", .name = "GuideTarget1", .pos = {5, 0, 5}, .values = {{"idx", 1}, {"step", 0}}}});
-  GuideManager* guide = BuildGuide(island->transform(), {}, *panel, *avatar);
+  GuideManager* guide = BuildGuide(island->transform(), {});
   guide->guides[0] = island->transform().Find("guideTargets")->Find("GuideTarget1");
   WalkTo({1, 0, 1});
   ASSERT_EQ(guide->lineRenderer->positions.size(), 2u);
   EXPECT_EQ(guide->lineRenderer->positions[1], glm::vec3(5, 0, 5));
   EXPECT_EQ(guide->lineRenderer->positions[0], avatar->transform().position());
-  // The hiring panel and the avatar now read and write this step.
-  panel->SetGuideStep(3);
+  // The game's tutorial link, which the hiring panel and the avatar call, now reads and writes this step.
+  app::TutorialLink& tutorial = app::GameLinks::Process().tutorial;
+  tutorial.SetGuideIdx(3);
   EXPECT_EQ(guide->GuideIdx, 3);
+  EXPECT_EQ(tutorial.GuideIdx(), 3);
   Game::User().FinishGuide.SetValue(true);
   Step(2);
   EXPECT_FALSE(guide->gameObject().activeSelf());

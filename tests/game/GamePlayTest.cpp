@@ -10,6 +10,7 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/game/StandInLinks.h"
 
 namespace GGame::test {
 namespace {
@@ -25,14 +26,19 @@ protected:
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
     eng::GameObject* object = Make("GamePlay");
     object->SetActive(false);
-    auto* game = object->AddComponent<GamePlay>();
-    game->links.HirePopInit = [this](int i) { calls.push_back("HirePopInit " + std::to_string(i)); };
-    game->links.ChangeIsland = [this](int i, bool) { calls.push_back("ChangeIsland " + std::to_string(i)); };
-    game->links.ShowResultUI = [this] { calls.push_back("ShowResultUI"); };
+    auto* game = object->AddComponent<GamePlay>(stand.ForGamePlay());
     object->SetActive(true);
     return game;
   }
-  std::vector<std::string> calls;
+  /// The first frame's calls into the island game, in order.
+  std::vector<std::string> IslandCalls() const {
+    std::vector<std::string> out;
+    for (const std::string& call : calls)
+      if (call.starts_with("InitHirePanel") || call.starts_with("ChangeIsland")) out.push_back(call);
+    return out;
+  }
+  StandInLinks stand;
+  std::vector<std::string>& calls = stand.calls;
 };
 
 TEST_F(GamePlayTest, UnfinishedTutorialWipesTheWholeStoreAtCreation) {
@@ -59,7 +65,7 @@ TEST_F(GamePlayTest, FinishedTutorialKeepsTheStoreAndStartsOnTheStoredIsland) {
   Step();  // first frame
   EXPECT_TRUE(eng::Prefs().HasKey("ShopCars"));
   EXPECT_EQ(game->CurrentLevel, 2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"HirePopInit 1", "ChangeIsland 1"}));
+  EXPECT_EQ(IslandCalls(), (std::vector<std::string>{"InitHirePanel 1", "ChangeIsland 1"}));
 }
 
 TEST_F(GamePlayTest, ResultsAreIgnoredInTheResultState) {

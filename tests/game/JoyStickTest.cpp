@@ -5,6 +5,7 @@
 #include "game/core/JoyStick.h"
 #include "game/core/PlayerController.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/game/StandInLinks.h"
 
 namespace GGame::test {
 namespace {
@@ -13,13 +14,13 @@ namespace {
 class JoyStickTest : public eng::test::EngineTest {
 protected:
   void SetUp() override {
-    avatar = CreateAvatar(nullptr);
+    avatar = CreateAvatar(nullptr, stand.ForAvatar());
     eng::GameObject* base = Make("Base");
     eng::GameObject* knob = Make("Knob", &base->transform());
     eng::ui::RectOf(*base).anchoredPosition = {540, 300};
     eng::GameObject* stickObject = Make("Stick");
     stickObject->SetActive(false);
-    stick = stickObject->AddComponent<JoyStick>();
+    stick = stickObject->AddComponent<JoyStick>(stand);
     stick->rect = &eng::ui::RectOf(*base);
     stick->touch = &eng::ui::RectOf(*knob);
     stick->moveRadius = 100;
@@ -31,6 +32,7 @@ protected:
     e.position = p;
     return e;
   }
+  StandInLinks stand;
   PlayerController* avatar = nullptr;
   JoyStick* stick = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "game/core/CrowdCount.h"
 #include "game/core/PlayerController.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/game/StandInLinks.h"
 #include "tests/game/TestFollower.h"
 
 namespace GGame::test {
@@ -15,7 +16,7 @@ protected:
     island = Make("Island");
     eng::GameObject* avatarObject = Make("Avatar");
     avatarObject->tag = PlayerController::kTag;
-    avatar = avatarObject->AddComponent<PlayerController>();
+    avatar = avatarObject->AddComponent<PlayerController>(stand, stand);
     avatar->Island = &island->transform();
     Step();  // Start builds the formation
   }
@@ -29,6 +30,7 @@ protected:
     kindSlot = nullptr;
     f->playpersonIdx = -1;
   }
+  StandInLinks stand;
   eng::GameObject* island = nullptr;
   PlayerController* avatar = nullptr;
 };
@@ -126,7 +128,7 @@ TEST_F(FormationTest, HiredUnitsAreFoundByKindAndSeatedAtOnce) {
 
 TEST_F(FormationTest, ClearRemovesEveryFollowerAndMovesToTheNewIsland) {
   eng::GameObject* second = Make("Island2");
-  avatar->IslandAt = [&](int index) { return index == 1 ? &second->transform() : &island->transform(); };
+  stand.islandAt = [&](int index) { return index == 1 ? &second->transform() : &island->transform(); };
   TestFollower* person = Spawn("P");
   TestFollower* unit = Spawn("R");
   avatar->AddNormalPerson(*person);
@@ -161,13 +163,13 @@ TEST_F(FormationTest, MovePersonWalksEveryFollowerOnceAndStopStandsThem) {
 }
 
 TEST_F(FormationTest, SecondNearPersonAdvancesTheTutorialOnce) {
-  int step = 2, opened = 0;
-  avatar->tutorial = {[&] { ++opened; }, [&] { return step; }, [&](int s) { step = s; }, [] { return false; }};
+  stand.guideStep = 2;
+  stand.finishGuide = false;
   avatar->AddNormalPerson(*Spawn("P0"));
-  EXPECT_EQ(step, 2);
+  EXPECT_EQ(stand.guideStep, 2);
   avatar->AddNormalPerson(*Spawn("P1"));
-  EXPECT_EQ(step, 3);
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(stand.guideStep, 3);
+  EXPECT_EQ(stand.Count("OpenGuardHire"), 1);
   EXPECT_FALSE(avatar->First);
 }
 
@@ -176,7 +178,8 @@ class WalkingSpeedTest : public eng::test::EngineTest, public ::testing::WithPar
 // The avatar template walks through its rigid body, so this runs the real fixed-step physics.
 TEST_P(WalkingSpeedTest, DistanceAfterTwoSecondsDoesNotDependOnFrameRate) {
   frameTime = GetParam();
-  PlayerController* avatar = CreateAvatar(nullptr);
+  StandInLinks stand;
+  PlayerController* avatar = CreateAvatar(nullptr, stand.ForAvatar());
   Step();
   avatar->MoveSpeed = PlayerController::kSteerSpeed;
   avatar->playerMoveDir = {0.3f, 0.0f, 0.4f};
@@ -194,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, WalkingSpeedTest, ::testing::Values(1.0f / 
 
 TEST(PlayerControllerStill, ZeroDirectionStandsFacingForward) {
   eng::Engine engine;
-  PlayerController* avatar = CreateAvatar(nullptr);
+  StandInLinks stand;
+  PlayerController* avatar = CreateAvatar(nullptr, stand.ForAvatar());
   avatar->MoveSpeed = PlayerController::kSteerSpeed;
   for (int i = 0; i < 30; ++i) engine.loop.Step(1.0f / 60);
   EXPECT_EQ(avatar->transform().position(), glm::vec3(0.0f));

@@ -9,6 +9,7 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/game/StandInLinks.h"
 
 namespace GGame::test {
 namespace {
@@ -47,6 +48,8 @@ TEST_F(CameraShakeTest, ShakeDiesOutAndKeepsThePitch) {
 
 class ALookTest : public eng::test::EngineTest {
 protected:
+  StandInLinks links;
+
   void SetUp() override {
     eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().Init();
@@ -56,7 +59,7 @@ protected:
 
 TEST_F(ALookTest, LabelFloatsJustAboveTheTopBundle) {
   eng::GameObject* tableObject = Make("Table");
-  auto* table = tableObject->AddComponent<MoneyTable>();
+  auto* table = tableObject->AddComponent<MoneyTable>(links);
   auto* label = Make("Label", &tableObject->transform())->AddComponent<ALook>();
   Step();
   EXPECT_NEAR(label->transform().localPosition().y, 0.02f, 1e-6f);  // an empty table

@@ -9,6 +9,7 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/game/StandInLinks.h"
 #include "ui/AdFlow.h"
 #include "ui/ScreenLinks.h"
 
@@ -19,13 +20,14 @@ protected:
   std::vector<std::string> calls;
   bool rewardEarned = true;
   bool videoReady = true;
+  StandInLinks stand;
   GamePlay* game = nullptr;
 
   void SetUp() override {
     eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().FinishGuide.SetValue(true);
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
-    game = Make("GamePlay")->AddComponent<GamePlay>();
+    game = Make("GamePlay")->AddComponent<GamePlay>(stand.ForGamePlay());
     ScreenLinks& links = ScreenLinks::Current();
     links = {};
     links.ShowRewardedVideo = [this](ScreenLinks::RewardedDone done, AdPlacement p) {

@@ -14,22 +14,16 @@ class EntryQueueTest : public RoomFixture {
 protected:
   WoodenRoomEnter* zone = nullptr;
   PlayerController* avatar = nullptr;
-  int guideLineHidden = 0;
 
   void SetUp() override {
     RoomFixture::SetUp();
     eng::GameObject* go = MakeBox("EnterZone", kZoneAt, {4, 1, 4}, true);
     auto* label = go->AddComponent<eng::render::TextMesh>();
     label->color = kInitialColor;
-    zone = go->AddComponent<WoodenRoomEnter>();
+    zone = go->AddComponent<WoodenRoomEnter>(stand);
     zone->Text = label;
-    WoodenRoomEnter::hideGuideLine = [this] { ++guideLineHidden; };
-    avatar = MakeAvatar(kAway)->AddComponent<PlayerController>();
+    avatar = MakeAvatar(kAway)->AddComponent<PlayerController>(stand, stand);
     Step();
-  }
-  void TearDown() override {
-    WoodenRoomEnter::hideGuideLine = nullptr;
-    RoomFixture::TearDown();
   }
 
   void GiveContestants(int n) {
@@ -97,7 +91,7 @@ TEST_F(EntryQueueTest, LeavingStopsTheHandOverAndOnlyTheFirstEntryHidesTheGuideL
   WalkTo(kZoneAt);
   RunSeconds(0.2);
   EXPECT_EQ(zone->TakenCount(), 3) << "a new entry hands over again at once";
-  EXPECT_EQ(guideLineHidden, 1);
+  EXPECT_EQ(stand.Count("HideGuideLine"), 1);
 }
 
 }  // namespace

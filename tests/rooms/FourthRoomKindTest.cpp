@@ -48,10 +48,10 @@ protected:
   }
 };
 
-void BuildTrap(eng::GameObject& anchor, const ContentAnchor& values) {
+void BuildTrap(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
   auto* room = anchor.AddComponent<TrapRoom>();
   room->idx = values.Int("slot", 1);
-  BuildShell(*room, {0.4f, 0.4f, 0.4f, 1.0f}, 5.0f);
+  BuildShell(*room, {0.4f, 0.4f, 0.4f, 1.0f}, 5.0f, guideLine);
   room->Shapes.push_back(&eng::CreateGameObject("Trapdoor", &anchor.transform())->transform());
 }
 

@@ -18,7 +18,7 @@ TEST_F(RoomContentTest, EveryVipPaysOntoATableAndIsListedByThatTablesRoom) {
   ASSERT_TRUE(layouts) << error.Message();
   for (const IslandLayout& layout : *layouts) {
     SCOPED_TRACE(layout.island);
-    eng::GameObject* root = BuildIsland(layout, nullptr);
+    eng::GameObject* root = BuildIsland(layout, nullptr, Builders());
     Step();
     std::map<const VipPerson*, int> listed;
     int rooms = 0;
@@ -29,7 +29,7 @@ TEST_F(RoomContentTest, EveryVipPaysOntoATableAndIsListedByThatTablesRoom) {
       EXPECT_FALSE(room->vipPeople.empty()) << anchor->gameObject().name << " pays nobody";
       for (const auto& vip : room->vipPeople) ++listed[vip.Get()];
       EXPECT_EQ(anchor->Find("Placeholder"), nullptr) << "a built room shows its own look";
-      AttachRoom(anchor->gameObject());
+      AttachRoom(anchor->gameObject(), stand);
       EXPECT_EQ(anchor->gameObject().GetComponents<GameRoom>().size(), 1u) << "attaching again builds nothing";
     }
     EXPECT_GE(rooms, 2);
@@ -54,7 +54,7 @@ TEST_F(RoomContentTest, CountsFromALayoutAreKeptToWhatARoomHolds) {
     for (const char* key : {"spots", "columns", "rows", "glassRows"})
       if (anchor.values.contains(key)) anchor.values[key] = 1000000;
   }
-  eng::GameObject* root = BuildIsland(layout, nullptr);
+  eng::GameObject* root = BuildIsland(layout, nullptr, Builders());
   Step();
   int rooms = 0;
   for (eng::Transform* anchor : root->transform().Find("rooms")->children()) {

@@ -11,12 +11,14 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/ContentAnchor.h"
 #include "game/crowd/GamePerson.h"
+#include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/prefabs/RoomPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "game/rooms/GameRoom.h"
 #include "game/rooms/WoodenRoomEnter.h"
+#include "tests/game/StandInLinks.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace GGame::test {
@@ -26,6 +28,7 @@ protected:
   User& user = Game::User();
   std::vector<eng::Ref<GamePerson>> watched;
   eng::GameObject* island = nullptr;
+  StandInLinks stand;
 
   std::unique_ptr<eng::PreferenceStore> previous;
 
@@ -44,6 +47,24 @@ protected:
     SetUp();
   }
 
+  /// The builders the game builds its islands with, calling up into the stand-ins.
+  std::map<std::string, AnchorBuilder> Builders() {
+    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand});
+  }
+  /// Runs the game's builders over the island's room, table and VIP anchors, in the layout reader's list order.
+  void BuildAnchors() {
+    const auto builders = Builders();
+    for (const char* group : {"moneyTables", "rooms", "vips"}) {
+      eng::Transform* root = island->transform().Find(group);
+      if (!root) continue;
+      for (eng::Transform* anchor : root->children()) {
+        const ContentAnchor& values = *anchor->gameObject().GetComponent<ContentAnchor>();
+        builders.at(group)(
+            anchor->gameObject(),
+            {.group = group, .name = anchor->gameObject().name, .size = values.size, .values = values.values});
+      }
+    }
+  }
   /// A layout entry under island/group, as the scene builder places it.
   eng::GameObject* Anchor(const std::string& group, const std::string& name, glm::vec3 at, nlohmann::json values) {
     eng::Transform* root = island->transform().Find(group);
@@ -65,7 +86,7 @@ protected:
            {{"num", 3}, {"IsNum", 1}, {"Cashcount", 5}, {"room", kind + "1"}});
     for (int i = 0; i < vips; ++i)
       Anchor("vips", "Vip" + std::to_string(i + 1), {20.0f + 2.0f * i, 0, 4}, {{"table", 1}});
-    AttachRooms(island->transform());
+    BuildAnchors();
     Step();
     return anchor->GetComponent<Room>();
   }

@@ -18,6 +18,7 @@
 #include "game/rooms/Doll.h"
 #include "game/rooms/WoodenGame.h"
 #include "game/rooms/WoodenRoomEnter.h"
+#include "tests/game/StandInLinks.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace GGame {
@@ -26,6 +27,7 @@ namespace {
 class RoomsTest : public eng::test::PhysicsTest {
 protected:
   User& user = Game::User();
+  test::StandInLinks stand;
 
   void SetUp() override {
     for (int slot = 1; slot <= 8; ++slot) user.MoneyTable(slot)->SetValue(0);
@@ -42,7 +44,7 @@ protected:
     box->isTrigger = true;
     box->size = {2, 1, 2};
     go->AddComponent<eng::render::TextMesh>();
-    auto* table = go->AddComponent<MoneyTable>();
+    auto* table = go->AddComponent<MoneyTable>(stand);
     table->text = go->GetComponent<eng::render::TextMesh>();
     table->cash = CreateCash;
     table->Cashcount = editorCash;
@@ -100,7 +102,7 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
   MoneyTable* table = MakeTable(3, 3);
   Step();
   eng::GameObject* avatar = MakeAvatar({0, 0, 0});
-  avatar->AddComponent<PlayerController>();
+  avatar->AddComponent<PlayerController>(stand, stand);
   std::vector<int> heights;
   for (int i = 0; i < 4; ++i) {
     Step();
@@ -123,7 +125,7 @@ TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
   auto* room = roomObject->AddComponent<WoodenGame>();
   eng::GameObject* stand = Make("Stand");
   for (int i = 0; i < 2; ++i) {
-    auto* vip = Make("Vip", &stand->transform())->AddComponent<VipPerson>();
+    auto* vip = Make("Vip", &stand->transform())->AddComponent<VipPerson>(this->stand);
     vip->MoneyTable = table;
     vip->Cash = CreateCash;
     room->vipPeople.push_back(vip);
@@ -159,7 +161,7 @@ protected:
     eng::GameObject* zone = Make("EnterZone", &go->transform());
     zone->transform().setLocalPosition({0, 0, 7});
     zone->transform().setLocalScale(glm::vec3(50.0f));
-    room->enterZone = zone->AddComponent<WoodenRoomEnter>();
+    room->enterZone = zone->AddComponent<WoodenRoomEnter>(stand);
     eng::GameObject* dollObject = Make("Doll", &go->transform());
     room->doll = dollObject->AddComponent<Doll>();
     room->doll->wooden = room;

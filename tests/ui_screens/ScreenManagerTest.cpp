@@ -102,9 +102,9 @@ TEST_F(ScreensTest, SingletonShowDoesNothingWhileACopyExists) {
 }
 
 TEST_F(ScreensTest, NextIslandUITwiceKeepsTheFirstIsland) {
-  ui->islandUI = [](eng::Transform* parent) {
+  ui->islandUI = [this](eng::Transform* parent) {
     eng::GameObject* object = eng::CreateGameObject("NextIslandUI", parent);
-    object->AddComponent<NextIslandUI>();
+    object->AddComponent<NextIslandUI>(stand);
     return object;
   };
   ui->ShowNextIslandUI(2, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLinks.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/game/StandInLinks.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/ScreenLinks.h"
 #include "ui/UIManager.h"
@@ -23,6 +25,7 @@ class ScreensTest : public eng::test::EngineTest {
 protected:
   std::vector<std::string> calls;  ///< links called, in order, with their arguments
   bool interstitialGate = true;
+  test::StandInLinks stand;  ///< the island game and sound; the screen manager is the game's own
   GamePlay* game = nullptr;
   UIManager* ui = nullptr;
 
@@ -31,13 +34,14 @@ protected:
     Game::User().FinishGuide.SetValue(true);  // keeps the controller from wiping the store
     LinkRecorder();
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
-    game = eng::CreateGameObject("GamePlay")->AddComponent<GamePlay>();
+    game = eng::CreateGameObject("GamePlay")
+               ->AddComponent<GamePlay>(
+                   GamePlayLinks{.screens = app::GameLinks::Process().screens, .islands = stand, .sound = stand});
     UITheme theme;
     std::vector<std::string> problems;
     theme.Load(UITheme::DefaultPath(), problems);
     ui = &BuildInterface(nullptr, theme);
     eng::DontDestroyOnLoad(ui->gameObject());
-    ui->Link(game->links);
     Step();
     ui->LoadingScreen->SetActive(false);  // as the controller does once the level has loaded
     game->EnterGameState();

@@ -1,0 +1,17 @@
+#include "game/prefabs/GameAnchorBuilders.h"
+
+#include "game/prefabs/CrowdPlacePrefabs.h"
+#include "game/prefabs/EconomyPrefabs.h"
+#include "game/prefabs/RoomPrefabs.h"
+
+namespace GGame {
+
+std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links) {
+  std::map<std::string, AnchorBuilder> builders = DefaultAnchorBuilders();
+  AddCrowdBuilders(builders, links.ports, links.hireGuide);
+  AddRoomBuilders(builders, links.guideLine, links.tables);
+  AddEconomyBuilders(builders);
+  return builders;
+}
+
+}  // namespace GGame

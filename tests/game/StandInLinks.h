@@ -1,0 +1,95 @@
+#pragma once
+// StandInLinks: the calls the game's layers make upward, for tests that build parts of the game by hand: each call
+// is recorded by name (with its number argument, if any), the tutorial step is a plain value, and the island
+// lookup is whatever the test sets. The whole-game tests use the composition's own links instead.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/HirePanelState.h"
+#include "game/core/AvatarIslands.h"
+#include "game/core/AvatarPrefab.h"
+#include "game/core/AvatarTutorial.h"
+#include "game/core/GamePlay.h"
+#include "game/core/GuideHint.h"
+#include "game/crowd/HireGuide.h"
+#include "game/crowd/PortReveal.h"
+#include "game/crowd/TableLinks.h"
+#include "game/rooms/GuideLine.h"
+#include "ui/IslandTravel.h"
+
+namespace GGame::test {
+
+struct StandInLinks final : GameScreens,
+                            IslandSetup,
+                            GameSound,
+                            AvatarTutorial,
+                            AvatarIslands,
+                            GuideHint,
+                            PortReveal,
+                            GuideLine,
+                            HireGuide,
+                            IslandTravel,
+                            HirePanelState,
+                            TableLinks {
+  std::vector<std::string> calls;
+  int guideStep = 0;
+  bool finishGuide = true;  ///< the avatar sees a finished tutorial unless a test says otherwise
+  bool hirePanelOpen = false;
+  std::function<eng::Transform*(int)> islandAt;  ///< unset: no island
+
+  GamePlayLinks ForGamePlay() { return {.screens = *this, .islands = *this, .sound = *this}; }
+  AvatarLinks ForAvatar() { return {.tutorial = *this, .islands = *this}; }
+
+  // screens
+  void ShowSettingScreen() override { Record("ShowSettingScreen"); }
+  void ClearTopLayer() override { Record("ClearTopLayer"); }
+  void ClearPopupLayer() override { Record("ClearPopupLayer"); }
+  void ShowGameUI() override { Record("ShowGameUI"); }
+  void ShowHallUI() override { Record("ShowHallUI"); }
+  void ShowResultUI() override { Record("ShowResultUI"); }
+  void ShowSuccScreen() override { Record("ShowSuccScreen"); }
+  void ShowFailUI() override { Record("ShowFailUI"); }
+  void OnGameStart() override { Record("OnGameStart"); }
+  void HideGameScreen() override { Record("HideGameScreen"); }
+  void HideLoadingScreen() override { Record("HideLoadingScreen"); }
+  void SetCamera(eng::GameObject*) override { Record("SetCamera"); }
+  void SetScreenManagerActive(bool active) override { Record("SetScreenManagerActive", active); }
+  // island set-up and travel
+  void InitHirePanel(int island) override { Record("InitHirePanel", island); }
+  void SetCoinLevel() override { Record("SetCoinLevel"); }
+  void ChangeIsland(int island, bool) override { Record("ChangeIsland", island); }
+  void RevealPort(int islandIndex) override { Record("RevealPort", islandIndex); }
+  eng::Transform* IslandAt(int index) override { return islandAt ? islandAt(index) : nullptr; }
+  // sound
+  void PlaySound(std::string_view clip, float) override { Record("PlaySound " + std::string(clip)); }
+  void VibratorMedium() override { Record("VibratorMedium"); }
+  void DeviceVibrate() override { Record("DeviceVibrate"); }
+  void SetGlobalVolume(float) override { Record("SetGlobalVolume"); }
+  // tutorial
+  void OpenGuardHire() override { Record("OpenGuardHire"); }
+  int GuideIdx() const override { return guideStep; }
+  void SetGuideIdx(int step) override { guideStep = step; }
+  bool FinishGuide() const override { return finishGuide; }
+  void HideGuideLine() override { Record("HideGuideLine"); }
+  void HideGuide1() override { Record("HideGuide1"); }
+  // money tables
+  void PulseCoinIcon(bool collecting) override { Record("PulseCoinIcon", collecting); }
+  void ShowGuideLine() override { Record("ShowGuideLine"); }
+  void UnlockFirstIsland() override { Record("UnlockFirstIsland"); }
+  // banner
+  bool IsHirePanelOpen() const override { return hirePanelOpen; }
+
+  /// How many times a call was recorded.
+  int Count(const std::string& call) const {
+    int n = 0;
+    for (const std::string& c : calls) n += c == call;
+    return n;
+  }
+
+private:
+  void Record(std::string call) { calls.push_back(std::move(call)); }
+  void Record(const std::string& call, int value) { calls.push_back(call + " " + std::to_string(value)); }
+};
+
+}  // namespace GGame::test
