@@ -1,6 +1,7 @@
 #include "debug/TemplateScreens.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Behaviour.h"

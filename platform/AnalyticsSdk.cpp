@@ -1,5 +1,6 @@
 #include "platform/AnalyticsSdk.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Time.h"

@@ -5,7 +5,7 @@
 // once ready; onRemoteConfigsUpdated is raised when they change. Main thread only.
 #include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 // FakeAnalyticsSdk: records every event in memory for tests; remote values are scripted with ApplyRemoteValues.
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/AnalyticsSdk.h"

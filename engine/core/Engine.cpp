@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/RandomState.h"
 
 namespace eng {
 
@@ -52,7 +53,7 @@ void BehaviourList::CloseHoles() {
 
 // --- Engine
 
-Engine::Engine() : previous_(g_current) {
+Engine::Engine() : random(std::make_unique<RandomState>()), previous_(g_current) {
   g_current = this;
   loop.Attach(*this);
 }

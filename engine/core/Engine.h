@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -21,6 +20,8 @@
 #include "engine/core/TweenManager.h"
 
 namespace eng {
+
+struct RandomState;
 
 /// Behaviours that receive per-frame callbacks, in the order they were listed: all of them, and for each pass
 /// the ones that have its callback. Removal during a walk leaves a hole that is closed afterwards.
@@ -70,7 +71,7 @@ public:
   // Declared first so it is destroyed last: every Object's destructor frees its slot here.
   ObjectRegistry registry;
   TimeState time;
-  std::mt19937_64 random{5489u};
+  std::unique_ptr<RandomState> random;  // the seeded generator behind eng::Random
   MainThreadQueue mainThread;
   RoutineScheduler routines;
   DelayedCalls invokes;

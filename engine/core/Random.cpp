@@ -1,10 +1,14 @@
 #include "engine/core/Random.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/RandomState.h"
 
 namespace eng {
 
-std::mt19937_64& Random::Generator() { return Engine::Current().random; }
+namespace {
+std::mt19937_64& Generator() { return Engine::Current().random->generator; }
+}  // namespace
+
 void Random::InitState(uint64_t seed) { Generator().seed(seed); }
 
 float Random::value() {

@@ -1,7 +1,6 @@
 #pragma once
 // Random: the one seedable generator game code draws from, so a seed replays a whole session.
 #include <cstdint>
-#include <random>
 
 namespace eng {
 
@@ -15,7 +14,6 @@ public:
   static int Range(int minInclusive, int maxExclusive);
   /// Float in [minInclusive, maxInclusive].
   static float Range(float minInclusive, float maxInclusive);
-  static std::mt19937_64& Generator();
 };
 
 }  // namespace eng

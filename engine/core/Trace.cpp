@@ -1,6 +1,8 @@
 #include "engine/core/Trace.h"
 
 #include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
@@ -28,6 +30,15 @@ bool Trace::enabled() { return g_file != nullptr || g_observer; }
 
 void Trace::SetObserver(std::function<void(const nlohmann::ordered_json& line)> observer) {
   g_observer = std::move(observer);
+}
+
+void Trace::Event(std::string_view name, std::initializer_list<TraceField> fields) {
+  if (!enabled()) return;
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  // emplace: a repeated name keeps its first value, as a JSON object written in braces does.
+  for (const TraceField& field : fields)
+    std::visit([&](const auto& value) { object.emplace(std::string(field.key), value); }, field.value);
+  Event(name, std::move(object));
 }
 
 void Trace::Event(std::string_view name, nlohmann::ordered_json fields) {

@@ -1,16 +1,19 @@
 #include "framework/utils/RandomTools.h"
 
 #include <chrono>
+#include <random>
 
 namespace GGame {
 
-std::mt19937& RandomTools::Generator() {
+namespace {
+std::mt19937& Generator() {
   static std::mt19937 generator([] {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
   }());
   return generator;
 }
+}  // namespace
 
 void RandomTools::InitState(std::uint32_t seed) { Generator().seed(seed); }
 

@@ -5,10 +5,10 @@
 
 #include "framework/utils/FloatRange.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -18,7 +18,6 @@ class RandomTools {
 public:
   RandomTools() = delete;
 
-  static std::mt19937& Generator();
   static void InitState(std::uint32_t seed);
 
   /// Whole number in [minInclusive, maxInclusive]; min when max < min.

@@ -1,6 +1,7 @@
 #include "game/autoplay/CarelessPlayer.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "debug/TemplateScreens.h"
 #include "engine/core/Engine.h"
