@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/InputRecording.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/input/InputRecording.h"
 
 namespace app {
 

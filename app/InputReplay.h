@@ -3,8 +3,8 @@
 // recorded in, just before the module applies its queue, so they take the same path live input takes.
 #include <cstddef>
 
-#include "app/InputRecording.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputRecording.h"
 
 namespace app {
 

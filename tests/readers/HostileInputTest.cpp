@@ -9,9 +9,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/InputRecording.h"
 #include "app/ScenarioScript.h"
 #include "engine/core/InputFile.h"
+#include "engine/input/InputRecording.h"
 #include "game/core/Content.h"
 #include "game/meta/ShopData.h"
 #include "platform/PublisherSettings.h"

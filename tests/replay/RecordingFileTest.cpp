@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/InputRecording.h"
+#include "engine/input/InputRecording.h"
 
 namespace app {
 namespace {

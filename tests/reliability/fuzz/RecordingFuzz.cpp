@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/InputRecording.h"
+#include "engine/input/InputRecording.h"
 #include "tests/reliability/fuzz/FuzzInput.h"
 
 namespace {

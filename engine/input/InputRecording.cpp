@@ -1,4 +1,4 @@
-#include "app/InputRecording.h"
+#include "engine/input/InputRecording.h"
 
 #include <cfloat>
 #include <cmath>
