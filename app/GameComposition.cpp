@@ -3,13 +3,13 @@
 #include <chrono>
 #include <filesystem>
 #include <spdlog/spdlog.h>
+#include <vector>
 
 #include "ads/AdsAnalyticsBoot.h"
 #include "app/GameLinks.h"
 #include "app/PlatformStore.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsPath.h"
-#include "framework/LinkCheck.h"
 #include "framework/utils/RandomTools.h"
 #include "game/core/GamePlay.h"
 #include "game/core/IslandLayout.h"
@@ -26,7 +26,6 @@
 #include "game/profile/User.h"
 #include "game/rooms/WoodenRoomEnter.h"
 #include "ui/NextIslandUI.h"
-#include "ui/ScreenLinks.h"
 
 namespace app {
 
@@ -77,7 +76,7 @@ bool LoadContent(GGame::SceneContent& content) {
   return true;
 }
 
-// Advertising and analytics, and the links from the game's layers into them; after the start-up scene is active.
+// Advertising and analytics; after the start-up scene is active.
 void StartServices(const Options& options) {
   GGame::AdsAnalyticsOptions services{.settingsPath = options.settingsPath,
                                       .remoteConfigPath = options.remoteConfigPath,
@@ -86,11 +85,6 @@ void StartServices(const Options& options) {
   std::string error;
   if (!GGame::AdsAnalyticsBoot(services, GameLinks::Process().hirePanel, error)) spdlog::warn("{}", error);
   ShowGameArtInHouseAds();
-  GGame::BindScreenLinks();
-}
-
-void ReportUnsetLinks() {
-  for (const std::string& name : UnsetLinks()) spdlog::error("link {} is not set: its calls do nothing", name);
 }
 
 }  // namespace
@@ -116,14 +110,7 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
   engine.scenes.ProcessPending();
   if (stop()) return true;
   StartServices(options);
-  ReportUnsetLinks();
   return true;
-}
-
-std::vector<std::string> UnsetLinks() {
-  GGame::LinkCheck check;
-  GGame::ScreenLinks::Current().Check(check);
-  return check.Unset();
 }
 
 }  // namespace app

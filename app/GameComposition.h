@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "app/Options.h"
 #include "engine/core/Engine.h"
@@ -14,17 +13,13 @@
 namespace app {
 
 /// Builds the game into engine from the options' store, settings, remote document and country. False after
-/// logging when the content cannot be read. Every link left unset is logged as an error that names it.
+/// logging when the content cannot be read.
 /// stopRequested is asked between the slow steps; when it says yes the building ends early, and the caller,
 /// which asks it again, ends the start.
 bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested = {});
 
 /// The preference store the options name: --prefs, or the user's data folder.
 std::filesystem::path StorePath(const Options& options);
-
-/// Names of the screens' links that are unset now ("ScreenLinks::DE_Sound", ...); every other call between the
-/// layers is an interface handed in at construction (GameLinks), so it cannot be left out.
-std::vector<std::string> UnsetLinks();
 
 /// The analytics file of a store: beside it, so runs with their own store keep their own events.
 std::string AnalyticsPathFor(const std::string& prefsPath);

@@ -6,7 +6,7 @@
 #include "game/core/GamePlay.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 
 namespace GGame::AdFlow {
 
@@ -22,15 +22,15 @@ void AddLevelNum() {
 }
 
 void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::function<void()> next, bool logPlayAds) {
-  ScreenLinks& links = ScreenLinks::Current();
-  if (!links.CanPlayInterstitial || !links.CanPlayInterstitial(level) || !links.ShowInterstitial) {
+  ScreenServices& services = ScreenServices::Current();
+  if (!services.CanPlayInterstitial(level)) {
     next();
     return;
   }
   if (logPlayAds) spdlog::info("Play ads");
-  links.ShowInterstitial([level, onShown = std::move(onShown), next = std::move(next)](bool ok, bool, Advertiser) {
+  services.ShowInterstitial([level, onShown = std::move(onShown), next = std::move(next)](bool ok, bool, Advertiser) {
     if (ok) {
-      CallLink(ScreenLinks::Current().PlayedInterstitialAds, level);
+      ScreenServices::Current().PlayedInterstitialAds(level);
       if (onShown) Report(onShown);
     }
     next();
@@ -38,13 +38,8 @@ void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::funct
 }
 
 void Rewarded(AdPlacement placement, std::function<void(bool earned)> done) {
-  ScreenLinks& links = ScreenLinks::Current();
-  if (!links.ShowRewardedVideo) {
-    done(false);
-    return;
-  }
-  links.ShowRewardedVideo([done = std::move(done)](bool ok, bool rewarded, Advertiser) { done(ok && rewarded); },
-                          placement);
+  ScreenServices::Current().ShowRewardedVideo(
+      [done = std::move(done)](bool ok, bool rewarded, Advertiser) { done(ok && rewarded); }, placement);
 }
 
 std::function<bool(AdPlacement)>& ReadyCheck() {

@@ -1,5 +1,5 @@
 #pragma once
-// AdFlow: the ad and analytics steps the result, revive and reward screens share. Ads go through ScreenLinks;
+// AdFlow: the ad and analytics steps the result, revive and reward screens share. Ads go through ScreenServices;
 // analytics reports run on the live GAWrapper and are skipped without one.
 #include <functional>
 
@@ -7,7 +7,7 @@
 #include "analytics/GAWrapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 
 namespace GGame::AdFlow {
 
@@ -37,12 +37,12 @@ std::function<bool(AdPlacement)>& ReadyCheck();
 template <class Popup>
 void RewardPopupVideo(Popup& popup, AdPlacement placement, void (GAWrapper::*report)(int),
                       std::function<void(Popup&)> earned) {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   Rewarded(placement, [self = eng::Ref<Popup>(&popup), report, earned = std::move(earned)](bool ok) {
     Popup* live = self.Get();
     if (!ok || !live) return;
     const int level = Level();
-    CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
+    ScreenServices::Current().SetLastRewardVideoLevel(level);
     Report([level, report](GAWrapper& ga) { (ga.*report)(level); });
     live->CancelInvoke(Popup::kShowNoThank);
     if (live->BtnNoThank) live->BtnNoThank->SetActive(false);

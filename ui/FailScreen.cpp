@@ -2,7 +2,7 @@
 
 #include "game/core/GamePlay.h"
 #include "ui/AdFlow.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 
 namespace GGame {
 
@@ -32,7 +32,7 @@ void FailScreen::ShowNoThank() {
 }
 
 void FailScreen::OnClickSkip() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   const int level = AdFlow::Level();
   AdFlow::Report([level](GAWrapper& ga) { ga.PE_FailScreen_Skip(level); });
   AdFlow::Rewarded(AdPlacement::SkipReward, [](bool earned) {
@@ -47,7 +47,7 @@ void FailScreen::Break() {
 }
 
 void FailScreen::OnClickVideoRevive() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   Break();
   const int level = AdFlow::Level();
   AdFlow::Report([level](GAWrapper& ga) { ga.PE_VideoReviveClick(true, level); });
@@ -65,7 +65,7 @@ void FailScreen::OnClickVideoRevive() {
 }
 
 void FailScreen::OnClickNoThanks() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   const int level = AdFlow::Level();
   AdFlow::Report([level](GAWrapper& ga) {
     ga.PE_VideoReviveClick(false, level);

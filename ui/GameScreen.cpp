@@ -6,7 +6,7 @@
 #include "game/core/GamePlay.h"
 #include "ui/AnimatorPose.h"
 #include "ui/ButtonBinding.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
 
 namespace GGame {
@@ -39,13 +39,13 @@ void GameScreen::Hide() { gameObject().SetActive(false); }
 
 void GameScreen::OnClickSkin() {
   if (UIManager* manager = UIManager::Instance()) manager->ShowShopScreen();
-  const ScreenLinks& links = ScreenLinks::Current();
-  CallLink(links.DE_Shop);
-  if (GamePlay* game = GamePlay::Instance()) CallLink(links.PE_ClickShop, game->CurrentLevel);
+  ScreenServices& services = ScreenServices::Current();
+  services.DE_Shop();
+  if (GamePlay* game = GamePlay::Instance()) services.PE_ClickShop(game->CurrentLevel);
 }
 
 void GameScreen::OnClickSetting() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   if (UIManager* manager = UIManager::Instance()) manager->ShowSettingScreen();
 }
 
@@ -54,14 +54,13 @@ void GameScreen::OnClickBack() {
 }
 
 void GameScreen::OnClickSkip() {
-  const ScreenLinks& links = ScreenLinks::Current();
-  CallLink(links.PlayButtonSound);
-  if (!links.ShowRewardedVideo) return;
-  links.ShowRewardedVideo(
+  ScreenServices& services = ScreenServices::Current();
+  services.PlayButtonSound();
+  services.ShowRewardedVideo(
       [](bool ok, bool rewarded, Advertiser) {
         GamePlay* game = GamePlay::Instance();
         if (!game) return;
-        CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, game->CurrentLevel);
+        ScreenServices::Current().SetLastRewardVideoLevel(game->CurrentLevel);
         if (!ok || !rewarded) return;
         game->ResetGame(false);
         game->EnterGameState();
@@ -72,13 +71,13 @@ void GameScreen::OnClickSkip() {
 void GameScreen::OnClickReset() {
   GamePlay* game = GamePlay::Instance();
   if (!game || !game->IsPlaying()) return;
-  const ScreenLinks& links = ScreenLinks::Current();
-  CallLink(links.PlayButtonSound);
+  ScreenServices& services = ScreenServices::Current();
+  services.PlayButtonSound();
   spdlog::info(kResetLog);
   const int level = game->CurrentLevel;
   ShowResetInterstitial(level);
-  CallLink(links.PE_ResetClick, level);
-  CallLink(links.PE_CompleteReplaypageTimes, level);
+  services.PE_ResetClick(level);
+  services.PE_CompleteReplaypageTimes(level);
   game->ResetCount += 1;
   game->Restart();
   OnGameStart();
@@ -86,12 +85,11 @@ void GameScreen::OnClickReset() {
 }
 
 void GameScreen::ShowResetInterstitial(int level) {
-  const ScreenLinks& links = ScreenLinks::Current();
-  if (level <= kResetAdFromLevel || !links.CanPlayInterstitial || !links.ShowInterstitial) return;
-  if (!links.CanPlayInterstitial(level)) return;
+  ScreenServices& services = ScreenServices::Current();
+  if (level <= kResetAdFromLevel || !services.CanPlayInterstitial(level)) return;
   // The reset goes on at once; the callback only tells the pacing gate that an ad played.
-  links.ShowInterstitial([level](bool ok, bool, Advertiser) {
-    if (ok) CallLink(ScreenLinks::Current().PlayedInterstitialAds, level);
+  services.ShowInterstitial([level](bool ok, bool, Advertiser) {
+    if (ok) ScreenServices::Current().PlayedInterstitialAds(level);
   });
 }
 

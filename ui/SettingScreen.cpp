@@ -8,7 +8,7 @@
 #include "game/profile/User.h"
 #include "ui/AnimatorPose.h"
 #include "ui/ButtonBinding.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 #include "ui/SettingToggles.h"
 
 namespace GGame {
@@ -35,30 +35,30 @@ void SettingScreen::OnEnable() {
 void SettingScreen::OnDestroy() { eng::Time::setTimeScale(1.0f); }
 
 void SettingScreen::OnClickSoundButton() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   ToggleSound();
   PlayFromStart(SoundAnim.Get(), SwitchState(Game::User().SoundEnable.Value()));
 }
 
 void SettingScreen::OnClickVibratorButton() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   ToggleVibrator();
   PlayFromStart(VibratorAnim.Get(), SwitchState(Game::User().VibratorEnable.Value()));
 }
 
 void SettingScreen::OnClickClose() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   eng::Destroy(gameObject());
 }
 
 void SettingScreen::ToggleSound() {
   SettingToggles::ToggleSound(SoundLook());
-  CallLink(ScreenLinks::Current().DE_Sound);
+  ScreenServices::Current().DE_Sound();
 }
 
 void SettingScreen::ToggleVibrator() {
   SettingToggles::ToggleVibrator(VibratorLook());
-  CallLink(ScreenLinks::Current().DE_Vibrate);
+  ScreenServices::Current().DE_Vibrate();
 }
 
 SwitchLook SettingScreen::SoundLook() const { return {SoundImage.Get(), SoundOnSprite, SoundOffSprite}; }

@@ -5,7 +5,7 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/AdFlow.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 #include "ui/VideoButton.h"
 
 namespace GGame {
@@ -34,7 +34,7 @@ void SkinReward::OnClickGet() {
 }
 
 void SkinReward::OnClickNoThank() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   if (TouchMask) TouchMask->SetActive(true);
   NextLevel();
 }

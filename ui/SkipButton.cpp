@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GamePlay.h"
 #include "ui/AdFlow.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 
 namespace GGame {
 
@@ -29,7 +29,7 @@ void SkipButton::OnClickSkip() {
   AdFlow::Rewarded(AdPlacement::SkipReward, [](bool earned) {
     if (!earned) return;
     const int level = AdFlow::Level();
-    CallLink(ScreenLinks::Current().SetLastRewardVideoLevel, level);
+    ScreenServices::Current().SetLastRewardVideoLevel(level);
     AdFlow::Report([level](GAWrapper& ga) { ga.PE_SkipClick(level); });
     if (GamePlay* game = GamePlay::Instance()) {
       game->IsSkipping = true;

@@ -4,7 +4,7 @@
 
 #include "game/core/GamePlay.h"
 #include "ui/AdFlow.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 
 namespace GGame {
 
@@ -13,7 +13,7 @@ void SuccScreen::Start() {
 }
 
 void SuccScreen::ClickNextLevel() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   const int level = AdFlow::Level();
   AdFlow::Interstitial(
       level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },

@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 
 namespace GGame {
 
 void UIButtonAudioRegister::Start() {
   for (eng::ui::Button* button : gameObject().GetComponentsInChildren<eng::ui::Button>(true))
-    button->onClick.Add([] { CallLink(ScreenLinks::Current().PlaySound, kClickSound, 1.0f); });
+    button->onClick.Add([] { ScreenServices::Current().PlaySound(kClickSound, 1.0f); });
 }
 
 }  // namespace GGame

@@ -12,7 +12,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
-#include "framework/LinkCheck.h"
 #include "game/core/Prefab.h"
 #include "game/core/TutorialStep.h"
 #include "game/crowd/TableLinks.h"

@@ -5,7 +5,7 @@
 #include "game/core/GamePlay.h"
 #include "game/economy/CoinFly.h"
 #include "ui/AdFlow.h"
-#include "ui/ScreenLinks.h"
+#include "ui/ScreenServices.h"
 
 namespace GGame {
 
@@ -40,7 +40,7 @@ void CoinReward::OnClickGet() {
 }
 
 void CoinReward::OnClickNoThank() {
-  CallLink(ScreenLinks::Current().PlayButtonSound);
+  ScreenServices::Current().PlayButtonSound();
   if (TouchMask) TouchMask->SetActive(true);
   m_playAds = true;
   StartRoutine(FlyCoinsCo(m_coin));
@@ -48,7 +48,7 @@ void CoinReward::OnClickNoThank() {
 
 eng::Routine CoinReward::FlyCoinsCo(int coin) {
   if (Anim) Anim->Play(kGetState);
-  CallLink(ScreenLinks::Current().PlaySound, kAppearSound, 1.0f);
+  ScreenServices::Current().PlaySound(kAppearSound, 1.0f);
   co_await eng::Wait(kFlyDelay);
   if (CoinFly) CoinFly->FlyCoin(coin);
 }

@@ -67,7 +67,6 @@ protected:
     ASSERT_TRUE(ComposeGame(*engine, options));
     OnComposed();
     ASSERT_TRUE(RunUntil([] { return GGame::GamePlay::Instance() && GGame::GamePlay::Instance()->IsStageReady; }, 10));
-    ASSERT_THAT(UnsetLinks(), ::testing::IsEmpty());
   }
 
   void Step(int frames = 1) {

@@ -18,7 +18,6 @@
 #include "game/economy/CoinUI.h"
 #include "platform/DesktopAdOverlay.h"
 #include "tests/app/ComposedGameFixture.h"
-#include "ui/ScreenLinks.h"
 #include "ui/UIManager.h"
 
 namespace app::test {
@@ -88,13 +87,6 @@ protected:
     return button && button->interactable();
   }
 };
-
-TEST_F(WholeGameTest, EveryLinkIsSetAndAnUnsetOneIsNamed) {
-  Compose();
-  GGame::ScreenLinks::Current().DE_Sound = nullptr;
-  EXPECT_THAT(UnsetLinks(), ::testing::ElementsAre("ScreenLinks::DE_Sound"));
-  GGame::BindScreenLinks();
-}
 
 TEST_F(WholeGameTest, SettingsSwitchesSendTheirDesignEvents) {
   Compose();

@@ -1,5 +1,6 @@
 #pragma once
-// A headless engine with a game controller, an in-memory store and ad links that record what screens ask for.
+// A headless engine with a game controller, an in-memory store and screen services that record the rewarded videos
+// the screens ask for.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,8 @@
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/game/StandInLinks.h"
+#include "tests/ui_screens/SilentScreenServices.h"
 #include "ui/AdFlow.h"
-#include "ui/ScreenLinks.h"
 
 namespace GGame::test {
 
@@ -23,24 +24,29 @@ protected:
   StandInLinks stand;
   GamePlay* game = nullptr;
 
+  class VideoRecorder : public SilentScreenServices {
+  public:
+    explicit VideoRecorder(MetaTest& test) : test_(test) {}
+    void ShowRewardedVideo(AdCallback done, AdPlacement p) override {
+      test_.calls.push_back(std::string("rewarded ") + AdPlacementName(p));
+      done(true, test_.rewardEarned, Advertiser::AdMob);
+    }
+
+  private:
+    MetaTest& test_;
+  };
+  VideoRecorder recorder{*this};
+  ScreenServices::Override recording{recorder};
+
   void SetUp() override {
     eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().FinishGuide.SetValue(true);
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
     game = Make("GamePlay")->AddComponent<GamePlay>(stand.ForGamePlay());
-    ScreenLinks& links = ScreenLinks::Current();
-    links = {};
-    links.ShowRewardedVideo = [this](ScreenLinks::RewardedDone done, AdPlacement p) {
-      calls.push_back(std::string("rewarded ") + AdPlacementName(p));
-      done(true, rewardEarned, Advertiser::AdMob);
-    };
     AdFlow::ReadyCheck() = [this](AdPlacement) { return videoReady; };
     Step();
   }
-  void TearDown() override {
-    ScreenLinks::Current() = {};
-    AdFlow::ReadyCheck() = nullptr;
-  }
+  void TearDown() override { AdFlow::ReadyCheck() = nullptr; }
 };
 
 }  // namespace GGame::test

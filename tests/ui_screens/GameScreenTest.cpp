@@ -54,21 +54,18 @@ TEST_F(ScreensTest, SkipRecordsTheLevelAndResetsOnlyWhenRewarded) {
   for (const bool rewarded : {false, true}) {
     SCOPED_TRACE(rewarded);
     calls.clear();
-    ScreenLinks::Current().ShowRewardedVideo = [this, rewarded](ScreenLinks::RewardedDone done, AdPlacement placement) {
-      calls.push_back("video " + std::to_string(static_cast<int>(placement)));
-      done(true, rewarded, Advertiser::AdMob);
-    };
+    videoEarned = rewarded;
     game->CurrentLevel = 2;
     game->CoinCollected = 7;
     ui->GameScreen->OnClickSkip();
-    EXPECT_TRUE(Called("video " + std::to_string(static_cast<int>(AdPlacement::SkipReward))));
+    EXPECT_TRUE(Called("rewarded SkipReward"));
     EXPECT_TRUE(Called("last video 2"));
     EXPECT_EQ(game->CoinCollected, rewarded ? 0 : 7);
   }
 }
 
 TEST_F(ScreensTest, WithoutAnAdManagerASkipCountsAsNotWatched) {
-  BindScreenLinks();
+  ScreenServices::Override theGames(ScreenServices::Game());
   game->CoinCollected = 7;
   ui->GameScreen->OnClickSkip();
   EXPECT_EQ(game->CoinCollected, 7);

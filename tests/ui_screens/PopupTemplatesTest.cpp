@@ -12,14 +12,9 @@ namespace GGame::test {
 
 class PopupTemplatesTest : public ScreensTest {
 protected:
-  bool rewardEarned = true;
-
   void SetUp() override {
     ScreensTest::SetUp();
-    ScreenLinks::Current().ShowRewardedVideo = [this](ScreenLinks::RewardedDone done, AdPlacement p) {
-      calls.push_back(std::string("rewarded ") + AdPlacementName(p));
-      done(true, rewardEarned, Advertiser::AdMob);
-    };
+    videoEarned = true;
     AdFlow::ReadyCheck() = [](AdPlacement) { return true; };
   }
   void TearDown() override {
@@ -53,7 +48,7 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.button);
     calls.clear();
-    rewardEarned = c.earned;
+    videoEarned = c.earned;
     Game::User().SetLevelNum(1);  // each case from the first island, with islands left to move on to
     const int before = Game::User().LevelNum();
     c.show(*ui);
@@ -112,7 +107,7 @@ TEST_F(PopupTemplatesTest, DecliningARevivePastTheLastIslandKeepsTheLastIsland) 
 }
 
 TEST_F(PopupTemplatesTest, UnwatchedRetryKeepsTheReviveOfferOpen) {
-  rewardEarned = false;
+  videoEarned = false;
   ui->ShowReviveScreen2();
   Step();
   ASSERT_TRUE(Press("retry"));

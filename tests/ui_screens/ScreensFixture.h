@@ -2,6 +2,7 @@
 // A headless game with the real interface: the controller, the canvas built from the shipped theme, and links
 // that record what the screens ask of the audio, analytics and ad layers.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,49 @@
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/game/StandInLinks.h"
+#include "tests/ui_screens/SilentScreenServices.h"
 #include "ui/InterfaceBuilder.h"
-#include "ui/ScreenLinks.h"
 #include "ui/UIManager.h"
 
 namespace GGame::test {
 
 class ScreensTest : public eng::test::EngineTest {
 protected:
-  std::vector<std::string> calls;  ///< links called, in order, with their arguments
+  std::vector<std::string> calls;  ///< screen services called, in order, with their arguments
   bool interstitialGate = true;
+  std::optional<bool> videoEarned;  ///< unset: no rewarded video plays; set: one plays and is earned or not
+
+  /// Records what the screens ask of the audio, analytics and ad layers.
+  class Recorder : public SilentScreenServices {
+  public:
+    explicit Recorder(ScreensTest& test) : test_(test) {}
+    void PlayButtonSound() override { Record("button sound"); }
+    void PlaySound(std::string_view clip, float v) override {
+      Record("sound " + std::string(clip) + " " + std::to_string(v));
+    }
+    void DE_Sound() override { Record("DE_Sound"); }
+    void DE_Vibrate() override { Record("DE_Vibrate"); }
+    void PE_ResetClick(int level) override { Record("PE_ResetClick " + std::to_string(level)); }
+    bool CanPlayInterstitial(int) override { return test_.interstitialGate; }
+    void ShowInterstitial(AdCallback done) override {
+      Record("interstitial");
+      done(true, false, Advertiser::AdMob);
+    }
+    void PlayedInterstitialAds(int level) override { Record("played " + std::to_string(level)); }
+    void ShowRewardedVideo(AdCallback done, AdPlacement p) override {
+      if (!test_.videoEarned) return SilentScreenServices::ShowRewardedVideo(std::move(done), p);
+      Record(std::string("rewarded ") + AdPlacementName(p));
+      done(true, *test_.videoEarned, Advertiser::AdMob);
+    }
+    void SetLastRewardVideoLevel(int level) override { Record("last video " + std::to_string(level)); }
+
+  private:
+    void Record(std::string what) { test_.calls.push_back(std::move(what)); }
+    ScreensTest& test_;
+  };
+  Recorder recorder{*this};
+  ScreenServices::Override recording{recorder};
+
   test::StandInLinks stand;  ///< the island game and sound; the screen manager is the game's own
   GamePlay* game = nullptr;
   UIManager* ui = nullptr;
@@ -32,7 +66,6 @@ protected:
   void SetUp() override {
     eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().FinishGuide.SetValue(true);  // keeps the controller from wiping the store
-    LinkRecorder();
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
     game = eng::CreateGameObject("GamePlay")
                ->AddComponent<GamePlay>(
@@ -46,27 +79,6 @@ protected:
     ui->LoadingScreen->SetActive(false);  // as the controller does once the level has loaded
     game->EnterGameState();
     calls.clear();
-  }
-  void TearDown() override { ScreenLinks::Current() = {}; }
-
-  void LinkRecorder() {
-    ScreenLinks& links = ScreenLinks::Current();
-    links = {};
-    auto record = [this](std::string what) { calls.push_back(std::move(what)); };
-    links.PlayButtonSound = [record] { record("button sound"); };
-    links.PlaySound = [record](std::string_view clip, float v) {
-      record("sound " + std::string(clip) + " " + std::to_string(v));
-    };
-    links.DE_Sound = [record] { record("DE_Sound"); };
-    links.DE_Vibrate = [record] { record("DE_Vibrate"); };
-    links.PE_ResetClick = [record](int level) { record("PE_ResetClick " + std::to_string(level)); };
-    links.CanPlayInterstitial = [this](int) { return interstitialGate; };
-    links.ShowInterstitial = [record](ScreenLinks::InterstitialDone done) {
-      record("interstitial");
-      done(true, false, Advertiser::AdMob);
-    };
-    links.PlayedInterstitialAds = [record](int level) { record("played " + std::to_string(level)); };
-    links.SetLastRewardVideoLevel = [record](int level) { record("last video " + std::to_string(level)); };
   }
   bool Called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
   static float volume() { return eng::AudioListener::volume(); }
