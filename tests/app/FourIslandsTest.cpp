@@ -1,6 +1,6 @@
 // A fourth island written as data only (tests/content/four-islands): the game as the binary runs it, headless and
-// fast, with the autoplay bot, starts on island 3 one opening short of its way, and must open that island's way,
-// pay its port, travel to island 4 and open everything there.
+// fast, with the autoplay bot. Started on island 3 one opening short of its way, it must open that way, pay the
+// port, travel to island 4 and open everything there; started from a fresh profile, it must play all four islands.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,18 +47,23 @@ void WriteIslandThreeAlmostDone(const std::filesystem::path& store) {
   prefs.SetInt("Coins3_1", 800);
 }
 
-TEST(FourIslandsTest, AutoplayReachesTheFourthIslandAndOpensItToItsEnd) {
+// A temporary folder of its own for each test's store and trace.
+std::filesystem::path FreshDir(const char* name) {
   const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("crowd-four-islands-" + std::to_string(::getpid()));
+      std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  WriteIslandThreeAlmostDone(dir / "p.sqlite3");
+  return dir;
+}
+
+// Runs the game as the binary does with --content on the four-island folder: headless, fast, autoplay, seed 1.
+void PlayFourIslands(const std::filesystem::path& dir, double seconds) {
   const std::filesystem::path shipped = GGame::ContentRoot();
   GGame::ResetAdsAnalyticsStatics();
   Options options;
   options.headless = options.fast = options.autoplay = true;
   options.seed = 1;
-  options.seconds = 420;
+  options.seconds = seconds;
   options.prefsPath = (dir / "p.sqlite3").string();
   options.tracePath = (dir / "trace.jsonl").string();
   options.contentDir = CROWD_FOUR_ISLANDS_DIR;
@@ -68,17 +73,27 @@ TEST(FourIslandsTest, AutoplayReachesTheFourthIslandAndOpensItToItsEnd) {
     EXPECT_EQ(game.Run(), 0);
   }
   GGame::ContentRoot() = shipped;
+}
+
+// Everything island 4 holds opens.
+void ExpectIslandFourOpen(const std::vector<nlohmann::json>& trace) {
+  EXPECT_TRUE(Has(trace, {{"ev", "travel"}, {"island", 4}, {"back", false}}));
+  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "BusStop"}, {"idx", 9}, {"island", 4}}));
+  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockZone"}, {"idx", 9}, {"island", 4}}));
+  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockWooden"}, {"idx", 4}, {"island", 4}}));
+}
+
+TEST(FourIslandsTest, AutoplayReachesTheFourthIslandAndOpensItToItsEnd) {
+  const std::filesystem::path dir = FreshDir("crowd-four-islands");
+  WriteIslandThreeAlmostDone(dir / "p.sqlite3");
+  PlayFourIslands(dir, 420);
 
   const std::vector<nlohmann::json> trace = ReadTrace(dir / "trace.jsonl");
   // Island 3's last opening counts toward its own counter and opens its way; its port is paid; the gate leads on.
   EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "BusStop"}, {"idx", 8}, {"island", 3}}));
   for (int part = 1; part <= 3; ++part)
     EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockPort"}, {"island", 3}, {"part", part}})) << part;
-  EXPECT_TRUE(Has(trace, {{"ev", "travel"}, {"island", 4}, {"back", false}}));
-  // Everything island 4 holds opens.
-  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "BusStop"}, {"idx", 9}, {"island", 4}}));
-  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockZone"}, {"idx", 9}, {"island", 4}}));
-  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockWooden"}, {"idx", 4}, {"island", 4}}));
+  ExpectIslandFourOpen(trace);
 
   // The fourth island's values are stored under keys made from its number.
   eng::SqlitePreferenceStore after((dir / "p.sqlite3").string());
@@ -90,6 +105,18 @@ TEST(FourIslandsTest, AutoplayReachesTheFourthIslandAndOpensItToItsEnd) {
   EXPECT_EQ(after.GetInt("RecruiterIdx4"), 2);
   EXPECT_EQ(after.GetInt("GuradIdx4"), 4);
   EXPECT_TRUE(after.HasKey("Coins4_1"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(FourIslandsTest, AFreshProfileIsPlayedThroughAllFourIslands) {
+  const std::filesystem::path dir = FreshDir("crowd-four-islands-fresh");
+  PlayFourIslands(dir, 2400);  // the bot opens island 4's last building at about 2,130 s of game time
+  const std::vector<nlohmann::json> trace = ReadTrace(dir / "trace.jsonl");
+  EXPECT_TRUE(Has(trace, {{"ev", "tutorial_end"}}));
+  for (int island = 2; island <= 3; ++island)
+    EXPECT_TRUE(Has(trace, {{"ev", "travel"}, {"island", island}, {"back", false}})) << island;
+  ExpectIslandFourOpen(trace);
+  EXPECT_EQ(eng::SqlitePreferenceStore((dir / "p.sqlite3").string()).GetInt("LevelNum"), 4);
   std::filesystem::remove_all(dir);
 }
 
