@@ -220,15 +220,23 @@ GameObject& BuildHiddenSlot(Transform& root, const char* name) {
   return slot;
 }
 
-/// One row of the settings panel: a caption and a switch button that carries its animator.
-eng::ui::Button& BuildSwitchRow(Transform& panel, const char* button, const std::string& caption, float y,
-                                const UITheme& theme) {
+/// A settings row named after its button, with the caption on its left.
+Transform& BuildCaptionRow(Transform& panel, const char* button, const std::string& caption, float y,
+                           const UITheme& theme) {
   const auto& s = theme.sizes;
   Transform& row = MakeElement(panel, std::string(button) + "Row",
                                Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight}))
                        .transform();
   MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
             TextAnchor::MiddleLeft);
+  return row;
+}
+
+/// One row of the settings panel: a caption and a switch button that carries its animator.
+eng::ui::Button& BuildSwitchRow(Transform& panel, const char* button, const std::string& caption, float y,
+                                const UITheme& theme) {
+  const auto& s = theme.sizes;
+  Transform& row = BuildCaptionRow(panel, button, caption, y, theme);
   eng::ui::Button& toggle = MakeButton(row, button, Place::At({1, 0.5f}, {0, 0}, {s.switchWidth, s.switchHeight}),
                                        theme.colors.buttonIcon, theme.sprites.switchOn);
   AddAnimator(toggle.gameObject(), SwitchController());
@@ -238,11 +246,7 @@ eng::ui::Button& BuildSwitchRow(Transform& panel, const char* button, const std:
 eng::ui::Text& BuildStepRow(Transform& panel, const char* button, const std::string& caption, float y,
                             const UITheme& theme) {
   const auto& s = theme.sizes;
-  Transform& row = MakeElement(panel, std::string(button) + "Row",
-                               Place::At(kCentre, {0, y}, {s.popupWidth - 2 * s.margin, s.rowHeight}))
-                       .transform();
-  MakeLabel(row, "Caption", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, s.bodyFont, theme.colors.text,
-            TextAnchor::MiddleLeft);
+  Transform& row = BuildCaptionRow(panel, button, caption, y, theme);
   eng::ui::Button& step =
       MakeButton(row, button, Place::At({1, 0.5f}, {-s.switchWidth * 0.1f, 0}, {s.switchWidth * 1.2f, s.switchHeight}),
                  theme.colors.button, theme.sprites.pill);
