@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/crowd/Bus.h"
@@ -175,6 +178,86 @@ TEST_F(StopDormTest, TutorialGatesOfTheDorm) {
     EXPECT_EQ(Count(avatar->gamePerson) > 0, step == 6) << "step " << step;
     Away();
   }
+}
+
+}  // namespace GGame::test
+
+namespace GGame::test {
+
+// Every zone that hands people over does so at once on entry and then once every 0.5 s, never faster: the avatar
+// is one body with one collider, as the game builds it.
+TEST_F(StopDormTest, ZonesHandOverOnePersonPerBeat) {
+  struct Case {
+    const char* name;
+    std::function<eng::Transform*()> setUp;  // the zone, with people ready for it
+    std::function<int()> moved;              // people handed over so far
+  };
+  Dorm* dorm = nullptr;
+  BusStop* stop = nullptr;
+  const std::vector<Case> cases = {
+      {"stop",
+       [&] {
+         Game::User().UnLockBustop1.SetValue(true);
+         stop = MakeStop(1, {0, 0, 0});
+         Run(45.0);
+         return &stop->transform();
+       },
+       [&] { return Count(avatar->NormalPersons); }},
+      {"dorm enter zone",
+       [&] {
+         Game::User().UnLockDorm1.SetValue(true);
+         eng::GameObject* anchor = eng::CreateGameObject("Dorm1", &island->transform());
+         anchor->transform().setPosition({0, 0, 20});
+         dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}});
+         Step();
+         GiveNewcomers(7);
+         return &dorm->enterZone->transform();
+       },
+       [&] { return dorm->enterZone->GetNormalssNum(); }},
+      {"dorm exit zone",
+       [&] {
+         Game::User().UnLockDorm1.SetValue(true);
+         dorm = MakeDorm(1, {0, 0, 20});
+         Step();
+         for (int i = 0; i < DormExitZone::kSlotCount; ++i)
+           ContestantPrefab()(dorm->Shapes[0].Get())->GetComponent<GamePerson>()->Init();
+         Run(3.0);
+         return &dorm->exitZone->transform();
+       },
+       [&] { return Count(avatar->gamePerson); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Away();
+    eng::Transform* zone = c.setUp();
+    ASSERT_FALSE(HasFatalFailure());
+    WalkTo(zone->position());
+    std::vector<int> moved;
+    for (int beat = 0; beat < 4; ++beat) {
+      moved.push_back(c.moved());
+      Run(BusStop::kHandOverSeconds);
+    }
+    EXPECT_EQ(moved, (std::vector<int>{1, 2, 3, 4}));
+    Away();
+    eng::Destroy(stop ? stop->gameObject() : dorm->gameObject());
+    stop = nullptr;
+    dorm = nullptr;
+    avatar->Clear(0);
+    Step();
+  }
+}
+
+// A dorm's zones shown while the avatar already stands in them (the dorm opened around it) start at once.
+TEST_F(StopDormTest, DormZonesShownUnderTheAvatarStartTheirHandOver) {
+  Dorm* dorm = MakeDorm(1, {0, 0, 20});
+  Step();
+  ASSERT_FALSE(dorm->enterZone->gameObject().activeSelf());
+  GiveNewcomers(2);
+  WalkTo(dorm->enterZone->transform().position());
+  Game::User().UnLockDorm1.SetValue(true);
+  dorm->Reveal();
+  Run(0.7);
+  EXPECT_EQ(Count(avatar->NormalPersons), 0);
 }
 
 }  // namespace GGame::test

@@ -1,5 +1,6 @@
 // The entry zone on its own: the hand-over from the avatar every 0.5 s, its ten places and its count.
 #include "engine/render/TextMesh.h"
+#include "game/core/AvatarPrefab.h"
 #include "game/core/PlayerController.h"
 #include "tests/rooms/RoomFixture.h"
 
@@ -22,7 +23,8 @@ protected:
     label->color = kInitialColor;
     zone = go->AddComponent<WoodenRoomEnter>(stand);
     zone->Text = label;
-    avatar = MakeAvatar(kAway)->AddComponent<PlayerController>(stand, stand);
+    avatar = CreateAvatar(nullptr, stand.ForAvatar());  // one body and collider, as the game builds it
+    avatar->transform().setPosition(kAway);
     Step();
   }
 
