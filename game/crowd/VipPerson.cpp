@@ -19,20 +19,21 @@ void VipPerson::CreatCash() {
   SetShown(ConfettiDirectionalRainbow, true);
   StartRoutine(kCloseCahRoutine, CloseCah());
 
-  if (Cash) {
-    if (eng::GameObject* bundle = Cash(transform().parent())) {
-      bundle->transform().setLocalPosition(StartPos);
-      bundle->transform().setLocalScale(glm::vec3(0.0f));
-      eng::Tweens::Scale(bundle->transform(), glm::vec3(1.0f), kRiseSeconds);
-      eng::Ref<eng::GameObject> rising = bundle;
-      eng::Ref<GGame::MoneyTable> onto = table;
-      eng::Tweens::LocalMove(bundle->transform(), MidPos, kRiseSeconds).OnComplete([rising, onto] {
-        eng::GameObject* b = rising.Get();
-        if (!b) return;
-        if (GGame::MoneyTable* t = onto.Get()) t->Land(*b);
-        else eng::Destroy(*b);
-      });
-    }
+  table->Pay();  // stored now: what rises below is only the picture
+  eng::GameObject* bundle = Cash ? Cash(transform().parent()) : nullptr;
+  if (!bundle) {
+    table->Land(nullptr);
+  } else {
+    bundle->transform().setLocalPosition(StartPos);
+    bundle->transform().setLocalScale(glm::vec3(0.0f));
+    eng::Tweens::Scale(bundle->transform(), glm::vec3(1.0f), kRiseSeconds);
+    eng::Ref<eng::GameObject> rising = bundle;
+    eng::Ref<GGame::MoneyTable> onto = table;
+    eng::Tweens::LocalMove(bundle->transform(), MidPos, kRiseSeconds).OnComplete([rising, onto] {
+      eng::GameObject* b = rising.Get();
+      if (GGame::MoneyTable* t = onto.Get()) t->Land(b);
+      else if (b) eng::Destroy(*b);
+    });
   }
 
   if (GuideStep() == MoneyTable::kGuidePayStep) {
