@@ -96,7 +96,7 @@ private:
 
   void Act(GamePersonType type);
   eng::Routine StartGamePerson();
-  eng::Routine Death();
+  void Death();
   eng::Routine DesSelf();
   FirePoint* SpotFirePoint() const;
 

@@ -15,9 +15,12 @@ void VipPerson::CreatCash() {
   GGame::MoneyTable* table = MoneyTable.Get();
   if (!table) return;
   if (eng::render::TextMesh* label = text.Get()) label->text = fmt::format("+{}", table->Cashcount);
-  SetShown(CashFly, true);
-  SetShown(ConfettiDirectionalRainbow, true);
-  StartRoutine(kCloseCahRoutine, CloseCah());
+  // A payment while the island is hidden (a round played on through tweens) shows nothing: no routine could end it.
+  if (gameObject().activeInHierarchy()) {
+    SetShown(CashFly, true);
+    SetShown(ConfettiDirectionalRainbow, true);
+    StartRoutine(kCloseCahRoutine, CloseCah());
+  }
 
   table->Pay();  // stored now: what rises below is only the picture
   eng::GameObject* bundle = Cash ? Cash(transform().parent()) : nullptr;
@@ -44,6 +47,13 @@ void VipPerson::CreatCash() {
 
 eng::Routine VipPerson::CloseCah() {
   co_await eng::Wait(kEffectSeconds);
+  HideEffects();
+}
+
+// Hiding the island stops CloseCah: the effects end with it rather than stay on.
+void VipPerson::OnDisable() { HideEffects(); }
+
+void VipPerson::HideEffects() {
   SetShown(CashFly, false);
   SetShown(ConfettiDirectionalRainbow, false);
 }

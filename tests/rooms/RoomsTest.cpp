@@ -97,7 +97,9 @@ TEST_F(RoomsTest, StoredHeightIsKeptAndOnlyTheDrawnBundlesAreBounded) {
     Step();
     EXPECT_EQ(table->objs.size(), static_cast<size_t>(c.drawn));
     EXPECT_EQ(eng::Prefs().GetInt("MoneyTable1_1"), c.kept);
-    if (c.kept > 0) EXPECT_EQ(table->text->text, "$" + std::to_string(int64_t{c.kept} * 6));
+    if (c.kept > 0) {
+      EXPECT_EQ(table->text->text, "$" + std::to_string(int64_t{c.kept} * 6));
+    }
     eng::Destroy(table->gameObject());
     Step();
   }
