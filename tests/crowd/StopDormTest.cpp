@@ -261,3 +261,34 @@ TEST_F(StopDormTest, DormZonesShownUnderTheAvatarStartTheirHandOver) {
 }
 
 }  // namespace GGame::test
+
+namespace GGame::test {
+
+// A bus whose island is hidden while it unloads or drives off carries on when the island is shown: it lets out
+// what it had left to and is gone 5 s after, instead of standing at the stop for good.
+TEST_F(StopDormTest, BusHiddenWhileItUnloadsCarriesOnWhenShown) {
+  for (const double afterArrival : {0.05, 0.3, 2.0}) {
+    SCOPED_TRACE(afterArrival);
+    Game::User().UnLockBustop1.SetValue(true);
+    Away();
+    BusStop* stop = MakeStop(1, {0, 0, 0});
+    eng::Ref<Bus> bus;
+    for (int frame = 0; frame < 60 * 15 && !bus; ++frame) {
+      Step();
+      for (Bus* b : stop->gameObject().GetComponentsInChildren<Bus>())
+        if (!b->first) bus = b;
+    }
+    ASSERT_TRUE(bus);
+    Run(afterArrival);
+    island->SetActive(false);
+    Run(2.0);
+    island->SetActive(true);
+    Run(Bus::kLeaveSeconds + 1.0);
+    EXPECT_FALSE(bus) << "the bus is gone";
+    EXPECT_GE(Count(stop->normals), Bus::kPersonsPerBus) << "it let both out";
+    eng::Destroy(stop->gameObject());
+    Step();
+  }
+}
+
+}  // namespace GGame::test

@@ -204,3 +204,45 @@ TEST_F(EconomyTest, Port_AllPartsPaidOpenTheBridgeWall) {
 }
 
 }  // namespace GGame::test
+
+namespace GGame::test {
+
+// The island hidden while a port part is paid (the avatar gone with it, as travel does): full-screen ads are let
+// through again, and a part whose last coin went in is finished, not left paid and unfinished.
+TEST_F(EconomyTest, Port_HiddenWhilePayingLetsAdsThroughAndFinishesAPaidPart) {
+  struct Case {
+    const char* name;
+    bool paidInFull;  // hidden right after the last coin went in, before the next tick
+  };
+  for (const Case c : {Case{"mid-payment", false}, Case{"last coin in", true}}) {
+    SCOPED_TRACE(c.name);
+    Start();
+    User& u = Game::User();
+    u.UnLock2_1.SetValue(20);
+    Island* island = MakeIsland(1, {Port(1, 2, {0, 0, 0})});
+    Step(2);
+    UnlockPort* port = island->ports[0].Get();
+    WalkTo(port->transform().position());
+    if (c.paidInFull) {
+      while (u.UnLock2_1.Value() > 0) Step();
+    } else {
+      Run(5 * UnlockPort::kTickSeconds);
+    }
+    island->gameObject().SetActive(false);
+    Away();
+    Run(1.0);
+    island->gameObject().SetActive(true);
+    Step();
+    EXPECT_TRUE(controller->CanPlayInt);
+    EXPECT_EQ(port->transform().GetChild(0)->gameObject().activeSelf(), c.paidInFull);
+    TearDown();
+    eng::Destroy(island->gameObject());
+    eng::Destroy(avatar->gameObject());
+    eng::Destroy(controller->gameObject());
+    eng::Destroy(screens->gameObject());
+    eng::Destroy(islands->gameObject());
+    Step();
+  }
+}
+
+}  // namespace GGame::test
