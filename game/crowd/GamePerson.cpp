@@ -52,6 +52,8 @@ void GamePerson::NormalBorn() { PlayState(personstate::kSadWalk); }
 
 void GamePerson::Update() { FollowExactly(GameAvatar()); }
 
+void GamePerson::OnJoinAvatar(PlayerController& /*avatar*/) { GameType = GamePersonType::Move; }
+
 // --- phases
 
 void GamePerson::OnEnable() { Resume(); }

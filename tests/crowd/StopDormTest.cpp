@@ -292,3 +292,25 @@ TEST_F(StopDormTest, BusHiddenWhileItUnloadsCarriesOnWhenShown) {
 }
 
 }  // namespace GGame::test
+
+namespace GGame::test {
+
+// A contestant the avatar picks up at the dorm's exit walks with it: it is on the move, not waiting.
+TEST_F(StopDormTest, ContestantLedByTheAvatarIsOnTheMove) {
+  Game::User().UnLockDorm1.SetValue(true);
+  Dorm* dorm = MakeDorm(1, {0, 0, 20});
+  Step();
+  ContestantPrefab()(dorm->Shapes[0].Get())->GetComponent<GamePerson>()->Init();
+  Run(3.0);
+  ASSERT_EQ(dorm->exitZone->GetLastGameIdx(), 0);
+  WalkTo(dorm->exitZone->transform().position());
+  Run(0.3);
+  ASSERT_EQ(Count(avatar->gamePerson), 1);
+  for (const auto& led : avatar->gamePerson) {
+    if (const auto* contestant = dynamic_cast<const GamePerson*>(led.Get())) {
+      EXPECT_EQ(contestant->GameType, GamePersonType::Move);
+    }
+  }
+}
+
+}  // namespace GGame::test

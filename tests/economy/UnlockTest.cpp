@@ -1,4 +1,6 @@
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/crowd/DormEnterZone.h"
 #include "engine/render/TextMesh.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/UnlockPort.h"
@@ -50,6 +52,10 @@ TEST_F(EconomyTest, GuardZone_SpendsExactlyTheNeedAcrossVisits) {
   WalkTo(dorm->Unlock->transform().position());
   Run(2.0);
   EXPECT_TRUE(u.UnLockDorm1.Value());
+  ASSERT_TRUE(dorm->anim);
+  EXPECT_TRUE(dorm->anim->IsInState(Dorm::kUnlockState)) << "the dorm plays its opening";
+  EXPECT_TRUE(dorm->DormSelf->activeSelf());
+  EXPECT_TRUE(dorm->enterZone->gameObject().activeSelf());
   EXPECT_EQ(u.GuradIdx1.Value(), 3);
   EXPECT_EQ(u.UnlockIsland1count.Value(), 1);
   EXPECT_EQ(u.Coins1_1.Value(), 190 - paid - third);
