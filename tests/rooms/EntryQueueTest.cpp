@@ -98,3 +98,21 @@ TEST_F(EntryQueueTest, LeavingStopsTheHandOverAndOnlyTheFirstEntryHidesTheGuideL
 
 }  // namespace
 }  // namespace GGame::test
+
+namespace GGame::test {
+namespace {
+
+// A room opened around the avatar shows its entry zone where the avatar already stands: the take-over starts.
+TEST_F(EntryQueueTest, ZoneShownUnderTheAvatarStartsTheTakeOver) {
+  zone->gameObject().SetActive(false);
+  GiveContestants(2);
+  WalkTo(kZoneAt);
+  RunSeconds(0.5);
+  EXPECT_EQ(zone->TakenCount(), 0);
+  zone->gameObject().SetActive(true);
+  RunSeconds(0.7);
+  EXPECT_EQ(zone->TakenCount(), 2);
+}
+
+}  // namespace
+}  // namespace GGame::test
