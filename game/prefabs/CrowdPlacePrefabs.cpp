@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Shapes.h"
@@ -19,7 +20,6 @@
 #include "game/economy/GuideManager.h"
 #include "game/economy/JobSection.h"
 #include "game/prefabs/NeedLabel.h"
-#include "engine/anim/Animator.h"
 #include "game/prefabs/OpeningAnimator.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/profile/Game.h"

@@ -22,7 +22,8 @@ std::shared_ptr<const eng::AnimatorController> OpeningController(std::string_vie
   return c;
 }
 
-eng::Animator* AddOpeningAnimator(eng::GameObject& object, std::string_view openingState, std::string_view revealEvent) {
+eng::Animator* AddOpeningAnimator(eng::GameObject& object, std::string_view openingState,
+                                  std::string_view revealEvent) {
   auto* animator = object.AddComponent<eng::Animator>();
   animator->SetController(OpeningController(openingState, revealEvent));
   return animator;

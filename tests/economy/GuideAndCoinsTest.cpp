@@ -3,11 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CoinFly.h"
-#include "game/economy/RewardScenes.h"
-#include "ui/UITheme.h"
 #include "game/economy/GuideManager.h"
 #include "game/economy/LineCtrler.h"
+#include "game/economy/RewardScenes.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/UITheme.h"
 
 namespace GGame::test {
 

@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/crowd/DormEnterZone.h"
 #include "engine/render/TextMesh.h"
+#include "game/crowd/DormEnterZone.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/UnlockPort.h"
 #include "tests/economy/EconomyFixture.h"
