@@ -4,6 +4,7 @@
 #include "game/crowd/HirePop.h"
 #include "game/economy/JobSection.h"
 #include "tests/game/ShippedIslandsFixture.h"
+#include "ui/HirePanelScreen.h"
 
 namespace GGame::test {
 namespace {
@@ -20,13 +21,13 @@ protected:
     for (const auto& person : avatar->NormalPersons) n += bool(person);
     return n;
   }
-  /// Walks onto the hiring spot and buys `n` recruiters through the panel.
+  /// Walks onto the hiring spot and presses the panel's recruit button `n` times.
   void HireRecruiters(int n) {
     std::vector<JobSection*> spots = On<JobSection>(0);
     ASSERT_FALSE(spots.empty());
     WalkTo(spots.front()->transform().position());
     ASSERT_TRUE(RunUntil([] { return HirePop::Current() && HirePop::Current()->gameObject().activeInHierarchy(); }, 3));
-    for (int i = 0; i < n; ++i) HirePop::Current()->BuyRecu();
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(Press(HirePanelScreen::kRecruitButton));
     Away();
   }
 };
