@@ -135,18 +135,22 @@ void PlayerController::KeepPace(Follower& follower) {
   follower.PlayState(follower.WalkState());
 }
 
+// A near follower turns to face forward only once it stands in its place, not while it walks there.
 void PlayerController::WalkInto(Follower& follower, int place) {
   follower.PlayState(follower.WalkState());
   const bool near = place < kNearPlaceCount;
-  if (near) SettleNear(follower);
   eng::Ref<Follower> ref = &follower;
   eng::Ref<PlayerController> self = this;
   eng::Tweens::LocalMove(follower.transform(), poss[place], kJoinSeconds).OnComplete([ref, self, place, near] {
     // A zone may have taken the follower while it was still walking in.
     Follower* f = ref.Get();
     if (!f || !self || f->playpersonIdx != place || self->perSons[place] != f) return;
-    if (near) self->KeepPace(*f);
-    else self->SettleFar(*f, place);
+    if (near) {
+      self->KeepPace(*f);
+      self->SettleNear(*f);
+    } else {
+      self->SettleFar(*f, place);
+    }
   });
 }
 

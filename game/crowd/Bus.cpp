@@ -29,11 +29,19 @@ bool Bus::AtStop() const {
                                        : std::abs(here.x - there.x) <= kArrivalTolerance;
 }
 
-void Bus::StartCreat() { StartRoutine(CreatNormalPer()); }
+void Bus::StartCreat() {
+  unloading_ = true;
+  StartRoutine(CreatNormalPer());
+}
+
+void Bus::OnEnable() {
+  if (unloading_) StartRoutine(CreatNormalPer());
+}
 
 eng::Routine Bus::CreatNormalPer() {
-  for (int i = 0; i < kPersonsPerBus; ++i) {
+  while (letOut_ < kPersonsPerBus) {
     if (GetStopNormalIdx() >= 0) CreatNormalPerson();
+    ++letOut_;
     co_await eng::Wait(kUnloadPause);
   }
   move = true;

@@ -1,6 +1,6 @@
 #pragma once
 // Bus: drives along its forward direction to its stop, lets out at most two persons (0.2 s apart), drives on and
-// is gone 5 s later.
+// is gone 5 s later. Hiding the island stops the unloading; showing it again carries on from where it stopped.
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -36,10 +36,14 @@ public:
   void CreatNormalPerson();
 
   void Update() override;
+  void OnEnable() override;
 
 private:
   eng::Routine CreatNormalPer();
   bool AtStop() const;
+
+  bool unloading_ = false;  // arrived: the unloading has begun and the bus is not gone yet
+  int letOut_ = 0;          // unloading steps done
 };
 
 }  // namespace GGame

@@ -163,6 +163,13 @@ void BusStop::OnTriggerEnter(eng::Collider& other) {
   }
 }
 
+// The avatar that opened the stop stands in it already: the hand-over starts while it stays, as on entering.
+void BusStop::OnTriggerStay(eng::Collider& other) {
+  PlayerController* avatar = AvatarOf(other);
+  if (avatar && Shown(Zone) && !IsRoutineRunning(kPlayerRoutine) && Unlocked())
+    StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
+}
+
 void BusStop::OnTriggerExit(eng::Collider& other) {
   if (AvatarOf(other)) StopRoutine(kPlayerRoutine);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s while one of
-// its 7 queue slots is free and hands the avatar one waiting person every 0.5 s while the avatar stands in its zone.
+// its 7 queue slots is free and hands the avatar one waiting person every 0.5 s while the avatar stands in its zone
+// (also when the avatar opened it from inside).
 // Locked, it shows its need and, while the avatar stands in its zone, pays in the avatar's recruiters (PayIn); the
 // last one unlocks it for good.
 //
@@ -86,6 +87,7 @@ public:
   void OnEnable() override;
   void Update() override;
   void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerStay(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
 
 private:

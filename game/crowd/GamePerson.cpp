@@ -52,6 +52,8 @@ void GamePerson::NormalBorn() { PlayState(personstate::kSadWalk); }
 
 void GamePerson::Update() { FollowExactly(GameAvatar()); }
 
+void GamePerson::OnJoinAvatar(PlayerController& /*avatar*/) { GameType = GamePersonType::Move; }
+
 // --- phases
 
 void GamePerson::OnEnable() { Resume(); }
@@ -153,7 +155,7 @@ void GamePerson::MoveBridge(std::vector<eng::Ref<eng::Transform>> tr1, std::vect
 
 void GamePerson::Shoot() {
   CreatBullet();
-  StartRoutine(Death());
+  Death();
 }
 
 FirePoint* GamePerson::SpotFirePoint() const {
@@ -181,10 +183,8 @@ void GamePerson::CreatBullet() {
     body->isKinematic = body->gameObject().name != kHeadName;  // the head drops
 }
 
-eng::Routine GamePerson::Death() {
-  transform().SetParent(nullptr, true);
-  co_return;
-}
+// Not a routine: a shot while the island is hidden (a step tween ending then) must leave the spot all the same.
+void GamePerson::Death() { transform().SetParent(nullptr, true); }
 
 void GamePerson::DesGamSelf() {
   if (PaidOut() || phase_ == Phase::Leaving) return;  // a second shot changes nothing

@@ -80,6 +80,8 @@ public:
   /// The room pays for this contestant unless it already did.
   void PayOnce(CashRoom* room);
 
+  /// Led by the avatar, it is on the move.
+  void OnJoinAvatar(PlayerController& avatar) override;
   std::string_view WalkState() const override { return personstate::kSadWalk; }
   std::string_view IdleState() const override { return personstate::kSadIdle; }
 
@@ -96,7 +98,7 @@ private:
 
   void Act(GamePersonType type);
   eng::Routine StartGamePerson();
-  eng::Routine Death();
+  void Death();
   eng::Routine DesSelf();
   FirePoint* SpotFirePoint() const;
 

@@ -1,6 +1,8 @@
 #include "game/crowd/MoneyTable.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <string>
@@ -23,14 +25,13 @@ namespace {
 constexpr const char* kCashEvent = "cash";
 constexpr const char* kTutorialEndEvent = "tutorial_end";
 
-// Every stored bundle becomes an object at start: a damaged height of millions would take minutes and gigabytes.
-int BoundedHeight(IntAttrValue& height) {
+// A height below 0 holds no bundles: it is damage, and is stored as 0. Any height above is the player's money.
+int StoredHeight(IntAttrValue& height) {
   const int stored = height.Value();
-  if (stored >= 0 && stored <= MoneyTable::kMaxHeight) return stored;
-  const int kept = std::clamp(stored, 0, MoneyTable::kMaxHeight);
-  spdlog::warn("profile: {} is {}, outside 0 to {}; {} is kept", height.Name, stored, MoneyTable::kMaxHeight, kept);
-  height.SetValue(kept);
-  return kept;
+  if (stored >= 0) return stored;
+  spdlog::warn("profile: {} is {}, below 0; 0 is kept", height.Name, stored);
+  height.SetValue(0);
+  return 0;
 }
 
 }  // namespace
@@ -53,15 +54,17 @@ void MoneyTable::Start() {
 
 void MoneyTable::Init() {
   IntAttrValue* height = GetValue();
-  const int stored = height ? BoundedHeight(*height) : 0;
-  for (int i = 0; i < stored && cash; ++i) {
+  height_ = height ? StoredHeight(*height) : 0;
+  for (int i = 0; i < ToDraw() && cash; ++i) {
     eng::GameObject* bundle = cash(&transform());
     if (!bundle) break;
     bundle->transform().setLocalPosition(Slot(i));
     objs.push_back(bundle);
-    ShowTotal();
   }
+  if (height_ > 0) ShowTotal();
 }
+
+int MoneyTable::ToDraw() const { return std::min(Landed(), kMaxDrawn); }
 
 IntAttrValue* MoneyTable::GetValue() const { return Game::User().MoneyTable(num); }
 IntAttrValue* MoneyTable::GetCoins() const { return Game::User().IslandCoins(IsNum); }
@@ -69,16 +72,28 @@ IntAttrValue* MoneyTable::GetCoins_1() const { return Game::User().BankedCoins(I
 
 void MoneyTable::ShowTotal() {
   if (eng::render::TextMesh* label = text.Get())
-    label->text = fmt::format("${}", static_cast<int>(objs.size()) * Cashcount);
+    label->text = fmt::format("${}", static_cast<int64_t>(Landed()) * Cashcount);
 }
 
-void MoneyTable::Land(eng::GameObject& bundle) {
-  bundle.transform().SetParent(&transform(), true);
-  const int below = static_cast<int>(objs.size());
-  objs.push_back(&bundle);
-  if (IntAttrValue* height = GetValue()) height->SetValue(static_cast<int>(objs.size()));
+void MoneyTable::Pay() {
+  if (height_ == INT_MAX) return;  // a stack the store cannot count further
+  ++height_;
+  ++rising_;
+  if (IntAttrValue* height = GetValue()) height->SetValue(height_);
+}
+
+void MoneyTable::Land(eng::GameObject* bundle) {
+  if (rising_ > 0) --rising_;
+  std::erase_if(objs, [](const eng::Ref<eng::GameObject>& b) { return !b; });
+  if (bundle && static_cast<int>(objs.size()) >= ToDraw()) {
+    eng::Destroy(*bundle);  // above what is drawn
+  } else if (bundle) {
+    bundle->transform().SetParent(&transform(), true);
+    const int below = static_cast<int>(objs.size());
+    objs.push_back(bundle);
+    eng::Tweens::LocalMove(bundle->transform(), Slot(below), kFlightSeconds);
+  }
   ShowTotal();
-  eng::Tweens::LocalMove(bundle.transform(), Slot(below), kFlightSeconds);
 }
 
 void MoneyTable::OnTriggerEnter(eng::Collider& other) {
@@ -91,20 +106,32 @@ void MoneyTable::OnTriggerStay(eng::Collider& other) {
 
 void MoneyTable::Collect(PlayerController& avatar) {
   std::erase_if(objs, [](const eng::Ref<eng::GameObject>& bundle) { return !bundle; });
-  if (!objs.empty()) TakeTop(avatar);
+  if (Landed() > 0) TakeTop(avatar);
   TutorialEnd();
 }
 
+// The top drawn bundle, or a new one at the top slot when the stack holds more than is drawn.
+eng::GameObject* MoneyTable::TopForFlight() {
+  if (static_cast<int>(objs.size()) > ToDraw()) {
+    eng::GameObject* bundle = objs.back().Get();
+    objs.pop_back();
+    eng::Tweens::Kill(bundle->transform());
+    return bundle;
+  }
+  eng::GameObject* bundle = cash ? cash(&transform()) : nullptr;
+  if (bundle) bundle->transform().setLocalPosition(Slot(Landed()));
+  return bundle;
+}
+
 void MoneyTable::TakeTop(PlayerController& avatar) {
-  eng::GameObject* bundle = objs.back().Get();
-  eng::Tweens::Kill(bundle->transform());
-  objs.pop_back();
+  --height_;
+  eng::GameObject* bundle = TopForFlight();
   IntAttrValue* spendable = GetCoins();
   IntAttrValue* banked = GetCoins_1();
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
-    if (IntAttrValue* height = GetValue()) height->SetValue(static_cast<int>(objs.size()));
+    if (IntAttrValue* height = GetValue()) height->SetValue(height_);
     if (spendable) spendable->SetValue(spendable->Value() + Cashcount);
     if (banked) banked->SetValue(banked->Value() + Cashcount);
   }
@@ -112,6 +139,10 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
     eng::Trace::Event(kCashEvent,
                       {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});
 
+  if (!bundle) {
+    ShowTotal();
+    return;
+  }
   ++inFlight_;
   eng::Tweens::Scale(bundle->transform(), glm::vec3(0.0f), kFlightSeconds);
   eng::Ref<eng::GameObject> flying = bundle;
@@ -129,7 +160,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
 
 void MoneyTable::Arrived(eng::GameObject& bundle) {
   --inFlight_;
-  if (objs.empty()) links_.PulseCoinIcon(false);
+  if (Landed() == 0) links_.PulseCoinIcon(false);
   ShowTotal();
   eng::Destroy(bundle);
 }

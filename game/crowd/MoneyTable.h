@@ -1,9 +1,10 @@
 #pragma once
-// MoneyTable: a table VIPs pay cash bundles onto. The stack (bundles bottom first, `objs`) is stored by height
-// under the table's `num` key and rebuilt at start. While the avatar stands on the table it takes one bundle per
-// physics step from the top; the bundle's value is credited to both balances of island IsNum the moment it leaves,
-// in the same store transaction as the table's new height, and the flight to the avatar is only its animation.
-// The table the tutorial leads to (`First`) also ends the tutorial.
+// MoneyTable: a table VIPs pay cash bundles onto. The stack's height is stored under the table's `num` key the
+// moment a VIP pays (the bundle's rise to the table is only its picture) and rebuilt at start, whatever its size;
+// only the bundles drawn (`objs`, bottom first) are bounded. While the avatar stands on the table it takes one
+// landed bundle per physics step from the top; the bundle's value is credited to both balances of island IsNum the
+// moment it leaves, in the same store transaction as the table's new height, and the flight to the avatar is only
+// its animation. The table the tutorial leads to (`First`) also ends the tutorial.
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
@@ -29,9 +30,9 @@ public:
   explicit MoneyTable(TableLinks& links) : links_(links) {}
 
   static constexpr int kSlotCount = 60;
-  /// Most bundles a stored stack may hold. Play piles bundles past the 60 slots on the top one, so a real height
-  /// can pass kSlotCount; a stored height above this (or below 0) is damage and is clamped at start, with a log line.
-  static constexpr int kMaxHeight = 10 * kSlotCount;
+  /// Most bundles drawn at once. Play piles bundles past the 60 slots on the top one, so a stack taller than this
+  /// looks the same; the bundles above it are counted, not drawn.
+  static constexpr int kMaxDrawn = 10 * kSlotCount;
   static constexpr int kLayerSlots = 6;
   static constexpr int kRowSlots = 3;
   /// Slot offsets in table units: per column, per layer (up), per row (back).
@@ -51,7 +52,7 @@ public:
   std::array<glm::vec3, kSlotCount> emptys{};  ///< built at the first activation
   glm::vec3 StartPos{-0.02f, 0.004f, 0.005f};
   Prefab cash;                                  ///< one bundle, for rebuilding a stored stack
-  std::vector<eng::Ref<eng::GameObject>> objs;  ///< bundles on the table, bottom first
+  std::vector<eng::Ref<eng::GameObject>> objs;  ///< bundles drawn on the table, bottom first
   int Cashcount = 0;                            ///< value of one bundle; the editor value is doubled at start
   eng::Ref<eng::render::TextMesh> text;         ///< "$" and the table's total
   int num = 0;                                  ///< the slot whose key stores the stack height
@@ -65,8 +66,14 @@ public:
   /// Spendable and banked balances by IsNum; null for an island the content does not hold.
   IntAttrValue* GetCoins() const;
   IntAttrValue* GetCoins_1() const;
-  /// A VIP's bundle arrives: it joins the stack (stored at once) and moves to its slot.
-  void Land(eng::GameObject& bundle);
+  /// A VIP pays one bundle: the stack's new height is stored now; its picture lands later (Land).
+  void Pay();
+  /// The picture of a paid bundle arrives (null: it has none): it joins the drawn stack and moves to its slot.
+  void Land(eng::GameObject* bundle);
+  /// Bundles the table holds, drawn or not, rising ones included (the stored height).
+  int Height() const { return height_; }
+  /// Bundles on the table the avatar can take: the paid ones whose picture has landed.
+  int Landed() const { return height_ - rising_; }
   /// Bundles now flying from this table to the avatar.
   int InFlight() const { return inFlight_; }
 
@@ -81,9 +88,14 @@ private:
   void TutorialEnd();
   void ShowTotal();
   glm::vec3 Slot(int index) const;
+  /// Bundles that should be drawn now.
+  int ToDraw() const;
+  eng::GameObject* TopForFlight();
 
   TableLinks& links_;
   int inFlight_ = 0;
+  int height_ = 0;  // the stored height
+  int rising_ = 0;  // paid bundles whose picture is still rising
 };
 
 }  // namespace GGame

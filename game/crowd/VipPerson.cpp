@@ -15,24 +15,28 @@ void VipPerson::CreatCash() {
   GGame::MoneyTable* table = MoneyTable.Get();
   if (!table) return;
   if (eng::render::TextMesh* label = text.Get()) label->text = fmt::format("+{}", table->Cashcount);
-  SetShown(CashFly, true);
-  SetShown(ConfettiDirectionalRainbow, true);
-  StartRoutine(kCloseCahRoutine, CloseCah());
+  // A payment while the island is hidden (a round played on through tweens) shows nothing: no routine could end it.
+  if (gameObject().activeInHierarchy()) {
+    SetShown(CashFly, true);
+    SetShown(ConfettiDirectionalRainbow, true);
+    StartRoutine(kCloseCahRoutine, CloseCah());
+  }
 
-  if (Cash) {
-    if (eng::GameObject* bundle = Cash(transform().parent())) {
-      bundle->transform().setLocalPosition(StartPos);
-      bundle->transform().setLocalScale(glm::vec3(0.0f));
-      eng::Tweens::Scale(bundle->transform(), glm::vec3(1.0f), kRiseSeconds);
-      eng::Ref<eng::GameObject> rising = bundle;
-      eng::Ref<GGame::MoneyTable> onto = table;
-      eng::Tweens::LocalMove(bundle->transform(), MidPos, kRiseSeconds).OnComplete([rising, onto] {
-        eng::GameObject* b = rising.Get();
-        if (!b) return;
-        if (GGame::MoneyTable* t = onto.Get()) t->Land(*b);
-        else eng::Destroy(*b);
-      });
-    }
+  table->Pay();  // stored now: what rises below is only the picture
+  eng::GameObject* bundle = Cash ? Cash(transform().parent()) : nullptr;
+  if (!bundle) {
+    table->Land(nullptr);
+  } else {
+    bundle->transform().setLocalPosition(StartPos);
+    bundle->transform().setLocalScale(glm::vec3(0.0f));
+    eng::Tweens::Scale(bundle->transform(), glm::vec3(1.0f), kRiseSeconds);
+    eng::Ref<eng::GameObject> rising = bundle;
+    eng::Ref<GGame::MoneyTable> onto = table;
+    eng::Tweens::LocalMove(bundle->transform(), MidPos, kRiseSeconds).OnComplete([rising, onto] {
+      eng::GameObject* b = rising.Get();
+      if (GGame::MoneyTable* t = onto.Get()) t->Land(b);
+      else if (b) eng::Destroy(*b);
+    });
   }
 
   if (GuideStep() == MoneyTable::kGuidePayStep) {
@@ -43,6 +47,13 @@ void VipPerson::CreatCash() {
 
 eng::Routine VipPerson::CloseCah() {
   co_await eng::Wait(kEffectSeconds);
+  HideEffects();
+}
+
+// Hiding the island stops CloseCah: the effects end with it rather than stay on.
+void VipPerson::OnDisable() { HideEffects(); }
+
+void VipPerson::HideEffects() {
   SetShown(CashFly, false);
   SetShown(ConfettiDirectionalRainbow, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // VipPerson: a spectator beside a game room, masked in gold. Each death in its room makes it pay one bundle: the
-// bundle appears at StartPos, grows while it rises to MidPos, then joins its table's stack.
+// bundle appears at StartPos, grows while it rises to MidPos, then joins its table's stack. Its cash-fly and
+// confetti show for a second; hiding the island meanwhile (or paying while it is hidden) turns them off.
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -36,8 +37,11 @@ public:
   /// Pays one bundle onto MoneyTable.
   void CreatCash();
 
+  void OnDisable() override;
+
 private:
   eng::Routine CloseCah();
+  void HideEffects();
 
   TableLinks& links_;
 };

@@ -82,6 +82,13 @@ void UnlockPort::OnTriggerExit(eng::Collider& other) {
   if (Paid() && !completed_) UnlockSucc();
 }
 
+// Hiding the island stops "UnlockParts" without a leave: it must not leave ads held back or a paid part unfinished.
+void UnlockPort::OnDisable() {
+  if (gameObject().IsDestroying()) return;
+  if (IsRoutineRunning(kPayRoutine)) SetCanPlayInt(true);
+  if (Paid() && !completed_) UnlockSucc();
+}
+
 eng::Routine UnlockPort::UnlockParts() {
   IntAttrValue* cost = GetIntAttr();
   IntAttrValue* coins = GetCoins();

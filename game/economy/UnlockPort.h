@@ -4,7 +4,8 @@
 // the smaller of the two per 0.02 s tick (at least 1), so a part is always finished when the coins cover it. The
 // coins come off both balances, so a restart does not hand them back. Remaining cost and balances are stored at
 // every tick: a half-paid part stays half paid. The tick after the one that clears the cost finishes the part, or
-// the avatar leaving before it; a part found paid but unfinished finishes when the avatar enters it.
+// the avatar leaving before it, or its island being hidden before it; a part found paid but unfinished finishes
+// when the avatar enters it. Hiding the island mid-payment lets full-screen ads show again.
 //
 // Children: the first is the finished part, the second the payment area.
 #include "engine/core/Behaviour.h"
@@ -50,6 +51,7 @@ public:
   void Start() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
+  void OnDisable() override;
 
 private:
   eng::Routine UnlockParts();

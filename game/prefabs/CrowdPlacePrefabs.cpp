@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Shapes.h"
@@ -19,6 +20,7 @@
 #include "game/economy/GuideManager.h"
 #include "game/economy/JobSection.h"
 #include "game/prefabs/NeedLabel.h"
+#include "game/prefabs/OpeningAnimator.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -203,6 +205,7 @@ BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortRevea
   full->AddComponent<eng::render::TextMesh>()->text = "FULL";
   full->SetActive(false);
   stop->FullMark = full;
+  stop->anim = AddOpeningAnimator(anchor, BusStop::kUnlockState, BusStop::kRevealEvent);
   return stop;
 }
 
@@ -250,6 +253,7 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
   exitZone->warning = warning;
   warning->SetActive(false);
   dorm->exitZone = exitZone;
+  dorm->anim = AddOpeningAnimator(anchor, Dorm::kUnlockState, Dorm::kRevealEvent);
   return dorm;
 }
 

@@ -21,6 +21,7 @@
 #include "game/prefabs/CashPrefab.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/NeedLabel.h"
+#include "game/prefabs/OpeningAnimator.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "game/rooms/Doll.h"
@@ -54,7 +55,6 @@ constexpr glm::vec3 kTableTrigger{0.09f, 0.02f, 0.06f};
 constexpr glm::vec3 kZoneTrigger{0.22f, 0.02f, 0.06f};
 constexpr glm::vec4 kZoneText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kLockedColor{0.3f, 0.3f, 0.35f, 0.8f};
-constexpr float kUnlockSeconds = 0.6f;
 
 /// A child that undoes its parent's scale, so looks under a scaled object are sized in world units.
 eng::Transform* Unscaled(eng::Transform& parent, const std::string& name) {
@@ -78,20 +78,6 @@ eng::render::TextMesh* Label(eng::Transform& parent, const std::string& name, gl
   label->color = color;
   label->characterSize = size;
   return label;
-}
-
-std::shared_ptr<const eng::AnimatorController> RoomController(std::string_view unlockState) {
-  auto c = std::make_shared<eng::AnimatorController>();
-  c->name = "Room";
-  c->states = {{.name = "Locked", .clip = {}, .length = 1.0f, .loop = true, .speed = 1, .events = {}},
-               {.name = std::string(unlockState),
-                .clip = {},
-                .length = kUnlockSeconds,
-                .loop = false,
-                .speed = 1,
-                .events = {{0.0f, GameRoom::kShowPartsEvent}}}};
-  c->defaultState = "Locked";
-  return c;
 }
 
 }  // namespace
@@ -157,9 +143,7 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GuideLine&
   room.enterZone = enter;
 
   room.EnterPath = Point(root, "EnterPath", {0, 0, entranceZ - side * 1.2f});
-  auto* animator = root.gameObject().AddComponent<eng::Animator>();
-  animator->SetController(RoomController(room.UnlockState()));
-  room.anim = animator;
+  room.anim = AddOpeningAnimator(root.gameObject(), room.UnlockState(), GameRoom::kShowPartsEvent);
 }
 
 namespace {

@@ -41,6 +41,15 @@ void GlassPane::Update() {
 
 eng::Routine GlassPane::Restore() {
   co_await eng::Wait(kRestoreSeconds);
+  Mend();
+}
+
+// Hiding the island stops the restore: the pane is mended now rather than never.
+void GlassPane::OnDisable() {
+  if (broken) Mend();
+}
+
+void GlassPane::Mend() {
   broken = false;
   if (eng::render::MeshRenderer* glass = pane_.Get()) glass->gameObject().SetActive(true);
 }

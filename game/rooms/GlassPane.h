@@ -1,6 +1,7 @@
 #pragma once
 // GlassPane: the look of one glass pane of the bridge. It shatters when a contestant drops through it (below the
-// pane inside its outline) and a new pane slides in a little later.
+// pane inside its outline) and a new pane slides in a little later; hiding the island meanwhile puts it back at
+// once, so a pane is whole whenever its island is shown again.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -22,10 +23,12 @@ public:
 
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
 private:
   bool SomeoneFalling() const;
   eng::Routine Restore();
+  void Mend();
 
   eng::Ref<eng::render::MeshRenderer> pane_;
 };

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/AvatarPrefab.h"
 #include "game/core/GamePlay.h"
@@ -50,8 +48,6 @@ protected:
     panel = MountHirePop(*screens, stand);
     island = eng::CreateGameObject("Island");
     avatar = CreateAvatar(nullptr, stand.ForAvatar());
-    avatar->gameObject().AddComponent<eng::Rigidbody>()->useGravity = false;
-    avatar->gameObject().AddComponent<eng::SphereCollider>()->radius = 0.01f;
     avatar->Island = &island->transform();
     controller->player = avatar;
     Step();

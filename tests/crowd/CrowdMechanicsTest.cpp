@@ -2,6 +2,7 @@
 // completed once in one transaction).
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/crowd/PayIn.h"
@@ -209,6 +210,9 @@ TEST_F(CrowdMechanicsTest, PayIn_CompletedStopIsRestoredFromTheStore) {
   WalkTo(stop->transform().position());
   Run(2.0);
   ASSERT_TRUE(Game::User().UnLockBustop1.Value());
+  ASSERT_TRUE(stop->anim);
+  EXPECT_TRUE(stop->anim->IsInState(BusStop::kUnlockState)) << "the stop plays its opening";
+  EXPECT_TRUE(stop->BusStopSelf->activeSelf());
   EXPECT_EQ(panel->GetRecus().Value(), hires + 2);
   EXPECT_EQ(panel->GetCoins_1().Value(), banked - prices);
   Away();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/crowd/Bus.h"
@@ -174,6 +177,139 @@ TEST_F(StopDormTest, TutorialGatesOfTheDorm) {
     Run(0.3);
     EXPECT_EQ(Count(avatar->gamePerson) > 0, step == 6) << "step " << step;
     Away();
+  }
+}
+
+}  // namespace GGame::test
+
+namespace GGame::test {
+
+// Every zone that hands people over does so at once on entry and then once every 0.5 s, never faster: the avatar
+// is one body with one collider, as the game builds it.
+TEST_F(StopDormTest, ZonesHandOverOnePersonPerBeat) {
+  struct Case {
+    const char* name;
+    std::function<eng::Transform*()> setUp;  // the zone, with people ready for it
+    std::function<int()> moved;              // people handed over so far
+  };
+  Dorm* dorm = nullptr;
+  BusStop* stop = nullptr;
+  const std::vector<Case> cases = {
+      {"stop",
+       [&] {
+         Game::User().UnLockBustop1.SetValue(true);
+         stop = MakeStop(1, {0, 0, 0});
+         Run(45.0);
+         return &stop->transform();
+       },
+       [&] { return Count(avatar->NormalPersons); }},
+      {"dorm enter zone",
+       [&] {
+         Game::User().UnLockDorm1.SetValue(true);
+         eng::GameObject* anchor = eng::CreateGameObject("Dorm1", &island->transform());
+         anchor->transform().setPosition({0, 0, 20});
+         dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}});
+         Step();
+         GiveNewcomers(7);
+         return &dorm->enterZone->transform();
+       },
+       [&] { return dorm->enterZone->GetNormalssNum(); }},
+      {"dorm exit zone",
+       [&] {
+         Game::User().UnLockDorm1.SetValue(true);
+         dorm = MakeDorm(1, {0, 0, 20});
+         Step();
+         for (int i = 0; i < DormExitZone::kSlotCount; ++i)
+           ContestantPrefab()(dorm->Shapes[0].Get())->GetComponent<GamePerson>()->Init();
+         Run(3.0);
+         return &dorm->exitZone->transform();
+       },
+       [&] { return Count(avatar->gamePerson); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Away();
+    eng::Transform* zone = c.setUp();
+    ASSERT_FALSE(HasFatalFailure());
+    WalkTo(zone->position());
+    std::vector<int> moved;
+    for (int beat = 0; beat < 4; ++beat) {
+      moved.push_back(c.moved());
+      Run(BusStop::kHandOverSeconds);
+    }
+    EXPECT_EQ(moved, (std::vector<int>{1, 2, 3, 4}));
+    Away();
+    eng::Destroy(stop ? stop->gameObject() : dorm->gameObject());
+    stop = nullptr;
+    dorm = nullptr;
+    avatar->Clear(0);
+    Step();
+  }
+}
+
+// A dorm's zones shown while the avatar already stands in them (the dorm opened around it) start at once.
+TEST_F(StopDormTest, DormZonesShownUnderTheAvatarStartTheirHandOver) {
+  Dorm* dorm = MakeDorm(1, {0, 0, 20});
+  Step();
+  ASSERT_FALSE(dorm->enterZone->gameObject().activeSelf());
+  GiveNewcomers(2);
+  WalkTo(dorm->enterZone->transform().position());
+  Game::User().UnLockDorm1.SetValue(true);
+  dorm->Reveal();
+  Run(0.7);
+  EXPECT_EQ(Count(avatar->NormalPersons), 0);
+}
+
+}  // namespace GGame::test
+
+namespace GGame::test {
+
+// A bus whose island is hidden while it unloads or drives off carries on when the island is shown: it lets out
+// what it had left to and is gone 5 s after, instead of standing at the stop for good.
+TEST_F(StopDormTest, BusHiddenWhileItUnloadsCarriesOnWhenShown) {
+  for (const double afterArrival : {0.05, 0.3, 2.0}) {
+    SCOPED_TRACE(afterArrival);
+    Game::User().UnLockBustop1.SetValue(true);
+    Away();
+    BusStop* stop = MakeStop(1, {0, 0, 0});
+    eng::Ref<Bus> bus;
+    for (int frame = 0; frame < 60 * 15 && !bus; ++frame) {
+      Step();
+      for (Bus* b : stop->gameObject().GetComponentsInChildren<Bus>())
+        if (!b->first) bus = b;
+    }
+    ASSERT_TRUE(bus);
+    Run(afterArrival);
+    island->SetActive(false);
+    Run(2.0);
+    island->SetActive(true);
+    Run(Bus::kLeaveSeconds + 1.0);
+    EXPECT_FALSE(bus) << "the bus is gone";
+    EXPECT_GE(Count(stop->normals), Bus::kPersonsPerBus) << "it let both out";
+    eng::Destroy(stop->gameObject());
+    Step();
+  }
+}
+
+}  // namespace GGame::test
+
+namespace GGame::test {
+
+// A contestant the avatar picks up at the dorm's exit walks with it: it is on the move, not waiting.
+TEST_F(StopDormTest, ContestantLedByTheAvatarIsOnTheMove) {
+  Game::User().UnLockDorm1.SetValue(true);
+  Dorm* dorm = MakeDorm(1, {0, 0, 20});
+  Step();
+  ContestantPrefab()(dorm->Shapes[0].Get())->GetComponent<GamePerson>()->Init();
+  Run(3.0);
+  ASSERT_EQ(dorm->exitZone->GetLastGameIdx(), 0);
+  WalkTo(dorm->exitZone->transform().position());
+  Run(0.3);
+  ASSERT_EQ(Count(avatar->gamePerson), 1);
+  for (const auto& led : avatar->gamePerson) {
+    if (const auto* contestant = dynamic_cast<const GamePerson*>(led.Get())) {
+      EXPECT_EQ(contestant->GameType, GamePersonType::Move);
+    }
   }
 }
 

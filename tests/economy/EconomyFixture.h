@@ -7,7 +7,6 @@
 #include "app/GameLinks.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/AvatarPrefab.h"
@@ -53,8 +52,6 @@ protected:
     controller = eng::CreateGameObject("GamePlay")->AddComponent<GamePlay>(stand.ForGamePlay());
     BuildScreens();
     avatar = CreateAvatar(nullptr, stand.ForAvatar());
-    avatar->gameObject().AddComponent<eng::Rigidbody>()->useGravity = false;
-    avatar->gameObject().AddComponent<eng::SphereCollider>()->radius = 0.01f;
     controller->player = avatar;
     eng::GameObject* root = eng::CreateGameObject("IslandMan");
     islands = AttachIslandMan(*root, {});

@@ -5,7 +5,9 @@
 #include "game/economy/CoinFly.h"
 #include "game/economy/GuideManager.h"
 #include "game/economy/LineCtrler.h"
+#include "game/economy/RewardScenes.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/UITheme.h"
 
 namespace GGame::test {
 
@@ -28,26 +30,24 @@ TEST(CoinUIWidth, GrowsTwentyPerCharacterAfterTheFirst) {
   EXPECT_EQ(CoinUI::TextWidth(0), 160.0f);
 }
 
+// The coin reward's own fly, as the game builds it: its animation's end event starts the coins' flight.
 TEST_F(EconomyTest, CoinFly_CreditsEveryShareOnArrivalAndEndsAfterTheLast) {
   Start();
-  eng::GameObject* popup = eng::CreateGameObject("Reward", &screens->Popup->transform());
-  popup->SetActive(false);
-  eng::GameObject* coins = eng::CreateGameObject("Coins", &popup->transform());
-  for (int i = 0; i < 4; ++i) MakeImage(coins->transform(), "Coin" + std::to_string(i), Place::Stretch(), glm::vec4(1));
-  auto* fly = popup->AddComponent<CoinFly>();
-  fly->FlyCoinsAnim = coins->AddComponent<eng::Animator>();
-  fly->CoinUi = &counter->gameObject();
+  eng::GameObject& screen = BuildCoinRewardScreen(*screens->Popup, UITheme{});
+  screen.SetActive(true);
+  Step();
+  CoinFly* fly = screen.GetComponentInChildren<CoinFly>(true);
+  ASSERT_NE(fly, nullptr);
   int ended = 0;
   fly->onCoinFlyEnd.Add([&ended] { ++ended; });
-  popup->SetActive(true);
-  Step();
   const int before = Game::User().Coins.Value();
   fly->FlyCoin(10);
-  fly->OnCoinFlyAnimEnd();
-  Run(CoinFly::kFlightSeconds + 3 * CoinFly::kLaunchGap + 0.02);
+  Step();
+  EXPECT_EQ(Game::User().Coins.Value(), before) << "nothing is paid before the coins arrive";
+  for (int frame = 0; frame < 120 && Game::User().Coins.Value() != before + 10; ++frame) Step();
   EXPECT_EQ(Game::User().Coins.Value(), before + 10);
   EXPECT_EQ(ended, 0);
-  Run(CoinFly::kEndDelay + 0.02);
+  Run(CoinFly::kEndDelay + 0.05);
   EXPECT_EQ(ended, 1);
 }
 

@@ -1,5 +1,7 @@
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
+#include "game/crowd/DormEnterZone.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/UnlockPort.h"
 #include "tests/economy/EconomyFixture.h"
@@ -50,6 +52,10 @@ TEST_F(EconomyTest, GuardZone_SpendsExactlyTheNeedAcrossVisits) {
   WalkTo(dorm->Unlock->transform().position());
   Run(2.0);
   EXPECT_TRUE(u.UnLockDorm1.Value());
+  ASSERT_TRUE(dorm->anim);
+  EXPECT_TRUE(dorm->anim->IsInState(Dorm::kUnlockState)) << "the dorm plays its opening";
+  EXPECT_TRUE(dorm->DormSelf->activeSelf());
+  EXPECT_TRUE(dorm->enterZone->gameObject().activeSelf());
   EXPECT_EQ(u.GuradIdx1.Value(), 3);
   EXPECT_EQ(u.UnlockIsland1count.Value(), 1);
   EXPECT_EQ(u.Coins1_1.Value(), 190 - paid - third);
@@ -201,6 +207,48 @@ TEST_F(EconomyTest, Port_AllPartsPaidOpenTheBridgeWall) {
   WalkTo(island->ports[2]->transform().position());
   Run(0.5);
   EXPECT_FALSE(island->portWalls[0]->enabled());
+}
+
+}  // namespace GGame::test
+
+namespace GGame::test {
+
+// The island hidden while a port part is paid (the avatar gone with it, as travel does): full-screen ads are let
+// through again, and a part whose last coin went in is finished, not left paid and unfinished.
+TEST_F(EconomyTest, Port_HiddenWhilePayingLetsAdsThroughAndFinishesAPaidPart) {
+  struct Case {
+    const char* name;
+    bool paidInFull;  // hidden right after the last coin went in, before the next tick
+  };
+  for (const Case c : {Case{"mid-payment", false}, Case{"last coin in", true}}) {
+    SCOPED_TRACE(c.name);
+    Start();
+    User& u = Game::User();
+    u.UnLock2_1.SetValue(20);
+    Island* island = MakeIsland(1, {Port(1, 2, {0, 0, 0})});
+    Step(2);
+    UnlockPort* port = island->ports[0].Get();
+    WalkTo(port->transform().position());
+    if (c.paidInFull) {
+      while (u.UnLock2_1.Value() > 0) Step();
+    } else {
+      Run(5 * UnlockPort::kTickSeconds);
+    }
+    island->gameObject().SetActive(false);
+    Away();
+    Run(1.0);
+    island->gameObject().SetActive(true);
+    Step();
+    EXPECT_TRUE(controller->CanPlayInt);
+    EXPECT_EQ(port->transform().GetChild(0)->gameObject().activeSelf(), c.paidInFull);
+    TearDown();
+    eng::Destroy(island->gameObject());
+    eng::Destroy(avatar->gameObject());
+    eng::Destroy(controller->gameObject());
+    eng::Destroy(screens->gameObject());
+    eng::Destroy(islands->gameObject());
+    Step();
+  }
 }
 
 }  // namespace GGame::test

@@ -67,6 +67,18 @@ TEST_F(FormationTest, NearFollowerIsCarriedByTheAvatar) {
   EXPECT_NEAR(glm::distance(person->transform().position(), before + glm::vec3(3, 0, 1)), 0.0f, 1e-5f);
 }
 
+// A follower walking to a front place keeps its heading until it stands there, then turns to face forward.
+TEST_F(FormationTest, NearFollowerTurnsOnlyOnceItsMoveHasEnded) {
+  TestFollower* person = Spawn("Person");
+  const glm::quat sideways = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  person->transform().setLocalRotation(sideways);
+  ASSERT_TRUE(avatar->AddNormalPerson(*person));
+  RunSeconds(PlayerController::kJoinSeconds * 0.8f);
+  EXPECT_NEAR(glm::abs(glm::dot(person->transform().localRotation(), sideways)), 1.0f, 1e-4f) << "turned mid-move";
+  RunSeconds(PlayerController::kJoinSeconds * 0.2f + PlayerController::kTurnSeconds + 0.1f);
+  EXPECT_NEAR(glm::abs(glm::dot(person->transform().localRotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-4f);
+}
+
 TEST_F(FormationTest, FarFollowerIsAttachedToTheIslandAndWalksAfterItsMarker) {
   for (int i = 0; i < PlayerController::kNearPlaceCount; ++i) avatar->AddNormalPerson(*Spawn("Near"));
   TestFollower* far = Spawn("Far");

@@ -290,8 +290,8 @@ def disk_full(ws):
 
 
 def stored_bound(ws):
-    """A stored money-table height of a million (or INT_MAX) is clamped at start with a line naming the key; the
-    start stays quick and every other value is kept."""
+    """A stored money-table height of a million (or INT_MAX) is the player's money: it is kept as it is, only the
+    bundles drawn are bounded, so the start stays quick; every other value is kept too."""
     for height in (1000000, 2147483647):
         path = ws.root / f"tall-{height}.sqlite3"
         shutil.copy(ws.store, path)
@@ -300,7 +300,7 @@ def stored_bound(ws):
         code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(path)], timeout=60, env=gs.sanitizer_env())
         gs.check_no_crash(f"money table {height}", code, output)
         lost = {k: v for k, v in ws.lost(path).items() if k != "MoneyTable1_1"}
-        if code != 0 or "MoneyTable1_1" not in output or lost or gs.read_store(path)["MoneyTable1_1"] > 600:
+        if code != 0 or lost or gs.read_store(path)["MoneyTable1_1"] != height:
             raise gs.Failure(f"money table {height}: exit {code}, lost (kept, now) {lost}\n{output[-2000:]}")
 
 

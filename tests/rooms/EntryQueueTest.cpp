@@ -1,5 +1,6 @@
 // The entry zone on its own: the hand-over from the avatar every 0.5 s, its ten places and its count.
 #include "engine/render/TextMesh.h"
+#include "game/core/AvatarPrefab.h"
 #include "game/core/PlayerController.h"
 #include "tests/rooms/RoomFixture.h"
 
@@ -22,7 +23,8 @@ protected:
     label->color = kInitialColor;
     zone = go->AddComponent<WoodenRoomEnter>(stand);
     zone->Text = label;
-    avatar = MakeAvatar(kAway)->AddComponent<PlayerController>(stand, stand);
+    avatar = CreateAvatar(nullptr, stand.ForAvatar());  // one body and collider, as the game builds it
+    avatar->transform().setPosition(kAway);
     Step();
   }
 
@@ -92,6 +94,24 @@ TEST_F(EntryQueueTest, LeavingStopsTheHandOverAndOnlyTheFirstEntryHidesTheGuideL
   RunSeconds(0.2);
   EXPECT_EQ(zone->TakenCount(), 3) << "a new entry hands over again at once";
   EXPECT_EQ(stand.Count("HideGuideLine"), 1);
+}
+
+}  // namespace
+}  // namespace GGame::test
+
+namespace GGame::test {
+namespace {
+
+// A room opened around the avatar shows its entry zone where the avatar already stands: the take-over starts.
+TEST_F(EntryQueueTest, ZoneShownUnderTheAvatarStartsTheTakeOver) {
+  zone->gameObject().SetActive(false);
+  GiveContestants(2);
+  WalkTo(kZoneAt);
+  RunSeconds(0.5);
+  EXPECT_EQ(zone->TakenCount(), 0);
+  zone->gameObject().SetActive(true);
+  RunSeconds(0.7);
+  EXPECT_EQ(zone->TakenCount(), 2);
 }
 
 }  // namespace

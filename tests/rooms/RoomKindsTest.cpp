@@ -132,11 +132,10 @@ TEST_F(BridgeGameTest, AFallingContestantDropsToTheGroundBeforeItPays) {
   ASSERT_TRUE(person);
   EXPECT_TRUE(wasUp) << "it crossed on the glass, above the ground";
   EXPECT_LE(person->transform().position().y, 0.0f);
-  const int paid = TableHeight();
   Run(1.1);
   EXPECT_FALSE(person);
   Run(1.0);
-  EXPECT_EQ(TableHeight() - paid, kVips) << "one bundle per VIP, landed after the fall";
+  EXPECT_EQ(TableHeight(), kVips) << "one bundle per VIP, paid as it reached the ground";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -81,21 +83,36 @@ TEST_F(RoomsTest, StoredStackIsRebuiltWithDoubledCashcount) {
   EXPECT_EQ(table->text->text, "$24");
 }
 
-// A damaged stored height would make one object per unit at start (minutes for a million): it is kept to the
-// bound and written back; heights inside it are kept as they are.
-TEST_F(RoomsTest, StoredHeightOutsideTheBoundIsClampedAndWrittenBack) {
+// A stored height is the player's money whatever its size: it is kept, and only the bundles drawn are bounded.
+// Standing on the table takes every stored bundle, drawn or not. A height below 0 holds nothing and is stored as 0.
+TEST_F(RoomsTest, StoredHeightIsKeptAndOnlyTheDrawnBundlesAreBounded) {
   struct Case {
-    int stored, kept;
+    int stored, kept, drawn;
   };
-  for (const Case c : {Case{1000000, MoneyTable::kMaxHeight}, Case{INT_MAX, MoneyTable::kMaxHeight}, Case{-5, 0},
-                       Case{MoneyTable::kSlotCount + 1, MoneyTable::kSlotCount + 1}}) {
+  for (const Case c : {Case{650, 650, MoneyTable::kMaxDrawn}, Case{1000000, 1000000, MoneyTable::kMaxDrawn},
+                       Case{INT_MAX, INT_MAX, MoneyTable::kMaxDrawn}, Case{-5, 0, 0},
+                       Case{MoneyTable::kSlotCount + 1, MoneyTable::kSlotCount + 1, MoneyTable::kSlotCount + 1}}) {
+    SCOPED_TRACE(c.stored);
     MoneyTable* table = MakeTable(3, c.stored);
     Step();
-    EXPECT_EQ(table->objs.size(), static_cast<size_t>(c.kept)) << c.stored;
-    EXPECT_EQ(eng::Prefs().GetInt("MoneyTable1_1"), c.kept) << c.stored;
+    EXPECT_EQ(table->objs.size(), static_cast<size_t>(c.drawn));
+    EXPECT_EQ(eng::Prefs().GetInt("MoneyTable1_1"), c.kept);
+    if (c.kept > 0) {
+      EXPECT_EQ(table->text->text, "$" + std::to_string(int64_t{c.kept} * 6));
+    }
     eng::Destroy(table->gameObject());
     Step();
   }
+  // 650 stored: all 650 are collected, one per physics step, the 50 undrawn ones too.
+  user.Coins1.SetValue(0);
+  user.Coins1_1.SetValue(0);
+  MakeTable(3, 650);
+  Step();
+  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand, stand);
+  Step(660);
+  EXPECT_EQ(user.MoneyTable1_1.Value(), 0);
+  EXPECT_EQ(user.Coins1.Value(), 650 * 6);
+  EXPECT_EQ(user.Coins1_1.Value(), 650 * 6);
 }
 
 TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
@@ -133,10 +150,30 @@ TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
   Step();
   room->CeatCash();
   room->CeatCash();
+  EXPECT_EQ(user.MoneyTable1_1.Value(), 4) << "stored when paid, before the bundles rise";
   RunSeconds(1.1);
   EXPECT_EQ(table->objs.size(), 4u);
   EXPECT_EQ(user.MoneyTable1_1.Value(), 4);
   EXPECT_EQ(table->text->text, "$40");
+}
+
+// A game that ends while the paid bundles still rise finds them on the table at the next start.
+TEST_F(RoomsTest, BundlesStillRisingAtQuitAreOnTheTableNextStart) {
+  MoneyTable* table = MakeTable(5, 0, {20, 0, 0});
+  auto* vip = Make("Vip", &Make("Stand")->transform())->AddComponent<VipPerson>(stand);
+  vip->MoneyTable = table;
+  vip->Cash = CreateCash;
+  Step();
+  vip->CreatCash();
+  vip->CreatCash();
+  RunSeconds(0.5);
+  eng::Destroy(table->gameObject());  // the game ends mid-rise
+  eng::Destroy(vip->gameObject());
+  Step();
+  MoneyTable* again = MakeTable(5, user.MoneyTable1_1.Value(), {20, 0, 0});
+  Step();
+  EXPECT_EQ(again->objs.size(), 2u);
+  EXPECT_EQ(again->text->text, "$20");
 }
 
 /// A red-light room with one spot, its doll and entry zone; the room is open.
