@@ -234,6 +234,40 @@ TEST_F(WholeGameTest, InterstitialAtTheCoinRewardBreakOnlyWhenTheGateAllows) {
   }
 }
 
+// The template screens' ways out, as a hurried player (and the careless bot) takes them: none moves the player to
+// another island; islands change only through a paid port and its gate.
+TEST_F(WholeGameTest, TemplateScreensNeverMoveThePlayerToAnotherIsland) {
+  const struct {
+    const char* screen;
+    const char* button;
+  } cases[] = {{"revive1", "nothanks"}, {"revive2", "nothanks"}, {"fail", "skip"}, {"fail", "nothanks"},
+               {"success", "next"}};
+  Compose();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.button);
+    ASSERT_TRUE(debug::OpenTemplateScreen(c.screen));
+    RunSeconds(2.5);  // the late decline buttons show
+    if (std::string(c.button) == "skip") ASSERT_TRUE(WatchVideoFrom(c.button));
+    else ASSERT_TRUE(Press(c.button));
+    RunSeconds(6);  // closing animations and the flows behind them
+    EXPECT_EQ(GGame::Game::User().LevelNum(), 1);
+    EXPECT_EQ(GGame::GamePlay::Instance()->CurrentLevel, 1);
+  }
+}
+
+// The hall and back: closing the hall returns to play as it was, with no new start of the game reported.
+TEST_F(WholeGameTest, HallCloseReturnsToPlayWithoutAStartEvent) {
+  Compose();
+  const int starts = Progression("game", "level"), times = Progression("game", "times");
+  ASSERT_TRUE(Press("back"));
+  ASSERT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Hall);
+  ASSERT_TRUE(Press("close"));
+  Step();
+  EXPECT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Gaming);
+  EXPECT_EQ(Progression("game", "level"), starts);
+  EXPECT_EQ(Progression("game", "times"), times);
+}
+
 // --- the welcome-back pop-up
 
 // A player back after a break on island 1 (content/welcome-back.json: 30 % of the income, at most 20 % of the 572
