@@ -268,6 +268,24 @@ TEST_F(WholeGameTest, HallCloseReturnsToPlayWithoutAStartEvent) {
   EXPECT_EQ(Progression("game", "times"), times);
 }
 
+// The hall's island list with island 1's port paid: island 2 is sailed to as its gate does; island 3, whose port
+// is unpaid, does nothing.
+TEST_F(WholeGameTest, HallListSailsToAnIslandWhosePortIsPaid) {
+  ReturningPlayer();
+  for (int part = 1; part <= 3; ++part) eng::Prefs().SetInt("UnLock2_" + std::to_string(part), 0);
+  Compose();
+  ASSERT_TRUE(Press("back"));
+  EXPECT_FALSE(Press("level3") && GGame::GamePlay::Instance()->gameState != GGame::GameState::Hall);
+  ASSERT_TRUE(Press("level2"));
+  EXPECT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Gaming);
+  ASSERT_TRUE(GGame::NextIslandUI::Exists()) << "the crossing shows";
+  ASSERT_TRUE(RunUntil([] { return !GGame::NextIslandUI::Exists(); }, 3));
+  EXPECT_EQ(GGame::Game::User().LevelNum(), 2);
+  GGame::IslandMan* islands = GGame::IslandMan::Current();
+  ASSERT_TRUE(islands && islands->At(1));
+  EXPECT_TRUE(islands->At(1)->gameObject().activeSelf());
+}
+
 // --- the welcome-back pop-up
 
 // A player back after a break on island 1 (content/welcome-back.json: 30 % of the income, at most 20 % of the 572
