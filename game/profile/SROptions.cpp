@@ -34,9 +34,7 @@ void SROptions::AddCoin1() { AddCoins(1); }
 void SROptions::AddCoin1000() { AddCoins(1000); }
 void SROptions::AddCoin10000() { AddCoins(10000); }
 
-void SROptions::AddCoins(int amount) {
-  Game::User().Coins.Add(amount);
-}
+void SROptions::AddCoins(int amount) { Game::User().Coins.Add(amount); }
 
 int SROptions::LevelNum() const { return Game::User().LevelNum(); }
 

@@ -240,8 +240,8 @@ TEST_F(WholeGameTest, TemplateScreensNeverMoveThePlayerToAnotherIsland) {
   const struct {
     const char* screen;
     const char* button;
-  } cases[] = {{"revive1", "nothanks"}, {"revive2", "nothanks"}, {"fail", "skip"}, {"fail", "nothanks"},
-               {"success", "next"}};
+  } cases[] = {
+      {"revive1", "nothanks"}, {"revive2", "nothanks"}, {"fail", "skip"}, {"fail", "nothanks"}, {"success", "next"}};
   Compose();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.button);
