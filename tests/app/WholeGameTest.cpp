@@ -286,6 +286,24 @@ TEST_F(WholeGameTest, HallListSailsToAnIslandWhosePortIsPaid) {
   EXPECT_TRUE(islands->At(1)->gameObject().activeSelf());
 }
 
+// A restart while the travel pop-up shows (a template screen's decline) cuts the pop-up short; the island it
+// sails to is switched to at once, so the avatar stands where the store says.
+TEST_F(WholeGameTest, ARestartDuringTheTravelPopUpStillLandsOnTheNewIsland) {
+  ReturningPlayer();
+  Compose();
+  GGame::GamePlay* game = GGame::GamePlay::Instance();
+  ASSERT_TRUE(GGame::NextIslandtri::Travel(1, false, *game->player));  // what the gate to island 2 does
+  RunSeconds(0.3);
+  game->Restart();  // as the fail screen's "No, thanks" does
+  RunSeconds(2);
+  EXPECT_FALSE(GGame::NextIslandUI::Exists());
+  EXPECT_EQ(GGame::Game::User().LevelNum(), 2);
+  GGame::IslandMan* islands = GGame::IslandMan::Current();
+  ASSERT_TRUE(islands && islands->At(1));
+  EXPECT_TRUE(islands->At(1)->gameObject().activeSelf());
+  EXPECT_FALSE(islands->At(0)->gameObject().activeSelf());
+}
+
 // --- the welcome-back pop-up
 
 // A player back after a break on island 1 (content/welcome-back.json: 30 % of the income, at most 20 % of the 572
