@@ -28,6 +28,8 @@ public:
   virtual bool ShowInterstitial(std::shared_ptr<AdTask> task, int /*idIdx*/) { return Refuse(task); }
   virtual bool ShowRewardedVideo(std::shared_ptr<AdTask> task, int /*idIdx*/) { return Refuse(task); }
   virtual bool IsRewardedVideoReady(AdPlacement /*placement*/) { return false; }
+  /// Starts loading a rewarded video for the placement unless one is loaded already.
+  virtual void LoadRewardedVideo(AdPlacement /*placement*/) {}
   virtual bool ShowRewardedInterstitialAd(std::shared_ptr<AdTask> task, int /*idIdx*/) { return Refuse(task); }
   virtual bool IsRewardedInterstitialReady(AdPlacement /*placement*/) { return false; }
   virtual void OnDestroy() {}

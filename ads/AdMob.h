@@ -33,6 +33,7 @@ public:
   bool ShowInterstitial(std::shared_ptr<AdTask> task, int idIdx) override;
   bool ShowRewardedVideo(std::shared_ptr<AdTask> task, int idIdx) override;
   bool IsRewardedVideoReady(AdPlacement placement) override;
+  void LoadRewardedVideo(AdPlacement placement) override { RequestRewardAd(placement); }
   bool ShowRewardedInterstitialAd(std::shared_ptr<AdTask> task, int idIdx) override;
   bool IsRewardedInterstitialReady(AdPlacement placement) override;
   void OnDestroy() override;

@@ -247,6 +247,16 @@ bool Ads::IsRewardedVideoReady(AdPlacement placement) {
                      [placement](const auto& s) { return s->AdBase->IsRewardedVideoReady(placement); });
 }
 
+bool Ads::CanShowRewardedVideo(AdPlacement placement) {
+  auto list = RewardedListFor(placement);
+  return std::any_of(list->begin(), list->end(),
+                     [placement](const auto& s) { return s->AdBase->IsRewardedVideoReady(placement); });
+}
+
+void Ads::LoadRewardedVideo(AdPlacement placement) {
+  for (const auto& show : *RewardedListFor(placement)) show->AdBase->LoadRewardedVideo(placement);
+}
+
 void Ads::ShowRewardedInterstitialAd(AdCallback callback, AdPlacement placement) {
   Walk(AdType::RewardedInterstitial, placement, m_admob, std::move(callback));
 }

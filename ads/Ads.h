@@ -46,6 +46,11 @@ public:
   void ShowInterstitial(AdCallback callback);
   void ShowRewardedVideo(AdCallback callback, AdPlacement placement);
   bool IsRewardedVideoReady(AdPlacement placement);
+  /// Whether ShowRewardedVideo for the placement would play a video now: some entry of the list it walks (the
+  /// placement's own, or the one it borrows) has one loaded for it. A video button waits on this.
+  bool CanShowRewardedVideo(AdPlacement placement);
+  /// Asks every entry of that list to load a video for the placement, so that CanShowRewardedVideo turns true.
+  void LoadRewardedVideo(AdPlacement placement);
   virtual void ShowRewardedInterstitialAd(AdCallback callback, AdPlacement placement);
   virtual bool IsRewardedInterstitialReady(AdPlacement placement);
 

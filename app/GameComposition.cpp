@@ -17,6 +17,7 @@
 #include "game/core/LevelTable.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
+#include "game/core/WelcomeBackPay.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
@@ -66,6 +67,12 @@ bool LoadContent(GGame::SceneContent& content) {
     spdlog::critical("content error: {}", tableError);
     return false;
   }
+  auto welcome = GGame::ReadWelcomeBackRules(error);
+  if (!welcome) {
+    spdlog::critical("content error: {}", error.Message());
+    return false;
+  }
+  GGame::UseWelcomeBackRules(*welcome);
   content.layouts = std::move(*layouts);
   content.anchorBuilders = GGame::GameAnchorBuilders(GameLinks::Process().Anchors());
   // A theme entry it cannot use keeps its built-in value; the game still looks complete.

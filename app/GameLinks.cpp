@@ -6,11 +6,14 @@
 #include "audio/Vibrator.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Trace.h"
+#include "game/core/GamePlay.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/HirePop.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/GuideManager.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
+#include "game/economy/NextIslandtri.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "platform/HouseAd.h"
@@ -86,6 +89,10 @@ void IslandGameLink::SetCoinLevel() {
 }
 void IslandGameLink::ChangeIsland(int islandIndex, bool back) {
   if (GGame::IslandMan* islands = GGame::IslandMan::Current()) islands->ChangeIsland(islandIndex, back);
+}
+bool IslandGameLink::SailTo(int islandIndex, bool back) {
+  GGame::GamePlay* game = GGame::GamePlay::Instance();
+  return game && game->player && GGame::NextIslandtri::Travel(islandIndex, back, *game->player);
 }
 void IslandGameLink::RevealPort(int islandIndex) {
   GGame::IslandMan* islands = GGame::IslandMan::Current();

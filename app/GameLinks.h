@@ -33,6 +33,7 @@ public:
   void InitHirePanel(int island) override;
   void SetCoinLevel() override;
   void ChangeIsland(int islandIndex, bool back) override;
+  bool SailTo(int islandIndex, bool back) override;
   void RevealPort(int islandIndex) override;
   eng::Transform* IslandAt(int index) override;
 };

@@ -15,6 +15,9 @@
 //    pieces are skipped, and an int piece that is not a 32-bit decimal integer (surrounding blanks allowed) loads
 //    as 0. So owners store no item that contains "|" or is blank.
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/Delegate.h"
 
 #include <string>
@@ -163,6 +166,14 @@ public:
 class IntAttrValue final : public AttrValue<int> {
 public:
   using AttrValue::AttrValue;
+
+  /// Adds amount (either sign), stopping at the ends of the int range instead of wrapping.
+  void Add(int amount) { SetValue(SaturatingAdd(Value(), amount)); }
+  static int SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
 };
 
 class BoolAttrValue final : public AttrValue<bool> {

@@ -4,8 +4,6 @@
 
 #include "ads/Ads.h"
 #include "game/core/GamePlay.h"
-#include "game/profile/Game.h"
-#include "game/profile/User.h"
 #include "ui/ScreenServices.h"
 
 namespace GGame::AdFlow {
@@ -13,12 +11,6 @@ namespace GGame::AdFlow {
 int Level() {
   GamePlay* game = GamePlay::Instance();
   return game ? game->CurrentLevel : 0;
-}
-
-// The last island stays the last: a number past it would be repaired to the first island at the next start.
-void AddLevelNum() {
-  User& user = Game::User();
-  if (user.LevelNum() < user.IslandCount()) user.SetLevelNum(user.LevelNum() + 1);
 }
 
 void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::function<void()> next, bool logPlayAds) {
@@ -44,9 +36,13 @@ void Rewarded(AdPlacement placement, std::function<void(bool earned)> done) {
 
 std::function<bool(AdPlacement)>& ReadyCheck() {
   static std::function<bool(AdPlacement)> check = [](AdPlacement p) {
-    return Ads::Instance() && Ads::Instance()->IsRewardedVideoReady(p);
+    return Ads::Instance() && Ads::Instance()->CanShowRewardedVideo(p);
   };
   return check;
+}
+
+void LoadRewarded(AdPlacement placement) {
+  if (Ads* ads = Ads::Instance()) ads->LoadRewardedVideo(placement);
 }
 
 bool IsRewardedReady(AdPlacement placement) { return ReadyCheck() && ReadyCheck()(placement); }

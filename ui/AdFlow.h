@@ -11,10 +11,9 @@
 
 namespace GGame::AdFlow {
 
-/// The controller's current level, or 0 without a controller.
+/// The controller's current level, or 0 without a controller. The template's screens never advance the profile's
+/// level number: in the island game it is the island, which changes only through a paid port and its gate.
 int Level();
-/// Adds 1 to the profile's level number.
-void AddLevelNum();
 
 template <class F>
 void Report(F&& report) {
@@ -27,9 +26,11 @@ void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::funct
                   bool logPlayAds = false);
 /// Asks for a rewarded video; `done(true)` only when the request succeeded and the reward was earned.
 void Rewarded(AdPlacement placement, std::function<void(bool earned)> done);
-/// Whether a rewarded video for placement is ready (tests replace the check through ReadyCheck()).
+/// Whether asking for a rewarded video for placement now plays one (tests replace the check through ReadyCheck()).
 bool IsRewardedReady(AdPlacement placement);
 std::function<bool(AdPlacement)>& ReadyCheck();
+/// Starts loading a rewarded video for placement, so that IsRewardedReady turns true once it has loaded.
+void LoadRewarded(AdPlacement placement);
 
 /// The video button of a reward pop-up (coins, a skin): the click sound, then the video. Once it is earned, and
 /// the pop-up is still there, the video's level is recorded and reported through `report`, the pending "no

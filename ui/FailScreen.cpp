@@ -35,10 +35,7 @@ void FailScreen::OnClickSkip() {
   ScreenServices::Current().PlayButtonSound();
   const int level = AdFlow::Level();
   AdFlow::Report([level](GAWrapper& ga) { ga.PE_FailScreen_Skip(level); });
-  AdFlow::Rewarded(AdPlacement::SkipReward, [](bool earned) {
-    if (earned) AdFlow::AddLevelNum();
-    RestartGame();
-  });
+  AdFlow::Rewarded(AdPlacement::SkipReward, [](bool) { RestartGame(); });
 }
 
 void FailScreen::Break() {

@@ -6,6 +6,7 @@
 #include "game/core/GamePlay.h"
 #include "ui/AnimatorPose.h"
 #include "ui/ButtonBinding.h"
+#include "ui/NextIslandUI.h"
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
 
@@ -50,6 +51,7 @@ void GameScreen::OnClickSetting() {
 }
 
 void GameScreen::OnClickBack() {
+  if (NextIslandUI::Exists()) return;  // the crossing finishes first
   if (GamePlay* game = GamePlay::Instance()) game->EnterHallState();
 }
 
@@ -70,7 +72,8 @@ void GameScreen::OnClickSkip() {
 
 void GameScreen::OnClickReset() {
   GamePlay* game = GamePlay::Instance();
-  if (!game || !game->IsPlaying()) return;
+  // While the travel pop-up shows, the gate has stored the new island and the pop-up has yet to switch to it.
+  if (!game || !game->IsPlaying() || NextIslandUI::Exists()) return;
   ScreenServices& services = ScreenServices::Current();
   services.PlayButtonSound();
   spdlog::info(kResetLog);

@@ -325,7 +325,8 @@ void BuildWelcomeBack(Transform& root, const UITheme& theme) {
                                    theme.colors.coin);
   MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine, s.bodyFont,
             theme.colors.textDim);
-  AddWideButton(panel, WelcomeBack::kDoubleButton, theme.texts.welcomeBackDouble, -120, theme.colors.switchOn, theme);
+  AddVideoButton(panel, WelcomeBack::kDoubleButton, theme.texts.welcomeBackDouble, -120, WelcomeBack::kPlacement,
+                 theme);
   AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
       .gameObject()
       .AddComponent<eng::ui::BackTarget>();

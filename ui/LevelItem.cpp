@@ -25,13 +25,14 @@ void LevelItem::OnEnable() {
 void LevelItem::Reset(int lv) {
   m_level = lv;
   const int current = Game::User().LevelNum();
+  const bool opened = MainScreen::IslandOpened(lv);
   if (LevelText) {
     LevelText->text = std::to_string(lv);
-    LevelText->color = lv > current ? LevelTextColorLock : LevelTextColorUnlock;
+    LevelText->color = opened ? LevelTextColorUnlock : LevelTextColorLock;
   }
   for (const auto* status : {&UnlockStatus, &NewStatus, &LockStatus})
     if (*status) (*status)->SetActive(false);
-  const eng::Ref<eng::GameObject>& shown = lv < current ? UnlockStatus : lv == current ? NewStatus : LockStatus;
+  const eng::Ref<eng::GameObject>& shown = lv == current ? NewStatus : opened ? UnlockStatus : LockStatus;
   if (shown) shown->SetActive(true);
 }
 

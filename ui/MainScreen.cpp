@@ -14,16 +14,26 @@ void MainScreen::Awake() {
     BindButton(gameObject(), kCloseButton, *this, &MainScreen::ClickClose);
 }
 
+bool MainScreen::IslandOpened(int lv) {
+  User& user = Game::User();
+  if (lv < 1 || lv > user.IslandCount()) return false;
+  if (lv == 1 || lv == user.LevelNum()) return true;
+  // The port that opens island lv stands on island lv - 1.
+  for (int part = 1; part <= 3; ++part)
+    if (const IntAttrValue* cost = user.PortPart(lv - 1, part); !cost || cost->Value() > 0) return false;
+  return true;
+}
+
 void MainScreen::OnClickLevel(int lv) {
   GamePlay* game = GamePlay::Instance();
-  if (!game || lv > Game::User().LevelNum()) return;
-  game->CurrentLevel = lv;
-  game->ResetGame(false);
-  game->EnterGameState();
+  if (!game || !IslandOpened(lv)) return;
+  const int current = Game::User().LevelNum();
+  game->ReturnToGame();
+  if (lv != current) game->links.islands.SailTo(lv - 1, lv < current);
 }
 
 void MainScreen::ClickClose() {
-  if (GamePlay* game = GamePlay::Instance()) game->EnterGameState();
+  if (GamePlay* game = GamePlay::Instance()) game->ReturnToGame();
 }
 
 void MainScreen::ClickSetting() {

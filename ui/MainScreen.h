@@ -14,7 +14,10 @@ public:
 
   void Awake() override;
 
-  /// Plays level lv when it is not above the current island number; otherwise nothing.
+  /// Island number lv is one the player may go to: the first, or one whose port has been paid in full.
+  static bool IslandOpened(int lv);
+  /// Back to play: on the current island as it was, or sailing to another opened island as its gate does; an
+  /// island not yet opened does nothing.
   void OnClickLevel(int lv);
   void ClickSetting();
   /// Back to playing the current island, as it was.

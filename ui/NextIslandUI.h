@@ -1,6 +1,8 @@
 #pragma once
 // The travel pop-up a gate opens. The screen manager spawns one copy and hands it the gate's values; its own
-// animation calls DesTorySelf, which switches the island and destroys the pop-up 1 s later.
+// animation calls DesTorySelf, which switches the island and destroys the pop-up 1 s later. Cut short (its layer
+// emptied by a restart or a change of state before the switch), it switches at once: the gate has already stored
+// the new island.
 #include <string_view>
 
 #include "engine/anim/AnimationEventReceiver.h"
@@ -21,8 +23,13 @@ public:
   bool back = false;  ///< the gate leads back to an earlier island
 
   void DesTorySelf() {
-    travel_.ChangeIsland(IslandNum, back);
+    Switch();
     Invoke(kDesCall, kDesDelay, [this] { Des(); });
+  }
+  /// The pop-up goes now; the island switches if it has not yet.
+  void Cut() {
+    Switch();
+    Des();
   }
   void Des() { eng::Destroy(gameObject()); }
   bool HandleAnimationEvent(std::string_view handler) override {
@@ -32,7 +39,14 @@ public:
   }
 
 private:
+  void Switch() {
+    if (switched_) return;
+    switched_ = true;
+    travel_.ChangeIsland(IslandNum, back);
+  }
+
   IslandTravel& travel_;
+  bool switched_ = false;
 };
 
 }  // namespace GGame

@@ -50,7 +50,10 @@ eng::ui::Button& AddWideButton(eng::Transform& panel, const char* name, const st
 
 VideoButton& AddVideoButton(eng::Transform& panel, const char* name, const std::string& label, float y,
                             AdPlacement placement, const UITheme& theme) {
-  eng::ui::Button& button = AddWideButton(panel, name, label, y, theme.colors.switchOn, theme);
+  return MakeVideoButton(AddWideButton(panel, name, label, y, theme.colors.switchOn, theme), placement, theme);
+}
+
+VideoButton& MakeVideoButton(eng::ui::Button& button, AdPlacement placement, const UITheme& theme) {
   eng::Transform& t = button.transform();
   const float mark = theme.sizes.rowHeight * 0.5f;
   eng::ui::Image& shine =

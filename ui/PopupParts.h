@@ -42,6 +42,8 @@ eng::ui::Button& AddWideButton(eng::Transform& panel, const char* name, const st
                                glm::vec4 color, const UITheme& theme);
 class VideoButton;
 
+/// Makes `button` a rewarded-video button for `placement`, with its shine and loading marks.
+VideoButton& MakeVideoButton(eng::ui::Button& button, AdPlacement placement, const UITheme& theme);
 /// A wide rewarded-video button for `placement` with its shine and loading marks.
 VideoButton& AddVideoButton(eng::Transform& panel, const char* name, const std::string& label, float y,
                             AdPlacement placement, const UITheme& theme);

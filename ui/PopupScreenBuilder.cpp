@@ -117,10 +117,8 @@ GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
     AddBackdrop(t, theme);
     Transform& panel = AddPanel(t, theme, {s.popupWidth, s.popupHeight});
     AddTitle(panel, "Failed", theme).color = theme.colors.warning;
-    // Plain buttons: Revive and SkipReward have no order list of their own, so the ad manager never reports a
-    // video ready for them and a video button could never be pressed.
-    AddWideButton(panel, "revive", "Revive", 150, theme.colors.switchOn, theme);
-    AddWideButton(panel, "skip", "Skip", -20, theme.colors.switchOn, theme);
+    AddVideoButton(panel, "revive", "Revive", 150, AdPlacement::Revive, theme);
+    AddVideoButton(panel, "skip", "Skip", -20, AdPlacement::SkipReward, theme);
     GameObject& noThank =
         AddWideButton(panel, "nothanks", "No, thanks", -220, theme.colors.switchOff, theme).gameObject();
     noThank.AddComponent<eng::ui::BackTarget>();
@@ -204,9 +202,7 @@ GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
     GameObject& preview = MakeImage(panel, "CarSkinParent", Place::At(kAnchorCentre, {0, 120}, glm::vec2(300)),
                                     theme.colors.panelEdge, theme.sprites.panel)
                               .gameObject();
-    // A plain button, as on the fail screen: no video is ever reported ready for CarSkin. Without a video
-    // button the decline shows at once, as it does whenever no video is ready.
-    AddWideButton(panel, "get", "Get it", -120, theme.colors.switchOn, theme);
+    VideoButton& get = AddVideoButton(panel, "get", "Get it", -120, AdPlacement::CarSkin, theme);
     GameObject& noThank =
         AddWideButton(panel, "nothanks", "No, thanks", -300, theme.colors.switchOff, theme).gameObject();
     noThank.AddComponent<eng::ui::BackTarget>();
@@ -215,6 +211,7 @@ GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
     reward.BtnNoThank = &noThank;
     reward.CarSkinParent = &preview.transform();
     reward.TouchMask = &mask;
+    reward.VideoButton = &get;
     BindButton(object, "get", reward, &SkinReward::OnClickGet);
     BindButton(object, "nothanks", reward, &SkinReward::OnClickNoThank);
   });

@@ -105,7 +105,6 @@ void ReviveScreen::OnAnimClose() {
 
 void ReviveScreen::CloseWithoutRetry() {
   if (UIManager* ui = UIManager::Instance()) ui->ShowCompleteScreen();
-  AdFlow::AddLevelNum();
 }
 
 }  // namespace GGame

@@ -33,7 +33,6 @@ void ReviveScreen2::OnEnemyShootEnd() {
 }
 
 void ReviveScreen2::NextLevel() {
-  AdFlow::AddLevelNum();
   if (GamePlay* game = GamePlay::Instance()) game->Restart();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/ButtonBinding.h"
+#include "ui/PopupParts.h"
 #include "ui/ShopPage_Car.h"
 #include "ui/ShopPage_Colours.h"
 #include "ui/ShopPage_Controls.h"
@@ -142,6 +143,7 @@ GameObject& BuildShopScreen(Transform& parent, const UITheme& theme, ShopCars& c
       &BuildActionButton(panel, shop, "nomoney", theme.texts.noMoney, theme.colors.switchOff, nullptr, theme);
   shop.BtnVideo = &BuildActionButton(panel, shop, "video", "Watch video", theme.colors.button,
                                      &ShopScreen::OnClickWatchVideo, theme);
+  MakeVideoButton(*shop.BtnVideo, AdPlacement::ShopVideo, theme);
   eng::ui::Button& close =
       MakeButton(panel, "close", Place::At(kTopRight, {40, 40}, glm::vec2(theme.sizes.iconButton * 0.8f)),
                  theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon);

@@ -130,7 +130,10 @@ void UIManager::SetCamera(eng::GameObject* cam) { m_worldCamera = cam; }
 
 void UIManager::ClearLayer(eng::Transform* layer) {
   if (!layer) return;
-  for (eng::Transform* child : layer->children()) eng::Destroy(child->gameObject());
+  for (eng::Transform* child : layer->children()) {
+    if (auto* travel = child->gameObject().GetComponent<NextIslandUI>()) travel->Cut();
+    else eng::Destroy(child->gameObject());
+  }
 }
 
 eng::GameObject* UIManager::Spawn(const Prefab& prefab, eng::Transform* layer, const char* what) {

@@ -21,8 +21,16 @@ void VideoButton::SetNum(int num) {
 }
 
 void VideoButton::UpdateVideoButton(bool force) {
-  if (AdFlow::IsRewardedReady(Placement)) Enable(force);
-  else Disable(force);
+  if (AdFlow::IsRewardedReady(Placement)) {
+    Enable(force);
+    return;
+  }
+  const float now = eng::Time::time();
+  if (m_enable || force || now - m_lastLoadTime >= kReloadInterval) {
+    AdFlow::LoadRewarded(Placement);
+    m_lastLoadTime = now;
+  }
+  Disable(force);
 }
 
 void VideoButton::Apply(bool enable, bool force) {

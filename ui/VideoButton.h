@@ -1,6 +1,8 @@
 #pragma once
 // VideoButton: a rewarded-video button for its Placement that shines while a video is ready and shows a loading
-// mark otherwise; it asks the ad manager again twice a second.
+// mark otherwise; it asks the ad manager again twice a second. While it waits it has a video loaded (again every
+// few seconds, in case a load came back empty), so a tap never asks for a video that is not there: the button is
+// live only once one is. Every button that offers a video is one of these.
 #include "analytics/AdTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,6 +13,7 @@ namespace GGame {
 class VideoButton : public UIScreen {
 public:
   static constexpr float kCheckInterval = 0.5f;
+  static constexpr float kReloadInterval = 5.0f;
 
   AdPlacement Placement = AdPlacement::Coin;
   eng::Ref<eng::ui::Button> Button;
@@ -30,6 +33,8 @@ public:
 
 private:
   void Apply(bool enable, bool force);
+
+  float m_lastLoadTime = 0.0f;
 };
 
 }  // namespace GGame

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GamePlay.h"
+#include "game/core/WelcomeBackPay.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/AdFlow.h"
@@ -27,21 +27,20 @@ int64_t SystemNow() {
 
 int64_t Now() { return WelcomeBack::now ? WelcomeBack::now() : SystemNow(); }
 
-int CurrentIsland() { return std::clamp(Game::User().LevelNum(), 1, 3) - 1; }
+int CurrentIsland() {
+  const User& user = Game::User();
+  return std::clamp(user.LevelNum(), 1, user.IslandCount()) - 1;
+}
 
 }  // namespace
+
+std::string WelcomeBack::IncomeKey(int islandIndex) { return "IncomeRate" + std::to_string(islandIndex + 1); }
 
 int64_t WelcomeBack::PaidSeconds(int64_t lastSeen, int64_t nowSeconds) {
   if (lastSeen <= 0) return 0;  // a first start: nothing was earned yet
   const int64_t away = nowSeconds - lastSeen;
   if (away < kMinAwaySeconds) return 0;  // a short break, or a clock set back
   return std::min(away, kCapSeconds);
-}
-
-int WelcomeBack::Earnings(double incomePerSecond, int64_t seconds) {
-  if (!(incomePerSecond > 0) || seconds <= 0) return 0;
-  const double coins = std::floor(incomePerSecond * static_cast<double>(seconds));
-  return coins >= 1e9 ? 1000000000 : static_cast<int>(coins);
 }
 
 int64_t WelcomeBack::StoredLastSeen() {
@@ -75,7 +74,8 @@ void WelcomeBack::MaybeOffer() {
   if (!Game::User().FinishGuide.Value()) return;
   const int island = CurrentIsland();
   const int64_t away = PaidSeconds(StoredLastSeen(), Now());
-  const int coins = Earnings(eng::Prefs().GetFloat(kIncomeKeys[island], 0.0f), away);
+  const int coins = WelcomeBackPay(WelcomeBackRulesInUse(), eng::Prefs().GetFloat(IncomeKey(island), 0.0f), away,
+                                   LeftToOpen(island + 1));
   if (coins <= 0 || !Popup) return;
   offer_ = coins;
   if (CoinsText) CoinsText->text = std::to_string(coins);
@@ -83,26 +83,32 @@ void WelcomeBack::MaybeOffer() {
   eng::Trace::Event(kEvent, {{"coins", coins}, {"away", away}, {"island", island + 1}});
 }
 
-void WelcomeBack::Pay(int coins) {
+void WelcomeBack::Pay(int multiplier) {
+  if (offer_ <= 0) return;  // paid already
+  const int coins = offer_ > INT32_MAX / multiplier ? INT32_MAX : offer_ * multiplier;
   offer_ = 0;
+  videoAsked_ = false;
   if (Popup) Popup->SetActive(false);
   User& user = Game::User();
-  const int island = CurrentIsland();
-  IntAttrValue* spendable = user.IslandCoins(island);
-  IntAttrValue* banked = user.BankedCoins(island);
-  if (!spendable || !banked || coins <= 0) return;
-  eng::PreferenceTransaction together(eng::Prefs());
-  spendable->SetValue(spendable->Value() + coins);
-  banked->SetValue(banked->Value() + coins);
+  IntAttrValue* spendable = user.IslandCoins(CurrentIsland());
+  IntAttrValue* banked = user.BankedCoins(CurrentIsland());
+  eng::PreferenceTransaction together(eng::Prefs());  // the pay and the end of the break it pays for
+  WriteLastSeen();
+  if (!spendable || !banked) return;
+  spendable->Add(coins);
+  banked->Add(coins);
   lastBalance_ = spendable->Value();  // the gift is not income
 }
 
-void WelcomeBack::OnClickCollect() { Pay(offer_); }
+void WelcomeBack::OnClickCollect() {
+  if (!videoAsked_) Pay(1);
+}
 
 void WelcomeBack::OnClickDouble() {
-  const int coins = offer_;
-  AdFlow::Rewarded(AdPlacement::Coin, [self = eng::Ref<WelcomeBack>(this), coins](bool earned) {
-    if (self) self->Pay(earned ? coins * 2 : coins);
+  if (offer_ <= 0 || videoAsked_) return;
+  videoAsked_ = true;
+  AdFlow::Rewarded(kPlacement, [self = eng::Ref<WelcomeBack>(this)](bool earned) {
+    if (self) self->Pay(earned ? kVideoMultiplier : 1);
   });
 }
 
@@ -125,12 +131,13 @@ void WelcomeBack::Measure(float seconds) {
   sinceWrite_ = 0;
   WriteLastSeen();
   if (played_ >= kMinPlayedSeconds && Game::User().FinishGuide.Value())
-    eng::Prefs().SetFloat(kIncomeKeys[island], static_cast<float>(earned_ / played_));
+    eng::Prefs().SetFloat(IncomeKey(island), static_cast<float>(earned_ / played_));
 }
 
 void WelcomeBack::WriteLastSeen() {
-  // Nothing is paid before the tutorial ends (and its starts wipe the store), so nothing is kept before either.
-  if (!Game::User().FinishGuide.Value()) return;
+  // Nothing is paid before the tutorial ends (and its starts wipe the store), so nothing is kept before either;
+  // an offer not yet paid keeps the break it pays for.
+  if (!Game::User().FinishGuide.Value() || offer_ > 0) return;
   // Only forward: a clock set back never makes old time payable again.
   const int64_t latest = std::max(StoredLastSeen(), Now());
   eng::Prefs().SetString(kLastSeenKey, std::to_string(latest));

@@ -161,6 +161,10 @@ void GamePlay::ResetGame(bool) {
 
 eng::Routine GamePlay::ResetRoutine() {
   LevelDatas = LevelDatasA;
+  // The row of the level now played (the island): the reward pop-ups read it.
+  LevelData = {};
+  for (const GameTable::LevelData& row : LevelDatas.LevelDatas)
+    if (row.LevelID == CurrentLevel) LevelData = row;
   m_sceneLoaded = false;
   eng::Engine::Current().scenes.LoadScene(kLevelSceneName, eng::LoadSceneMode::Single);
   while (!m_sceneLoaded) co_await eng::NextFrame();
@@ -176,10 +180,14 @@ eng::Routine GamePlay::ResetRoutine() {
   eng::Trace::Event("ready");
 }
 
-void GamePlay::EnterGameState() {
+void GamePlay::ReturnToGame() {
   gameState = GameState::Gaming;
   links.screens.ShowGameUI();
   eng::Time::setTimeScale(1);
+}
+
+void GamePlay::EnterGameState() {
+  ReturnToGame();
   User& user = Game::User();
   user.CurrentPlayCount += 1;
   const int level = CurrentLevel;
@@ -233,8 +241,6 @@ eng::Routine GamePlay::SuccessRoutine() {
   links.screens.HideGameScreen();
   links.sound.PlaySound(kVictorySound, 1.0f);
   links.screens.ShowSuccScreen();
-  User& user = Game::User();
-  user.SetLevelNum(user.LevelNum() + 1);
   Analytics([level = CurrentLevel, resets = ResetCount](GAWrapper& ga) {
     ga.OnProgressionComplete(level);
     ga.PE_ResetClickCount(level, resets);

@@ -75,7 +75,7 @@ public:
   bool IsLevelFirstFail = false;
   int ResetCount = 0;
   int CoinCollected = 0;
-  GameTable::LevelData LevelData;
+  GameTable::LevelData LevelData;  ///< the table's row of CurrentLevel, from each reset on
   GameTable::LevelTable_LevelDatas LevelDatas, LevelDatasA, LevelDatasB;
   bool CanPlayInt = true;
   bool IsSkipping = false;
@@ -98,6 +98,8 @@ public:
   // --- operations
   void ResetGame(bool isHall);
   void EnterGameState();
+  /// The playing state again as it was, without a new start (nothing counted or reported).
+  void ReturnToGame();
   void EnterHallState();
   void EnterResultState(bool isSucc);
   void Play();

@@ -147,6 +147,7 @@ std::optional<OpeningRule> OpeningOf(const AnchorDef& a, int island, const std::
   }
   o.slot = r.RequiredInt(a.values, slotKey, 1, 1000);
   o.flag = FlagKey(o.kind, island, r.RequiredInt(a.values, "idx", 1, 1000));
+  if (a.values.contains("NumNeed")) o.need = r.Int(a.values, "NumNeed", 0, 1000);
   if (a.values.contains("requires")) {
     const nlohmann::json& needs = a.values["requires"];
     if (!needs.is_array()) r.Fail("requires", "expected a list of opening flags");

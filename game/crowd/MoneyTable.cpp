@@ -132,8 +132,8 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
-    if (spendable) spendable->SetValue(spendable->Value() + Cashcount);
-    if (banked) banked->SetValue(banked->Value() + Cashcount);
+    if (spendable) spendable->Add(Cashcount);
+    if (banked) banked->Add(Cashcount);
   }
   if (spendable && banked)
     eng::Trace::Event(kCashEvent,

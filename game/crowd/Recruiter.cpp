@@ -12,7 +12,7 @@ void Recruiter::InitRe(IntAttrValue& coinsValue, IntAttrValue& idxValue, int pri
 }
 
 void Recruiter::DesThis() {
-  if (coins) coins->SetValue(coins->Value() + cust);
+  if (coins) coins->Add(cust);
   if (HirePop* panel = HirePop::Current()) panel->GiveBack(Recruit);
 }
 

@@ -112,7 +112,7 @@ void CoinFly::OnOneCoinFlyEnd() {
 
 void CoinFly::Credit(int share) {
   IntAttrValue& coins = Game::User().Coins;
-  coins.SetValue(coins.Value() + share);
+  coins.Add(share);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kSound, 1.0f);
 }
 

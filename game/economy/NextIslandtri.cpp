@@ -14,14 +14,18 @@
 namespace GGame {
 
 void NextIslandtri::OnTriggerEnter(eng::Collider& other) {
-  PlayerController* avatar = AvatarOf(other);
-  if (!avatar || NextIslandUI::Exists()) return;      // a pop-up already switches the game elsewhere
+  if (PlayerController* avatar = AvatarOf(other)) Travel(IslandNum, back, *avatar);
+}
+
+bool NextIslandtri::Travel(int island, bool back, PlayerController& avatar) {
+  if (NextIslandUI::Exists()) return false;           // a pop-up already switches the game elsewhere
   eng::PreferenceTransaction together(eng::Prefs());  // the island and the refunds of the units left behind
-  Game::User().SetLevelNum(IslandNum + 1);
-  if (UIManager* screens = UIManager::Instance()) screens->ShowNextIslandUI(IslandNum, back);
-  if (HirePop* panel = HirePop::Current()) panel->Init(IslandNum);
+  Game::User().SetLevelNum(island + 1);
+  if (UIManager* screens = UIManager::Instance()) screens->ShowNextIslandUI(island, back);
+  if (HirePop* panel = HirePop::Current()) panel->Init(island);
   if (CoinUI* counter = CoinUI::Hud()) counter->SetLevel();
-  avatar->Clear(IslandNum);
+  avatar.Clear(island);
+  return true;
 }
 
 }  // namespace GGame

@@ -7,12 +7,17 @@
 
 namespace GGame {
 
+class PlayerController;
+
 class NextIslandtri : public eng::Behaviour {
 public:
   bool back = false;  ///< leads back to the previous island
   int IslandNum = 0;  ///< index (island number - 1) of the island it leads to
 
   void OnTriggerEnter(eng::Collider& other) override;
+  /// What entering a gate to island index `island` does, for the avatar; false (and nothing) while a travel
+  /// pop-up shows. The hall's island list travels the same way.
+  static bool Travel(int island, bool back, PlayerController& avatar);
 };
 
 }  // namespace GGame

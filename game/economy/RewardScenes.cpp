@@ -83,7 +83,7 @@ GameObject& BuildCoinRewardScreen(Transform& parent, const UITheme& theme) {
                            .gameObject();
     eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kAnchorCentre, {0, -90}, {s.popupWidth, 110}), "",
                                      s.titleFont, theme.colors.coin);
-    AddWideButton(panel, "get", "Get x3", -230, theme.colors.switchOn, theme);
+    AddVideoButton(panel, "get", "Get x3", -230, AdPlacement::Coin, theme);
     GameObject& noThank =
         AddWideButton(panel, "nothanks", "No, thanks", -390, theme.colors.switchOff, theme).gameObject();
     noThank.AddComponent<eng::ui::BackTarget>();

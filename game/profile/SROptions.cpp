@@ -4,9 +4,6 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 
-#include <algorithm>
-#include <climits>
-
 #include <spdlog/spdlog.h>
 
 namespace GGame {
@@ -37,11 +34,7 @@ void SROptions::AddCoin1() { AddCoins(1); }
 void SROptions::AddCoin1000() { AddCoins(1000); }
 void SROptions::AddCoin10000() { AddCoins(10000); }
 
-void SROptions::AddCoins(int amount) {
-  IntAttrValue& coins = Game::User().Coins;
-  const long long sum = static_cast<long long>(coins.Value()) + amount;
-  coins.SetValue(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
-}
+void SROptions::AddCoins(int amount) { Game::User().Coins.Add(amount); }
 
 int SROptions::LevelNum() const { return Game::User().LevelNum(); }
 

@@ -106,6 +106,24 @@ TEST_F(AdMobTest, RewardedForAnotherPlacementUsesRetryUnitsAndFailsOverThisTime)
   EXPECT_EQ(network->LoadCount("retry-unit"), 2);
 }
 
+// A video button waits on the list its show walks: Coin borrows Retry's units, so asking to load one for Coin
+// makes the next show for Coin play it instead of failing over.
+TEST_F(AdMobTest, LoadingAVideoForAPlacementMakesItsNextShowPlay) {
+  RunSeconds(3);
+  network->FillPending(true);
+  EXPECT_TRUE(ads->CanShowRewardedVideo(AdPlacement::Retry)) << "preloaded at start-up";
+  EXPECT_FALSE(ads->CanShowRewardedVideo(AdPlacement::Coin));
+  ads->LoadRewardedVideo(AdPlacement::Coin);
+  EXPECT_FALSE(ads->CanShowRewardedVideo(AdPlacement::Coin)) << "still loading";
+  network->FillPending(true);
+  ASSERT_TRUE(ads->CanShowRewardedVideo(AdPlacement::Coin));
+  EXPECT_FALSE(ads->IsRewardedVideoReady(AdPlacement::Coin)) << "the core's own readiness keeps its rule";
+  Outcome outcome;
+  ads->ShowRewardedVideo(outcome.Callback(), AdPlacement::Coin);
+  Step(3);
+  ASSERT_EQ(network->presented.size(), 1u);
+}
+
 TEST_F(AdMobTest, InterstitialCloseReloadsEveryUnit) {
   network->FillPending(true);
   Outcome outcome;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,11 +15,19 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/Content.h"
+#include "game/core/PlayerController.h"
 #include "game/crowd/HirePop.h"
 #include "game/economy/CoinUI.h"
+#include "game/economy/Island.h"
+#include "game/economy/IslandMan.h"
+#include "game/economy/NextIslandtri.h"
 #include "platform/DesktopAdOverlay.h"
 #include "tests/app/ComposedGameFixture.h"
+#include "ui/NextIslandUI.h"
 #include "ui/UIManager.h"
+#include "ui/VideoButton.h"
+#include "ui/WelcomeBack.h"
 
 namespace app::test {
 namespace {
@@ -70,17 +79,15 @@ protected:
     RunSeconds(0.5);  // the outcome reaches the screen on a later frame
     return true;
   }
-  /// Taps a video button until its video plays, as a player does: a placement's first request only loads one
-  /// unless it is preloaded. How many taps it took; 0 when no video played.
-  int WatchVideoFrom(const char* button) {
-    int taps = 0;
-    for (int tries = 0; tries < 5 && taps < 3; ++tries) {
-      if (!RunUntil([button] { return Pressable(button); }, 5)) return 0;
-      if (!Press(button)) continue;  // a video button that has just asked the ad manager turned itself off
-      ++taps;
-      if (WatchAd()) return taps;
-    }
-    return 0;
+  /// Waits for a video button to be live (its video has loaded), taps it once and watches the video it plays.
+  bool WatchVideoFrom(const char* button) {
+    return RunUntil([button] { return VideoReady(button); }, 5) && Press(button) && WatchAd();
+  }
+  /// The video button's own word that its video has loaded and it is live.
+  static bool VideoReady(const char* name) {
+    const eng::ui::Button* button = eng::ui::FindButton(name);
+    const auto* video = button ? button->gameObject().GetComponent<GGame::VideoButton>() : nullptr;
+    return video && video->IsEnable() && button->interactable();
   }
   static bool Pressable(const char* name) {
     const eng::ui::Button* button = eng::ui::FindButton(name);
@@ -134,39 +141,31 @@ TEST_F(WholeGameTest, PopUpButtonsPlayTheirClickSound) {
 TEST_F(WholeGameTest, ReviveRetryShowsARewardedVideoThenRestarts) {
   Compose();
   ASSERT_TRUE(debug::OpenTemplateScreen("revive1"));
-  // Retry's videos are preloaded at start-up: the first tap shows one.
-  EXPECT_EQ(WatchVideoFrom("retry"), 1);
+  ASSERT_TRUE(WatchVideoFrom("retry"));
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
   // Retried, not given up: the screen closes without the level's complete screen.
   EXPECT_TRUE(RunUntil([this] { return engine->Find("ReviveScreenPrefab") == nullptr; }, 5));
   EXPECT_EQ(engine->Find("CompleteScreenPrefab"), nullptr);
 }
 
-// The fail screen's Revive can be pressed: the first offer only loads a video for it (and restarts, unwatched);
-// the next offer shows that video and play goes on without a restart.
+// The fail screen's Revive waits for its video, then one tap plays it and play goes on without a restart.
 TEST_F(WholeGameTest, FailScreenReviveShowsARewardedVideoThenPlaysOn) {
   Compose();
-  bool watched = false;
-  for (int offer = 0; offer < 2 && !watched; ++offer) {
-    ASSERT_TRUE(debug::OpenTemplateScreen("fail"));
-    ASSERT_TRUE(RunUntil([] { return Pressable("revive"); }, 5)) << "offer " << offer;
-    Press("revive");
-    watched = WatchAd();
-  }
-  ASSERT_TRUE(watched);
+  ASSERT_TRUE(debug::OpenTemplateScreen("fail"));
+  ASSERT_TRUE(WatchVideoFrom("revive"));
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
   EXPECT_EQ(Progression("revival_get"), 1);
   EXPECT_TRUE(RunUntil([this] { return engine->Find("FailureScreenPrefab") == nullptr; }, 5));
   EXPECT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Gaming);
 }
 
-// The skin reward's "get" can be pressed, and the watched video gives the level's reward skin.
+// The skin reward's "get" plays its video, which gives the level's reward skin: island 1's row of the level
+// table (content/Table) rewards skin 1.
 TEST_F(WholeGameTest, SkinRewardGetShowsARewardedVideoThenGivesTheSkin) {
   ReturningPlayer();
   GGame::Game::User().PlayerSkin.SetValue(2);  // another skin than the level's reward
   Compose();
-  const int skin = GGame::GamePlay::Instance()->LevelData.RewardCarSkin;
-  ASSERT_NE(GGame::Game::User().PlayerSkin.Value(), skin);
+  const int skin = 1;
   ASSERT_TRUE(debug::OpenTemplateScreen("skinreward"));
   ASSERT_TRUE(WatchVideoFrom("get"));
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 1);
@@ -179,8 +178,7 @@ TEST_F(WholeGameTest, ShopVideoItemUnlocksAfterItsVideos) {
   RunSeconds(1);
   ASSERT_TRUE(Press("slot2"));  // the second car, unlocked by two videos
   ASSERT_TRUE(WatchVideoFrom("video"));
-  // The next video of a placement loads as soon as one closes: the first tap shows it.
-  EXPECT_EQ(WatchVideoFrom("video"), 1);
+  ASSERT_TRUE(WatchVideoFrom("video"));
   EXPECT_EQ(AdEvents("RewardReceived", "RewardedVideo"), 2);
   EXPECT_NE(eng::Prefs().GetString("ShopCars").find(R"("Index":2,"Used":true,"Lock":false)"), std::string::npos)
       << eng::Prefs().GetString("ShopCars");
@@ -233,6 +231,220 @@ TEST_F(WholeGameTest, InterstitialAtTheCoinRewardBreakOnlyWhenTheGateAllows) {
     RunUntil(AdShowing, 8);
     RunUntil([] { return !AdShowing(); }, 15);
     EXPECT_EQ(AdEvents("Show", "Interstitial"), c.interstitials);
+  }
+}
+
+// The template screens' ways out, as a hurried player (and the careless bot) takes them: none moves the player to
+// another island; islands change only through a paid port and its gate.
+TEST_F(WholeGameTest, TemplateScreensNeverMoveThePlayerToAnotherIsland) {
+  const struct {
+    const char* screen;
+    const char* button;
+  } cases[] = {
+      {"revive1", "nothanks"}, {"revive2", "nothanks"}, {"fail", "skip"}, {"fail", "nothanks"}, {"success", "next"}};
+  Compose();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.button);
+    ASSERT_TRUE(debug::OpenTemplateScreen(c.screen));
+    RunSeconds(2.5);  // the late decline buttons show
+    if (std::string(c.button) == "skip") ASSERT_TRUE(WatchVideoFrom(c.button));
+    else ASSERT_TRUE(Press(c.button));
+    RunSeconds(6);  // closing animations and the flows behind them
+    EXPECT_EQ(GGame::Game::User().LevelNum(), 1);
+    EXPECT_EQ(GGame::GamePlay::Instance()->CurrentLevel, 1);
+  }
+}
+
+// The hall and back: closing the hall returns to play as it was, with no new start of the game reported.
+TEST_F(WholeGameTest, HallCloseReturnsToPlayWithoutAStartEvent) {
+  Compose();
+  const int starts = Progression("game", "level"), times = Progression("game", "times");
+  ASSERT_TRUE(Press("back"));
+  ASSERT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Hall);
+  ASSERT_TRUE(Press("close"));
+  Step();
+  EXPECT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Gaming);
+  EXPECT_EQ(Progression("game", "level"), starts);
+  EXPECT_EQ(Progression("game", "times"), times);
+}
+
+// The hall's island list with island 1's port paid: island 2 is sailed to as its gate does; island 3, whose port
+// is unpaid, does nothing.
+TEST_F(WholeGameTest, HallListSailsToAnIslandWhosePortIsPaid) {
+  ReturningPlayer();
+  for (int part = 1; part <= 3; ++part) eng::Prefs().SetInt("UnLock2_" + std::to_string(part), 0);
+  Compose();
+  ASSERT_TRUE(Press("back"));
+  EXPECT_FALSE(Press("level3") && GGame::GamePlay::Instance()->gameState != GGame::GameState::Hall);
+  ASSERT_TRUE(Press("level2"));
+  EXPECT_EQ(GGame::GamePlay::Instance()->gameState, GGame::GameState::Gaming);
+  ASSERT_TRUE(GGame::NextIslandUI::Exists()) << "the crossing shows";
+  ASSERT_TRUE(RunUntil([] { return !GGame::NextIslandUI::Exists(); }, 3));
+  EXPECT_EQ(GGame::Game::User().LevelNum(), 2);
+  GGame::IslandMan* islands = GGame::IslandMan::Current();
+  ASSERT_TRUE(islands && islands->At(1));
+  EXPECT_TRUE(islands->At(1)->gameObject().activeSelf());
+}
+
+// A restart while the travel pop-up shows (a template screen's decline) cuts the pop-up short; the island it
+// sails to is switched to at once, so the avatar stands where the store says.
+TEST_F(WholeGameTest, ARestartDuringTheTravelPopUpStillLandsOnTheNewIsland) {
+  ReturningPlayer();
+  Compose();
+  GGame::GamePlay* game = GGame::GamePlay::Instance();
+  ASSERT_TRUE(GGame::NextIslandtri::Travel(1, false, *game->player));  // what the gate to island 2 does
+  RunSeconds(0.3);
+  game->Restart();  // as the fail screen's "No, thanks" does
+  RunSeconds(2);
+  EXPECT_FALSE(GGame::NextIslandUI::Exists());
+  EXPECT_EQ(GGame::Game::User().LevelNum(), 2);
+  GGame::IslandMan* islands = GGame::IslandMan::Current();
+  ASSERT_TRUE(islands && islands->At(1));
+  EXPECT_TRUE(islands->At(1)->gameObject().activeSelf());
+  EXPECT_FALSE(islands->At(0)->gameObject().activeSelf());
+}
+
+// --- the welcome-back pop-up
+
+// A player back after a break on island 1 (content/welcome-back.json: 30 % of the income, at most 20 % of the 572
+// coins left to open on a fresh island 1, so 114).
+class WelcomeBackGameTest : public WholeGameTest {
+protected:
+  static constexpr int64_t kNow = 1'900'000'000;
+  void TearDown() override {
+    GGame::WelcomeBack::now = nullptr;
+    WholeGameTest::TearDown();
+  }
+  void BackAfter(int64_t away, float income) {
+    ReturningPlayer();
+    eng::Prefs().SetString(GGame::WelcomeBack::kLastSeenKey, std::to_string(kNow - away));
+    eng::Prefs().SetFloat(GGame::WelcomeBack::IncomeKey(0), income);
+    GGame::WelcomeBack::now = [] { return kNow; };
+  }
+  static GGame::WelcomeBack* Popup() { return eng::Engine::Current().FindObjectOfType<GGame::WelcomeBack>(); }
+  static bool Offered() { return Popup() && Popup()->Offer() > 0; }
+  static int Spendable() { return GGame::Game::User().IslandCoins(0)->Value(); }
+  static int Banked() { return GGame::Game::User().BankedCoins(0)->Value(); }
+};
+
+// An hour at 0.05 coins a second: 30 % of 180 is 54, doubled by the video to 108 on both balances.
+TEST_F(WelcomeBackGameTest, DoubleWaitsForItsVideoAndPaysTwice) {
+  BackAfter(3600, 0.05f);
+  Compose();
+  ASSERT_TRUE(RunUntil(Offered, 2));
+  EXPECT_EQ(Popup()->Offer(), 54);
+  const int spendable = Spendable(), banked = Banked();
+  ASSERT_TRUE(WatchVideoFrom(GGame::WelcomeBack::kDoubleButton));
+  EXPECT_EQ(Spendable(), spendable + 108);
+  EXPECT_EQ(Banked(), banked + 108);
+  EXPECT_EQ(eng::ui::FindButton(GGame::WelcomeBack::kCollectButton), nullptr) << "the pop-up closed";
+}
+
+// Two taps a few frames apart pay one offer once.
+TEST_F(WelcomeBackGameTest, TwoQuickTapsPayOnce) {
+  const struct {
+    const char* first;
+    const char* second;
+    int paid;
+  } cases[] = {{"double", "collect", 108}, {"double", "double", 108}, {"collect", "double", 54}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    TearDown();
+    SetUp();
+    BackAfter(3600, 0.05f);
+    Compose();
+    ASSERT_TRUE(RunUntil(Offered, 2));
+    const int banked = Banked();
+    ASSERT_TRUE(RunUntil([] { return VideoReady(GGame::WelcomeBack::kDoubleButton); }, 5));
+    ASSERT_TRUE(Press(c.first));
+    Step(3);
+    Press(c.second);
+    RunUntil(AdShowing, 2);
+    RunUntil([] { return !AdShowing(); }, 15);
+    RunSeconds(1);
+    EXPECT_EQ(Banked(), banked + c.paid);
+  }
+}
+
+// The offer stands until it is paid: while the pop-up shows, the store still holds the break (what a kill
+// leaves), and a quit with the pop-up open offers it again at the next start.
+TEST_F(WelcomeBackGameTest, QuittingWithThePopUpOpenKeepsTheOffer) {
+  BackAfter(3600, 0.05f);
+  Compose();
+  ASSERT_TRUE(RunUntil(Offered, 2));
+  RunSeconds(15);  // past the periodic writes
+  EXPECT_EQ(GGame::WelcomeBack::StoredLastSeen(), kNow - 3600);
+  engine.reset();
+  eng::SetPrefs(std::make_unique<eng::SqlitePreferenceStore>(options.prefsPath));
+  EXPECT_EQ(GGame::WelcomeBack::StoredLastSeen(), kNow - 3600);
+  engine = std::make_unique<eng::Engine>();
+  Compose();
+  ASSERT_TRUE(RunUntil(Offered, 2));
+  const int banked = Banked();
+  ASSERT_TRUE(Press(GGame::WelcomeBack::kCollectButton));
+  EXPECT_EQ(Banked(), banked + 54);
+  EXPECT_EQ(GGame::WelcomeBack::StoredLastSeen(), kNow) << "paid: the break is over";
+}
+
+// The capped pay, onto balances already near the int range's end: it stops there instead of wrapping round.
+TEST_F(WelcomeBackGameTest, PayOntoAFullBalanceSaturates) {
+  BackAfter(3 * 3600, 1.0f);
+  constexpr int kNearlyFull = std::numeric_limits<int>::max() - 10;
+  GGame::Game::User().Coins1.SetValue(kNearlyFull);
+  GGame::Game::User().Coins1_1.SetValue(kNearlyFull);
+  Compose();
+  ASSERT_TRUE(RunUntil(Offered, 2));
+  EXPECT_EQ(Popup()->Offer(), 114) << "a share of what is left to open";
+  ASSERT_TRUE(Press(GGame::WelcomeBack::kCollectButton));
+  EXPECT_EQ(Spendable(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Banked(), std::numeric_limits<int>::max());
+}
+
+// Islands come from the content: back on a fourth island, the break pays by island 4's income onto its balances.
+TEST_F(WelcomeBackGameTest, AFourthIslandIsPaidOntoItsOwnBalances) {
+  struct Restore {
+    std::filesystem::path shipped = GGame::ContentRoot();
+    ~Restore() { GGame::ContentRoot() = shipped; }
+  } restore;
+  options.contentDir = CROWD_FOUR_ISLANDS_DIR;
+  GGame::ContentRoot() = options.contentDir;
+  BackAfter(3600, 0.0f);
+  eng::Prefs().SetFloat(GGame::WelcomeBack::IncomeKey(3), 0.01f);  // 30 % of 36: under island 4's cap
+  eng::Prefs().SetInt("LevelNum", 4);
+  for (const char* port : {"UnLock2_", "UnLock3_", "UnLock4_"})
+    for (int part = 1; part <= 3; ++part) eng::Prefs().SetInt(port + std::to_string(part), 0);
+  Compose();
+  GGame::User& user = GGame::Game::User();
+  ASSERT_EQ(user.LevelNum(), 4);
+  ASSERT_TRUE(RunUntil(Offered, 2));
+  EXPECT_EQ(Popup()->Offer(), 10);
+  const int third = user.BankedCoins(2)->Value(), fourth = user.BankedCoins(3)->Value();
+  ASSERT_TRUE(Press(GGame::WelcomeBack::kCollectButton));
+  EXPECT_EQ(user.BankedCoins(3)->Value(), fourth + 10);
+  EXPECT_EQ(user.BankedCoins(2)->Value(), third);
+}
+
+// The HUD's reset and hall buttons wait while the travel pop-up shows: the gate has stored the new island and the
+// pop-up switches to it 0.8 s in, so a restart or the hall in between would leave the store on another island
+// than the avatar.
+TEST_F(WholeGameTest, ResetAndHallWaitWhileTheTravelPopUpShows) {
+  for (const char* button : {"reset", "back"}) {
+    SCOPED_TRACE(button);
+    TearDown();
+    SetUp();
+    ReturningPlayer();
+    Compose();
+    GGame::GamePlay* game = GGame::GamePlay::Instance();
+    ASSERT_TRUE(GGame::NextIslandtri::Travel(1, false, *game->player));  // what the gate to island 2 does
+    ASSERT_TRUE(GGame::NextIslandUI::Exists());
+    RunSeconds(0.3);
+    EXPECT_FALSE(Press(button) && !GGame::NextIslandUI::Exists()) << "the pop-up stays";
+    RunUntil([] { return !GGame::NextIslandUI::Exists(); }, 3);
+    EXPECT_EQ(GGame::Game::User().LevelNum(), 2);
+    GGame::IslandMan* islands = GGame::IslandMan::Current();
+    ASSERT_TRUE(islands && islands->At(1));
+    EXPECT_TRUE(islands->At(1)->gameObject().activeSelf()) << "the avatar stands on the island the store says";
+    EXPECT_EQ(game->gameState, GGame::GameState::Gaming);
   }
 }
 

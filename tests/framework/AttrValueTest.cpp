@@ -31,6 +31,22 @@ TEST_F(AttrValueTest, ConstructorTouchesNothingAndInitStoresTheDefault) {
   EXPECT_EQ(store().GetInt("Coins", -1), 7);
 }
 
+// Coins and counters are added through Add: past the int range it stops at the end instead of wrapping round.
+TEST_F(AttrValueTest, AddStopsAtTheEndsOfTheIntRange) {
+  const struct {
+    int start, amount, result;
+  } cases[] = {{1'000'000'000, 2'000'000'000, INT_MAX}, {INT_MAX - 10, 8, INT_MAX - 2}, {INT_MAX, 1, INT_MAX},
+               {INT_MIN + 1, -5, INT_MIN}, {5, -7, -2}};
+  for (const auto& c : cases) {
+    IntAttrValue coins("Coins", 0);
+    coins.Init();
+    coins.SetValue(c.start);
+    coins.Add(c.amount);
+    EXPECT_EQ(coins.Value(), c.result) << c.start << " + " << c.amount;
+    EXPECT_EQ(store().GetInt("Coins", 0), c.result) << "written";
+  }
+}
+
 TEST_F(AttrValueTest, ScalarsUseTheirOwnEntryKind) {
   IntAttrValue i("i", 0);
   FloatAttrValue f("f", 0.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "engine/input/Input.h"
@@ -10,6 +11,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
+#include "game/core/WelcomeBackPay.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/UnlockMoment.h"
 #include "game/profile/Game.h"
@@ -145,10 +147,29 @@ TEST(WelcomeBackSum, PaysTheTimeAwayUpToTheCapAndNothingForAClockSetBack) {
       {"just over the cap", seen, seen + WelcomeBack::kCapSeconds + 1, WelcomeBack::kCapSeconds},
   };
   for (const auto& c : cases) EXPECT_EQ(WelcomeBack::PaidSeconds(c.lastSeen, c.now), c.paid) << c.what;
-  EXPECT_EQ(WelcomeBack::Earnings(1.5, 3600), 5400);
-  EXPECT_EQ(WelcomeBack::Earnings(0.0, 3600), 0) << "an island that never earned pays nothing";
-  EXPECT_EQ(WelcomeBack::Earnings(-2.0, 3600), 0);
-  EXPECT_EQ(WelcomeBack::Earnings(1e9, WelcomeBack::kCapSeconds), 1'000'000'000) << "no overflow";
+}
+
+// A share of the income for the time away, never more than a share of what is left to open.
+TEST(WelcomeBackSum, PaysAShareOfTheIncomeUpToAShareOfWhatIsLeft) {
+  const WelcomeBackRules rules{.incomeShare = 0.5, .leftShare = 0.2};
+  const struct {
+    const char* what;
+    double income;
+    int64_t seconds;
+    int left;
+    int paid;
+  } cases[] = {
+      {"a share of the income", 1.5, 100, 10000, 75},
+      {"capped by what is left", 1.5, 3600, 1000, 200},
+      {"nothing left to open", 1.5, 3600, 0, 0},
+      {"an island that never earned", 0.0, 3600, 1000, 0},
+      {"a negative income", -2.0, 3600, 1000, 0},
+      {"no time away", 1.5, 0, 1000, 0},
+      {"past the int range", 1e12, WelcomeBack::kCapSeconds, 2'000'000'000, 400'000'000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WelcomeBackPay(rules, c.income, c.seconds, c.left), c.paid) << c.what;
+  EXPECT_EQ(WelcomeBackPay({.incomeShare = 1, .leftShare = 1}, 1e12, 1'000'000, std::numeric_limits<int>::max()),
+            std::numeric_limits<int>::max());
 }
 
 // The shipped game: the pop-up offers the island's measured income times the time away and pays both balances.
@@ -156,49 +177,63 @@ class WelcomeBackTest : public IslandSceneTest {
 protected:
   void TearDown() override {
     WelcomeBack::now = nullptr;
+    UseWelcomeBackRules({});
     IslandSceneTest::TearDown();
   }
-  void Away(int64_t lastSeen, int64_t now, float income) {
+  void Away(int64_t lastSeen, int64_t now, float income, WelcomeBackRules rules) {
     Game::User().FinishGuide.SetValue(true);
     eng::Prefs().SetString(WelcomeBack::kLastSeenKey, std::to_string(lastSeen));
-    eng::Prefs().SetFloat(WelcomeBack::kIncomeKeys[0], income);
+    eng::Prefs().SetFloat(WelcomeBack::IncomeKey(0), income);
     WelcomeBack::now = [now] { return now; };
+    UseWelcomeBackRules(rules);
   }
   WelcomeBack& Popup() { return *engine->FindObjectOfType<WelcomeBack>(); }
 };
 
 TEST_F(WelcomeBackTest, CollectPaysBothBalancesOnceAndTheLastSeenTimeMovesOn) {
   const int64_t seen = 1'800'000'000;
-  Away(seen, seen + 3600, 0.5f);
+  Away(seen, seen + 3600, 0.2f, {.incomeShare = 0.5, .leftShare = 1});
   const int spendable = Game::User().IslandCoins(0)->Value(), banked = Game::User().BankedCoins(0)->Value();
   RunSeconds(0.2);
-  ASSERT_EQ(Popup().Offer(), 1800);
+  ASSERT_EQ(Popup().Offer(), 360);
   ASSERT_TRUE(eng::ui::PressButton(WelcomeBack::kCollectButton));
   EXPECT_EQ(Popup().Offer(), 0);
-  EXPECT_EQ(Game::User().IslandCoins(0)->Value(), spendable + 1800);
-  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + 1800);
+  EXPECT_EQ(Game::User().IslandCoins(0)->Value(), spendable + 360);
+  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + 360);
   EXPECT_EQ(WelcomeBack::StoredLastSeen(), seen + 3600);
   EXPECT_EQ(eng::ui::FindButton(WelcomeBack::kCollectButton), nullptr) << "the pop-up closed";
 }
 
 TEST_F(WelcomeBackTest, EscapeCollectsWithoutTheVideo) {
   const int64_t seen = 1'800'000'000;
-  Away(seen, seen + WelcomeBack::kCapSeconds * 2, 1.0f);
+  Away(seen, seen + WelcomeBack::kCapSeconds * 2, 1.0f, {.incomeShare = 0.001, .leftShare = 1});
   const int banked = Game::User().BankedCoins(0)->Value();
   RunSeconds(0.2);
-  ASSERT_EQ(Popup().Offer(), WelcomeBack::kCapSeconds) << "capped";
+  ASSERT_EQ(Popup().Offer(), WelcomeBack::kCapSeconds / 1000) << "capped";
   SDL_Event escape{};
   escape.type = SDL_KEYDOWN;
   escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   engine->Module<eng::input::Input>().Feed(escape);
   Step();
   EXPECT_EQ(Popup().Offer(), 0);
-  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + WelcomeBack::kCapSeconds);
+  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), banked + WelcomeBack::kCapSeconds / 1000);
+}
+
+// What is left to open on the first island, by its content: 4 recruiters (13 + 14 + 51 + 53), 12 guards (10 to 53)
+// and the port (20 + 37 + 53); an opened stop takes its recruiters off at the prices paid.
+TEST_F(WelcomeBackTest, WhatIsLeftToOpenFollowsTheOpenings) {
+  User& user = Game::User();
+  EXPECT_EQ(LeftToOpen(1), 131 + 331 + 110);
+  user.UnLockBustop1.SetValue(true);
+  user.RecruiterIdx1.SetValue(2);
+  user.UnLock2_1.SetValue(0);
+  EXPECT_EQ(LeftToOpen(1), 104 + 331 + 90);
+  EXPECT_EQ(LeftToOpen(99), 0);
 }
 
 TEST_F(WelcomeBackTest, AClockSetBackOffersNothingAndKeepsTheLatestTimeSeen) {
   const int64_t seen = 1'800'000'000;
-  Away(seen, seen - 86400, 0.5f);
+  Away(seen, seen - 86400, 0.5f, {});
   RunSeconds(0.2);
   EXPECT_EQ(Popup().Offer(), 0);
   EXPECT_EQ(eng::ui::FindButton(WelcomeBack::kCollectButton), nullptr);

@@ -59,6 +59,10 @@ struct StandInLinks final : GameScreens,
   void InitHirePanel(int island) override { Record("InitHirePanel", island); }
   void SetCoinLevel() override { Record("SetCoinLevel"); }
   void ChangeIsland(int island, bool) override { Record("ChangeIsland", island); }
+  bool SailTo(int island, bool) override {
+    Record("SailTo", island);
+    return true;
+  }
   void RevealPort(int islandIndex) override { Record("RevealPort", islandIndex); }
   eng::Transform* IslandAt(int index) override { return islandAt ? islandAt(index) : nullptr; }
   // sound

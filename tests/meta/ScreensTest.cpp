@@ -122,7 +122,7 @@ TEST_F(MetaTest, BuiltRevivePopupsStepThroughTheirAnimations) {
     Step();
     EXPECT_EQ(Game::User().LevelNum(), before) << "closing";
     RunSeconds(0.4 + c.afterCloseAnim);
-    EXPECT_EQ(Game::User().LevelNum(), before + 1) << "closed";
+    EXPECT_EQ(Game::User().LevelNum(), before) << "closed: the island game stays on its island";
     if (popup) eng::Destroy(*popup);
     Step();
   }

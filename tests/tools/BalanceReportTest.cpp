@@ -57,11 +57,14 @@ TEST(BalanceReport, WritesMarkdownAndCharts) {
   const auto dir = std::filesystem::temp_directory_path() / ("balance-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string error;
-  ASSERT_TRUE(WriteReport(dir, {Read(kTrace), Read(kTrace)}, 360, error)) << error;
+  // Half of the income, at most a tenth of what is left: island 1 earns 10 coins in 240 s.
+  const WelcomeBackTerms welcome{.rules = {.incomeShare = 0.5, .leftShare = 0.1}, .leftOnArrival = {{1, 572}}};
+  ASSERT_TRUE(WriteReport(dir, {Read(kTrace), Read(kTrace)}, 360, welcome, error)) << error;
   std::ifstream md(dir / "report.md");
   std::stringstream text;
   text << md.rdbuf();
   EXPECT_NE(text.str().find("| 1 | BusStop 1 | 1.0 | 1.0 | 1.0 | 2/2 |"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("| 1 | 0.04 | 572 | 6 | 57 | 57 |"), std::string::npos) << text.str();
   EXPECT_TRUE(std::filesystem::exists(dir / "unlock-times.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "balance-island1.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "balance-island2.svg"));

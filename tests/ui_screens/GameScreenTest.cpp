@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "tests/ui_screens/ScreensFixture.h"
@@ -84,17 +86,39 @@ TEST_F(ScreensTest, SettingsButtonOpensTheSettingsOverlay) {
   EXPECT_EQ(ui->Top->childCount(), 1);
 }
 
-TEST_F(ScreensTest, HallPlaysOnlyUnlockedLevels) {
-  Game::User().SetLevelNum(2);
-  game->EnterHallState();
-  game->CurrentLevel = 1;
-  ui->MainScreen->OnClickLevel(3);
-  EXPECT_EQ(game->gameState, GameState::Hall);
+// The hall's island list: the current island goes back to play as it was, another opened island is sailed to as
+// its gate does, an island whose port is unpaid does nothing. No entry restarts the game or counts a new start.
+TEST_F(ScreensTest, HallListGoesBackToPlayOrSailsToAnOpenedIsland) {
+  User& user = Game::User();
+  user.SetLevelNum(2);
+  user.UnLock2_1.SetValue(0);
+  user.UnLock2_2.SetValue(0);
+  user.UnLock2_3.SetValue(0);  // island 2 opened; island 3's port unpaid
+  const struct {
+    int tapped;
+    GameState state;
+    const char* sail;  // what the island game is asked, if anything
+  } cases[] = {{3, GameState::Hall, nullptr}, {2, GameState::Gaming, nullptr}, {1, GameState::Gaming, "SailTo 0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tapped);
+    game->EnterHallState();
+    stand.calls.clear();
+    const int plays = user.CurrentPlayCount;
+    ui->MainScreen->OnClickLevel(c.tapped);
+    EXPECT_EQ(game->gameState, c.state);
+    EXPECT_EQ(std::count(stand.calls.begin(), stand.calls.end(), "SailTo 0"), c.sail ? 1 : 0);
+    EXPECT_EQ(user.CurrentPlayCount, plays) << "no new start";
+    EXPECT_EQ(user.LevelNum(), 2) << "the gate's travel stores the island, not the list";
+  }
+}
 
-  Game::User().SetLevelNum(3);
-  ui->MainScreen->OnClickLevel(3);
+TEST_F(ScreensTest, HallCloseReturnsToPlayWithoutANewStart) {
+  game->EnterHallState();
+  const int plays = Game::User().CurrentPlayCount;
+  calls.clear();
+  ASSERT_TRUE(Press(MainScreen::kCloseButton));
   EXPECT_EQ(game->gameState, GameState::Gaming);
-  EXPECT_EQ(game->CurrentLevel, 3);
+  EXPECT_EQ(Game::User().CurrentPlayCount, plays);
 }
 
 TEST_F(ScreensTest, LevelItemShowsStatusAndColourForTheCurrentIsland) {
@@ -118,12 +142,12 @@ TEST_F(ScreensTest, LevelItemShowsStatusAndColourForTheCurrentIsland) {
   }
 }
 
-TEST_F(ScreensTest, PressingALevelEntryInTheHallPlaysIt) {
+TEST_F(ScreensTest, PressingTheCurrentIslandInTheHallPlaysOn) {
   Game::User().SetLevelNum(2);
   game->EnterHallState();
   ASSERT_TRUE(Press("level2"));
   EXPECT_EQ(game->gameState, GameState::Gaming);
-  EXPECT_EQ(game->CurrentLevel, 2);
+  EXPECT_EQ(std::count(stand.calls.begin(), stand.calls.end(), "SailTo 1"), 0);
 }
 
 }  // namespace

@@ -31,25 +31,24 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
     const char* button;
     bool earned;
     const char* video;  // the rewarded placement asked for, if any
-    int levelsGained;
   };
   const Case cases[] = {
-      {"SuccScreen", [](UIManager& m) { m.ShowSuccScreen(); }, "next", true, nullptr, 0},
-      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "nothanks", true, nullptr, 0},
-      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", true, "rewarded SkipReward", 1},
-      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", false, "rewarded SkipReward", 0},
-      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "revive", true, "rewarded Revive", 0},
-      // Declining a revive opens the completion pop-up, which moves on once its animation ends.
-      {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "nothanks", true, nullptr, 1},
-      {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "retry", true, "rewarded Retry", 0},
-      {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "nothanks", true, nullptr, 1},
-      {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "retry", true, "rewarded Retry", 0},
+      {"SuccScreen", [](UIManager& m) { m.ShowSuccScreen(); }, "next", true, nullptr},
+      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "nothanks", true, nullptr},
+      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", true, "rewarded SkipReward"},
+      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "skip", false, "rewarded SkipReward"},
+      {"FailScreen", [](UIManager& m) { m.ShowFailUI(); }, "revive", true, "rewarded Revive"},
+      // Declining a revive opens the completion pop-up, which restarts the island once its animation ends.
+      {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "nothanks", true, nullptr},
+      {"ReviveScreen", [](UIManager& m) { m.ShowReviveScreen(); }, "retry", true, "rewarded Retry"},
+      {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "nothanks", true, nullptr},
+      {"ReviveScreen2", [](UIManager& m) { m.ShowReviveScreen2(); }, "retry", true, "rewarded Retry"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.button);
     calls.clear();
     videoEarned = c.earned;
-    Game::User().SetLevelNum(1);  // each case from the first island, with islands left to move on to
+    Game::User().SetLevelNum(1);  // each case from the first island, with islands it could move on to
     const int before = Game::User().LevelNum();
     c.show(*ui);
     Step();
@@ -61,16 +60,16 @@ TEST_F(PopupTemplatesTest, EachPopupsButtonsFinishItsFlowAndEmptyTheLayer) {
     if (c.video) {
       EXPECT_TRUE(Called(c.video));
     }
-    EXPECT_EQ(Game::User().LevelNum() - before, c.levelsGained);
+    EXPECT_EQ(Game::User().LevelNum(), before) << "the island changes only through a port and its gate";
     EXPECT_EQ(PopupCount(), 0u) << "the flow ends in the playing state with an empty pop-up layer";
     ui->ClearLayer(ui->Popup.Get());
     Step();
   }
 }
 
-// No video is ever ready for SkipReward or Revive (each walks another placement's list); their buttons must still
-// be pressable and ask for their video.
-TEST_F(PopupTemplatesTest, FailScreenVideoOffersCanBePressedWithoutAReadyVideo) {
+// A video offer without a ready video waits: its button is not live and shows its loading mark until a video has
+// loaded, then one tap asks for the video.
+TEST_F(PopupTemplatesTest, FailScreenVideoOffersWaitForAVideoThenAskForIt) {
   struct Case {
     const char* button;
     AdPlacement placement;
@@ -80,14 +79,25 @@ TEST_F(PopupTemplatesTest, FailScreenVideoOffersCanBePressedWithoutAReadyVideo) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     calls.clear();
-    AdFlow::ReadyCheck() = [placement = c.placement](AdPlacement p) { return p != placement; };
+    bool loaded = false;
+    AdFlow::ReadyCheck() = [&loaded, placement = c.placement](AdPlacement p) { return p != placement || loaded; };
     ui->ShowFailUI();
     RunSeconds(1.0);
+    const eng::ui::Button* button = eng::ui::FindButton(c.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->interactable()) << "waiting";
+    EXPECT_TRUE(button->transform().Find("Loading")->gameObject().activeSelf());
+    EXPECT_FALSE(Press(c.button));
+    EXPECT_FALSE(Called(c.video)) << "nothing asked for a video that is not there";
+    loaded = true;
+    RunSeconds(0.6);
+    EXPECT_TRUE(button->interactable()) << "live once a video is ready";
     ASSERT_TRUE(Press(c.button));
     EXPECT_TRUE(Called(c.video));
     ui->ClearLayer(ui->Popup.Get());
     Step();
   }
+  AdFlow::ReadyCheck() = [](AdPlacement) { return true; };
 }
 
 TEST_F(PopupTemplatesTest, DecliningARevivePastTheLastIslandKeepsTheLastIsland) {

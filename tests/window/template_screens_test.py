@@ -13,12 +13,12 @@ from windowed_game import GameWindow, skip_without_display, xdotool
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "crowd-isles"
 
 # (overlay name, the screen's button to press or None for a tap on the backdrop, stored keys the flow may change:
-# the island number for flows that advance it, the count of level starts for flows that start one)
+# the count of level starts for flows that start one; none changes the island number)
 SCREENS = [
-    ("success", "next", {"LevelNum", "LevelPlayNew"}),
+    ("success", "next", {"LevelPlayNew"}),
     ("fail", "nothanks", {"LevelPlayNew"}),
-    ("revive1", "nothanks", {"LevelNum", "LevelFirstShowRevive", "LevelPlayNew"}),
-    ("revive2", "nothanks", {"LevelNum", "LevelFirstShowRevive", "LevelPlayNew"}),
+    ("revive1", "nothanks", {"LevelFirstShowRevive", "LevelPlayNew"}),
+    ("revive2", "nothanks", {"LevelFirstShowRevive", "LevelPlayNew"}),
     ("pause", None, set()),
     ("coinreward", "nothanks", {"Coins"}),
     ("skinreward", "nothanks", set()),

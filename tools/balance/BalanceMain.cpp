@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     if (trace) stats.push_back(tools::ReadTrace(trace));
   }
   std::string error;
-  if (!tools::WriteReport(o.out, stats, o.seconds, error)) {
+  tools::WelcomeBackTerms welcome;
+  if (!tools::ReadWelcomeBackTerms(welcome, error) || !tools::WriteReport(o.out, stats, o.seconds, welcome, error)) {
     std::cerr << error << "\n";
     return 1;
   }

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <memory>
 #include <set>
 #include <sstream>
 
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/IslandLayout.h"
+#include "game/core/Progression.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "tools/balance/SvgChart.h"
 
 namespace tools {
@@ -121,6 +128,33 @@ void HireTable(std::ostream& md, const std::vector<RunStats>& runs) {
   md << "\n";
 }
 
+// A welcome-back on arriving at each island, at the island's measured income: what the breaks pay.
+void WelcomeBackTable(std::ostream& md, const std::vector<RunStats>& runs, const WelcomeBackTerms& welcome) {
+  constexpr int64_t kHour = 3600;
+  md << "## What a welcome-back pays\n\n"
+     << "A break pays " << std::fixed << std::setprecision(0) << welcome.rules.incomeShare * 100
+     << " % of the island's measured income for the time away (at most 3 h), and never more than "
+     << welcome.rules.leftShare * 100 << " % of what is left to open (x2 with a video). On arrival at each island, at "
+     << "its median income in these runs:\n\n"
+     << "| island | income per second | left to open | 5 min away | 1 h away | 3 h away |\n"
+     << "|---|---|---|---|---|---|\n";
+  for (const auto& [island, left] : welcome.leftOnArrival) {
+    std::vector<double> rates;
+    for (auto& r : runs) {
+      auto stay = r.secondsOnIsland.find(island);
+      auto income = r.income.find(island);
+      if (stay != r.secondsOnIsland.end() && stay->second > 0 && income != r.income.end())
+        rates.push_back(income->second / stay->second);
+    }
+    const double rate = SpreadOf(rates).median;
+    md << "| " << island << " | " << std::setprecision(2) << rate << " | " << left;
+    for (int64_t away : {kHour / 12, kHour, 3 * kHour})
+      md << " | " << GGame::WelcomeBackPay(welcome.rules, rate, away, left);
+    md << " |\n";
+  }
+  md << "\n";
+}
+
 bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
   std::ofstream out(path);
   out << text;
@@ -171,8 +205,26 @@ bool UnlockChart(const std::filesystem::path& dir, const std::vector<RunStats>& 
 
 }  // namespace
 
+bool ReadWelcomeBackTerms(WelcomeBackTerms& terms, std::string& error) {
+  eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());  // a fresh profile: every island as on arrival
+  GGame::Game::User().Init();
+  GGame::ContentError problem;
+  auto layouts = GGame::LoadAllIslandLayouts(problem);
+  auto rules = layouts ? GGame::ReadProgression(*layouts, problem) : std::nullopt;
+  auto welcome = rules ? GGame::ReadWelcomeBackRules(problem) : std::nullopt;
+  if (!welcome) {
+    error = "content error: " + problem.Message();
+    return false;
+  }
+  GGame::UseRules(std::move(*rules));
+  terms.rules = *welcome;
+  for (int island = 1; island <= GGame::Rules().IslandCount(); ++island)
+    terms.leftOnArrival[island] = GGame::LeftToOpen(island);
+  return true;
+}
+
 bool WriteReport(const std::filesystem::path& dir, const std::vector<RunStats>& runs, double seconds,
-                 std::string& error) {
+                 const WelcomeBackTerms& welcome, std::string& error) {
   std::ostringstream md;
   md << "# Balance report\n\n"
      << runs.size() << " autoplay runs of " << Minutes(seconds) << " minutes of game time each.\n\n";
@@ -183,6 +235,7 @@ bool WriteReport(const std::filesystem::path& dir, const std::vector<RunStats>& 
   IncomeTable(md, runs);
   EliminationTable(md, runs);
   HireTable(md, runs);
+  WelcomeBackTable(md, runs, welcome);
   if (!BalanceCharts(dir, runs, md, error) || !UnlockChart(dir, runs, md, error)) return false;
   return WriteFile(dir / "report.md", md.str(), error);
 }
