@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/CarelessPlayer.h"
+#include "game/autoplay/ChaosStop.h"
 #include "game/autoplay/IslandBot.h"
 
 namespace app {
@@ -74,6 +75,7 @@ void GameApp::StartPlayAids() {
   player->route.clear();
   player->play = GGame::PlayIslands;
   if (options_.chaos) bot->AddComponent<GGame::CarelessPlayer>()->Seed(*options_.chaos);
+  if (const auto aim = GGame::ChaosStop::Parse(options_.chaosStop)) bot->AddComponent<GGame::ChaosStop>()->Set(*aim);
 }
 
 bool GameApp::LockStore() {

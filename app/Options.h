@@ -16,6 +16,7 @@ struct Options {
   std::optional<uint64_t> seed;  // default: the clock
   bool autoplay = false;
   std::optional<uint64_t> chaos;  // the bot's careless mode and its seed
+  std::string chaosStop;          // with chaos: the moment a kill or quit is aimed at (ChaosStop::Parse)
   int traceFrames = 0;            // 0: no frame events in the trace
   std::string tracePath;
   std::string screenshotPath;

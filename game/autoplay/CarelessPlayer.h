@@ -2,8 +2,12 @@
 // CarelessPlayer: the island bot's chaos mode (--chaos SEED). Put beside an AutoPlayer, it makes the bot play like
 // a careless player, every choice drawn from its own seeded generator (the game's random streams are untouched):
 // it leaves zones early, sometimes in the frame right after coins went in; it travels to a neighbouring island
-// and back with hired units following, also right after handing contestants to a room; it steers some walks by
-// keys; it opens and closes every template screen in turn. Each slip is traced ("chaos": slip).
+// and back with hired units following, also right after handing contestants to a room or with collected people or
+// contestants in tow; while the travel card shows it presses reset or walks onto a gate; it lets the fullest money
+// table pile up past what a table draws; it steers some walks by keys; it opens and closes every template screen
+// in turn. Each slip is traced ("chaos": slip). After each return it reports what the island shows ("returned":
+// the VIP effects on 1.5 s later, the glass panes that stayed broken for 3 s since, the avatar's and the stored
+// island), which the chaos driver checks.
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -25,10 +29,24 @@ public:
   eng::Routine Slip(AutoPlayer& walker);
   /// Right after contestants went into a room: sometimes off to another island while the room plays.
   eng::Routine AfterRoomDrop(AutoPlayer& walker);
+  /// Right after people or contestants joined the avatar: sometimes off to another island with them.
+  eng::Routine AfterPickUp(AutoPlayer& walker);
+  /// Whether the bot leaves this table alone for now: the fullest one of the island, up to kHoard bundles, while
+  /// another table of the island has bundles to take.
+  bool Forgets(const eng::Transform& table);
+
+  static constexpr int kHoard = 650;
 
 private:
   bool Chance(double p);
-  eng::Routine RoundTrip(AutoPlayer& walker);
+  /// To the neighbouring island and back; someone is hired first when nobody follows and `hire` is set.
+  eng::Routine RoundTrip(AutoPlayer& walker, bool hire);
+  /// Walks onto the gate and waits for the island to change; `travelled` tells whether it did.
+  eng::Routine Travel(AutoPlayer& walker, eng::Transform* gate, bool& travelled);
+  /// While the travel card shows: now and then a HUD press or a walk onto a gate.
+  eng::Routine WhileSailing(AutoPlayer& walker, bool on);
+  /// What the island shows after a return, traced for the driver's checks.
+  eng::Routine ReportScene();
   eng::Routine OpenAndCloseScreen();
 
   std::mt19937_64 rng_;

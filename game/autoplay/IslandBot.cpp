@@ -164,23 +164,27 @@ eng::Routine BringNeed(AutoPlayer& walker, const Need& need) {
 
 /// Stops, dorms, rooms and tables, each where it is open. A level reset may take them away between two visits.
 eng::Routine MoneyLoop(AutoPlayer& walker) {
+  CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>();
   for (const TRef& stop : HeldGroup("busStops"))
-    if (stop && !Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf")))
+    if (stop && !Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf"))) {
       co_await Stand(walker, stop.Get(), kPickUpSeconds);
+      if (careless) co_await careless->AfterPickUp(walker);
+    }
   for (const TRef& dorm : HeldGroup("dorms")) {
     if (eng::Transform* enter = dorm ? dorm->Find("DormEnterZone") : nullptr; Visible(enter))
       co_await Stand(walker, enter, kDropSeconds);
-    if (eng::Transform* exit = dorm ? dorm->Find("DormExitZone") : nullptr; Visible(exit))
+    if (eng::Transform* exit = dorm ? dorm->Find("DormExitZone") : nullptr; Visible(exit)) {
       co_await Stand(walker, exit, kDropSeconds);
+      if (careless) co_await careless->AfterPickUp(walker);
+    }
   }
   for (const TRef& room : HeldGroup("rooms"))
     if (eng::Transform* enter = room ? room->Find("EnterZone") : nullptr; Visible(enter)) {
       co_await Stand(walker, enter, kDropSeconds);
-      if (CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>())
-        co_await careless->AfterRoomDrop(walker);
+      if (careless) co_await careless->AfterRoomDrop(walker);
     }
   for (const TRef& table : HeldGroup("moneyTables"))
-    if (table) co_await Stand(walker, table.Get(), kTableSeconds);
+    if (table && !(careless && careless->Forgets(*table))) co_await Stand(walker, table.Get(), kTableSeconds);
 }
 
 const eng::render::LineRenderer* GuideLine() {
