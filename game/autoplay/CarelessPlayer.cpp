@@ -34,6 +34,7 @@ constexpr double kScreenSlip = 0.04;         // of decisions preceded by a templ
 constexpr double kTripSlip = 0.05;           // of decisions preceded by a round trip
 constexpr double kTripAfterRoom = 0.35;      // of room drops followed by a round trip
 constexpr double kTripAfterPickUp = 0.2;     // of pick-ups (people or contestants) followed by a round trip
+constexpr double kDawdle = 3.0;              // most game seconds a pop-up stays open before its button is pressed
 constexpr double kCardSlip = 0.4;            // of travel cards met with a HUD press or a walk onto a gate
 constexpr double kCardReset = 0.5;           // of those: the reset button
 constexpr double kCardWait = 1.0;            // game seconds on a gate for the travel card to show
@@ -102,13 +103,15 @@ eng::Routine CarelessPlayer::AfterRoomDrop(AutoPlayer& walker) {
   if (Chance(kTripAfterRoom)) co_await RoundTrip(walker, true);
 }
 
+eng::Routine CarelessPlayer::Dawdle() { co_await eng::Wait(std::uniform_real_distribution<double>(0, kDawdle)(rng_)); }
+
 eng::Routine CarelessPlayer::AfterPickUp(AutoPlayer& walker) {
-  if (Following(false) + Following(true) > 0 && Chance(kTripAfterPickUp)) co_await RoundTrip(walker, false);
+  if (Does("pick_up_trip") && Following(false) + Following(true) > 0 && Chance(kTripAfterPickUp)) co_await RoundTrip(walker, false);
 }
 
-bool CarelessPlayer::Forgets(const eng::Transform& table) {
+bool CarelessPlayer::Forgets(const eng::Transform& table, bool done) {
   const int height = TableHeight(table);
-  if (height < 0 || height >= kHoard) return false;
+  if (!Does("forgot_table") || height < 0 || height >= kHoard) return false;
   bool fullest = true, othersPay = false;
   for (eng::Transform* other : Group("moneyTables")) {
     if (other == &table) continue;
@@ -116,7 +119,7 @@ bool CarelessPlayer::Forgets(const eng::Transform& table) {
     fullest = fullest && stacked <= height;
     othersPay = othersPay || stacked > 0;
   }
-  if (!fullest || !othersPay) return false;
+  if (!done && (!fullest || !othersPay)) return false;
   Slipped("forgot_table", {{"height", height}});
   return true;
 }
@@ -180,8 +183,9 @@ eng::Routine CarelessPlayer::WhileSailing(AutoPlayer& walker, bool on) {
   co_await eng::WaitUntil([&] { return NextIslandUI::Exists() || Now() >= giveUp; });
   if (!NextIslandUI::Exists() || !Chance(kCardSlip)) co_return;
   if (Chance(kCardReset)) {
+    if (!Does("card_reset")) co_return;
     Slipped("card", {{"act", "reset"}, {"pressed", eng::ui::PressButton(GameScreen::kResetButton)}});
-  } else if (eng::Transform* gate = Gate(!on)) {  // the avatar's island has switched already: its way back
+  } else if (eng::Transform* gate = Does("card_gate") ? Gate(!on) : nullptr) {  // the island has switched already
     Slipped("card", {{"act", "gate"}});
     co_await walker.WalkTo(TRef(gate));
   }

@@ -8,9 +8,13 @@
 // in turn. Each slip is traced ("chaos": slip). After each return it reports what the island shows ("returned":
 // the VIP effects on 1.5 s later, the glass panes that stayed broken for 3 s since, the avatar's and the stored
 // island), which the chaos driver checks.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 
@@ -22,23 +26,31 @@ class CarelessPlayer : public eng::Behaviour {
 public:
   static constexpr const char* kTraceEvent = "chaos";
 
+  /// Acts --chaos-without may leave out (those that meet a fault not mended yet, say).
+  static constexpr std::array<const char*, 4> kActs{"card_reset", "card_gate", "forgot_table", "pick_up_trip"};
+
   void Seed(uint64_t seed) { rng_.seed(seed); }
+  /// Leaves these acts out (names from kActs).
+  void Without(std::set<std::string> acts) { without_ = std::move(acts); }
   /// Stays on a zone for at most `seconds`, often less, and walks off in the frame after a payment now and then.
   eng::Routine StandBriefly(double seconds);
   /// What a careless player does between two of the bot's decisions: maybe nothing.
   eng::Routine Slip(AutoPlayer& walker);
   /// Right after contestants went into a room: sometimes off to another island while the room plays.
   eng::Routine AfterRoomDrop(AutoPlayer& walker);
+  /// Before pressing a pop-up's button: a while looking at it.
+  eng::Routine Dawdle();
   /// Right after people or contestants joined the avatar: sometimes off to another island with them.
   eng::Routine AfterPickUp(AutoPlayer& walker);
-  /// Whether the bot leaves this table alone for now: the fullest one of the island, up to kHoard bundles, while
-  /// another table of the island has bundles to take.
-  bool Forgets(const eng::Transform& table);
+  /// Whether the bot leaves this table alone for now, up to kHoard bundles: every table once the game is `done`,
+  /// else the fullest one of the island while another table of the island has bundles to take.
+  bool Forgets(const eng::Transform& table, bool done);
 
   static constexpr int kHoard = 650;
 
 private:
   bool Chance(double p);
+  bool Does(const char* act) const { return !without_.contains(act); }
   /// To the neighbouring island and back; someone is hired first when nobody follows and `hire` is set.
   eng::Routine RoundTrip(AutoPlayer& walker, bool hire);
   /// Walks onto the gate and waits for the island to change; `travelled` tells whether it did.
@@ -51,6 +63,7 @@ private:
 
   std::mt19937_64 rng_;
   size_t nextScreen_ = 0;
+  std::set<std::string> without_;
 };
 
 }  // namespace GGame

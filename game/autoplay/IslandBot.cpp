@@ -183,8 +183,10 @@ eng::Routine MoneyLoop(AutoPlayer& walker) {
       co_await Stand(walker, enter, kDropSeconds);
       if (careless) co_await careless->AfterRoomDrop(walker);
     }
+  // Nothing left to open on an island without a way on: coins have no use any more.
+  const bool done = LockedBuilding().count == 0 && Group("portParts").empty();
   for (const TRef& table : HeldGroup("moneyTables"))
-    if (table && !(careless && careless->Forgets(*table))) co_await Stand(walker, table.Get(), kTableSeconds);
+    if (table && !(careless && careless->Forgets(*table, done))) co_await Stand(walker, table.Get(), kTableSeconds);
 }
 
 const eng::render::LineRenderer* GuideLine() {
@@ -204,6 +206,7 @@ eng::Routine PlayIslands(AutoPlayer& walker) {
       continue;
     }
     if (eng::ui::FindButton(WelcomeBack::kCollectButton)) {  // after a while away: take the pay and play on
+      if (careless) co_await careless->Dawdle();
       eng::ui::PressButton(WelcomeBack::kCollectButton);
       co_await eng::Wait(0.3);
       continue;

@@ -21,9 +21,11 @@ each check saw."""
 import argparse
 import collections
 import concurrent.futures
+import contextlib
 import json
 import os
 import random
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -40,22 +42,27 @@ AIMED = 0.35  # of runs whose end is aimed at a moment
 BREAK = 0.25  # of starts after a long break
 # Frames after the moment a stop may land: within a payment's 1 s rise, a port tick, the card's 0.8 s.
 STOP_FRAMES = {"payment": 59, "port": 10, "welcome": 30, "sailing": 47}
+ENCORE_SECONDS = 12000  # game seconds played on after the end: the forgotten table passes 600 bundles
 BLIND_KILL_SLACK = 3  # bundles a kill between a trace line and its commit may leave unaccounted
 
 
 class Content:
-    """What the checks need from the islands' content: VIPs per room, a room per table, the table keys."""
+    """What the checks need from the islands' content: VIPs per room, a room per table, the table keys. Trace
+    events name a room by its kind and its slot, the layout's tables by its kind and its number on the island."""
+
+    KINDS = {"Wooden": "WoodenGame", "Dalgona": "DalgonaRoom", "Bridge": "BridgeGame"}
 
     def __init__(self, content_dir):
         self.payers, self.table_room, self.table_keys = collections.Counter(), {}, []
         for island in (1, 2, 3):
             doc = json.loads((Path(content_dir) / "islands" / f"island{island}.json").read_text())
+            traced = {f"{self.KINDS[r['kind']]}{r['idx']}": (self.KINDS[r["kind"]], r["slot"]) for r in doc["rooms"]}
             by_idx = {t["idx"]: t for t in doc["moneyTables"]}
             for table in doc["moneyTables"]:
-                self.table_room[table["num"]] = table["room"]
+                self.table_room[table["num"]] = traced[table["room"]]
                 self.table_keys.append(f"MoneyTable{island}_{table['idx']}")
             for vip in doc["vips"]:
-                self.payers[(island, by_idx[vip["table"]]["room"])] += 1
+                self.payers[traced[by_idx[vip["table"]]["room"]]] += 1
 
     def stacked(self, store):
         return sum(int(store.get(key, 0) or 0) for key in self.table_keys)
@@ -109,11 +116,21 @@ def played_time(trace):
     return seconds, slips, longest, last
 
 
-def segment(game, store, trace, chaos_seed, rng, after_break):
+def segment(game, store, trace, chaos_seed, rng, after_break, without, encore):
     """One run of careless play, ended by a kill at a random moment, by a quit after random game time, or by either
-    aimed at a moment (a run whose moment never comes quits after its game time)."""
+    aimed at a moment (a run whose moment never comes quits after its game time); the encore quits after
+    ENCORE_SECONDS."""
     args = [game, "--headless", "--fast", "--autoplay", "--chaos", str(chaos_seed), "--seed", str(chaos_seed),
             "--prefs", str(store), "--trace", str(trace), "--trace-frames", str(BEATS)]
+    if without:
+        args += ["--chaos-without", without]
+    if encore:
+        code, output = gs.run_game(game, args[1:] + ["--seconds", str(ENCORE_SECONDS)], timeout=300,
+                                   env=gs.sanitizer_env())
+        gs.check_no_crash("careless play", code, output)
+        if code != 0:
+            raise gs.Failure(f"careless play after the end exited {code}\n{output[-2000:]}")
+        return "encore"
     if after_break or rng.random() < AIMED:
         moment = "welcome" if after_break and rng.random() < 0.6 else rng.choice(sorted(STOP_FRAMES))
         how = rng.choice(("kill", "quit"))
@@ -151,12 +168,10 @@ def segment(game, store, trace, chaos_seed, rng, after_break):
 
 def check_cash(verdict, content, before, after, trace, how, label):
     """Bundles paid = bundles collected + what the tables' stored heights grew by."""
-    island, paid, collected = 1, 0, 0
+    paid, collected = 0, 0
     for event in events(trace):
-        if event["ev"] in ("start", "travel"):
-            island = event["island"]
-        elif event["ev"] == "elimination":
-            paid += content.payers[(island, f"{event['room']}{event['idx']}")]
+        if event["ev"] == "elimination":
+            paid += content.payers[(event["room"], event["idx"])]
         elif event["ev"] == "cash":
             collected += 1
     grown = content.stacked(after) - content.stacked(before)
@@ -175,7 +190,7 @@ def check_scene(verdict, content, trace, label):
     eliminations = []
     for event in events(trace):
         if event["ev"] == "elimination":
-            eliminations.append((event["t"], f"{event['room']}{event['idx']}"))
+            eliminations.append((event["t"], (event["room"], event["idx"])))
         if event["ev"] != "chaos" or event["slip"] != "returned":
             continue
         verdict.counts["scene: returns checked"] += 1
@@ -186,10 +201,10 @@ def check_scene(verdict, content, trace, label):
             verdict.fail("scene", label, f"{event['stuck_panes']} glass pane(s) broken at the return were still "
                                          f"broken 3 s later (at {event['t']} s)")
         at = event["effects_at"]
-        for table in event["effects"]:
+        for table in sorted(set(event["effects"])):
             room = content.table_room[table]
             if not any(at - 1.05 <= t <= at and r == room for t, r in eliminations):
-                verdict.fail("scene", label, f"at {at} s a VIP of {room} shows its payment effects although "
+                verdict.fail("scene", label, f"at {at} s a VIP of {room[0]} {room[1]} shows its payment effects although "
                                              f"nobody died there in the second before")
 
 
@@ -241,42 +256,47 @@ def restart_check(game, store, islands, last, label, verdict):
             verdict.fail("table", label, problem)
         problems += [p for p in kept if not p.startswith("after the start MoneyTable")]
         problems += gs.check_invariants(started, islands, killed)
-    verdict.counts["table: restarts with a table past 600"] += any(
-        int(killed.get(key, 0) or 0) > 600 for key in key_tables(killed))
+    heights = [int(killed.get(key, 0) or 0) for key in key_tables(killed)]
+    verdict.counts["table: restarts with a table past 600"] += max(heights, default=0) > 600
     problems += gs.check_balances_at_start(started)
     if problems:
         raise gs.Failure(f"{label}:\n  " + "\n  ".join(problems))
     return started if gs.unlocked(started, "FinishGuide") else None
 
 
-def play_seed(game, islands, content, folder, seed, budget, stall, known):
+def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, without):
     """Plays one seed to the end of the game; returns (game seconds, restarts, careless acts, verdict)."""
     rng = random.Random(seed)
     store = Path(folder) / f"chaos-{seed}.sqlite3"
     spent, restarts, slips, last = 0.0, 0, collections.Counter(), None
     verdict, stopped_offer = Verdict(known), None
-    while gs.opened(gs.read_store(store), islands) < len(islands.unlock_keys()):
-        if spent > budget:
+    encore = False
+    while not encore:
+        # Once the game is finished, one more run plays on with nothing left to buy, so the forgotten table
+        # grows past 600 bundles before the last restart.
+        encore = gs.opened(gs.read_store(store), islands) == len(islands.unlock_keys())
+        if spent > budget and not encore:
             still = [key for key in islands.unlock_keys() if not gs.unlocked(gs.read_store(store), key)]
             raise gs.Failure(f"seed {seed}: not finished after {spent:.0f} s of game time ({restarts} restarts); "
                              f"still locked: {still}")
         trace = Path(folder) / f"chaos-{seed}-{restarts}.jsonl"
-        after_break = last is not None and rng.random() < BREAK and long_break(store, rng)
+        after_break = not encore and last is not None and rng.random() < BREAK and long_break(store, rng)
         slips["long_break"] += after_break
         before = gs.read_store(store)
-        how = segment(game, store, trace, seed * 1000 + restarts, rng, after_break)
+        how = segment(game, store, trace, seed * 1000 + restarts, rng, after_break, without, encore)
         seconds, seen, longest, last_seen = played_time(trace)
         label = f"seed {seed}, run {restarts + 1} ({how})"
         check_cash(verdict, content, before, gs.read_store(store), trace, how, label)
         check_scene(verdict, content, trace, label)
         check_welcome(verdict, stopped_offer, trace, label)
         stopped_offer = stop_with_offer(trace)
-        trace.unlink(missing_ok=True)
+        if not keep:
+            trace.unlink(missing_ok=True)
         if longest > stall and gs.opened(gs.read_store(store), islands) < len(islands.unlock_keys()):
             raise gs.Failure(f"seed {seed}, run {restarts + 1}: nothing opened for {longest:.0f} s of game time "
                              f"(the run played {seconds:.0f} s); progress stalled until a restart. Last seen: "
                              + ", ".join(f"{ev} at {t:.0f} s" for ev, t in sorted(last_seen.items())))
-        spent += seconds
+        spent += 0 if encore else seconds
         slips += seen
         restarts += 1
         last = restart_check(game, store, islands, last, f"seed {seed}, restart {restarts} after a {how}", verdict)
@@ -295,6 +315,9 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, min(4, (os.cpu_count() or 2) // 2)))
     parser.add_argument("--known-faults", default="", metavar="CHECKS",
                         help=f"comma-separated checks ({', '.join(CHECKS)}) whose failures are shown, not failed")
+    parser.add_argument("--without", default="", metavar="ACTS",
+                        help="careless acts the bot leaves out (its --chaos-without), e.g. card_reset")
+    parser.add_argument("--keep-traces", action="store_true", help="keep each run's trace and print its folder")
     args = parser.parse_args()
     known = {name for name in args.known_faults.split(",") if name}
     if known - set(CHECKS):
@@ -302,9 +325,15 @@ def main():
     islands, content = gs.Islands(args.content), Content(args.content)
     seeds = range(args.first_seed, args.first_seed + args.seeds)
     results, failed = {}, []
-    with tempfile.TemporaryDirectory(prefix="crowd-chaos-") as tmp:
+    with contextlib.ExitStack() as scope:
+        tmp = tempfile.mkdtemp(prefix="crowd-chaos-")
+        if args.keep_traces:
+            print(f"chaos: traces in {tmp}")
+        else:
+            scope.callback(shutil.rmtree, tmp, ignore_errors=True)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            futures = {pool.submit(play_seed, args.game, islands, content, tmp, seed, args.budget, args.stall, known): seed
+            futures = {pool.submit(play_seed, args.game, islands, content, tmp, seed, args.budget, args.stall, known,
+                                   args.keep_traces, args.without): seed
                        for seed in seeds}
             for future in concurrent.futures.as_completed(futures):
                 try:
