@@ -33,7 +33,7 @@ constexpr double kKeySteering = 0.3;         // of decisions whose walks steer b
 constexpr double kScreenSlip = 0.04;         // of decisions preceded by a template screen
 constexpr double kTripSlip = 0.05;           // of decisions preceded by a round trip
 constexpr double kTripAfterRoom = 0.35;      // of room drops followed by a round trip
-constexpr double kTripAfterPickUp = 0.2;     // of pick-ups (people or contestants) followed by a round trip
+constexpr double kTripAfterPickUp = 0.1;     // of pick-ups (people or contestants) followed by a round trip
 constexpr double kDawdle = 3.0;              // most game seconds a pop-up stays open before its button is pressed
 constexpr double kCardSlip = 0.4;            // of travel cards met with a HUD press or a walk onto a gate
 constexpr double kCardReset = 0.5;           // of those: the reset button
@@ -111,15 +111,7 @@ eng::Routine CarelessPlayer::AfterPickUp(AutoPlayer& walker) {
 
 bool CarelessPlayer::Forgets(const eng::Transform& table, bool done) {
   const int height = TableHeight(table);
-  if (!Does("forgot_table") || height < 0 || height >= kHoard) return false;
-  bool fullest = true, othersPay = false;
-  for (eng::Transform* other : Group("moneyTables")) {
-    if (other == &table) continue;
-    const int stacked = TableHeight(*other);
-    fullest = fullest && stacked <= height;
-    othersPay = othersPay || stacked > 0;
-  }
-  if (!done && (!fullest || !othersPay)) return false;
+  if (!done || !Does("forgot_table") || height < 0 || height >= kHoard) return false;
   Slipped("forgot_table", {{"height", height}});
   return true;
 }
@@ -162,7 +154,7 @@ eng::Routine CarelessPlayer::Travel(AutoPlayer& walker, eng::Transform* gate, bo
     co_await walker.WalkTo(TRef(&mark->transform()));
     RemoveMarker(mark);
   }
-  const bool on = from && gate->position().z >= from->position().z;
+  const bool on = from && target && target->position().z >= from->position().z;
   co_await walker.WalkTo(target);
   co_await WhileSailing(walker, on);
   // The avatar's island is switched when it steps on the gate, the avatar itself once the crossing shows.

@@ -3,8 +3,8 @@
 // a careless player, every choice drawn from its own seeded generator (the game's random streams are untouched):
 // it leaves zones early, sometimes in the frame right after coins went in; it travels to a neighbouring island
 // and back with hired units following, also right after handing contestants to a room or with collected people or
-// contestants in tow; while the travel card shows it presses reset or walks onto a gate; it lets the fullest money
-// table pile up past what a table draws; it steers some walks by keys; it opens and closes every template screen
+// contestants in tow; while the travel card shows it presses reset or walks onto a gate; once nothing is left to
+// open it lets the money tables pile up past what a table draws; it steers some walks by keys; it opens and closes every template screen
 // in turn. Each slip is traced ("chaos": slip). After each return it reports what the island shows ("returned":
 // the VIP effects on 1.5 s later, the glass panes that stayed broken for 3 s since, the avatar's and the stored
 // island), which the chaos driver checks.
@@ -42,8 +42,8 @@ public:
   eng::Routine Dawdle();
   /// Right after people or contestants joined the avatar: sometimes off to another island with them.
   eng::Routine AfterPickUp(AutoPlayer& walker);
-  /// Whether the bot leaves this table alone for now, up to kHoard bundles: every table once the game is `done`,
-  /// else the fullest one of the island while another table of the island has bundles to take.
+  /// Whether the bot leaves this table alone for now: every table, up to kHoard bundles, once the game is `done`
+  /// (nothing is left to buy, so the pile grows past what a table draws).
   bool Forgets(const eng::Transform& table, bool done);
 
   static constexpr int kHoard = 650;

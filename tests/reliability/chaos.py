@@ -264,12 +264,14 @@ def restart_check(game, store, islands, last, label, verdict):
     return started if gs.unlocked(started, "FinishGuide") else None
 
 
-def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, without):
-    """Plays one seed to the end of the game; returns (game seconds, restarts, careless acts, verdict)."""
+def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, without, verdicts):
+    """Plays one seed to the end of the game; returns (game seconds, restarts, careless acts). Its verdict goes to
+    verdicts[seed], also when the seed fails."""
     rng = random.Random(seed)
     store = Path(folder) / f"chaos-{seed}.sqlite3"
     spent, restarts, slips, last = 0.0, 0, collections.Counter(), None
     verdict, stopped_offer = Verdict(known), None
+    verdicts[seed] = verdict
     encore = False
     while not encore:
         # Once the game is finished, one more run plays on with nothing left to buy, so the forgotten table
@@ -300,7 +302,7 @@ def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, 
         slips += seen
         restarts += 1
         last = restart_check(game, store, islands, last, f"seed {seed}, restart {restarts} after a {how}", verdict)
-    return spent, restarts, slips, verdict
+    return spent, restarts, slips
 
 
 def main():
@@ -324,7 +326,7 @@ def main():
         parser.error(f"unknown checks {sorted(known - set(CHECKS))}; expected some of {', '.join(CHECKS)}")
     islands, content = gs.Islands(args.content), Content(args.content)
     seeds = range(args.first_seed, args.first_seed + args.seeds)
-    results, failed = {}, []
+    results, failed, verdicts = {}, [], {}
     with contextlib.ExitStack() as scope:
         tmp = tempfile.mkdtemp(prefix="crowd-chaos-")
         if args.keep_traces:
@@ -333,31 +335,31 @@ def main():
             scope.callback(shutil.rmtree, tmp, ignore_errors=True)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             futures = {pool.submit(play_seed, args.game, islands, content, tmp, seed, args.budget, args.stall, known,
-                                   args.keep_traces, args.without): seed
+                                   args.keep_traces, args.without, verdicts): seed
                        for seed in seeds}
             for future in concurrent.futures.as_completed(futures):
                 try:
                     results[futures[future]] = future.result()
                 except gs.Failure as failure:
                     failed.append((futures[future], str(failure)))
+    counts = sum((v.counts for v in verdicts.values()), collections.Counter())
+    for check in sorted(known):
+        seen = [(seed, line) for seed, v in sorted(verdicts.items()) for line in v.seen[check]]
+        hit = sorted({seed for seed, _ in seen})
+        print(f"  known fault, not failed: {check}: {len(seen)} failures in {len(hit)} seeds {hit}")
+        for _, line in seen[:5]:
+            print(f"    {line}")
     if failed:
         print(f"chaos FAILED: {len(failed)} of {len(seeds)} seeds", file=sys.stderr)
         for seed, failure in sorted(failed)[:5]:
             print(f"  {failure}", file=sys.stderr)
         return 1
-    times = sorted(spent for spent, _, _, _ in results.values())
-    slips = sum((s for _, _, s, _ in results.values()), collections.Counter())
-    restarts = sum(r for _, r, _, _ in results.values())
-    counts = sum((v.counts for _, _, _, v in results.values()), collections.Counter())
+    times = sorted(spent for spent, _, _ in results.values())
+    slips = sum((s for _, _, s in results.values()), collections.Counter())
+    restarts = sum(r for _, r, _ in results.values())
     print(f"chaos: {len(results)} seeds played, all finished the game; {restarts} restarts; game time per seed "
           f"{times[0]:.0f} to {times[-1]:.0f} s (median {times[len(times) // 2]:.0f}, budget {args.budget:.0f}); "
           f"careless acts: {dict(sorted(slips.items()))}; checks saw: {dict(sorted(counts.items()))}")
-    for check in sorted(known):
-        seen = [(seed, line) for seed, (_, _, _, v) in sorted(results.items()) for line in v.seen[check]]
-        seeds = sorted({seed for seed, _ in seen})
-        print(f"  known fault, not failed: {check}: {len(seen)} failures in {len(seeds)} seeds {seeds}")
-        for _, line in seen[:5]:
-            print(f"    {line}")
     return 0
 
 
