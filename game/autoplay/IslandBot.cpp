@@ -162,6 +162,17 @@ eng::Routine BringNeed(AutoPlayer& walker, const Need& need) {
   if (need.at) co_await Stand(walker, need.at.Get(), 0.6 * need.count + 0.5);
 }
 
+/// Every stop, dorm and room of this island open.
+bool AllOpen() {
+  for (eng::Transform* stop : Group("busStops"))
+    if (Visible(stop->Find("Head")) || !Visible(stop->Find("BusStopSelf"))) return false;
+  for (eng::Transform* dorm : Group("dorms"))
+    if (!Visible(dorm->Find("DormEnterZone"))) return false;
+  for (eng::Transform* room : Group("rooms"))
+    if (!Visible(room->Find("EnterZone"))) return false;
+  return true;
+}
+
 /// Stops, dorms, rooms and tables, each where it is open. A level reset may take them away between two visits.
 eng::Routine MoneyLoop(AutoPlayer& walker) {
   CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>();
@@ -183,8 +194,8 @@ eng::Routine MoneyLoop(AutoPlayer& walker) {
       co_await Stand(walker, enter, kDropSeconds);
       if (careless) co_await careless->AfterRoomDrop(walker);
     }
-  // Nothing left to open on an island without a way on: coins have no use any more.
-  const bool done = LockedBuilding().count == 0 && Group("portParts").empty();
+  // Everything open on an island without a way on: coins have no use any more.
+  const bool done = AllOpen() && Group("portParts").empty();
   for (const TRef& table : HeldGroup("moneyTables"))
     if (table && !(careless && careless->Forgets(*table, done))) co_await Stand(walker, table.Get(), kTableSeconds);
 }

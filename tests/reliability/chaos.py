@@ -42,7 +42,6 @@ AIMED = 0.35  # of runs whose end is aimed at a moment
 BREAK = 0.25  # of starts after a long break
 # Frames after the moment a stop may land: within a payment's 1 s rise, a port tick, the card's 0.8 s.
 STOP_FRAMES = {"payment": 59, "port": 10, "welcome": 30, "sailing": 47}
-ENCORE_SECONDS = 12000  # game seconds played on after the end: the forgotten table passes 600 bundles
 BLIND_KILL_SLACK = 3  # bundles a kill between a trace line and its commit may leave unaccounted
 
 
@@ -118,14 +117,14 @@ def played_time(trace):
 
 def segment(game, store, trace, chaos_seed, rng, after_break, without, encore):
     """One run of careless play, ended by a kill at a random moment, by a quit after random game time, or by either
-    aimed at a moment (a run whose moment never comes quits after its game time); the encore quits after
-    ENCORE_SECONDS."""
+    aimed at a moment (a run whose moment never comes quits after its game time); the encore quits after `encore`
+    seconds."""
     args = [game, "--headless", "--fast", "--autoplay", "--chaos", str(chaos_seed), "--seed", str(chaos_seed),
             "--prefs", str(store), "--trace", str(trace), "--trace-frames", str(BEATS)]
     if without:
         args += ["--chaos-without", without]
     if encore:
-        code, output = gs.run_game(game, args[1:] + ["--seconds", str(ENCORE_SECONDS)], timeout=300,
+        code, output = gs.run_game(game, args[1:] + ["--seconds", str(encore)], timeout=300,
                                    env=gs.sanitizer_env())
         gs.check_no_crash("careless play", code, output)
         if code != 0:
@@ -264,7 +263,7 @@ def restart_check(game, store, islands, last, label, verdict):
     return started if gs.unlocked(started, "FinishGuide") else None
 
 
-def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, without, verdicts):
+def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, without, encore_seconds, verdicts):
     """Plays one seed to the end of the game; returns (game seconds, restarts, careless acts). Its verdict goes to
     verdicts[seed], also when the seed fails."""
     rng = random.Random(seed)
@@ -272,11 +271,14 @@ def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, 
     spent, restarts, slips, last = 0.0, 0, collections.Counter(), None
     verdict, stopped_offer = Verdict(known), None
     verdicts[seed] = verdict
-    encore = False
+    encore = 0
     while not encore:
-        # Once the game is finished, one more run plays on with nothing left to buy, so the forgotten table
-        # grows past 600 bundles before the last restart.
-        encore = gs.opened(gs.read_store(store), islands) == len(islands.unlock_keys())
+        # Once the game is finished, one more run plays on with nothing left to buy, so the forgotten
+        # tables grow past 600 bundles before the last restart.
+        if gs.opened(gs.read_store(store), islands) == len(islands.unlock_keys()):
+            if not encore_seconds:
+                break
+            encore = encore_seconds
         if spent > budget and not encore:
             still = [key for key in islands.unlock_keys() if not gs.unlocked(gs.read_store(store), key)]
             raise gs.Failure(f"seed {seed}: not finished after {spent:.0f} s of game time ({restarts} restarts); "
@@ -319,6 +321,8 @@ def main():
                         help=f"comma-separated checks ({', '.join(CHECKS)}) whose failures are shown, not failed")
     parser.add_argument("--without", default="", metavar="ACTS",
                         help="careless acts the bot leaves out (its --chaos-without), e.g. card_reset")
+    parser.add_argument("--encore", type=float, default=12000,
+                        help="game seconds played on after the end, so forgotten tables pass 600 bundles (0: none)")
     parser.add_argument("--keep-traces", action="store_true", help="keep each run's trace and print its folder")
     args = parser.parse_args()
     known = {name for name in args.known_faults.split(",") if name}
@@ -335,7 +339,7 @@ def main():
             scope.callback(shutil.rmtree, tmp, ignore_errors=True)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             futures = {pool.submit(play_seed, args.game, islands, content, tmp, seed, args.budget, args.stall, known,
-                                   args.keep_traces, args.without, verdicts): seed
+                                   args.keep_traces, args.without, args.encore, verdicts): seed
                        for seed in seeds}
             for future in concurrent.futures.as_completed(futures):
                 try:
