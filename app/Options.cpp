@@ -34,8 +34,8 @@ ParseResult ParseOptions(int argc, char** argv) {
   cli.add_option("--chaos-without", o.chaosWithout, "with --chaos: careless acts left out (comma-separated)")
       ->needs(chaosOpt)
       ->delimiter(',')
-      ->check(CLI::IsMember(std::vector<std::string>(GGame::CarelessPlayer::kActs.begin(),
-                                                     GGame::CarelessPlayer::kActs.end())));
+      ->check(CLI::IsMember(
+          std::vector<std::string>(GGame::CarelessPlayer::kActs.begin(), GGame::CarelessPlayer::kActs.end())));
   cli.add_option("--chaos-stop", o.chaosStop,
                  "with --chaos: a kill (SIGKILL) or quit (SIGTERM) aimed at a moment: " + GGame::ChaosStop::Usage())
       ->needs(chaosOpt)

@@ -106,7 +106,8 @@ eng::Routine CarelessPlayer::AfterRoomDrop(AutoPlayer& walker) {
 eng::Routine CarelessPlayer::Dawdle() { co_await eng::Wait(std::uniform_real_distribution<double>(0, kDawdle)(rng_)); }
 
 eng::Routine CarelessPlayer::AfterPickUp(AutoPlayer& walker) {
-  if (Does("pick_up_trip") && Following(false) + Following(true) > 0 && Chance(kTripAfterPickUp)) co_await RoundTrip(walker, false);
+  if (Does("pick_up_trip") && Following(false) + Following(true) > 0 && Chance(kTripAfterPickUp))
+    co_await RoundTrip(walker, false);
 }
 
 bool CarelessPlayer::Forgets(const eng::Transform& table, bool done) {

@@ -73,7 +73,9 @@ std::optional<ChaosStop::Aim> ChaosStop::Parse(std::string_view text) {
   return aim;
 }
 
-std::string ChaosStop::Usage() { return "MOMENT:HOW:FRAMES, MOMENT one of payment, port, welcome, sailing; HOW kill or quit"; }
+std::string ChaosStop::Usage() {
+  return "MOMENT:HOW:FRAMES, MOMENT one of payment, port, welcome, sailing; HOW kill or quit";
+}
 
 bool ChaosStop::Seen() {
   switch (aim_.at) {
@@ -89,10 +91,8 @@ bool ChaosStop::Seen() {
       coins_ = coins;
       return paid;
     }
-    case Moment::WelcomeBack:
-      return eng::ui::FindButton(WelcomeBack::kCollectButton) != nullptr;
-    case Moment::Sailing:
-      return NextIslandUI::Exists();
+    case Moment::WelcomeBack: return eng::ui::FindButton(WelcomeBack::kCollectButton) != nullptr;
+    case Moment::Sailing: return NextIslandUI::Exists();
   }
   return false;
 }
@@ -103,8 +103,11 @@ void ChaosStop::Update() {
   if (left_ < 0 || left_-- > 0) return;
   stopped_ = true;
   eng::Trace::Event(CarelessPlayer::kTraceEvent,
-                    {{"slip", "stop"}, {"at", NameOf(aim_.at)}, {"how", aim_.kill ? "kill" : "quit"},
-                     {"frames", aim_.frames}, {"popup", eng::ui::FindButton(WelcomeBack::kCollectButton) != nullptr}});
+                    {{"slip", "stop"},
+                     {"at", NameOf(aim_.at)},
+                     {"how", aim_.kill ? "kill" : "quit"},
+                     {"frames", aim_.frames},
+                     {"popup", eng::ui::FindButton(WelcomeBack::kCollectButton) != nullptr}});
   std::raise(aim_.kill ? SIGKILL : SIGTERM);
 }
 

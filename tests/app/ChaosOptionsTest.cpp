@@ -52,8 +52,8 @@ ParseResult Parse(std::vector<std::string> args) {
 }
 
 TEST(ChaosOptionsTest, StopsAndLeftOutActsNeedChaosAndKnownNames) {
-  const ParseResult ok = Parse({"--autoplay", "--chaos", "3", "--chaos-stop", "port:kill:2", "--chaos-without",
-                                "card_reset,forgot_table"});
+  const ParseResult ok = Parse(
+      {"--autoplay", "--chaos", "3", "--chaos-stop", "port:kill:2", "--chaos-without", "card_reset,forgot_table"});
   ASSERT_TRUE(ok.options);
   EXPECT_EQ(ok.options->chaosStop, "port:kill:2");
   EXPECT_EQ(ok.options->chaosWithout, (std::vector<std::string>{"card_reset", "forgot_table"}));
