@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/CarelessPlayer.h"
+#include "game/autoplay/ChaosStop.h"
 #include "game/autoplay/IslandBot.h"
 
 namespace app {
@@ -73,7 +74,12 @@ void GameApp::StartPlayAids() {
   auto* player = bot->AddComponent<GGame::AutoPlayer>();
   player->route.clear();
   player->play = GGame::PlayIslands;
-  if (options_.chaos) bot->AddComponent<GGame::CarelessPlayer>()->Seed(*options_.chaos);
+  if (options_.chaos) {
+    auto* careless = bot->AddComponent<GGame::CarelessPlayer>();
+    careless->Seed(*options_.chaos);
+    careless->Without({options_.chaosWithout.begin(), options_.chaosWithout.end()});
+  }
+  if (const auto aim = GGame::ChaosStop::Parse(options_.chaosStop)) bot->AddComponent<GGame::ChaosStop>()->Set(*aim);
 }
 
 bool GameApp::LockStore() {

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "debug/TemplateScreens.h"
+#include "game/autoplay/CarelessPlayer.h"
+#include "game/autoplay/ChaosStop.h"
 
 namespace app {
 
@@ -29,6 +31,17 @@ ParseResult ParseOptions(int argc, char** argv) {
   auto* chaosOpt =
       cli.add_option("--chaos", chaos, "with --autoplay: the bot plays like a careless player, seeded by N");
   chaosOpt->needs(cli.get_option("--autoplay"));
+  cli.add_option("--chaos-without", o.chaosWithout, "with --chaos: careless acts left out (comma-separated)")
+      ->needs(chaosOpt)
+      ->delimiter(',')
+      ->check(CLI::IsMember(
+          std::vector<std::string>(GGame::CarelessPlayer::kActs.begin(), GGame::CarelessPlayer::kActs.end())));
+  cli.add_option("--chaos-stop", o.chaosStop,
+                 "with --chaos: a kill (SIGKILL) or quit (SIGTERM) aimed at a moment: " + GGame::ChaosStop::Usage())
+      ->needs(chaosOpt)
+      ->check([](const std::string& v) {
+        return GGame::ChaosStop::Parse(v) ? std::string() : "expected " + GGame::ChaosStop::Usage();
+      });
   int traceFrames = 0;
   auto* traceFramesOpt =
       cli.add_option("--trace-frames", traceFrames, "write a frame event to the trace every N frames")

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -15,8 +16,10 @@ struct Options {
   double frameTime = 1.0 / 60.0;
   std::optional<uint64_t> seed;  // default: the clock
   bool autoplay = false;
-  std::optional<uint64_t> chaos;  // the bot's careless mode and its seed
-  int traceFrames = 0;            // 0: no frame events in the trace
+  std::optional<uint64_t> chaos;          // the bot's careless mode and its seed
+  std::vector<std::string> chaosWithout;  // with chaos: careless acts left out
+  std::string chaosStop;                  // with chaos: the moment a kill or quit is aimed at (ChaosStop::Parse)
+  int traceFrames = 0;                    // 0: no frame events in the trace
   std::string tracePath;
   std::string screenshotPath;
   double screenshotAt = 0;

@@ -7,6 +7,11 @@
 #include "game/core/Follower.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
+#include "game/crowd/MoneyTable.h"
+#include "game/crowd/VipPerson.h"
+#include "game/economy/Island.h"
+#include "game/economy/IslandMan.h"
+#include "game/rooms/GlassPane.h"
 #include "ui/UIManager.h"
 
 namespace GGame::bot {
@@ -79,6 +84,56 @@ int Carried(bool recruiters) {
     for (const auto& unit : avatar->recruiters)
       if (unit && unit->IsRecruit() == recruiters) ++n;
   return n;
+}
+
+int IslandNumber() {
+  const IslandMan* islands = IslandMan::Current();
+  eng::Transform* at = Island();
+  if (!islands || !at) return 0;
+  for (size_t i = 0; i < islands->Islands.size(); ++i)
+    if (const GGame::Island* island = islands->Islands[i].Get(); island && &island->transform() == at)
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+int Following(bool contestants) {
+  PlayerController* avatar = Avatar();
+  int n = 0;
+  if (avatar) {
+    if (contestants)
+      for (const auto& person : avatar->gamePerson) n += person ? 1 : 0;
+    else
+      for (const auto& person : avatar->NormalPersons) n += person ? 1 : 0;
+  }
+  return n;
+}
+
+std::vector<int> EffectsShown() {
+  std::vector<int> tables;
+  for (eng::Transform* anchor : Group("vips")) {
+    const VipPerson* vip = anchor->gameObject().GetComponentInChildren<VipPerson>(true);
+    if (!vip || !vip->MoneyTable) continue;
+    for (const eng::Ref<eng::GameObject>& effect : {vip->CashFly, vip->ConfettiDirectionalRainbow})
+      if (effect && Visible(&effect->transform())) {
+        tables.push_back(vip->MoneyTable->num);
+        break;
+      }
+  }
+  return tables;
+}
+
+std::vector<eng::Transform*> BrokenPanes() {
+  std::vector<eng::Transform*> broken;
+  for (eng::Transform* room : Group("rooms"))
+    for (const GlassPane* pane : room->gameObject().GetComponentsInChildren<GlassPane>())
+      if (!Visible(Below(pane->transform(), "Pane"))) broken.push_back(&pane->transform());
+  return broken;
+}
+
+int TableHeight(const eng::Transform& table) {
+  const MoneyTable* on = table.gameObject().GetComponentInChildren<MoneyTable>(true);
+  const IntAttrValue* height = on ? on->GetValue() : nullptr;
+  return height ? height->Value() : -1;
 }
 
 eng::Ref<eng::GameObject> Marker(glm::vec3 point) {

@@ -1,6 +1,8 @@
 #include "game/autoplay/CarelessPlayer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "debug/TemplateScreens.h"
@@ -14,6 +16,10 @@
 #include "game/autoplay/BotSight.h"
 #include "game/autoplay/IslandBot.h"
 #include "game/core/PlayerController.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
+#include "ui/GameScreen.h"
+#include "ui/NextIslandUI.h"
 
 namespace GGame {
 using namespace bot;
@@ -27,6 +33,13 @@ constexpr double kKeySteering = 0.3;         // of decisions whose walks steer b
 constexpr double kScreenSlip = 0.04;         // of decisions preceded by a template screen
 constexpr double kTripSlip = 0.05;           // of decisions preceded by a round trip
 constexpr double kTripAfterRoom = 0.35;      // of room drops followed by a round trip
+constexpr double kTripAfterPickUp = 0.1;     // of pick-ups (people or contestants) followed by a round trip
+constexpr double kDawdle = 3.0;              // most game seconds a pop-up stays open before its button is pressed
+constexpr double kCardSlip = 0.4;            // of travel cards met with a HUD press or a walk onto a gate
+constexpr double kCardReset = 0.5;           // of those: the reset button
+constexpr double kCardWait = 1.0;            // game seconds on a gate for the travel card to show
+constexpr double kEffectSettle = 1.5;        // game seconds after a return by which a payment's effects are off
+constexpr double kPaneSettle = 3.0;          // game seconds after a return by which a broken pane is whole again
 constexpr double kTravelWait = 10.0;         // game seconds on a gate before the trip counts as refused
 constexpr double kScreenSettle = 3.0;        // unscaled seconds: the screen's opening and its delayed buttons
 constexpr int kTapFinger = 7;                // the finger of taps on a screen's backdrop
@@ -58,32 +71,7 @@ eng::Transform* Gate(bool on) {
   return nullptr;
 }
 
-/// Walks onto the gate (from off it: arriving on an island may leave the avatar on its gate) and waits for the
-/// island to change; `travelled` tells whether it did. A level reset may take island and gate away meanwhile.
-eng::Routine Travel(AutoPlayer& walker, eng::Transform* gate, bool& travelled) {
-  const TRef target(gate), from(Island());
-  travelled = false;
-  PlayerController* avatar = Avatar();
-  if (avatar && from && glm::distance(avatar->transform().position(), gate->position()) < kGateClearance) {
-    const glm::vec3 inland = from->position() - gate->position();
-    const eng::Ref<eng::GameObject> mark =
-        Marker(gate->position() + glm::normalize(glm::vec3(inland.x, 0, inland.z)) * kGateClearance);
-    co_await walker.WalkTo(TRef(&mark->transform()));
-    RemoveMarker(mark);
-  }
-  co_await walker.WalkTo(target);
-  // The avatar's island is switched when it steps on the gate, the avatar itself once the crossing shows.
-  auto arrived = [from] {
-    eng::Transform* to = Island();
-    PlayerController* walking = Avatar();
-    if (!from || !to || to == from.Get() || !walking) return false;
-    const glm::vec3 at = walking->transform().position();
-    return glm::distance(at, to->position()) < glm::distance(at, from->position());
-  };
-  const double giveUp = eng::Time::timeAsDouble() + kTravelWait;
-  co_await eng::WaitUntil([&] { return arrived() || !from || eng::Time::timeAsDouble() >= giveUp; });
-  travelled = arrived();
-}
+double Now() { return eng::Time::timeAsDouble(); }
 
 }  // namespace
 
@@ -108,30 +96,118 @@ eng::Routine CarelessPlayer::Slip(AutoPlayer& walker) {
   walker.steerByKeys = Chance(kKeySteering);
   if (walker.steerByKeys) Slipped("keys");
   if (Chance(kScreenSlip)) co_await OpenAndCloseScreen();
-  else if (Chance(kTripSlip)) co_await RoundTrip(walker);
+  else if (Chance(kTripSlip)) co_await RoundTrip(walker, true);
 }
 
 eng::Routine CarelessPlayer::AfterRoomDrop(AutoPlayer& walker) {
-  if (Chance(kTripAfterRoom)) co_await RoundTrip(walker);
+  if (Chance(kTripAfterRoom)) co_await RoundTrip(walker, true);
 }
 
-eng::Routine CarelessPlayer::RoundTrip(AutoPlayer& walker) {
+eng::Routine CarelessPlayer::Dawdle() { co_await eng::Wait(std::uniform_real_distribution<double>(0, kDawdle)(rng_)); }
+
+eng::Routine CarelessPlayer::AfterPickUp(AutoPlayer& walker) {
+  if (Does("pick_up_trip") && Following(false) + Following(true) > 0 && Chance(kTripAfterPickUp))
+    co_await RoundTrip(walker, false);
+}
+
+bool CarelessPlayer::Forgets(const eng::Transform& table, bool done) {
+  const int height = TableHeight(table);
+  if (!done || !Does("forgot_table") || height < 0 || height >= kHoard) return false;
+  Slipped("forgot_table", {{"height", height}});
+  return true;
+}
+
+eng::Routine CarelessPlayer::RoundTrip(AutoPlayer& walker, bool hire) {
   const bool on = Gate(true) && (!Gate(false) || Chance(0.5));
   eng::Transform* gate = Gate(on);
   if (!gate) co_return;
   // Someone hired comes along when coins allow it.
-  if (Carried(true) + Carried(false) == 0) {
+  if (hire && Carried(true) + Carried(false) == 0) {
     bool bought = false;
     co_await bot::Hire(walker, Chance(0.5), 1, bought);
     gate = Gate(on);
     if (!gate) co_return;
   }
-  const int following = Carried(true) + Carried(false);
+  const int following = Carried(true) + Carried(false), people = Following(false), contestants = Following(true);
   bool there = false, back = false;
   co_await Travel(walker, gate, there);
   if (there)
     if (eng::Transform* home = Gate(!on)) co_await Travel(walker, home, back);
-  Slipped("round_trip", {{"on", on}, {"following", following}, {"there", there}, {"back", back}});
+  Slipped("round_trip", {{"on", on},
+                         {"following", following},
+                         {"people", people},
+                         {"contestants", contestants},
+                         {"there", there},
+                         {"back", back}});
+  if (back) co_await ReportScene();
+}
+
+// Walks onto the gate from off it (arriving on an island may leave the avatar on its gate). A level reset may take
+// island and gate away meanwhile.
+eng::Routine CarelessPlayer::Travel(AutoPlayer& walker, eng::Transform* gate, bool& travelled) {
+  const TRef target(gate), from(Island());
+  travelled = false;
+  PlayerController* avatar = Avatar();
+  if (avatar && from && glm::distance(avatar->transform().position(), gate->position()) < kGateClearance) {
+    const glm::vec3 inland = from->position() - gate->position();
+    const eng::Ref<eng::GameObject> mark =
+        Marker(gate->position() + glm::normalize(glm::vec3(inland.x, 0, inland.z)) * kGateClearance);
+    co_await walker.WalkTo(TRef(&mark->transform()));
+    RemoveMarker(mark);
+  }
+  const bool on = from && target && target->position().z >= from->position().z;
+  co_await walker.WalkTo(target);
+  co_await WhileSailing(walker, on);
+  // The avatar's island is switched when it steps on the gate, the avatar itself once the crossing shows.
+  auto arrived = [from] {
+    eng::Transform* to = Island();
+    PlayerController* walking = Avatar();
+    if (!from || !to || to == from.Get() || !walking) return false;
+    const glm::vec3 at = walking->transform().position();
+    return glm::distance(at, to->position()) < glm::distance(at, from->position());
+  };
+  const double giveUp = eng::Time::timeAsDouble() + kTravelWait;
+  co_await eng::WaitUntil([&] { return arrived() || !from || eng::Time::timeAsDouble() >= giveUp; });
+  travelled = arrived();
+}
+
+eng::Routine CarelessPlayer::WhileSailing(AutoPlayer& walker, bool on) {
+  const double giveUp = Now() + kCardWait;
+  co_await eng::WaitUntil([&] { return NextIslandUI::Exists() || Now() >= giveUp; });
+  if (!NextIslandUI::Exists() || !Chance(kCardSlip)) co_return;
+  if (Chance(kCardReset)) {
+    if (!Does("card_reset")) co_return;
+    Slipped("card", {{"act", "reset"}, {"pressed", eng::ui::PressButton(GameScreen::kResetButton)}});
+  } else if (eng::Transform* gate = Does("card_gate") ? Gate(!on) : nullptr) {  // the island has switched already
+    Slipped("card", {{"act", "gate"}});
+    co_await walker.WalkTo(TRef(gate));
+  }
+}
+
+eng::Routine CarelessPlayer::ReportScene() {
+  const double returned = Now();
+  std::vector<eng::Ref<eng::Transform>> stuck;
+  for (eng::Transform* pane : BrokenPanes()) stuck.emplace_back(pane);
+  const size_t brokenAtReturn = stuck.size();
+  std::vector<int> effects;
+  double effectsAt = -1;
+  while (Now() < returned + kPaneSettle) {
+    co_await eng::NextFrame();
+    const std::vector<eng::Transform*> broken = BrokenPanes();
+    std::erase_if(stuck, [&](const eng::Ref<eng::Transform>& pane) {
+      return !pane || std::find(broken.begin(), broken.end(), pane.Get()) == broken.end();
+    });
+    if (effectsAt < 0 && Now() >= returned + kEffectSettle) {
+      effects = EffectsShown();
+      effectsAt = std::round(Now() * 1000.0) / 1000.0;
+    }
+  }
+  Slipped("returned", {{"island", IslandNumber()},
+                       {"stored", Game::User().LevelNum()},
+                       {"effects", effects},
+                       {"effects_at", effectsAt},
+                       {"broken_at_return", brokenAtReturn},
+                       {"stuck_panes", stuck.size()}});
 }
 
 eng::Routine CarelessPlayer::OpenAndCloseScreen() {

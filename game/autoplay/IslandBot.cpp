@@ -162,25 +162,42 @@ eng::Routine BringNeed(AutoPlayer& walker, const Need& need) {
   if (need.at) co_await Stand(walker, need.at.Get(), 0.6 * need.count + 0.5);
 }
 
+/// Every stop, dorm and room of this island open.
+bool AllOpen() {
+  for (eng::Transform* stop : Group("busStops"))
+    if (Visible(stop->Find("Head")) || !Visible(stop->Find("BusStopSelf"))) return false;
+  for (eng::Transform* dorm : Group("dorms"))
+    if (!Visible(dorm->Find("DormEnterZone"))) return false;
+  for (eng::Transform* room : Group("rooms"))
+    if (!Visible(room->Find("EnterZone"))) return false;
+  return true;
+}
+
 /// Stops, dorms, rooms and tables, each where it is open. A level reset may take them away between two visits.
 eng::Routine MoneyLoop(AutoPlayer& walker) {
+  CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>();
   for (const TRef& stop : HeldGroup("busStops"))
-    if (stop && !Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf")))
+    if (stop && !Visible(stop->Find("Head")) && Visible(stop->Find("BusStopSelf"))) {
       co_await Stand(walker, stop.Get(), kPickUpSeconds);
+      if (careless) co_await careless->AfterPickUp(walker);
+    }
   for (const TRef& dorm : HeldGroup("dorms")) {
     if (eng::Transform* enter = dorm ? dorm->Find("DormEnterZone") : nullptr; Visible(enter))
       co_await Stand(walker, enter, kDropSeconds);
-    if (eng::Transform* exit = dorm ? dorm->Find("DormExitZone") : nullptr; Visible(exit))
+    if (eng::Transform* exit = dorm ? dorm->Find("DormExitZone") : nullptr; Visible(exit)) {
       co_await Stand(walker, exit, kDropSeconds);
+      if (careless) co_await careless->AfterPickUp(walker);
+    }
   }
   for (const TRef& room : HeldGroup("rooms"))
     if (eng::Transform* enter = room ? room->Find("EnterZone") : nullptr; Visible(enter)) {
       co_await Stand(walker, enter, kDropSeconds);
-      if (CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>())
-        co_await careless->AfterRoomDrop(walker);
+      if (careless) co_await careless->AfterRoomDrop(walker);
     }
+  // Everything open on an island without a way on: coins have no use any more.
+  const bool done = AllOpen() && Group("portParts").empty();
   for (const TRef& table : HeldGroup("moneyTables"))
-    if (table) co_await Stand(walker, table.Get(), kTableSeconds);
+    if (table && !(careless && careless->Forgets(*table, done))) co_await Stand(walker, table.Get(), kTableSeconds);
 }
 
 const eng::render::LineRenderer* GuideLine() {
@@ -200,6 +217,7 @@ eng::Routine PlayIslands(AutoPlayer& walker) {
       continue;
     }
     if (eng::ui::FindButton(WelcomeBack::kCollectButton)) {  // after a while away: take the pay and play on
+      if (careless) co_await careless->Dawdle();
       eng::ui::PressButton(WelcomeBack::kCollectButton);
       co_await eng::Wait(0.3);
       continue;

@@ -1,0 +1,41 @@
+#pragma once
+// ChaosStop: ends a careless run at an aimed moment (--chaos-stop MOMENT:HOW:FRAMES), where a kill or a quit does
+// the most harm: FRAMES frames after the first VIP payment, port tick, welcome-back offer or travel card seen on the
+// avatar's island. A kill is SIGKILL, a quit SIGTERM (the game's own clean quit). The stop is traced first
+// ("chaos": stop), so the trace holds every event of the frames before it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+
+namespace GGame {
+
+class ChaosStop : public eng::Behaviour {
+public:
+  enum class Moment { Payment, PortTick, WelcomeBack, Sailing };
+  struct Aim {
+    Moment at = Moment::Payment;
+    bool kill = true;
+    int frames = 0;
+  };
+
+  /// "payment:kill:17"; null when malformed.
+  static std::optional<Aim> Parse(std::string_view text);
+  /// What Parse takes, for the command line's help and errors.
+  static std::string Usage();
+
+  void Set(Aim aim) { aim_ = aim; }
+  void Update() override;
+
+private:
+  bool Seen();
+
+  Aim aim_;
+  int left_ = -1;  // frames to go once the moment was seen
+  bool stopped_ = false;
+  int shownFlies_ = 0;
+  int coins_ = -1;
+};
+
+}  // namespace GGame
