@@ -6,6 +6,7 @@ with a precompressed copy beside it (FILE.br, FILE.gz, as the build writes them)
 browser takes its encoding. --max-age lets browsers keep files for S seconds, as many static hosts do (default:
 they ask each time)."""
 import argparse
+import email.utils
 import functools
 import http.server
 import os
@@ -43,17 +44,30 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             for name, suffix in ENCODINGS:
                 if name in taken and os.path.isfile(path + suffix):
                     self.encoding = name
-                    return self.send_file(path + suffix, self.guess_type(path))
+                    return self.send_file(path, suffix)
             if any(os.path.isfile(path + suffix) for _, suffix in ENCODINGS):
-                return self.send_file(path, self.guess_type(path))
+                return self.send_file(path, "")  # the plain file, still with Vary
         return super().send_head()
 
-    def send_file(self, path, content_type):
-        f = open(path, "rb")
+    def send_file(self, path, suffix):
+        """Sends PATH + SUFFIX (a precompressed copy, or the file itself) as PATH."""
+        # Dated by the file itself, so a browser's check of an unchanged file (If-Modified-Since) costs a 304.
+        modified = int(os.stat(path).st_mtime)
+        since = self.headers.get("If-Modified-Since")
+        if since and "If-None-Match" not in self.headers:
+            try:
+                if modified <= email.utils.parsedate_to_datetime(since).timestamp():
+                    self.send_response(304)
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError, IndexError, OverflowError):
+                pass
+        f = open(path + suffix, "rb")
         try:
             size = os.fstat(f.fileno()).st_size
             self.send_response(200)
-            self.send_header("Content-Type", content_type)
+            self.send_header("Content-Type", self.guess_type(path))
+            self.send_header("Last-Modified", self.date_time_string(modified))
             if self.encoding:
                 self.send_header("Content-Encoding", self.encoding)
             self.send_header("Content-Length", str(size))

@@ -5,7 +5,7 @@
 // browser killed mid-play keeps everything committed; it starts offline; a damaged record is kept aside. The save:
 // a second tab offers to play here and takes over cleanly (also without the Web Locks API, where the old tab's next
 // commit is refused), a refused commit (a full quota) shows the notice and everything is saved once there is room,
-// and leaving the page pushes out the commit still waiting. A new build put up on a host that lets browsers keep
+// leaving the page pushes out the commit still waiting, and a number past 32 bits is not wrapped. A new build put up on a host that lets browsers keep
 // files is offered as "a new version is ready" and runs after the reload. Screenshots: DIR/web-2s.png and, after
 // 240 s of seeded autoplay, DIR/web-240s.png. Every wait is on game progress (trace events, game time, store commits); the time
 // limits only bound a hung run.
@@ -171,6 +171,23 @@ async function touchDrag(page, from, to, holdSeconds, session) {
   await page.touchscreen.touchEnd();
 }
 
+// A stored number past 32 bits reads as missing, as on the desktop, never wrapped (1e15 once loaded as 1,530,494,976);
+// the rest of the record loads.
+async function bigNumber(session, url) {
+  const written = entries(await durableRecord(session));
+  const text = JSON.stringify({ ...written.values, BigNumberTest: { i: 1e15 } });
+  let check32 = 2166136261;  // FNV-1a, as the store checks its records
+  for (const byte of Buffer.from(text, 'utf8')) check32 = Math.imul(check32 ^ byte, 16777619) >>> 0;
+  await writeRecord(session, url, JSON.stringify({ format: 'crowd-isles-prefs', version: 1, seq: written.seq, check: check32, entries: text }));
+  await open(session, url, '?autoplay=7&fast');
+  check(!session.logs.some((l) => l.includes('could not be read')) &&
+    session.logs.some((l) => l.includes('BigNumberTest = 1000000000000000 is out of range')),
+    'a number past 32 bits: the record loads and the number is reported');
+  await waitGameTime(session, 2);
+  const next = entries(await durableRecord(session)).values.BigNumberTest;
+  check(next === undefined, `a number past 32 bits reads as missing, not wrapped (${JSON.stringify(next)})`);
+}
+
 // Two tabs on one save: the second says the game is open elsewhere and starts nothing until the player presses
 // "Play here"; then it plays on from what the first had written, and the first stops and saves nothing more.
 async function twoTabs(session, url, withLocks) {
@@ -181,6 +198,7 @@ async function twoTabs(session, url, withLocks) {
       for (const s of [session, second])
         await s.page.evaluateOnNewDocument(() => { delete Navigator.prototype.locks; });
     }
+    await writeRecord(session, url, null);
     await open(session, url, '?autoplay=9&fast');
     await waitEvent(session, (e) => e.ev === 'unlock', 'unlock');
     const written = await durableRecord(session);
@@ -373,6 +391,7 @@ async function main() {
     const unlocks = unlocksOf(await durableRecord(session));
     check(unlocks === freshUnlocks, `a new game starts (unlocked: ${unlocks || 'nothing'})`);
 
+    await bigNumber(session, url);
     await twoTabs(session, url, true);
     await fullQuota(session, url);
     await leaving(session, url);
