@@ -249,9 +249,15 @@ async function fullQuota(session, url) {
   const changed = Object.keys(after).filter((k) => JSON.stringify(after[k]) !== JSON.stringify(before[k]));
   check((await storedRecord(session)) === saved && changed.length > 0,
     `a full quota: once there is room, commit ${entries(saved).seq} saves everything (${changed.length} values changed meanwhile)`);
-  await cdp.detach();
   await open(session, url, '?seed=7');
   keepsProgress(saved, await loadedRecord(session), 'after a full quota');
+  // Started while the quota is full: the save still loads (it cannot raise its claim), and plays on unsaved.
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  await open(session, url, '?autoplay=10&fast');
+  keepsProgress(saved, await loadedRecord(session), 'started with a full quota');
+  await waitEvent(session, (e) => e.ev === 'unsaved_notice' && e.shown, 'unsaved notice at start');
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+  await cdp.detach();
 }
 
 // Leaving the page while a commit waits behind one in flight: the waiting one is sent on the way out, and lands.

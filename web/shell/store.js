@@ -5,8 +5,9 @@
 // One tab plays the save at a time. The tab holds the Web Lock "crowd-isles-save" for its whole life, and at start
 // it raises the record "owner", a claim number, in the transaction that reads the record. Without the Web Locks API
 // every commit checks in its own transaction that the claim is still this tab's, so a tab that a newer one claimed
-// the save from never replaces the newer tab's progress; under the lock no other tab can claim it meanwhile. A second tab waits and offers to play here (Module.onSaveElsewhere); a tab that
-// was taken over stops its game and says so (Module.onSaveTakenOver).
+// the save from never replaces the newer tab's progress; under the lock no other tab can claim it meanwhile. A
+// second tab waits and offers to play here (Module.onSaveElsewhere); a tab that was taken over stops its game and
+// says so (Module.onSaveTakenOver).
 //
 // A commit the browser refuses (a full quota) is kept: the game shows its notice, tries again about once a second
 // (retry(), called each frame) and, since each record is whole, writes everything at once when there is room.
@@ -22,7 +23,7 @@ Module.crowdStore = {
   inFlight: 0,
   waiting: null,    // [text, seq] of the newest commit not yet handed to IndexedDB
   lastSeq: 0,       // commit number of the newest commit handed over
-  refused: 0,       // commits refused since the last one written; 0 while commits are written
+  refused: 0,       // refusals since the last commit written; 0 while commits are written
   lastTry: 0,
   write(text, seq) {
     this.lastSeq = seq;
@@ -58,11 +59,11 @@ Module.crowdStore = {
     if (this.locked && tx.commit) tx.commit();
     tx.oncomplete = () => {
       this.inFlight--;
+      if (this.refused) console.info('prefs: the browser takes writes again; the ' + (seq - this.durableSeq) + ' commits kept in memory are saved');
       if (seq > this.durableSeq) {
         this.durableSeq = seq;
         this.durableText = text;
       }
-      if (this.refused) console.info('prefs: the browser takes writes again; progress is saved (' + this.refused + ' commits were kept in memory)');
       this.refused = 0;
       this.next();
     };
@@ -88,7 +89,7 @@ Module.crowdStore = {
   leave() {
     if (this.db === null || this.superseded) return;
     if (this.waiting !== null && !this.refused) this.next();  // sent now, behind the one in flight
-    if (this.refused) console.warn('prefs: the page closes with progress the browser refused to save (' + this.refused + ' commits)');
+    if (this.refused) console.warn('prefs: the page closes with ' + (this.lastSeq - this.durableSeq) + ' commits the browser refused to save');
   },
   takenOver() {
     this.locked = false;
@@ -121,11 +122,14 @@ Module.preRun.push(() => {
   }
   open.onupgradeneeded = () => open.result.createObjectStore('prefs');
   open.onerror = ready;
-  // Raises the claim and reads the record in one transaction: no commit of an older tab lands in between.
-  const claim = (db) => {
-    const tx = db.transaction('prefs', 'readwrite', { durability: 'strict' });
+  // Reads the claim and the record in one transaction; `raise`: and raises the claim, so no commit of an older tab
+  // lands after it.
+  const claim = (db, raise) => {
+    const tx = db.transaction('prefs', raise ? 'readwrite' : 'readonly', { durability: 'strict' });
     const prefs = tx.objectStore('prefs');
     prefs.get('owner').onsuccess = (e) => {
+      store.owner = e.target.result;
+      if (!raise) return;
       store.owner = (typeof e.target.result === 'number' ? e.target.result : 0) + 1;
       prefs.put(store.owner, 'owner');
     };
@@ -138,12 +142,13 @@ Module.preRun.push(() => {
         navigator.storage.persist().then((granted) => { if (!granted) console.info('prefs: the browser may clear this site\'s storage when it runs short'); });
       ready();
     };
-    tx.onabort = ready;
+    // A full quota refuses even the claim: the game plays on the record as it is, its commits refused and retried.
+    tx.onabort = () => (raise ? claim(db, false) : ready());
   };
   open.onsuccess = () => {
     const db = open.result;
     if (!navigator.locks) {
-      claim(db);
+      claim(db, true);
       return;
     }
     // The lock is held until the page goes, or another tab takes it (its request then fails here). A tab that finds
@@ -153,7 +158,7 @@ Module.preRun.push(() => {
       if (lock === null || store.locked || store.superseded) return undefined;
       store.locked = true;
       if (Module.onSaveReady) Module.onSaveReady();
-      claim(db);
+      claim(db, true);
       return new Promise(() => {});
     };
     const lost = () => store.takenOver();
