@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/OggFile.h"
 #include "engine/audio/WavFile.h"
 
 namespace eng {
@@ -30,10 +31,13 @@ bool AudioEngine::OpenDevice() {
 }
 
 std::shared_ptr<AudioClip> AudioEngine::LoadResource(std::string_view path) {
-  std::filesystem::path file = resourceRoot / std::filesystem::path(std::string(path) + ".wav");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-  return Decode(file);
+  // WAV on the desktop; the web build packs its sounds as Ogg Vorbis.
+  for (const char* extension : {".wav", ".ogg"}) {
+    const std::filesystem::path file = resourceRoot / std::filesystem::path(std::string(path) + extension);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return Decode(file);
+  }
+  return nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioEngine::LoadFile(const std::filesystem::path& file) {
@@ -49,14 +53,16 @@ std::shared_ptr<AudioClip> AudioEngine::Decode(const std::filesystem::path& file
   std::ifstream in(file, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
-  const auto info = ReadWavInfo(bytes, error);
+  std::optional<double> seconds;
+  if (IsOgg(bytes)) seconds = ReadOggSeconds(bytes, error);
+  else if (const auto info = ReadWavInfo(bytes, error)) seconds = info->seconds();
   std::shared_ptr<void> samples;
-  if (info) samples = backend_->Decode(bytes, error);
-  if (!info || !error.empty()) {
+  if (seconds) samples = backend_->Decode(bytes, error);
+  if (!seconds || !error.empty()) {
     spdlog::error("audio: {} cannot be played ({}); it is skipped", file.string(), error);
     return nullptr;
   }
-  return std::make_shared<AudioClip>(file.stem().string(), info->seconds(), std::move(samples));
+  return std::make_shared<AudioClip>(file.stem().string(), *seconds, std::move(samples));
 }
 
 void AudioEngine::setListenerVolume(float volume) {

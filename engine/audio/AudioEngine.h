@@ -30,8 +30,8 @@ public:
 
   /// Folder that resource paths are relative to; content/sounds by default.
   std::filesystem::path resourceRoot;
-  /// The clip at resourceRoot/<path>.wav, named after the file; null when there is none (not logged, the caller
-  /// decides) or when the file is not a PCM WAV (logged with the path and the reason).
+  /// The clip at resourceRoot/<path>.wav (or .ogg), named after the file; null when there is none (not logged, the
+  /// caller decides) or when the file is not a PCM WAV or Ogg Vorbis (logged with the path and the reason).
   std::shared_ptr<AudioClip> LoadResource(std::string_view path);
   /// The clip in a WAV file; null with a logged reason when it is missing or malformed.
   std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file);

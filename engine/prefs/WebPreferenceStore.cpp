@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,8 @@ EM_JS(char*, crowd_store_loaded, (), {
 });
 EM_JS(void, crowd_store_write, (const char* text, double seq), { Module.crowdStore.write(UTF8ToString(text), seq); });
 EM_JS(void, crowd_store_set_aside, (const char* name), { Module.crowdStore.setAside(UTF8ToString(name)); });
+EM_JS(int, crowd_store_refused, (), { return Module.crowdStore.refused > 0 ? 1 : 0; });
+EM_JS(void, crowd_store_retry, (), { Module.crowdStore.retry(); });
 // clang-format on
 
 // FNV-1a over the entries' text: a record cut short or altered no longer matches.
@@ -94,7 +97,13 @@ bool WebPreferenceStore::Decode(const std::string& text, PreferenceStore& entrie
     const auto only = entry.begin();
     const std::string& kind = only.key();
     const nlohmann::json& value = only.value();
-    if (kind == "i" && value.is_number_integer()) entries.SetInt(key, value.get<int>());
+    if (kind == "i" && value.is_number_integer()) {
+      // As the desktop store reads it: a number past an int reads as missing, never wrapped.
+      if (value.is_number_unsigned() ? value.get<uint64_t>() > INT_MAX
+                                     : value.get<int64_t>() < INT_MIN || value.get<int64_t>() > INT_MAX)
+        spdlog::warn("prefs: stored {} = {} is out of range; it reads as missing", key, value.dump());
+      else entries.SetInt(key, value.get<int>());
+    }
     else if (kind == "f" && value.is_number()) entries.SetFloat(key, value.get<float>());
     else if (kind == "s" && value.is_string()) entries.SetString(key, value.get<std::string>());
     else {
@@ -174,6 +183,12 @@ void WebPreferenceStore::EndGroup(bool commit) {
   std::string reason;
   uint64_t seq = 0;
   Decode(m_committed, m_live, seq, reason);  // our own last record: always whole
+}
+
+bool WebPreferenceStore::HasUnsavedWrites() const { return m_persistent && crowd_store_refused() != 0; }
+
+void WebPreferenceStore::RetrySaving() {
+  if (m_persistent) crowd_store_retry();
 }
 
 void WebPreferenceStore::Changed() {

@@ -12,6 +12,7 @@
 //  - a record that does not decode (damaged, truncated, another format or a newer version) is kept aside under
 //    "state.damaged-<UTC yyyymmddThhmmssZ>", reported in RecoveryNotice(), and a fresh store starts;
 //  - no IndexedDB (storage blocked): the entries stay in memory for this session, also reported.
+// A stored int past 32 bits reads as missing, as on the desktop (kept out of the entries, with a log line).
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,11 @@ public:
   void DeleteAll() override;
   std::vector<std::string> Keys() const override;
   std::string RecoveryNotice() const override { return m_notice; }
+  /// True while the browser refuses commits (a full quota); each record is whole, so the next one that is written
+  /// saves everything.
+  bool HasUnsavedWrites() const override;
+  /// Hands the newest refused commit over again, at most about once a second.
+  void RetrySaving() override;
 
   /// The record text of the entries with commit number `seq`.
   static std::string Encode(const PreferenceStore& entries, uint64_t seq);

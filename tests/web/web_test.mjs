@@ -2,8 +2,12 @@
 //   node tests/web/web_test.mjs --site build/web/site --out DIR
 // The page is served from 127.0.0.1; it must reach "ready" (the trace goes to the console), a touch drag in the
 // lower third walks the avatar, a tap on settings opens the settings pop-up, a reload keeps the progress made and a
-// browser killed mid-play keeps everything committed; it starts offline; a damaged record is kept aside. Screenshots: DIR/web-2s.png and, after 240 s of seeded
-// autoplay, DIR/web-240s.png. Every wait is on game progress (trace events, game time, store commits); the time
+// browser killed mid-play keeps everything committed; it starts offline; a damaged record is kept aside. The save:
+// a second tab offers to play here and takes over cleanly (also without the Web Locks API, where the old tab's next
+// commit is refused), a refused commit (a full quota) shows the notice and everything is saved once there is room,
+// leaving the page pushes out the commit still waiting, and a number past 32 bits is not wrapped. A new build put up on a host that lets browsers keep
+// files is offered as "a new version is ready" and runs after the reload. Screenshots: DIR/web-2s.png and, after
+// 240 s of seeded autoplay, DIR/web-240s.png. Every wait is on game progress (trace events, game time, store commits); the time
 // limits only bound a hung run.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -32,9 +36,9 @@ function check(ok, what) {
   if (!ok) failures++;
 }
 
-function serve() {
+function serve(folder = site, extra = []) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(here, '../../web/serve.py'), site, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = spawn('python3', [path.join(here, '../../web/serve.py'), folder, '--port', '0', ...extra], { stdio: ['ignore', 'pipe', 'inherit'] });
     server.stdout.on('data', (d) => {
       const m = /serving (\S+)/.exec(String(d));
       if (m) resolve({ server, url: m[1] });
@@ -50,7 +54,21 @@ async function launch(profile) {
     `--window-size=${WIDTH},${HEIGHT}`];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: flags, protocolTimeout: BOUND_MS });
-  const page = await browser.newPage();
+  return tab(browser);
+}
+
+// A page of the browser, with its own console. `ownWindow`: in a window of its own, so both it and the page before
+// stay visible and keep drawing frames (a tab behind another gets none).
+async function tab(browser, ownWindow = false) {
+  let page;
+  if (ownWindow) {
+    const cdp = await browser.target().createCDPSession();
+    const { targetId } = await cdp.send('Target.createTarget', { url: 'about:blank', newWindow: true });
+    page = await (await browser.waitForTarget((t) => t._targetId === targetId)).page();
+    await cdp.detach();
+  } else {
+    page = await browser.newPage();
+  }
   await page.setViewport({ width: WIDTH, height: HEIGHT, hasTouch: true, isMobile: true });
   const session = { browser, page, events: [], logs: [] };
   page.on('console', (m) => {
@@ -78,7 +96,8 @@ async function waitEvent(session, match, what, from = 0) {
     if (found) return found;
     const error = session.logs.find((l) => l.startsWith('page error') || l.includes('[critical]'));
     if (error) throw new Error(`${what}: ${error}`);
-    if (Date.now() > end) throw new Error(`no ${what} event; last events: ${JSON.stringify(session.events.slice(-5))}`);
+    if (Date.now() > end)
+      throw new Error(`no ${what} event; last events: ${JSON.stringify(session.events.slice(-5))}; last log lines: ${session.logs.slice(-5).join(' | ')}`);
     await new Promise((r) => setTimeout(r, 20));
   }
 }
@@ -94,6 +113,23 @@ async function durableRecord(session) {
   return session.page.evaluate(() => Module.crowdStore.durableText);
 }
 const loadedRecord = (session) => session.page.evaluate(() => Module.crowdStore.loaded);
+// The record IndexedDB holds now.
+const storedRecord = (session) => session.page.evaluate(() => new Promise((resolve, reject) => {
+  const get = Module.crowdStore.db.transaction('prefs', 'readonly').objectStore('prefs').get('state');
+  get.onsuccess = () => resolve(get.result);
+  get.onerror = reject;
+}));
+const noticeText = (session) => session.page.evaluate(() => {
+  const notice = document.getElementById('notice');
+  return notice && !notice.hidden ? notice.textContent : '';
+});
+async function waitNotice(session, pattern, what) {
+  await session.page.waitForFunction((p) => {
+    const notice = document.getElementById('notice');
+    return notice && !notice.hidden && new RegExp(p).test(notice.textContent);
+  }, { timeout: BOUND_MS, polling: 50 }, pattern.source);
+  check(true, what);
+}
 function entries(record) {
   const r = JSON.parse(record);
   return { seq: r.seq, values: JSON.parse(r.entries) };
@@ -107,6 +143,24 @@ function keepsProgress(before, after, what) {
   check(lost.length === 0 && unlocked > 0, `${what}: ${unlocked} unlocks kept${lost.length ? '; lost ' + lost.join(', ') : ''}`);
 }
 
+// Writes the save's record (or deletes it: `text` null) from a page of the same site that runs no game, so no commit
+// of a live game can replace it before the next load.
+async function writeRecord(session, url, text) {
+  await session.page.goto(url.replace(/[^/]*$/, '') + 'manifest.webmanifest');
+  await session.page.evaluate((text) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('crowd-isles', 1);
+    request.onerror = reject;
+    request.onupgradeneeded = () => request.result.createObjectStore('prefs');
+    request.onsuccess = () => {
+      const tx = request.result.transaction('prefs', 'readwrite');
+      if (text === null) tx.objectStore('prefs').delete('state');
+      else tx.objectStore('prefs').put(text, 'state');
+      tx.oncomplete = () => { request.result.close(); resolve(); };
+      tx.onerror = reject;
+    };
+  }), text);
+}
+
 async function touchDrag(page, from, to, holdSeconds, session) {
   const at = ([fx, fy]) => [fx * WIDTH, fy * HEIGHT];
   await page.touchscreen.touchStart(...at(from));
@@ -115,6 +169,156 @@ async function touchDrag(page, from, to, holdSeconds, session) {
   const started = await gameTime(session);
   await waitGameTime(session, started + holdSeconds);
   await page.touchscreen.touchEnd();
+}
+
+// A stored number past 32 bits reads as missing, as on the desktop, never wrapped (1e15 once loaded as 1,530,494,976);
+// the rest of the record loads.
+async function bigNumber(session, url) {
+  const written = entries(await durableRecord(session));
+  const text = JSON.stringify({ ...written.values, BigNumberTest: { i: 1e15 } });
+  let check32 = 2166136261;  // FNV-1a, as the store checks its records
+  for (const byte of Buffer.from(text, 'utf8')) check32 = Math.imul(check32 ^ byte, 16777619) >>> 0;
+  await writeRecord(session, url, JSON.stringify({ format: 'crowd-isles-prefs', version: 1, seq: written.seq, check: check32, entries: text }));
+  await open(session, url, '?autoplay=7&fast');
+  check(!session.logs.some((l) => l.includes('could not be read')) &&
+    session.logs.some((l) => l.includes('BigNumberTest = 1000000000000000 is out of range')),
+    'a number past 32 bits: the record loads and the number is reported');
+  await waitGameTime(session, 2);
+  const next = entries(await durableRecord(session)).values.BigNumberTest;
+  check(next === undefined, `a number past 32 bits reads as missing, not wrapped (${JSON.stringify(next)})`);
+}
+
+// Two tabs on one save: the second says the game is open elsewhere and starts nothing until the player presses
+// "Play here"; then it plays on from what the first had written, and the first stops and saves nothing more.
+async function twoTabs(session, url, withLocks) {
+  const what = withLocks ? 'two tabs' : 'two tabs without the Web Locks API';
+  const second = await tab(session.browser, true);
+  try {
+    if (!withLocks) {
+      for (const s of [session, second])
+        await s.page.evaluateOnNewDocument(() => { delete Navigator.prototype.locks; });
+    }
+    await writeRecord(session, url, null);
+    await open(session, url, '?autoplay=9&fast');
+    await waitEvent(session, (e) => e.ev === 'unlock', 'unlock');
+    const written = await durableRecord(session);
+    second.events.length = 0;
+    await second.page.goto(url + '?autoplay=12&fast');
+    if (withLocks) {
+      await waitNotice(second, /open in another tab/, `${what}: the second tab says the game is open elsewhere`);
+      check(!second.events.some((e) => e.ev === 'ready'), `${what}: the second tab starts no game before "Play here"`);
+      await second.page.click('#notice-button');
+    }
+    await waitEvent(second, (e) => e.ev === 'ready', 'ready in the second tab');
+    keepsProgress(written, await loadedRecord(second), `${what}: the second tab`);
+    // The first tab finds out at once (the lock is taken) or at its next commit (the claim is newer).
+    await waitNotice(session, /played in another tab/, `${what}: the first tab says it saves nothing more`);
+    const firstSeq = await session.page.evaluate(() => Module.crowdStore.lastSeq);
+    await waitGameTime(second, 3);
+    await second.page.evaluate(() => Module.pauseMainLoop());
+    const mine = await durableRecord(second);
+    check((await storedRecord(second)) === mine,
+      `${what}: the save holds the second tab's commit ${entries(mine).seq}, not the first tab's (${firstSeq})`);
+  } finally {
+    await second.page.close();
+  }
+}
+
+// A full quota: the browser refuses every commit; the game shows its notice and plays on, and once there is room
+// again one commit saves everything it kept meanwhile.
+async function fullQuota(session, url) {
+  await writeRecord(session, url, null);
+  await open(session, url, '?autoplay=10&fast');
+  await waitEvent(session, (e) => e.ev === 'unlock', 'unlock');
+  await durableRecord(session);
+  const cdp = await session.page.createCDPSession();
+  const origin = new URL(url).origin;
+  const from = session.events.length;
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  await waitEvent(session, (e) => e.ev === 'unsaved_notice' && e.shown, 'unsaved notice', from);
+  check(session.logs.some((l) => l.includes('the browser refused commit')), 'a full quota: the refusal is logged and the notice shown');
+  const atFull = await storedRecord(session);
+  await waitGameTime(session, (await gameTime(session)) + 30);
+  check((await storedRecord(session)) === atFull, 'a full quota: the game plays on, nothing is written meanwhile');
+  const room = session.events.length;
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+  await waitEvent(session, (e) => e.ev === 'unsaved_notice' && !e.shown, 'unsaved notice gone', room);
+  await session.page.evaluate(() => Module.pauseMainLoop());
+  const saved = await durableRecord(session);
+  const before = entries(atFull).values, after = entries(saved).values;
+  const changed = Object.keys(after).filter((k) => JSON.stringify(after[k]) !== JSON.stringify(before[k]));
+  check((await storedRecord(session)) === saved && changed.length > 0,
+    `a full quota: once there is room, commit ${entries(saved).seq} saves everything (${changed.length} values changed meanwhile)`);
+  await open(session, url, '?seed=7');
+  keepsProgress(saved, await loadedRecord(session), 'after a full quota');
+  // Started while the quota is full: the save still loads (it cannot raise its claim), and plays on unsaved.
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  await open(session, url, '?autoplay=10&fast');
+  keepsProgress(saved, await loadedRecord(session), 'started with a full quota');
+  await waitEvent(session, (e) => e.ev === 'unsaved_notice' && e.shown, 'unsaved notice at start');
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+  await cdp.detach();
+}
+
+// Leaving the page while a commit waits behind one in flight: the waiting one is sent on the way out, and lands.
+async function leaving(session, url) {
+  await open(session, url, '?autoplay=11&fast');
+  await waitGameTime(session, 5);
+  await durableRecord(session);
+  // Another page of the site keeps the store busy, so the game's commits queue behind its transaction.
+  const blocker = await tab(session.browser, true);
+  let left;
+  try {
+    await blocker.page.goto(url.replace(/[^/]*$/, '') + 'manifest.webmanifest');
+    await blocker.page.evaluate(() => new Promise((resolve) => {
+      indexedDB.open('crowd-isles', 1).onsuccess = (e) => {
+        const prefs = e.target.result.transaction('prefs', 'readonly').objectStore('prefs');
+        const spin = () => { if (!window.crowdRelease) prefs.get('owner').onsuccess = spin; };
+        spin();
+        resolve();
+      };
+    }));
+    await session.page.waitForFunction(() => Module.crowdStore.waiting !== null && Module.crowdStore.inFlight > 0,
+      { timeout: BOUND_MS, polling: 50 });
+    left = await session.page.evaluate(() => ({ seq: Module.crowdStore.lastSeq, written: Module.crowdStore.durableSeq }));
+    await session.page.goto('about:blank');
+    await blocker.page.evaluate(() => { window.crowdRelease = true; });
+  } finally {
+    await blocker.page.close();
+  }
+  await open(session, url, '?seed=7');
+  const loaded = entries(await loadedRecord(session)).seq;
+  check(loaded >= left.seq, `leaving the page: commit ${left.seq} still waiting is saved (found ${loaded}, ${left.written} was written)`);
+}
+
+// An update on a host that lets browsers keep files for a day: the new build is fetched past that cache, offered
+// as "a new version is ready", and runs whole after the reload; only its cache is left.
+async function update(session) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'crowd-isles-site-'));
+  fs.cpSync(site, folder, { recursive: true });
+  const { server, url } = await serve(folder, ['--max-age', '86400']);
+  try {
+    await open(session, url, '?seed=7');
+    await session.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: BOUND_MS, polling: 50 });
+    await open(session, url, '?seed=7');
+    // The next build: another page and worker (a worker's cache is named after its build's files).
+    const html = path.join(folder, 'index.html'), worker = path.join(folder, 'sw.js');
+    fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace('<head>', '<head>\n<meta name="crowd-test-build" content="2">'));
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const CACHE = '([^']+)'/, "const CACHE = '$1-2'"));
+    for (const f of [html, worker]) for (const suffix of ['.br', '.gz']) fs.rmSync(f + suffix, { force: true });
+    await open(session, url, '?seed=7');
+    await waitNotice(session, /new version is ready/, 'an update: "a new version is ready" is shown');
+    const from = session.events.length;
+    await session.page.click('#notice-button');
+    await session.page.waitForFunction(() => document.querySelector('meta[name="crowd-test-build"]') !== null,
+      { timeout: BOUND_MS, polling: 100 });
+    await waitEvent(session, (e) => e.ev === 'ready', 'ready on the new build', from);
+    const names = await session.page.evaluate(() => caches.keys());
+    check(names.length === 1 && names[0].endsWith('-2'), `an update: the new build runs from its own cache (${names.join(', ')})`);
+  } finally {
+    server.kill();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 async function main() {
@@ -182,17 +386,7 @@ async function main() {
 
     // A damaged record is kept aside with a notice, and a new game starts. It is written from a page of the same
     // site that runs no game, so no commit of a live game can replace it before the reload.
-    await session.page.goto(url.replace(/[^/]*$/, '') + 'manifest.webmanifest');
-    await session.page.evaluate(() => new Promise((resolve, reject) => {
-      const request = indexedDB.open('crowd-isles', 1);
-      request.onerror = reject;
-      request.onsuccess = () => {
-        const tx = request.result.transaction('prefs', 'readwrite');
-        tx.objectStore('prefs').put('{"format":"crowd-isles-prefs","version":1,"seq":3,"check":1,"entries":"{}"}', 'state');
-        tx.oncomplete = () => { request.result.close(); resolve(); };
-        tx.onerror = reject;
-      };
-    }));
+    await writeRecord(session, url, '{"format":"crowd-isles-prefs","version":1,"seq":3,"check":1,"entries":"{}"}');
     await open(session, url, '?seed=7');
     check(session.logs.some((l) => l.includes('could not be read (damaged)')), 'a damaged record gives a notice');
     const keys = await session.page.evaluate(() => new Promise((resolve) => {
@@ -202,6 +396,14 @@ async function main() {
     check(keys.some((k) => String(k).startsWith('state.damaged-')), `the damaged record is kept aside (${keys.join(', ')})`);
     const unlocks = unlocksOf(await durableRecord(session));
     check(unlocks === freshUnlocks, `a new game starts (unlocked: ${unlocks || 'nothing'})`);
+
+    await bigNumber(session, url);
+    await twoTabs(session, url, true);
+    await fullQuota(session, url);
+    await leaving(session, url);
+    await update(session);
+    // Last: it takes the Web Locks API from this browser's pages.
+    await twoTabs(session, url, false);
   } finally {
     await session.browser.close().catch(() => {});
     server.kill();
