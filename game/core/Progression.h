@@ -26,6 +26,7 @@ struct OpeningRule {
   std::string flag;                        ///< its profile flag
   std::vector<std::string> needs;          ///< flags that must all be set before it is offered ("requires")
   int countsToward = 0;                    ///< island whose progress counter it raises; 0 for none
+  int need = 1;                            ///< units it takes to open (NumNeed): recruiters for a stop, else guards
   BoolAttrValue* flagValue = nullptr;      ///< the profile's value of flag, once the rules are in use
   std::vector<BoolAttrValue*> needValues;  ///< the profile's values of needs, once the rules are in use
 
