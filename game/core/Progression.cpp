@@ -438,6 +438,12 @@ bool OpeningOffered(OpeningKind kind, int slot) {
   return o && o->Offered();
 }
 
+bool OpenedBeyondFirstIsland() {
+  for (const OpeningRule& o : Rules().openings)
+    if (o.island > 1 && o.Flag().Value()) return true;
+  return false;
+}
+
 void UseRules(Progression rules) {
   std::vector<User::ExtraIsland> extra;
   for (size_t i = User::kBuiltInIslands; i < rules.islands.size(); ++i)

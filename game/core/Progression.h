@@ -82,6 +82,10 @@ BoolAttrValue* OpeningFlag(OpeningKind kind, int slot);
 /// Whether that opening's required flags are all set (false when the content has no such opening).
 bool OpeningOffered(OpeningKind kind, int slot);
 
+/// Whether some opening beyond the first island is open. The tutorial plays on the first island, so such a store
+/// has finished it, whatever its "FinishGuide" says.
+bool OpenedBeyondFirstIsland();
+
 /// Makes these the rules of the game and gives the profile the islands beyond its built-in ones.
 void UseRules(Progression rules);
 
