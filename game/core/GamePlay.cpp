@@ -93,6 +93,7 @@ void GamePlay::LoadProfile() {
     // A damaged flag must not wipe a game that its openings show to be past the tutorial.
     if (!OpenedBeyondFirstIsland()) {
       RestartTutorial();
+      user.Init();  // every default stored again
     } else {
       spdlog::warn("profile: {} was 0 but openings beyond the first island are open; the tutorial was finished, "
                    "repaired",
@@ -101,7 +102,6 @@ void GamePlay::LoadProfile() {
     }
   }
   eng::Random::InitState(seedOverride ? *seedOverride : ClockMilliseconds());
-  user.Init();
   Game::LevelManager();
   Game::SkinManager();
   if (auto table = GameTable::LoadLevelTable(kLevelTablePath)) LevelDatasA = std::move(*table);

@@ -174,7 +174,7 @@ void ReadOpenings(const IslandLayout& layout, int islandCount, Progression& out,
     const char* slotKey = SlotKey(a.group);
     if (out.Opening(o->kind, o->slot)) r.Fail(slotKey, "a second opening with slot " + std::to_string(o->slot));
     // The built-in slots are stored under the profile's keys; the entry's place must name the same one.
-    if (const BoolAttrValue* stored = (Game::User().*info.builtIn)(o->slot); stored && stored->Name != o->flag)
+    if (const BoolAttrValue* stored = (User::KeyNames().*info.builtIn)(o->slot); stored && stored->Name != o->flag)
       r.Fail(slotKey, "slot " + std::to_string(o->slot) + " is stored as \"" + stored->Name +
                           "\", but its idx on island " + std::to_string(layout.island) + " makes it \"" + o->flag +
                           "\"");
@@ -208,7 +208,7 @@ std::vector<int> MoneyTables(const IslandLayout& layout) {
     const int slot = r.RequiredInt(a.values, "num", 1, 1000), idx = r.RequiredInt(a.values, "idx", 1, 1000);
     const std::string key = "MoneyTable" + std::to_string(layout.island) + "_" + std::to_string(idx);
     if (layout.island <= User::kBuiltInIslands) {
-      const IntAttrValue* stored = Game::User().MoneyTable(slot);
+      const IntAttrValue* stored = User::KeyNames().MoneyTable(slot);
       if (!stored || stored->Name != key)
         r.Fail("num", "slot " + std::to_string(slot) + " is not the profile's \"" + key + "\"");
     }
@@ -444,12 +444,16 @@ bool OpenedBeyondFirstIsland() {
   return false;
 }
 
-void UseRules(Progression rules) {
-  std::vector<User::ExtraIsland> extra;
+namespace {
+
+void Install(Progression rules, bool loadProfile) {
+  std::vector<ExtraIsland> extra;
   for (size_t i = User::kBuiltInIslands; i < rules.islands.size(); ++i)
     extra.push_back({rules.islands[i].startCash, rules.islands[i].portCosts, rules.islands[i].moneyTables});
   Loaded() = std::move(rules);
-  if (Loaded()->IslandCount() > 0) Game::User().SetIslands(Loaded()->IslandCount(), extra);
+  const int count = Loaded()->IslandCount();
+  if (loadProfile) Game::LoadUser(count > 0 ? count : User::kBuiltInIslands, extra);
+  else if (count > 0) Game::User().SetIslands(count, extra);
   // Buildings ask every frame; the profile's values are looked up by key once.
   for (OpeningRule& o : Loaded()->openings) {
     o.flagValue = &Game::User().Flag(o.flag);
@@ -457,5 +461,11 @@ void UseRules(Progression rules) {
     for (const std::string& need : o.needs) o.needValues.push_back(&Game::User().Flag(need));
   }
 }
+
+}  // namespace
+
+void UseRules(Progression rules) { Install(std::move(rules), false); }
+
+void StartWithRules(Progression rules) { Install(std::move(rules), true); }
 
 }  // namespace GGame

@@ -88,6 +88,9 @@ bool OpenedBeyondFirstIsland();
 
 /// Makes these the rules of the game and gives the profile the islands beyond its built-in ones.
 void UseRules(Progression rules);
+/// The same at the start of a session: the profile is loaded, once, from the store installed now, already knowing
+/// the content's islands (so a stored island beyond the third is not taken for a damaged one).
+void StartWithRules(Progression rules);
 
 /// Reads the rules from loaded layouts; on a bad entry returns nothing and names the file and the entry.
 std::optional<Progression> ReadProgression(const std::vector<IslandLayout>& layouts, ContentError& error);
