@@ -43,9 +43,11 @@ void SeedGenerators(const Options& options) {
   spdlog::info("Crowd Isles {} starting (seed {})", CROWD_VERSION, seed);
 }
 
-// The store is installed before anything reads the profile.
-void OpenStore(const Options& options) {
-  auto store = OpenPlatformStore(StorePath(options));
+// The store is installed before anything reads the profile. Without the lock another copy may share the file,
+// so it is only read.
+void OpenStore(const Options& options, const eng::StoreLock* lock) {
+  auto store = lock && !lock->Held() ? OpenUnguardedStore(StorePath(options), lock->Problem())
+                                     : OpenPlatformStore(StorePath(options));
   if (const std::string notice = store->RecoveryNotice(); !notice.empty()) spdlog::warn("{}", notice);
   eng::SetPrefs(std::move(store));
 }
@@ -96,14 +98,15 @@ std::string AnalyticsPathFor(const std::string& prefsPath) {
   return (std::filesystem::path(prefsPath).parent_path() / kAnalyticsFile).string();
 }
 
-bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested) {
+bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested,
+                 const eng::StoreLock* lock) {
   const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
   SeedGenerators(options);
   GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
   std::optional<GGame::Progression> rules;
   if (!LoadContent(content, rules)) return false;
   if (stop()) return true;
-  OpenStore(options);
+  OpenStore(options, lock);
   // The profile is loaded once, from the store just installed, whatever an earlier session in this process left.
   GGame::StartWithRules(std::move(*rules));
   if (stop()) return true;
