@@ -36,8 +36,8 @@ std::optional<StoreLock> StoreLock::Take(const std::filesystem::path& store, std
     }
     spdlog::error("prefs: the lock file {} cannot be locked ({}); nothing is saved this session", path.string(),
                   std::strerror(cause));
-    return StoreLock(-1, "its lock file " + path.filename().string() + " cannot be locked (" + std::strerror(cause) +
-                             ")");
+    return StoreLock(-1,
+                     "its lock file " + path.filename().string() + " cannot be locked (" + std::strerror(cause) + ")");
   }
   return StoreLock(fd);
 }

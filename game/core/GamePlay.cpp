@@ -95,8 +95,7 @@ void GamePlay::LoadProfile() {
       RestartTutorial();
       user.Init();  // every default stored again
     } else {
-      spdlog::warn("profile: {} was 0 but openings beyond the first island are open; the tutorial was finished, "
-                   "repaired",
+      spdlog::warn("profile: {} was 0 but the openings show the tutorial was finished; repaired",
                    user.FinishGuide.Name);
       user.FinishGuide.SetValue(true);
     }

@@ -232,9 +232,10 @@ void CheckPorts(const IslandLayout& layout, int islandCount) {
     if (a.group != "portParts") continue;
     const Reader r(layout.island, "/portParts/" + std::to_string(i++));
     if (next > islandCount) r.Fail("opens", "the last island has no port: there is no island after it");
-    if (!a.values.contains("opens") || !a.values["opens"].is_number_integer() || a.values["opens"].get<long long>() != next)
-      r.Fail("opens", "a port on island " + std::to_string(layout.island) + " opens the next island, " +
-                          std::to_string(next));
+    if (!a.values.contains("opens") || !a.values["opens"].is_number_integer() ||
+        a.values["opens"].get<long long>() != next)
+      r.Fail("opens",
+             "a port on island " + std::to_string(layout.island) + " opens the next island, " + std::to_string(next));
     r.RequiredInt(a.values, "idx", 1, 3);
     if (next <= User::kBuiltInIslands && a.values.contains("cost"))
       r.Fail("cost", "the ports to islands 2 and 3 cost what the profile says; only a later island's port names it");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "ads/AdsAnalyticsBoot.h"
 #include "app/GameApp.h"

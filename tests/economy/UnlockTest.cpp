@@ -130,7 +130,7 @@ TEST_F(EconomyTest, Way_OpensAtTheNinthOpeningOfIslandTwoAndNotBefore) {
   MakeIsland(1);
   Island* second = MakeIsland(2, {Wall("Wall1", "way", {0, 0, 21}), Bridge()});
   const glm::vec3 at = second->transform().position();
-  Dorm* eighth = MakeDorm(*second, 3, at, 1);             // "UnLockDorm2_1", offered from the start
+  Dorm* eighth = MakeDorm(*second, 3, at, 1);                       // "UnLockDorm2_1", offered from the start
   Dorm* ninth = MakeDorm(*second, 4, at + glm::vec3(0, 0, 12), 1);  // "UnLockDorm2_2", once stop 3 is open too
   u.UnLockBustop2_1.SetValue(true);
   u.UnLockBridge2_1.SetValue(true);

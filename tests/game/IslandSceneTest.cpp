@@ -66,10 +66,10 @@ TEST_F(IslandSceneTest, EveryTutorialStepPointsAtItsBuildingOnTheFirstIsland) {
     const char* owner;   // the building it belongs to
   };
   const Case steps[GuideManager::kStepCount] = {
-      {"HireSpot1", "HireSpot1"},       {"BusStop1", "BusStop1"},          {"BusStop1", "BusStop1"},
-      {"HireSpot1", "HireSpot1"},       {"Dorm1Zone", "Dorm1"},            {"DormEnterZone", "Dorm1"},
-      {"DormExitZone", "Dorm1"},        {"HireSpot1", "HireSpot1"},        {"WoodenGame1Zone", "WoodenGame1"},
-      {"EnterZone", "WoodenGame1"},     {"MoneyTable1", "MoneyTable1"},
+      {"HireSpot1", "HireSpot1"},   {"BusStop1", "BusStop1"},       {"BusStop1", "BusStop1"},
+      {"HireSpot1", "HireSpot1"},   {"Dorm1Zone", "Dorm1"},         {"DormEnterZone", "Dorm1"},
+      {"DormExitZone", "Dorm1"},    {"HireSpot1", "HireSpot1"},     {"WoodenGame1Zone", "WoodenGame1"},
+      {"EnterZone", "WoodenGame1"}, {"MoneyTable1", "MoneyTable1"},
   };
   ASSERT_EQ(guide.guides.size(), std::size(steps));
   for (size_t step = 0; step < std::size(steps); ++step) {

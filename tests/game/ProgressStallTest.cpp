@@ -496,13 +496,12 @@ TEST_P(OtherKindTest, AValueStoredAsAnotherKindKeepsWhatItHolds) {
   EXPECT_EQ(eng::Prefs().GetInt("Coins1_1", -1), 321);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, OtherKindTest,
-    ::testing::Values(OtherKind{"Float", [](eng::PreferenceStore& s, const std::string& k,
-                                            int v) { s.SetFloat(k, static_cast<float>(v)); }},
-                      OtherKind{"Text", [](eng::PreferenceStore& s, const std::string& k,
-                                           int v) { s.SetString(k, " " + std::to_string(v)); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest,
+                         ::testing::Values(OtherKind{"Float", [](eng::PreferenceStore& s, const std::string& k,
+                                                                 int v) { s.SetFloat(k, static_cast<float>(v)); }},
+                                           OtherKind{"Text", [](eng::PreferenceStore& s, const std::string& k,
+                                                                int v) { s.SetString(k, " " + std::to_string(v)); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- a restart during the tutorial
 
