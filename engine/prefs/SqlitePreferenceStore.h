@@ -83,8 +83,9 @@ private:
   struct InMemory {};
   SqlitePreferenceStore(std::filesystem::path path, InMemory);
   void Open();
-  /// Copies the entries of our store at m_path, opened read-only, into the memory database.
-  void CopySavedEntries();
+  /// Copies the entries of our store at m_path, opened read-only, into the memory database; false when the file
+  /// is missing, unreadable or not ours.
+  bool CopySavedEntries();
   Verdict OpenFile(std::string& reason);
   Verdict Classify(std::string& reason);
   bool CreateSchema();
