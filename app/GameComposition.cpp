@@ -10,6 +10,7 @@
 #include "app/PlatformStore.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/StoreLock.h"
 #include "framework/utils/RandomTools.h"
 #include "game/core/GamePlay.h"
 #include "game/core/IslandLayout.h"

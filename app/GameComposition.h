@@ -9,7 +9,10 @@
 
 #include "app/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/prefs/StoreLock.h"
+
+namespace eng {
+class StoreLock;
+}
 
 namespace app {
 
