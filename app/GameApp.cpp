@@ -94,7 +94,8 @@ int GameApp::Run() {
   if (!session_.Prepare(options_)) return 2;
   if (!options_.tracePath.empty() && !eng::Trace::Open(options_.tracePath)) return 1;
   if (!OpenDisplay()) return 1;
-  if (!ComposeGame(engine_, options_, [] { return quitRequested_.load(); })) return 1;
+  const auto stopRequested = [] { return quitRequested_.load(); };
+  if (!ComposeGame(engine_, options_, stopRequested, &*store_.lock)) return 1;
   if (QuitWhileStarting()) return 0;
   StartPlayAids();
   if (const int refused = session_.Start(engine_, options_)) return refused;

@@ -10,6 +10,7 @@
 #include "app/PlatformStore.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/StoreLock.h"
 #include "framework/utils/RandomTools.h"
 #include "game/core/GamePlay.h"
 #include "game/core/IslandLayout.h"
@@ -44,24 +45,25 @@ void SeedGenerators(const Options& options) {
   spdlog::info("Crowd Isles {} starting (seed {})", CROWD_VERSION, seed);
 }
 
-void OpenStore(const Options& options) {
-  auto store = OpenPlatformStore(StorePath(options));
+// The store is installed before anything reads the profile. Without the lock another copy may share the file,
+// so it is only read.
+void OpenStore(const Options& options, const eng::StoreLock* lock) {
+  auto store = lock && !lock->Held() ? OpenUnguardedStore(StorePath(options), lock->Problem())
+                                     : OpenPlatformStore(StorePath(options));
   if (const std::string notice = store->RecoveryNotice(); !notice.empty()) spdlog::warn("{}", notice);
   eng::SetPrefs(std::move(store));
-  // The profile is read from the store just installed, whatever an earlier store left in it.
-  GGame::Game::User().Init();
 }
 
-// The island layouts, the level table and the theme; false after logging.
-bool LoadContent(GGame::SceneContent& content) {
+// The island layouts and their rules, the level table and the theme; false after logging. Nothing here reads the
+// profile, so a content error leaves the store untouched.
+bool LoadContent(GGame::SceneContent& content, std::optional<GGame::Progression>& rules) {
   GGame::ContentError error;
   auto layouts = GGame::LoadAllIslandLayouts(error);
-  auto rules = layouts ? GGame::ReadProgression(*layouts, error) : std::nullopt;
+  rules = layouts ? GGame::ReadProgression(*layouts, error) : std::nullopt;
   if (!rules) {
     spdlog::critical("content error: {}", error.Message());
     return false;
   }
-  GGame::UseRules(std::move(*rules));
   std::string tableError;
   if (!GameTable::LoadLevelTable(GGame::GamePlay::kLevelTablePath, &tableError)) {
     spdlog::critical("content error: {}", tableError);
@@ -104,13 +106,17 @@ std::string AnalyticsPathFor(const std::string& prefsPath) {
   return (std::filesystem::path(prefsPath).parent_path() / kAnalyticsFile).string();
 }
 
-bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested) {
+bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested,
+                 const eng::StoreLock* lock) {
   const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
   SeedGenerators(options);
   GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
-  if (!LoadContent(content)) return false;
+  std::optional<GGame::Progression> rules;
+  if (!LoadContent(content, rules)) return false;
   if (stop()) return true;
-  OpenStore(options);
+  OpenStore(options, lock);
+  // The profile is loaded once, from the store just installed, whatever an earlier session in this process left.
+  GGame::StartWithRules(std::move(*rules));
   if (stop()) return true;
   GGame::RegisterScenes(engine.scenes, std::move(content), GameLinks::Process().StartScene());
   engine.scenes.LoadScene(GGame::kStartSceneName);

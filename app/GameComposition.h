@@ -10,13 +10,20 @@
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 
+namespace eng {
+class StoreLock;
+}
+
 namespace app {
 
 /// Builds the game into engine from the options' store, settings, remote document and country. False after
 /// logging when the content cannot be read.
 /// stopRequested is asked between the slow steps; when it says yes the building ends early, and the caller,
 /// which asks it again, ends the start.
-bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested = {});
+/// lock is the session's hold on the store, when the caller took one: a lock that could not be taken leaves the
+/// store unguarded, so the session reads it but saves nothing, and says so on screen.
+bool ComposeGame(eng::Engine& engine, const Options& options, const std::function<bool()>& stopRequested = {},
+                 const eng::StoreLock* lock = nullptr);
 
 /// The preference store the options name: --prefs, or the user's data folder.
 std::filesystem::path StorePath(const Options& options);

@@ -48,7 +48,9 @@ ParseResult ParseOptions(int argc, char** argv) {
           ->check(CLI::PositiveNumber);
   cli.add_option("--trace", o.tracePath, "write game events as JSON lines");
   auto* shot = cli.add_option("--screenshot", o.screenshotPath, "write a PNG of the window at --at seconds");
-  cli.add_option("--at", o.screenshotAt, "game time of the screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
+  cli.add_option("--at", o.screenshotAt, "unscaled game time of the screenshot (a pause does not stop it)")
+      ->needs(shot)
+      ->check(CLI::NonNegativeNumber);
   auto* record = cli.add_option("--record", o.recordPath, "record every input event as JSON lines");
   auto* replay = cli.add_option("--replay", o.replayPath, "replay a recording frame for frame");
   auto* script = cli.add_option("--script", o.scriptPath, "run a tester's scenario");

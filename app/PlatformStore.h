@@ -4,11 +4,15 @@
 // path has no meaning.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/prefs/PreferenceStore.h"
 
 namespace app {
 
 std::unique_ptr<eng::PreferenceStore> OpenPlatformStore(const std::filesystem::path& path);
+/// The same store for a session that must not write it (`why`, for the player): its entries are read, nothing is
+/// saved.
+std::unique_ptr<eng::PreferenceStore> OpenUnguardedStore(const std::filesystem::path& path, const std::string& why);
 
 }  // namespace app

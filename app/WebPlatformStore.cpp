@@ -8,4 +8,9 @@ std::unique_ptr<eng::PreferenceStore> OpenPlatformStore(const std::filesystem::p
   return std::make_unique<eng::WebPreferenceStore>();
 }
 
+// The browser keeps one page's database to itself; no lock file guards it, so no session is ever unguarded.
+std::unique_ptr<eng::PreferenceStore> OpenUnguardedStore(const std::filesystem::path& path, const std::string&) {
+  return OpenPlatformStore(path);
+}
+
 }  // namespace app

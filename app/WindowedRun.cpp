@@ -145,16 +145,17 @@ int WindowedRun::RunToScreenshot(const std::function<bool()>& shouldQuit) {
   while (!shouldQuit()) {
     if (!window_->PollEvents(dispatch)) return 0;
     engine_.loop.Step(static_cast<float>(options_.frameTime));
-    if (eng::Time::timeAsDouble() + 1e-9 < options_.screenshotAt) continue;
+    // Unscaled, as --seconds: a pause screen sets the time scale to 0, and the shot must still come.
+    if (eng::Time::State().unscaledTime + 1e-9 < options_.screenshotAt) continue;
     std::string error;
     if (!engine_.Module<eng::render::Renderer>().Screenshot(options_.screenshotPath, window_->drawableSize(), error)) {
       spdlog::critical("screenshot failed: {}", error);
       return 1;
     }
-    spdlog::info("screenshot at {:.2f} s written to {}", eng::Time::timeAsDouble(), options_.screenshotPath);
+    spdlog::info("screenshot at {:.2f} s written to {}", eng::Time::State().unscaledTime, options_.screenshotPath);
     return 0;
   }
-  spdlog::critical("the run ended at {:.2f} s, before the screenshot time {:.2f} s", eng::Time::timeAsDouble(),
+  spdlog::critical("the run ended at {:.2f} s, before the screenshot time {:.2f} s", eng::Time::State().unscaledTime,
                    options_.screenshotAt);
   return 1;
 }

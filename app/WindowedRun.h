@@ -4,8 +4,8 @@
 // module, steps the loop on the real clock (--fast: the fixed frame time, back to back) and draws. Closing the window ends the run with status 0.
 //
 // With a screenshot asked for (--screenshot PATH --at S, with or without --headless) nobody watches: the window
-// stays hidden, sound stays silent, frames run back to back at the fixed frame time without drawing, and the frame at game time S is
-// rendered offscreen and written as a PNG.
+// stays hidden, sound stays silent, frames run back to back at the fixed frame time without drawing, and the frame
+// at unscaled game time S (a pause does not stop it) is rendered offscreen and written as a PNG.
 //
 // The frame loop itself is the platform's: DesktopFrameLoop.cpp runs it on the real clock, WebFrameLoop.cpp hands it
 // to the browser's animation frames.

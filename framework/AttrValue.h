@@ -11,6 +11,8 @@
 // Storage
 //  - int and float use the store's int and float entries; strings are stored verbatim.
 //  - bool is an int entry, 1 or 0; any non-zero int reads as true.
+//  - An int or bool key whose entry is of another kind (a float, or a text holding a decimal integer) loads as the
+//    number it holds, logged, and Init() writes it back in its own kind; anything else loads as the default.
 //  - Lists are their items' text joined by "|" with no escaping; "" is the empty list. On load, empty or blank
 //    pieces are skipped, and an int piece that is not a 32-bit decimal integer (surrounding blanks allowed) loads
 //    as 0. So owners store no item that contains "|" or is blank.

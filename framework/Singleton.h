@@ -6,6 +6,7 @@
 // T befriends Singleton<T>. Main thread only; no locking.
 
 #include <memory>
+#include <utility>
 
 namespace GGame {
 
@@ -14,8 +15,11 @@ class Singleton {
 public:
   Singleton() = delete;
 
-  /// Constructs a new T and makes it the instance, replacing any earlier one.
-  static void Create() { instance = std::shared_ptr<T>(new T()); }
+  /// Constructs a new T (from `args`, if any) and makes it the instance, replacing any earlier one.
+  template <class... Args>
+  static void Create(Args&&... args) {
+    instance = std::shared_ptr<T>(new T(std::forward<Args>(args)...));
+  }
   /// The current instance; null before Create() and after Destroy().
   static const std::shared_ptr<T>& Instance() { return instance; }
   /// Forgets the instance; holders of a shared pointer keep theirs.

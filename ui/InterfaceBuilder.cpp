@@ -200,9 +200,14 @@ void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
   const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin}, {1000, s.coinPillHeight * 1.6f});
   eng::ui::Image& pill = MakeImage(watch.transform(), "Message", below, theme.colors.warning, theme.sprites.pill);
   pill.raycastTarget = false;
-  MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.unsaved, s.hintFont * 0.7f, theme.colors.text);
+  eng::ui::Text& text =
+      MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.unsaved, s.hintFont * 0.7f, theme.colors.text);
   pill.gameObject().SetActive(false);
-  watch.AddComponent<UnsavedNotice>()->message = &pill.gameObject();
+  auto* notice = watch.AddComponent<UnsavedNotice>();
+  notice->message = &pill.gameObject();
+  notice->text = &text;
+  notice->waiting = theme.texts.unsaved;
+  notice->savesNothing = theme.texts.notSaved;
 }
 
 GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {

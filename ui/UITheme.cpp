@@ -123,6 +123,7 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                           {"noMoney", &t.noMoney},
                           {"full", &t.full},
                           {"unsaved", &t.unsaved},
+                          {"notSaved", &t.notSaved},
                           {"hallTitle", &t.hallTitle},
                           {"play", &t.play},
                           {"resetLabel", &t.resetLabel},

@@ -60,6 +60,7 @@ struct UITheme {
     std::string full = "full";
     std::string unsaved =
         "Progress cannot be saved right now (is the disk full?).\nPlay on: it is saved as soon as it can be.";
+    std::string notSaved = "Progress is not saved this session:\nthe save cannot be used (see the log).";
     std::string hallTitle = "Crowd Isles";
     std::string play = "Play";
     std::string resetLabel = "Reset";

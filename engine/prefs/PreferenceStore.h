@@ -43,6 +43,10 @@ public:
   /// The text is written for the player and stays set for the store's lifetime.
   virtual std::string RecoveryNotice() const { return {}; }
 
+  /// True when this session keeps every entry in memory only (the file could not be used, or must not be
+  /// written); the player should be told that progress is not saved.
+  virtual bool SavesNothing() const { return false; }
+
   /// True while writes could not reach the file (a full disk) and are kept in memory; the player should be told.
   virtual bool HasUnsavedWrites() const { return false; }
   /// Tries again to write what is kept in memory; cheap to call every frame (it tries at most once a second).

@@ -83,6 +83,43 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : m_path(std::move(p
   Open();
 }
 
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, InMemory) : m_path(std::move(path)) {}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::ReadOnlySession(fs::path path, const std::string& why) {
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(std::move(path), InMemory{}));
+  store->OpenInMemory(why);
+  if (!store->CopySavedEntries())
+    spdlog::warn("prefs: {} could not be read either; this session starts from a new game", store->m_path.string());
+  store->PrepareStatements();
+  return store;
+}
+
+bool SqlitePreferenceStore::CopySavedEntries() {
+  sqlite3* file = nullptr;
+  const int rc = sqlite3_open_v2(m_path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> saved(file, &sqlite3_close_v2);
+  if (!m_db || rc != SQLITE_OK) return false;
+  auto prepare = [](sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    return Statement(stmt);
+  };
+  const Statement id = prepare(saved.get(), "PRAGMA application_id");
+  if (!id || sqlite3_step(id.get()) != SQLITE_ROW || sqlite3_column_int(id.get(), 0) != kApplicationId) return false;
+  const Statement read = prepare(saved.get(), "SELECT key, kind, value FROM prefs");
+  const Statement copy = prepare(m_db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+  if (!read || !copy) return false;
+  int copied = 0;
+  while (sqlite3_step(read.get()) == SQLITE_ROW) {
+    for (int column = 0; column < 3; ++column)
+      sqlite3_bind_value(copy.get(), column + 1, sqlite3_column_value(read.get(), column));
+    copied += sqlite3_step(copy.get()) == SQLITE_DONE ? 1 : 0;
+    sqlite3_reset(copy.get());
+  }
+  spdlog::info("prefs: {} entries of {} read for this session; none will be written back", copied, m_path.string());
+  return true;
+}
+
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (m_db && !sqlite3_get_autocommit(m_db)) Exec("COMMIT");
   if (!SaveWaiting())

@@ -42,6 +42,10 @@ public:
 
   /// Opens or creates the store at path; its folder is created if missing.
   explicit SqlitePreferenceStore(std::filesystem::path path);
+  /// A session that must not write the file at path (`why`: its lock could not be taken, so another copy of the
+  /// game may be using it): the file's entries, when it can be read, are copied into memory and play goes on from
+  /// them; nothing reaches the file. RecoveryNotice() says so.
+  static std::unique_ptr<SqlitePreferenceStore> ReadOnlySession(std::filesystem::path path, const std::string& why);
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -59,6 +63,7 @@ public:
   void Checkpoint() override;
   std::string RecoveryNotice() const override { return m_notice; }
   bool HasUnsavedWrites() const override { return m_staging; }
+  bool SavesNothing() const override { return !m_persistent; }
   void RetrySaving() override;
 
   /// False when the file could not be used and entries live in memory for this session only.
@@ -75,7 +80,12 @@ private:
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
+  struct InMemory {};
+  SqlitePreferenceStore(std::filesystem::path path, InMemory);
   void Open();
+  /// Copies the entries of our store at m_path, opened read-only, into the memory database; false when the file
+  /// is missing, unreadable or not ours.
+  bool CopySavedEntries();
   Verdict OpenFile(std::string& reason);
   Verdict Classify(std::string& reason);
   bool CreateSchema();

@@ -15,9 +15,14 @@ namespace eng {
 class StoreLock {
 public:
   /// Takes the lock of the store at `store`, creating its folder and lock file if missing. Null with `error`
-  /// saying so when another process holds it. A lock file that cannot be made (a read-only folder, where the
-  /// store cannot be written either) is logged and an empty lock is returned: nothing can be shared then.
+  /// saying so when another process holds it. A lock file that cannot be made or locked (a folder in its place, a
+  /// folder that refuses it) is logged and a lock that is not Held() is returned: the store is then unguarded, and
+  /// the session must not write it.
   static std::optional<StoreLock> Take(const std::filesystem::path& store, std::string& error);
+
+  /// Whether the lock is held; when not, Problem() says why, for the player.
+  bool Held() const { return m_fd >= 0; }
+  const std::string& Problem() const { return m_problem; }
 
   StoreLock(StoreLock&& other) noexcept;
   StoreLock& operator=(StoreLock&& other) noexcept;
@@ -28,8 +33,9 @@ public:
   static std::filesystem::path LockPath(const std::filesystem::path& store);
 
 private:
-  explicit StoreLock(int fd) : m_fd(fd) {}
+  explicit StoreLock(int fd, std::string problem = {}) : m_fd(fd), m_problem(std::move(problem)) {}
   int m_fd = -1;
+  std::string m_problem;
 };
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Launch.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Progression.h"
 #include "game/profile/Game.h"
 #include "game/profile/LevelManager1.h"
 #include "game/profile/SkinManager.h"
@@ -88,9 +89,18 @@ void GamePlay::Awake() {
 
 void GamePlay::LoadProfile() {
   User& user = Game::User();
-  if (!user.FinishGuide.Value()) RestartTutorial();
+  if (!user.FinishGuide.Value()) {
+    // A damaged flag must not wipe a game that its openings show to be past the tutorial.
+    if (!OpenedBeyondFirstIsland()) {
+      RestartTutorial();
+      user.Init();  // every default stored again
+    } else {
+      spdlog::warn("profile: {} was 0 but the openings show the tutorial was finished; repaired",
+                   user.FinishGuide.Name);
+      user.FinishGuide.SetValue(true);
+    }
+  }
   eng::Random::InitState(seedOverride ? *seedOverride : ClockMilliseconds());
-  user.Init();
   Game::LevelManager();
   Game::SkinManager();
   if (auto table = GameTable::LoadLevelTable(kLevelTablePath)) LevelDatasA = std::move(*table);

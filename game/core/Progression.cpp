@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <functional>
 #include <map>
 
 #include "framework/AttrValue.h"
@@ -147,7 +148,7 @@ std::optional<OpeningRule> OpeningOf(const AnchorDef& a, int island, const std::
   }
   o.slot = r.RequiredInt(a.values, slotKey, 1, 1000);
   o.flag = FlagKey(o.kind, island, r.RequiredInt(a.values, "idx", 1, 1000));
-  if (a.values.contains("NumNeed")) o.need = r.Int(a.values, "NumNeed", 0, 1000);
+  o.need = r.RequiredInt(a.values, "NumNeed", 1, 1000);
   if (a.values.contains("requires")) {
     const nlohmann::json& needs = a.values["requires"];
     if (!needs.is_array()) r.Fail("requires", "expected a list of opening flags");
@@ -173,7 +174,7 @@ void ReadOpenings(const IslandLayout& layout, int islandCount, Progression& out,
     const char* slotKey = SlotKey(a.group);
     if (out.Opening(o->kind, o->slot)) r.Fail(slotKey, "a second opening with slot " + std::to_string(o->slot));
     // The built-in slots are stored under the profile's keys; the entry's place must name the same one.
-    if (const BoolAttrValue* stored = (Game::User().*info.builtIn)(o->slot); stored && stored->Name != o->flag)
+    if (const BoolAttrValue* stored = (User::KeyNames().*info.builtIn)(o->slot); stored && stored->Name != o->flag)
       r.Fail(slotKey, "slot " + std::to_string(o->slot) + " is stored as \"" + stored->Name +
                           "\", but its idx on island " + std::to_string(layout.island) + " makes it \"" + o->flag +
                           "\"");
@@ -207,7 +208,7 @@ std::vector<int> MoneyTables(const IslandLayout& layout) {
     const int slot = r.RequiredInt(a.values, "num", 1, 1000), idx = r.RequiredInt(a.values, "idx", 1, 1000);
     const std::string key = "MoneyTable" + std::to_string(layout.island) + "_" + std::to_string(idx);
     if (layout.island <= User::kBuiltInIslands) {
-      const IntAttrValue* stored = Game::User().MoneyTable(slot);
+      const IntAttrValue* stored = User::KeyNames().MoneyTable(slot);
       if (!stored || stored->Name != key)
         r.Fail("num", "slot " + std::to_string(slot) + " is not the profile's \"" + key + "\"");
     }
@@ -222,26 +223,126 @@ std::vector<int> MoneyTables(const IslandLayout& layout) {
   return slots;
 }
 
-void CheckPortCosts(const IslandLayout& layout) {
+/// A port part opens the island after its own, is part 1 to 3, and names its cost only beyond the built-in islands;
+/// the last island has no port.
+void CheckPorts(const IslandLayout& layout, int islandCount) {
+  const int next = layout.island + 1;
   size_t i = 0;
   for (const AnchorDef& a : layout.anchors) {
     if (a.group != "portParts") continue;
     const Reader r(layout.island, "/portParts/" + std::to_string(i++));
-    if (a.values.value("opens", 0) <= User::kBuiltInIslands && a.values.contains("cost"))
+    if (next > islandCount) r.Fail("opens", "the last island has no port: there is no island after it");
+    if (!a.values.contains("opens") || !a.values["opens"].is_number_integer() ||
+        a.values["opens"].get<long long>() != next)
+      r.Fail("opens",
+             "a port on island " + std::to_string(layout.island) + " opens the next island, " + std::to_string(next));
+    r.RequiredInt(a.values, "idx", 1, 3);
+    if (next <= User::kBuiltInIslands && a.values.contains("cost"))
       r.Fail("cost", "the ports to islands 2 and 3 cost what the profile says; only a later island's port names it");
   }
 }
 
+/// A gate leads to the next island, or back to the previous one when marked so.
+void CheckGates(const IslandLayout& layout, int islandCount) {
+  size_t i = 0;
+  for (const AnchorDef& a : layout.anchors) {
+    if (a.group != "gates") continue;
+    const Reader r(layout.island, "/gates/" + std::to_string(i++));
+    if (a.values.contains("back") && !a.values["back"].is_boolean()) r.Fail("back", "expected true or false");
+    const bool back = a.values.value("back", false);
+    const int to = layout.island + (back ? -1 : 1);
+    if (to < 1 || to > islandCount)
+      r.Fail(back ? "back" : "to", std::string("island ") + std::to_string(layout.island) + " has no " +
+                                       (back ? "previous" : "next") + " island for a gate to lead to");
+    const nlohmann::json& target = a.values.contains("to") ? a.values["to"] : nlohmann::json();
+    if (!target.is_number_integer() || target.get<long long>() != to)
+      r.Fail("to", "this gate leads " + std::string(back ? "back to island " : "on to island ") + std::to_string(to));
+  }
+}
+
+/// Each counted opening raises its own island's counter, an island counts all of its openings or none, and the
+/// way on opens at no more openings than count toward it.
+void CheckCounting(const Progression& rules, const Places& places) {
+  for (const IslandRules& island : rules.islands) {
+    int openings = 0, counted = 0;
+    for (size_t i = 0; i < rules.openings.size(); ++i) {
+      const OpeningRule& o = rules.openings[i];
+      if (o.island != island.island) continue;
+      ++openings;
+      if (o.countsToward == 0) continue;
+      if (o.countsToward != o.island)
+        throw Problem{o.island, places[i].second + "/countsToward",
+                      "an opening counts toward its own island, " + std::to_string(o.island) + ", or none"};
+      ++counted;
+    }
+    if (counted > 0 && counted < openings)
+      for (size_t i = 0; i < rules.openings.size(); ++i)
+        if (rules.openings[i].island == island.island && rules.openings[i].countsToward == 0)
+          throw Problem{island.island, places[i].second + "/countsToward",
+                        "missing: the island's other openings count toward it, so this one must too"};
+    if (island.wayOpensAt > counted)
+      throw Problem{island.island, "/progression/wayOpensAt",
+                    "the way opens after " + std::to_string(island.wayOpensAt) + " counted openings, but only " +
+                        std::to_string(counted) + " count toward island " + std::to_string(island.island)};
+  }
+}
+
+/// The openings of an island never need more units of a kind than its price list sells.
+void CheckAffordable(const Progression& rules, const Places& places) {
+  for (const IslandRules& island : rules.islands) {
+    size_t recruiters = 0, guards = 0;
+    for (size_t i = 0; i < rules.openings.size(); ++i) {
+      const OpeningRule& o = rules.openings[i];
+      if (o.island != island.island) continue;
+      const bool stop = o.kind == OpeningKind::BusStop;
+      size_t& used = stop ? recruiters : guards;
+      const size_t sold = stop ? island.recruiterPrices.size() : island.guardPrices.size();
+      used += static_cast<size_t>(o.need);
+      if (used > sold)
+        throw Problem{o.island, places[i].second + "/NumNeed",
+                      "the island's openings need " + std::to_string(used) + (stop ? " recruiters" : " guards") +
+                          " up to here, but its " + (stop ? "recruiterPrices" : "guardPrices") + " sell " +
+                          std::to_string(sold)};
+    }
+  }
+}
+
+/// Every required flag is an opening of the same island, and no opening waits, directly or through others, for
+/// itself: such an opening could never be offered.
 void CheckNeeds(const Progression& rules, const Places& places) {
+  std::map<std::string, size_t> byFlag;
+  for (size_t i = 0; i < rules.openings.size(); ++i) byFlag[rules.openings[i].flag] = i;
   for (size_t i = 0; i < rules.openings.size(); ++i)
     for (size_t n = 0; n < rules.openings[i].needs.size(); ++n) {
       const std::string& need = rules.openings[i].needs[n];
-      bool known = false;
-      for (const OpeningRule& other : rules.openings) known = known || other.flag == need;
-      if (!known)
-        throw Problem{places[i].first, places[i].second + "/requires/" + std::to_string(n),
-                      "\"" + need + "\" is no opening's flag"};
+      const std::string entry = places[i].second + "/requires/" + std::to_string(n);
+      const auto found = byFlag.find(need);
+      if (found == byFlag.end()) throw Problem{places[i].first, entry, "\"" + need + "\" is no opening's flag"};
+      const OpeningRule& other = rules.openings[found->second];
+      if (other.island != rules.openings[i].island)
+        throw Problem{places[i].first, entry,
+                      "\"" + need + "\" stands on island " + std::to_string(other.island) +
+                          "; an opening requires openings of its own island"};
     }
+  // Depth-first walk: an edge back to an opening still on the path closes a cycle.
+  enum class Mark { New, OnPath, Done };
+  std::vector<Mark> marks(rules.openings.size(), Mark::New);
+  const std::function<void(size_t)> visit = [&](size_t i) {
+    marks[i] = Mark::OnPath;
+    const OpeningRule& o = rules.openings[i];
+    for (size_t n = 0; n < o.needs.size(); ++n) {
+      const size_t j = byFlag.at(o.needs[n]);
+      if (marks[j] == Mark::OnPath)
+        throw Problem{places[i].first, places[i].second + "/requires/" + std::to_string(n),
+                      j == i ? "\"" + o.flag + "\" requires itself, so it can never open"
+                             : "\"" + o.needs[n] + "\" waits, through its own requirements, for \"" + o.flag +
+                                   "\": neither can ever open"};
+      if (marks[j] == Mark::New) visit(j);
+    }
+    marks[i] = Mark::Done;
+  };
+  for (size_t i = 0; i < rules.openings.size(); ++i)
+    if (marks[i] == Mark::New) visit(i);
 }
 
 std::optional<Progression>& Loaded() {
@@ -296,10 +397,13 @@ std::optional<Progression> ReadProgression(const std::vector<IslandLayout>& layo
     for (const IslandLayout& layout : layouts) {
       rules.islands.push_back(ReadIsland(layout));
       ReadOpenings(layout, static_cast<int>(layouts.size()), rules, places);
-      CheckPortCosts(layout);
+      CheckPorts(layout, static_cast<int>(layouts.size()));
+      CheckGates(layout, static_cast<int>(layouts.size()));
       if (layout.island <= User::kBuiltInIslands) MoneyTables(layout);
     }
     CheckNeeds(rules, places);
+    CheckCounting(rules, places);
+    CheckAffordable(rules, places);
     for (size_t i = User::kBuiltInIslands; i < layouts.size(); ++i) {
       rules.islands[i].moneyTables = MoneyTables(layouts[i]);
       rules.islands[i].portCosts = PortCosts(layouts[i - 1], layouts[i].island);
@@ -335,12 +439,22 @@ bool OpeningOffered(OpeningKind kind, int slot) {
   return o && o->Offered();
 }
 
-void UseRules(Progression rules) {
-  std::vector<User::ExtraIsland> extra;
+bool OpenedBeyondFirstIsland() {
+  for (const OpeningRule& o : Rules().openings)
+    if (o.island > 1 && o.Flag().Value()) return true;
+  return false;
+}
+
+namespace {
+
+void Install(Progression rules, bool loadProfile) {
+  std::vector<ExtraIsland> extra;
   for (size_t i = User::kBuiltInIslands; i < rules.islands.size(); ++i)
     extra.push_back({rules.islands[i].startCash, rules.islands[i].portCosts, rules.islands[i].moneyTables});
   Loaded() = std::move(rules);
-  if (Loaded()->IslandCount() > 0) Game::User().SetIslands(Loaded()->IslandCount(), extra);
+  const int count = Loaded()->IslandCount();
+  if (loadProfile) Game::LoadUser(count > 0 ? count : User::kBuiltInIslands, extra);
+  else if (count > 0) Game::User().SetIslands(count, extra);
   // Buildings ask every frame; the profile's values are looked up by key once.
   for (OpeningRule& o : Loaded()->openings) {
     o.flagValue = &Game::User().Flag(o.flag);
@@ -348,5 +462,11 @@ void UseRules(Progression rules) {
     for (const std::string& need : o.needs) o.needValues.push_back(&Game::User().Flag(need));
   }
 }
+
+}  // namespace
+
+void UseRules(Progression rules) { Install(std::move(rules), false); }
+
+void StartWithRules(Progression rules) { Install(std::move(rules), true); }
 
 }  // namespace GGame

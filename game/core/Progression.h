@@ -26,7 +26,7 @@ struct OpeningRule {
   std::string flag;                        ///< its profile flag
   std::vector<std::string> needs;          ///< flags that must all be set before it is offered ("requires")
   int countsToward = 0;                    ///< island whose progress counter it raises; 0 for none
-  int need = 0;                            ///< units it takes to open (its NumNeed)
+  int need = 1;                            ///< units it takes to open (NumNeed): recruiters for a stop, else guards
   BoolAttrValue* flagValue = nullptr;      ///< the profile's value of flag, once the rules are in use
   std::vector<BoolAttrValue*> needValues;  ///< the profile's values of needs, once the rules are in use
 
@@ -82,8 +82,15 @@ BoolAttrValue* OpeningFlag(OpeningKind kind, int slot);
 /// Whether that opening's required flags are all set (false when the content has no such opening).
 bool OpeningOffered(OpeningKind kind, int slot);
 
+/// Whether some opening beyond the first island is open. The tutorial plays on the first island, so such a store
+/// has finished it, whatever its "FinishGuide" says.
+bool OpenedBeyondFirstIsland();
+
 /// Makes these the rules of the game and gives the profile the islands beyond its built-in ones.
 void UseRules(Progression rules);
+/// The same at the start of a session: the profile is loaded, once, from the store installed now, already knowing
+/// the content's islands (so a stored island beyond the third is not taken for a damaged one).
+void StartWithRules(Progression rules);
 
 /// Reads the rules from loaded layouts; on a bad entry returns nothing and names the file and the entry.
 std::optional<Progression> ReadProgression(const std::vector<IslandLayout>& layouts, ContentError& error);

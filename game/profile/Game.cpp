@@ -22,6 +22,16 @@ T& Cached(std::shared_ptr<T>& cache) {
 }  // namespace
 
 User& Game::User() { return Cached(s_user); }
+
+User& Game::LoadUser(int islandCount, const std::vector<ExtraIsland>& beyondBuiltIn) {
+  if (s_user) {
+    s_user->Reload(islandCount, beyondBuiltIn);
+  } else {
+    Singleton<GGame::User>::Create(islandCount, beyondBuiltIn);
+    s_user = Singleton<GGame::User>::Instance();
+  }
+  return *s_user;
+}
 LevelManager1& Game::LevelManager() { return Cached(s_levelManager); }
 SkinManager& Game::SkinManager() { return Cached(s_skinManager); }
 EventManager& Game::EventManager() { return Cached(s_eventManager); }

@@ -4,9 +4,11 @@
 // Main thread only. The services are declared only: a file includes the header of each one it uses.
 
 #include <memory>
+#include <vector>
 
 namespace GGame {
 
+struct ExtraIsland;
 class LevelManager1;
 class User;
 class SkinManager;
@@ -18,6 +20,9 @@ public:
 
   /// The player profile; the first read constructs it, which loads it from eng::Prefs().
   static GGame::User& User();
+  /// The profile loaded from the store installed now, for a content of `islandCount` islands (the extras are those
+  /// beyond the built-in ones): created and loaded once, or loaded again when a session in this process had it.
+  static GGame::User& LoadUser(int islandCount, const std::vector<ExtraIsland>& beyondBuiltIn);
   static LevelManager1& LevelManager();
   static GGame::SkinManager& SkinManager();
   static GGame::EventManager& EventManager();

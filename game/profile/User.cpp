@@ -74,13 +74,32 @@ User::ExtraValues::ExtraValues(int island, const ExtraIsland& defaults)
 
 User::User() { Init(); }
 
-void User::SetIslands(int count, const std::vector<ExtraIsland>& islands) {
+User::User(int islandCount, const std::vector<ExtraIsland>& beyondBuiltIn) {
+  UseIslands(islandCount, beyondBuiltIn);
+  Init();
+}
+
+User& User::KeyNames() {
+  static User keys{KeysOnly{}};
+  return keys;
+}
+
+void User::UseIslands(int count, const std::vector<ExtraIsland>& islands) {
   islandCount_ = count;
   extraIslands_.clear();
   for (size_t i = 0; i < islands.size(); ++i)
     extraIslands_.push_back(std::make_unique<ExtraValues>(kBuiltInIslands + 1 + static_cast<int>(i), islands[i]));
+}
+
+void User::SetIslands(int count, const std::vector<ExtraIsland>& islands) {
+  UseIslands(count, islands);
   eng::PreferenceTransaction transaction(eng::Prefs());
   InitExtras();
+}
+
+void User::Reload(int count, const std::vector<ExtraIsland>& islands) {
+  UseIslands(count, islands);
+  Init();
 }
 
 void User::InitExtras() {

@@ -16,21 +16,29 @@
 
 namespace GGame {
 
+/// An island beyond the built-in ones: its values' keys follow the built-in pattern for its number.
+struct ExtraIsland {
+  int startCash = 0;
+  std::vector<int> portCosts;    ///< parts of the port that opens it, 1 to 3
+  std::vector<int> moneyTables;  ///< the slot of its money table k at k - 1
+};
+
 class User {
 public:
   static constexpr const char* kLevelNumKey = "LevelNum";
   /// Islands whose values are members below; the content may add more (AddIslands).
   static constexpr int kBuiltInIslands = 3;
 
-  /// An island beyond the built-in ones: its values' keys follow the built-in pattern for its number.
-  struct ExtraIsland {
-    int startCash = 0;
-    std::vector<int> portCosts;    ///< parts of the port that opens it, 1 to 3
-    std::vector<int> moneyTables;  ///< the slot of its money table k at k - 1
-  };
+  using ExtraIsland = GGame::ExtraIsland;
 
   /// Creates every value with its key and default, then loads the profile with Init().
   User();
+  /// The same for a content of `islandCount` islands, those beyond the built-in ones given: loaded once, with the
+  /// stored island checked against the content's islands.
+  User(int islandCount, const std::vector<ExtraIsland>& beyondBuiltIn);
+
+  /// A profile that is never loaded or written: its keys, for checking content before any store is open.
+  static User& KeyNames();
   User(const User&) = delete;
   User& operator=(const User&) = delete;
 
@@ -41,6 +49,8 @@ public:
   /// The content's island count and the islands it holds after the built-in ones; replaces any earlier extra
   /// islands and loads them.
   void SetIslands(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
+  /// SetIslands and Init in one: the profile loaded again, for a content of `count` islands.
+  void Reload(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
   /// Islands of the content (3 until the content says otherwise).
   int IslandCount() const { return islandCount_; }
 
@@ -152,6 +162,11 @@ public:
   int CurrentPlayCount = 0;
 
 private:
+  struct KeysOnly {};
+  explicit User(KeysOnly) {}
+  /// Keeps the content's islands without loading their values.
+  void UseIslands(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
+
   struct ExtraValues {
     explicit ExtraValues(int island, const ExtraIsland& defaults);
     IntAttrValue coins, banked, recruiters, guards, unlockCount;

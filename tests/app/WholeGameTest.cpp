@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "game/economy/NextIslandtri.h"
 #include "platform/DesktopAdOverlay.h"
 #include "tests/app/ComposedGameFixture.h"
+#include "tests/audio/LogCapture.h"
 #include "ui/NextIslandUI.h"
 #include "ui/UIManager.h"
 #include "ui/VideoButton.h"
@@ -94,6 +96,20 @@ protected:
     return button && button->interactable();
   }
 };
+
+// The store is open before anything reads the profile: no fallback to a memory store is logged, and the profile
+// holds what the store holds (written behind the profile's back here, as another session would have).
+TEST_F(WholeGameTest, TheProfileIsReadFromTheOpenedStoreOnly) {
+  ReturningPlayer();
+  eng::Prefs().SetInt("Coins1_1", 333);
+  crowd::test::LogCapture log;
+  Compose();
+  EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+    return line.find("no preference store installed") != std::string::npos;
+  }));
+  EXPECT_EQ(GGame::Game::User().Coins1_1.Value(), 333);
+  EXPECT_EQ(GGame::Game::User().Coins1.Value(), 333);
+}
 
 TEST_F(WholeGameTest, SettingsSwitchesSendTheirDesignEvents) {
   Compose();

@@ -106,20 +106,24 @@ TEST_P(DormZoneGuide, DuringTheTutorialReactsOnlyAtStepFour) {
 INSTANTIATE_TEST_SUITE_P(Steps, DormZoneGuide,
                          testing::Values(GuideCase{3, false, 3}, GuideCase{5, false, 5}, GuideCase{4, true, 5}));
 
+// The way on opens when play completes the opening that reaches the island's threshold, and not before.
 TEST_F(EconomyTest, Way_OpensAtTheSixthOpeningOfIslandOneAndNotBefore) {
   Start();
   User& u = Game::User();
   u.UnlockIsland1count.SetValue(5);
+  u.UnLockBustop1.SetValue(true);  // dorm 1 is offered once stop 1 is open
   Island* island = MakeIsland(1, {Wall("Wall1", "way", {0, 0, 21}), Wall("Wall2", "way", {6, 0, 21}), Bridge()});
-  Step(2);
+  Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 1);
+  Run(1.0);
   ASSERT_EQ(island->boxes.size(), 2u);
   EXPECT_FALSE(island->BridgeNextIs->activeSelf());
   EXPECT_TRUE(island->boxes[0]->enabled());
-  islands->CheckWays();
-  EXPECT_FALSE(island->BridgeNextIs->activeSelf());
 
-  u.UnlockIsland1count.SetValue(6);
-  islands->CheckWays();
+  HireGuards(1);
+  WalkTo(dorm->Unlock->transform().position());
+  Run(1.5);
+  ASSERT_TRUE(u.UnLockDorm1.Value());
+  EXPECT_EQ(u.UnlockIsland1count.Value(), 6);
   EXPECT_TRUE(island->BridgeNextIs->activeSelf());
   EXPECT_FALSE(island->boxes[0]->enabled());
   EXPECT_FALSE(island->boxes[1]->enabled());
@@ -128,15 +132,28 @@ TEST_F(EconomyTest, Way_OpensAtTheSixthOpeningOfIslandOneAndNotBefore) {
 TEST_F(EconomyTest, Way_OpensAtTheNinthOpeningOfIslandTwoAndNotBefore) {
   Start();
   User& u = Game::User();
+  u.UnlockIsland2count.SetValue(7);
   MakeIsland(1);
   Island* second = MakeIsland(2, {Wall("Wall1", "way", {0, 0, 21}), Bridge()});
-  Step(2);
-  u.UnlockIsland2count.SetValue(8);
-  islands->CheckWays();
-  EXPECT_FALSE(second->BridgeNextIs->activeSelf());
-  EXPECT_TRUE(second->boxes[0]->enabled());
-  u.UnlockIsland2count.SetValue(9);
-  islands->CheckWays();
+  const glm::vec3 at = second->transform().position();
+  Dorm* eighth = MakeDorm(*second, 3, at, 1);                       // "UnLockDorm2_1", offered from the start
+  Dorm* ninth = MakeDorm(*second, 4, at + glm::vec3(0, 0, 12), 1);  // "UnLockDorm2_2", once stop 3 is open too
+  u.UnLockBustop2_1.SetValue(true);
+  u.UnLockBridge2_1.SetValue(true);
+  islands->ChangeIsland(1, false);
+  panel->Init(1);
+  Run(1.0);
+  for (Dorm* dorm : {eighth, ninth}) {
+    EXPECT_FALSE(second->BridgeNextIs->activeSelf());
+    EXPECT_TRUE(second->boxes[0]->enabled());
+    HireGuards(1);
+    WalkTo(dorm->Unlock->transform().position());
+    Run(1.5);
+    Away();
+    Run(0.5);
+  }
+  ASSERT_TRUE(u.UnLockDorm2_2.Value());
+  EXPECT_EQ(u.UnlockIsland2count.Value(), 9);
   EXPECT_TRUE(second->BridgeNextIs->activeSelf());
   EXPECT_FALSE(second->boxes[0]->enabled());
 }

@@ -14,6 +14,7 @@
 #include "game/core/WelcomeBackPay.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/UnlockMoment.h"
+#include "game/economy/GuideManager.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "platform/FakeDeviceBridge.h"
@@ -55,6 +56,34 @@ protected:
   }
   platform::FakeDeviceBridge* device = nullptr;
 };
+
+// The tutorial's targets as the shipped layout names them. Zones such as "EnterZone" and "DormEnterZone" are
+// names every room or dorm has: each step must still point at the one of the building the tutorial leads to.
+TEST_F(IslandSceneTest, EveryTutorialStepPointsAtItsBuildingOnTheFirstIsland) {
+  const std::vector<GuideManager*> found = On<GuideManager>(0);
+  ASSERT_EQ(found.size(), 1u);
+  const GuideManager& guide = *found[0];
+  struct Case {
+    const char* target;  // the object's own name
+    const char* owner;   // the building it belongs to
+  };
+  const Case steps[GuideManager::kStepCount] = {
+      {"HireSpot1", "HireSpot1"},   {"BusStop1", "BusStop1"},       {"BusStop1", "BusStop1"},
+      {"HireSpot1", "HireSpot1"},   {"Dorm1Zone", "Dorm1"},         {"DormEnterZone", "Dorm1"},
+      {"DormExitZone", "Dorm1"},    {"HireSpot1", "HireSpot1"},     {"WoodenGame1Zone", "WoodenGame1"},
+      {"EnterZone", "WoodenGame1"}, {"MoneyTable1", "MoneyTable1"},
+  };
+  ASSERT_EQ(guide.guides.size(), std::size(steps));
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    eng::Transform* target = guide.guides[step].Get();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->gameObject().name, steps[step].target);
+    const eng::Transform* owner = target;
+    while (owner && owner->gameObject().name != steps[step].owner) owner = owner->parent();
+    EXPECT_NE(owner, nullptr) << target->gameObject().name << " is not part of " << steps[step].owner;
+  }
+}
 
 TEST_F(IslandSceneTest, DragInTheLowerThirdWalksTheAvatarWhereThePointerGoes) {
   const glm::vec3 start = avatar->transform().position();

@@ -438,6 +438,71 @@ TEST_F(ShippedIslandsTest, RepairedIslandCounterOpensTheWayOn) {
   EXPECT_TRUE(IslandAt(0).BridgeNextIs->activeSelf());
 }
 
+// --- damage that the openings disprove
+
+// Island 1 finished and the second island's first stop open, but "FinishGuide" reads 0: the openings show the
+// tutorial was done, so the game goes on where it was instead of starting over from a wiped store.
+TEST_F(ShippedIslandsTest, OpeningsBeyondTheFirstIslandOutweighAnUnsetTutorialFlag) {
+  for (const auto& [key, value] : kFirstIslandOpen) eng::Prefs().SetInt(key, value);
+  for (const auto& [key, value] : std::vector<std::pair<std::string, int>>{{"UnlockIsland1count", 6},
+                                                                           {"UnLockBustop2_1", 1},
+                                                                           {"RecruiterIdx2", 2},
+                                                                           {"UnlockIsland2count", 1},
+                                                                           {"Coins2_1", 345},
+                                                                           {"LevelNum", 2},
+                                                                           {"FinishGuide", 0}})
+    eng::Prefs().SetInt(key, value);
+  Game::User().Init();
+  crowd::test::LogCapture log;
+  Boot();
+  User& u = Game::User();
+  EXPECT_TRUE(u.FinishGuide.Value());
+  EXPECT_EQ(eng::Prefs().GetInt("FinishGuide", -1), 1);
+  EXPECT_EQ(u.LevelNum(), 2);
+  EXPECT_TRUE(u.UnLockBustop2_1.Value());
+  EXPECT_TRUE(u.UnLockDalgona1.Value());
+  EXPECT_EQ(u.RecruiterIdx1.Value(), 4);
+  EXPECT_EQ(u.GuradIdx1.Value(), 12);
+  EXPECT_EQ(u.RecruiterIdx2.Value(), 2);
+  EXPECT_EQ(u.Coins2_1.Value(), 345);
+  EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(),
+                          [](const std::string& line) { return line.find("FinishGuide") != std::string::npos; }));
+}
+
+struct OtherKind {
+  const char* name;
+  std::function<void(eng::PreferenceStore&, const std::string&, int)> write;
+  friend void PrintTo(const OtherKind& k, std::ostream* os) { *os << k.name; }
+};
+
+class OtherKindTest : public ShippedIslandsTest, public ::testing::WithParamInterface<OtherKind> {};
+
+// A flag or a balance kept in an entry of another kind still says what it holds: the stop stays open, the start-up
+// repair keeps the hire counts its two stops needed (4, not 2), the cash is kept, and both are written back as ints.
+TEST_P(OtherKindTest, AValueStoredAsAnotherKindKeepsWhatItHolds) {
+  for (const auto& [key, value] : kFirstIslandOpen) eng::Prefs().SetInt(key, value);
+  eng::Prefs().SetInt("UnlockIsland1count", 6);
+  eng::Prefs().SetInt("FinishGuide", 1);
+  GetParam().write(eng::Prefs(), "UnLockBustop2", 1);
+  GetParam().write(eng::Prefs(), "Coins1_1", 321);
+  Game::User().Init();
+  BootPlaying();
+  User& u = Game::User();
+  EXPECT_TRUE(u.UnLockBustop2.Value());
+  EXPECT_EQ(u.RecruiterIdx1.Value(), 4);
+  EXPECT_EQ(u.UnlockIsland1count.Value(), 6);
+  EXPECT_EQ(u.Coins1_1.Value(), 321);
+  EXPECT_EQ(eng::Prefs().GetInt("UnLockBustop2", -1), 1);
+  EXPECT_EQ(eng::Prefs().GetInt("Coins1_1", -1), 321);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest,
+                         ::testing::Values(OtherKind{"Float", [](eng::PreferenceStore& s, const std::string& k,
+                                                                 int v) { s.SetFloat(k, static_cast<float>(v)); }},
+                                           OtherKind{"Text", [](eng::PreferenceStore& s, const std::string& k,
+                                                                int v) { s.SetString(k, " " + std::to_string(v)); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- a restart during the tutorial
 
 struct Settings {

@@ -16,33 +16,91 @@ std::optional<Progression> Load(ContentError& error) {
   return layouts ? ReadProgression(*layouts, error) : std::nullopt;
 }
 
-TEST(Progression, ShippedRulesKeepTheProfileKeysAndTheThresholds) {
+// The shipped islands against the game's design: a wrong edit of a threshold, a bus road, a price list, a need, a
+// requirement or a counter fails here.
+TEST(Progression, ShippedIslandsHoldTheDesignedRules) {
   ContentError error;
   const auto rules = Load(error);
   ASSERT_TRUE(rules) << error.Message();
   ASSERT_EQ(rules->IslandCount(), 3);
-  EXPECT_EQ(rules->Island(1)->wayOpensAt, 6);
-  EXPECT_EQ(rules->Island(2)->wayOpensAt, 9);
-  EXPECT_EQ(rules->Island(3)->wayOpensAt, 0);  // the last island has no way on
-  EXPECT_TRUE(rules->Island(2)->road.alongZ);
-  EXPECT_EQ(rules->Island(1)->recruiterPrices, (std::vector<int>{13, 14, 51, 53, 53}));
+  struct IslandCase {
+    int wayOpensAt;
+    glm::vec3 from, getOff;
+    float yaw;  // the buses face their stop: -x on islands 1 and 3, -z on island 2
+    bool alongZ;
+    std::vector<int> recruiters, guards;
+  };
+  const IslandCase islands[] = {
+      {6,
+       {20, -0.3f, -12},
+       {-20, 0, 3},
+       -90,
+       false,
+       {13, 14, 51, 53, 53},
+       {10, 12, 13, 14, 16, 18, 31, 35, 38, 42, 49, 53, 56, 60}},
+      {9,
+       {12, -0.3f, 20},
+       {-3, 0, -20},
+       180,
+       true,
+       {12, 13, 42, 45, 48, 51},
+       {11, 12, 14, 15, 72, 75, 78, 81, 84, 87, 90, 93, 96, 99}},
+      {0,
+       {20, -0.3f, -12},
+       {-20, 0, 3},
+       -90,
+       false,
+       {17, 25, 100, 125, 150, 163, 175},
+       {18, 18, 19, 20, 65, 68, 70, 73, 75, 88, 100, 113, 138, 150, 163, 58}},
+  };
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE("island " + std::to_string(n));
+    const IslandCase& c = islands[n - 1];
+    const IslandRules& got = *rules->Island(n);
+    EXPECT_EQ(got.wayOpensAt, c.wayOpensAt);
+    EXPECT_EQ(got.road.from, c.from);
+    EXPECT_EQ(got.road.getOff, c.getOff);
+    EXPECT_EQ(got.road.yaw, c.yaw);
+    EXPECT_EQ(got.road.alongZ, c.alongZ);
+    EXPECT_EQ(got.recruiterPrices, c.recruiters);
+    EXPECT_EQ(got.guardPrices, c.guards);
+  }
+  using K = OpeningKind;
   struct Case {
-    OpeningKind kind;
+    K kind;
     int slot;
     const char* flag;
     std::vector<std::string> needs;
     int countsToward;
+    int need;
   };
   const Case cases[] = {
-      {OpeningKind::BusStop, 2, "UnLockBustop2", {"UnLockDalgona1"}, 1},
-      {OpeningKind::BusStop, 4, "UnLockBustop2_2", {"UnLockDorm2_1", "UnLockBustop2_1", "UnLockBridge2_1"}, 2},
-      {OpeningKind::Dorm, 1, "UnLockDorm1", {"UnLockBustop1"}, 1},
-      {OpeningKind::Dorm, 6, "UnLockDorm3_1", {}, 0},
-      {OpeningKind::Wooden, 3, "UnLockWooden3_1", {"UnLockDorm3_2", "UnLockBustop3_2"}, 0},
-      {OpeningKind::Dalgona, 2, "UnLockDalgona2_1", {"UnLockDorm2_2"}, 2},
-      {OpeningKind::Bridge, 1, "UnLockBridge2_1", {}, 2},
-      {OpeningKind::Bridge, 2, "UnLockBridge3_1", {}, 0},
+      {K::BusStop, 1, "UnLockBustop1", {}, 1, 2},
+      {K::BusStop, 2, "UnLockBustop2", {"UnLockDalgona1"}, 1, 2},
+      {K::Dorm, 1, "UnLockDorm1", {"UnLockBustop1"}, 1, 3},
+      {K::Dorm, 2, "UnLockDorm2", {"UnLockDalgona1"}, 1, 3},
+      {K::Wooden, 1, "UnLockWooden1", {"UnLockDorm1"}, 1, 3},
+      {K::Dalgona, 1, "UnLockDalgona1", {"UnLockWooden1"}, 1, 3},
+      {K::BusStop, 3, "UnLockBustop2_1", {}, 2, 2},
+      {K::BusStop, 4, "UnLockBustop2_2", {"UnLockDorm2_1", "UnLockBustop2_1", "UnLockBridge2_1"}, 2, 2},
+      {K::BusStop, 5, "UnLockBustop2_3", {"UnLockDalgona2_1"}, 2, 2},
+      {K::Dorm, 3, "UnLockDorm2_1", {}, 2, 2},
+      {K::Dorm, 4, "UnLockDorm2_2", {"UnLockDorm2_1", "UnLockBustop2_1", "UnLockBridge2_1"}, 2, 3},
+      {K::Dorm, 5, "UnLockDorm2_3", {"UnLockDalgona2_1"}, 2, 3},
+      {K::Wooden, 2, "UnLockWooden2_1", {"UnLockDalgona2_1"}, 2, 2},
+      {K::Dalgona, 2, "UnLockDalgona2_1", {"UnLockDorm2_2"}, 2, 3},
+      {K::Bridge, 1, "UnLockBridge2_1", {}, 2, 1},
+      {K::BusStop, 6, "UnLockBustop3_1", {}, 0, 2},
+      {K::BusStop, 7, "UnLockBustop3_2", {"UnLockDalgona3_1"}, 0, 2},
+      {K::BusStop, 8, "UnLockBustop3_3", {"UnLockWooden3_1"}, 0, 3},
+      {K::Dorm, 6, "UnLockDorm3_1", {}, 0, 3},
+      {K::Dorm, 7, "UnLockDorm3_2", {"UnLockDalgona3_1"}, 0, 3},
+      {K::Dorm, 8, "UnLockDorm3_3", {"UnLockWooden3_1"}, 0, 3},
+      {K::Wooden, 3, "UnLockWooden3_1", {"UnLockDorm3_2", "UnLockBustop3_2"}, 0, 3},
+      {K::Dalgona, 3, "UnLockDalgona3_1", {"UnLockDorm3_1", "UnLockBustop3_1", "UnLockBridge3_1"}, 0, 2},
+      {K::Bridge, 2, "UnLockBridge3_1", {}, 0, 2},
   };
+  EXPECT_EQ(rules->openings.size(), std::size(cases));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     const OpeningRule* o = rules->Opening(c.kind, c.slot);
@@ -50,6 +108,7 @@ TEST(Progression, ShippedRulesKeepTheProfileKeysAndTheThresholds) {
     EXPECT_EQ(o->flag, c.flag);
     EXPECT_EQ(o->needs, c.needs);
     EXPECT_EQ(o->countsToward, c.countsToward);
+    EXPECT_EQ(o->need, c.need);
   }
 }
 
@@ -107,7 +166,33 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
       {"shipped", {1, "/portParts/0/cost", 5}, "/portParts/0/cost", "profile says"},
       {"four", {4, "/progression/startCash", nullptr}, "/progression/startCash", "missing"},
       {"four", {3, "/portParts/2/cost", nullptr}, "/portParts/2/cost", "missing"},
-      {"four", {3, "/portParts/2/opens", 5}, "/portParts", "parts 1 to 3 with a cost"},
+      {"four", {3, "/portParts/2/opens", 5}, "/portParts/2/opens", "opens the next island, 4"},
+      // Contradictions that would leave an opening, a way or a gate that can never be used.
+      {"shipped", {1, "/dorms/0/requires", {"UnLockDorm1"}}, "/dorms/0/requires/0", "requires itself"},
+      {"shipped", {1, "/rooms/1/requires", {"UnLockBustop2"}}, "/rooms/1/requires/0", "neither can ever open"},
+      {"shipped", {1, "/busStops/0/requires", {"UnLockWooden1"}}, "/dorms/0/requires/0", "neither can ever open"},
+      {"shipped", {2, "/busStops/0/requires", {"UnLockDorm1"}}, "/busStops/0/requires/0", "stands on island 1"},
+      {"shipped", {1, "/progression/wayOpensAt", 7}, "/progression/wayOpensAt", "only 6 count toward island 1"},
+      {"shipped", {1, "/rooms/0/NumNeed", 0}, "/rooms/0/NumNeed", "from 1 to"},
+      {"shipped", {2, "/dorms/1/NumNeed", -3}, "/dorms/1/NumNeed", "from 1 to"},
+      {"shipped", {1, "/busStops/1/NumNeed", "two"}, "/busStops/1/NumNeed", "whole number"},
+      {"shipped",
+       {1, "/rooms/1/NumNeed", 6},
+       "/rooms/1/NumNeed",
+       "need 15 guards up to here, but its guardPrices sell 14"},
+      {"shipped", {2, "/busStops/0/NumNeed", 7}, "/busStops/0/NumNeed", "recruiterPrices sell 6"},
+      {"shipped", {1, "/dorms/0/countsToward", 2}, "/dorms/0/countsToward", "its own island, 1"},
+      {"shipped", {2, "/rooms/2/countsToward", nullptr}, "/rooms/2/countsToward", "other openings count toward it"},
+      {"shipped", {3, "/dorms/0/countsToward", 3}, "/busStops/0/countsToward", "other openings count toward it"},
+      {"shipped", {1, "/portParts/0/opens", 1}, "/portParts/0/opens", "opens the next island, 2"},
+      {"shipped", {2, "/portParts/1/opens", 99}, "/portParts/1/opens", "opens the next island, 3"},
+      {"shipped",
+       {3, "/portParts", {{{"idx", 1}, {"pos", {0, 0, 0}}, {"opens", 4}}}},
+       "/portParts/0/opens",
+       "the last island has no port"},
+      {"shipped", {1, "/gates/0/to", 99}, "/gates/0/to", "leads on to island 2"},
+      {"shipped", {2, "/gates/1/to", 3}, "/gates/1/to", "leads back to island 1"},
+      {"shipped", {3, "/gates/0/back", false}, "/gates/0/to", "no next island"},
   };
   const std::filesystem::path shipped = ContentRoot();
   const std::filesystem::path four = CROWD_FOUR_ISLANDS_DIR;

@@ -26,6 +26,37 @@ TEST(StoreLock, ASecondTakerIsRefusedUntilTheFirstLetsGo) {
   EXPECT_TRUE(eng::StoreLock::Take(store, error)) << "the lock goes with its holder";
 }
 
+// A lock file that cannot be made leaves the store unguarded: the lock says so and why, and the session then reads
+// the store without ever writing it, so two copies on it cannot mix their writes.
+TEST(StoreLock, ALockFileThatCannotBeMadeGivesAnUnheldLockAndAReadOnlySession) {
+  TempDir dir;
+  const auto path = dir / "prefs.sqlite3";
+  {
+    eng::SqlitePreferenceStore saved(path);
+    saved.SetInt("Coins1_1", 333);
+  }
+  std::filesystem::create_directories(eng::StoreLock::LockPath(path));  // a folder where the lock file goes
+  std::string error;
+  const std::optional<eng::StoreLock> lock = eng::StoreLock::Take(path, error);
+  ASSERT_TRUE(lock) << error;
+  EXPECT_FALSE(lock->Held());
+  EXPECT_NE(lock->Problem().find("prefs.sqlite3.lock"), std::string::npos) << lock->Problem();
+  {
+    const auto session = eng::SqlitePreferenceStore::ReadOnlySession(path, lock->Problem());
+    EXPECT_TRUE(session->SavesNothing());
+    EXPECT_NE(session->RecoveryNotice().find("cannot be saved"), std::string::npos) << session->RecoveryNotice();
+    EXPECT_EQ(session->GetInt("Coins1_1"), 333);  // play goes on from the saved progress
+    session->SetInt("Coins1_1", 10);
+    session->SetInt("UnLockBustop1", 1);
+    EXPECT_EQ(session->GetInt("Coins1_1"), 10);
+    session->Checkpoint();
+  }
+  eng::SqlitePreferenceStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("Coins1_1"), 333);
+  EXPECT_FALSE(reopened.HasKey("UnLockBustop1"));
+  EXPECT_FALSE(reopened.SavesNothing());
+}
+
 // While the switch file exists every write fails with SQLITE_FULL, as on a full disk.
 class FullDisk : public ::testing::Test {
 protected:

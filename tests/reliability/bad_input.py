@@ -345,7 +345,7 @@ def content_cases(ws):
         Case("island layout missing", ["--content", ws.broken_content(layout, None)], {1}, "island1.json"),
         Case("island layout is a list", ["--content", ws.broken_content(layout, "[1, 2, 3]")], {1},
              "island1.json"),
-        Case("NumNeed not a number", ["--content", ws.broken_content(layout, json.dumps(wrong_type))], {0},
+        Case("NumNeed not a number", ["--content", ws.broken_content(layout, json.dumps(wrong_type))], {1},
              "NumNeed"),
         Case("stops not a list", ["--content", ws.broken_content(layout, json.dumps(stops_not_list))], {1},
              "busStops"),

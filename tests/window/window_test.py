@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The game in a real window: a pointer drag in the lower third walks the avatar, a tap on the settings button
 opens the settings pop-up. Run under an X server (xvfb-run); the pointer goes through XTest with xdotool."""
+import os
 import signal
+import subprocess
 import sys
+import tempfile
 import unittest
 
 from windowed_game import SAFETY_SECONDS, GameWindow, skip_without_display, xdotool
@@ -52,6 +55,20 @@ class WindowedGame(unittest.TestCase):
         self.game.send_signal(signal.SIGTERM)
         self.assertEqual(self.game.wait(timeout=SAFETY_SECONDS), 0)
         self.assertTrue(self.trace.events("quit"))
+
+
+class ScreenshotRun(unittest.TestCase):
+    def test_a_screenshot_behind_the_pause_screen_is_written_and_the_run_ends(self):
+        """The pause screen stops game time; the shot is taken at unscaled time, so the run still ends. --frames is
+        the backstop: without the shot the run stops there and says it ended before the screenshot time."""
+        with tempfile.TemporaryDirectory() as folder:
+            shot = os.path.join(folder, "pause.png")
+            done = subprocess.run([GAME, "--headless", "--seed", "1", "--prefs", os.path.join(folder, "p.sqlite3"),
+                                   "--debug-screen", "pause", "--screenshot", shot, "--at", "3", "--frames", "600"],
+                                  capture_output=True, text=True, timeout=SAFETY_SECONDS)
+            self.assertEqual(done.returncode, 0, done.stdout[-2000:] + done.stderr[-2000:])
+            with open(shot, "rb") as png:
+                self.assertEqual(png.read(8), b"\x89PNG\r\n\x1a\n")
 
 
 if __name__ == "__main__":
