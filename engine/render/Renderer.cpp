@@ -75,7 +75,7 @@ void Renderer::Collect(glm::ivec2 pixels) {
   glm::vec3 right{1, 0, 0}, up{0, 1, 0};
   float fieldOfView = kDefaultFieldOfView;
   if (Camera* camera = Camera::main()) {
-    fieldOfView = camera->fieldOfView;
+    fieldOfView = camera->VerticalFieldOfView(aspect);
     list_.view = {camera->ViewMatrix(), camera->ProjectionMatrix(aspect), camera->transform().position(),
                   camera->backgroundColor};
     right = camera->transform().right();
