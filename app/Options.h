@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/Screen.h"
+
 namespace app {
 
 struct Options {
@@ -22,6 +24,7 @@ struct Options {
   double screenshotAt = 0;
   std::string recordPath, replayPath, scriptPath;
   int windowWidth = 540, windowHeight = 960;
+  eng::ui::SafeInsets safeArea;  // window pixels a notch or a home bar covers at each edge
   std::string country;
   std::string remoteConfigPath;
   std::string settingsPath;
