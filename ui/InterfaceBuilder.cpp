@@ -323,8 +323,9 @@ void BuildWelcomeBack(Transform& root, const UITheme& theme) {
       .raycastTarget = false;
   eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kCentre, {60, 150}, {400, 130}), "", s.titleFont * 1.2f,
                                    theme.colors.coin);
-  MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine, s.bodyFont,
-            theme.colors.textDim);
+  FitWidth(MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine,
+                     s.bodyFont, theme.colors.textDim),
+           s.popupWidth - 2 * s.margin);
   AddWideButton(panel, WelcomeBack::kDoubleButton, theme.texts.welcomeBackDouble, -120, theme.colors.switchOn, theme);
   AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
       .gameObject()
