@@ -8,6 +8,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/LabelLayout.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneWalk.h"
@@ -103,16 +104,17 @@ void Renderer::Collect(glm::ivec2 pixels) {
                               static_cast<float>(engine_.time.unscaledTime),
                               font_.loaded() ? &font_ : nullptr,
                               0.5f / std::tan(glm::radians(fieldOfView) * 0.5f)};
+  const glm::vec2 screen = engine_.Module<ui::Screen>().size();
+  const float uiScale = screen.x > 0 ? static_cast<float>(pixels.x) / screen.x : 1.0f;
+  std::vector<ui::CanvasDraw> hud;
+  if (options_.drawUi) hud = ui::BuildDrawLists();
+  if (Camera* camera = Camera::main()) LayOutLabels(*camera, glm::vec2(pixels), HudBlockers(hud, uiScale));
   ForEachActive<Drawable>([&](Drawable& d) {
     d.Submit(list_, context);
     return true;
   });
   list_.SortOpaque(list_.view.position);
-  if (options_.drawUi) {
-    const glm::vec2 screen = engine_.Module<ui::Screen>().size();
-    const float scale = screen.x > 0 ? static_cast<float>(pixels.x) / screen.x : 1.0f;
-    BuildUiOverlay(ui::BuildDrawLists(), context.font, scale, list_.overlay);
-  }
+  if (options_.drawUi) BuildUiOverlay(hud, context.font, uiScale, list_.overlay);
   stats_.collectMs = MillisecondsSince(start);
 }
 

@@ -47,10 +47,13 @@ RectTransform::Placement RectTransform::PlaceUnder(const Placement& parent) cons
 }
 
 namespace {
-// What an element lays out against: its parent's placement, or the screen in reference units at the top.
+// What an element lays out against, as the draw walk places it: the nearest ancestor with a rect (containers
+// without one pass their parent's through), a canvas's safe area, or the screen in reference units at the top.
 RectTransform::Placement ParentPlacement(const RectTransform& rect) {
-  if (Transform* p = rect.transform().parent())
+  for (const Transform* p = rect.transform().parent(); p; p = p->parent()) {
     if (const RectTransform* pr = p->gameObject().GetComponent<RectTransform>()) return pr->Place();
+    if (const Canvas* c = p->gameObject().GetComponent<Canvas>()) return RectTransform::Placement{{}, c->rect()};
+  }
   return RectTransform::Placement{{}, Rect{{0.0f, 0.0f}, GetScreen().referenceSize()}};
 }
 }  // namespace

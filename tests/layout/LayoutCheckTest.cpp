@@ -10,11 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/LabelLayout.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/IslandBot.h"
 #include "tests/app/ComposedGameFixture.h"
@@ -112,13 +118,15 @@ protected:
     screen.FitWindow({static_cast<float>(size.width), static_cast<float>(size.height)});  // as a window does
     screen.SetSafeInsets(size.insets);
     std::vector<std::string> problems;
-    for (const eng::ui::CanvasDraw& canvas : eng::ui::BuildDrawLists()) {
+    const std::vector<eng::ui::CanvasDraw> canvases = eng::ui::BuildDrawLists();
+    WorldLabelProblems(canvases, problems);
+    for (const eng::ui::CanvasDraw& canvas : canvases) {
       const Rect area = canvas.canvas->rect();
       std::vector<Element> elements;
       for (const eng::ui::DrawItem& item : canvas.items) {
         const eng::Transform& t = item.graphic->transform();
-        Element e{PathOf(t), GroupOf(t), &t, item.rect, item.text,
-                  t.gameObject().GetComponent<eng::ui::Button>() != nullptr};
+        Element e{PathOf(t), GroupOf(t), &t,
+                  item.rect, item.text,  t.gameObject().GetComponent<eng::ui::Button>() != nullptr};
         if (e.text && e.text->VisibleText().empty()) continue;
         const bool fills = e.rect.size.x >= area.size.x - kSlack && e.rect.size.y >= area.size.y - kSlack;
         if (!fills && !Inside(e.rect, area))
@@ -146,6 +154,23 @@ protected:
         }
     }
     return problems;
+  }
+
+  // The world labels as the renderer would place them: each one drawn is legible, clear of the others and the HUD.
+  static void WorldLabelProblems(const std::vector<eng::ui::CanvasDraw>& canvases, std::vector<std::string>& problems) {
+    eng::render::Camera* camera = eng::render::Camera::main();
+    if (!camera) return;
+    const std::vector<Rect> hud = eng::render::HudBlockers(canvases, 1.0f);
+    const auto shown = eng::render::LayOutLabels(*camera, eng::ui::GetScreen().size(), hud);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const std::string name = "label '" + shown[i].label->text + "' " + Describe(shown[i].box.rect);
+      if (shown[i].box.rect.size.y < kLegiblePixels) problems.push_back(name + " is too small");
+      for (const Rect& r : hud)
+        if (Overlap(shown[i].box.rect, r)) problems.push_back(name + " is under the HUD at " + Describe(r));
+      for (size_t j = i + 1; j < shown.size(); ++j)
+        if (Overlap(shown[i].box.rect, shown[j].box.rect))
+          problems.push_back(name + " covers '" + shown[j].label->text + "'");
+    }
   }
 
   void ExpectCleanAtEverySize(const std::string& what) {
@@ -215,6 +240,27 @@ TEST_F(LayoutCheckTest, WelcomeBackPopUp) {
   RunSeconds(2.0);
   ASSERT_GT(engine->FindObjectOfType<GGame::WelcomeBack>()->Offer(), 0);
   ExpectCleanAtEverySize("welcome back");
+}
+
+// A tap where a button is drawn reaches it, with a notch and a home bar too (a press point and the hit test agree).
+TEST_F(LayoutCheckTest, EveryHudButtonTakesATapWhereItIsDrawn) {
+  Compose();
+  RunSeconds(3.0);
+  for (const ScreenSize& size : kSizes) {
+    eng::ui::GetScreen().FitWindow({static_cast<float>(size.width), static_cast<float>(size.height)});
+    eng::ui::GetScreen().SetSafeInsets(size.insets);
+    int buttons = 0;
+    for (const char* name : {"settings", "shop", "back", "reset"}) {
+      eng::ui::Button* button = eng::ui::FindButton(name);
+      if (!button) continue;
+      ++buttons;
+      const eng::ui::Graphic* hit = eng::ui::GetEventSystem().Raycast(eng::ui::PressPoint(*button));
+      EXPECT_TRUE(hit &&
+                  (&hit->gameObject() == &button->gameObject() || hit->transform().IsChildOf(button->transform())))
+          << name << " at " << size.width << "x" << size.height << " hit " << (hit ? PathOf(hit->transform()) : "none");
+    }
+    EXPECT_EQ(buttons, 4);
+  }
 }
 
 }  // namespace
