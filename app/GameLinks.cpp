@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/ActFeedback.h"
 #include "audio/AudioManager.h"
 #include "audio/Vibrator.h"
 #include "engine/audio/AudioEngine.h"
@@ -15,6 +16,7 @@
 #include "game/profile/User.h"
 #include "platform/HouseAd.h"
 #include "ui/GameScreen.h"
+#include "ui/IslandBanner.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIManager.h"
 
@@ -99,7 +101,10 @@ eng::Transform* IslandGameLink::IslandAt(int index) {
 
 void TravelLink::ChangeIsland(int islandIndex, bool back) {
   eng::Trace::Event("travel", {{"island", islandIndex + 1}, {"back", back}});
+  GGame::ActFeedback::Play(GGame::Act::Sail);
   if (GGame::IslandMan* islands = GGame::IslandMan::Current()) islands->ChangeIsland(islandIndex, back);
+  if (GGame::IslandBanner* banner = GGame::IslandBanner::Current(); banner && !back)
+    banner->AnnounceCurrency(islandIndex + 1);
 }
 
 // --- tutorial

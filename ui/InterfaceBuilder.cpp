@@ -16,6 +16,7 @@
 #include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
+#include "ui/IslandBanner.h"
 #include "ui/LevelItem.h"
 #include "ui/MainScreen.h"
 #include "ui/NextGoal.h"
@@ -205,6 +206,23 @@ void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
   watch.AddComponent<UnsavedNotice>()->message = &pill.gameObject();
 }
 
+/// The line for an island's big moments, below the coin counter; IslandBanner shows it.
+void BuildIslandBanner(Transform& root, const UITheme& theme) {
+  const auto& s = theme.sizes;
+  GameObject& holder = MakeElement(root, "IslandBanner", Place::Stretch());
+  const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin * 3}, {s.popupWidth, 140});
+  eng::ui::Image& pill = MakeImage(holder.transform(), "Banner", below, theme.colors.panel, theme.sprites.pill);
+  pill.raycastTarget = false;
+  eng::ui::Text& line = MakeLabel(pill.transform(), "Text", Place::Stretch(), "", s.bodyFont, theme.colors.coin);
+  pill.gameObject().SetActive(false);
+  auto& banner = *holder.AddComponent<IslandBanner>();
+  banner.pill = &pill.gameObject();
+  banner.line = &line;
+  banner.clearedText = theme.texts.islandCleared;
+  banner.currencyText = theme.texts.currencyNotice;
+  banner.currencyNames = theme.texts.currencyNames;
+}
+
 GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {
   eng::ui::Image& cover = MakeImage(root, "LoadingScreen", Place::Stretch(), theme.colors.cover);
   MakeLabel(cover.transform(), "Title", Place::At(kCentre, {0, 120}, {1000, 180}), theme.texts.hallTitle,
@@ -349,6 +367,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
   auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
   GameObject& noMoney = BuildHint(t, "NoMoney", theme.texts.noMoney, theme);
   GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
+  BuildIslandBanner(t, theme);
   GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
   BuildWelcomeBack(t, theme);
   GameObject& top = MakeElement(t, "Top", Place::Stretch());

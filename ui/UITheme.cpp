@@ -132,7 +132,12 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                           {"welcomeBack", &t.welcomeBack},
                           {"welcomeBackLine", &t.welcomeBackLine},
                           {"welcomeBackCollect", &t.welcomeBackCollect},
-                          {"welcomeBackDouble", &t.welcomeBackDouble}},
+                          {"welcomeBackDouble", &t.welcomeBackDouble},
+                          {"islandCleared", &t.islandCleared},
+                          {"currencyNotice", &t.currencyNotice},
+                          {"currencyName1", &t.currencyNames[0]},
+                          {"currencyName2", &t.currencyNames[1]},
+                          {"currencyName3", &t.currencyNames[2]}},
                          path, problems);
   Sprites& p = sprites;
   ReadGroup<std::string>(document, "sprites",

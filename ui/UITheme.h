@@ -63,6 +63,10 @@ struct UITheme {
     std::string hallTitle = "Crowd Isles";
     std::string play = "Play";
     std::string resetLabel = "Reset";
+    std::string islandCleared = "Island {island} cleared!";
+    std::string currencyNotice = "Island {island} pays in {currency}";
+    /// Each island's currency by name, as the currency notice says it.
+    std::array<std::string, 3> currencyNames{"cash", "gems", "pearls"};
   } texts;
   struct Sprites {
     std::string panel = "panel_rounded";

@@ -6,6 +6,7 @@
 
 #include "ads/Ads.h"
 #include "ads/BannerAd.h"
+#include "audio/ActFeedback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Image.h"
@@ -204,6 +205,7 @@ bool HirePop::Buy(const Row& row, IntAttrValue& count, const Prefab& prefab, boo
   else SetGuardCanBuy(m_value1 - 1);
   *row.index += 1;
   eng::Trace::Event("hire", {{"kind", recruit ? "recruiter" : "guard"}, {"island", IsNum + 1}, {"price", price}});
+  ActFeedback::Play(Act::Hire);
   if (eng::GameObject* made = prefab ? prefab(nullptr) : nullptr) {
     PlayerController* avatar = Avatar();
     made->transform().setPosition(avatar->transform().position());

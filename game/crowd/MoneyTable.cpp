@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/Ads.h"
+#include "audio/ActFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
@@ -112,6 +113,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
     eng::Trace::Event(kCashEvent,
                       {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});
 
+  ActFeedback::Play(Act::CashPickUp);
   ++inFlight_;
   eng::Tweens::Scale(bundle->transform(), glm::vec3(0.0f), kFlightSeconds);
   eng::Ref<eng::GameObject> flying = bundle;
