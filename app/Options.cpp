@@ -34,6 +34,8 @@ ParseResult ParseOptions(int argc, char** argv) {
       cli.add_option("--trace-frames", traceFrames, "write a frame event to the trace every N frames")
           ->check(CLI::PositiveNumber);
   cli.add_option("--trace", o.tracePath, "write game events as JSON lines");
+  cli.add_flag("--trace-feedback", o.traceFeedback,
+               "write a feedback event (act, clip, vibrate) to the trace for each act's sound");
   auto* shot = cli.add_option("--screenshot", o.screenshotPath, "write a PNG of the window at --at seconds");
   cli.add_option("--at", o.screenshotAt, "game time of the screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
   auto* record = cli.add_option("--record", o.recordPath, "record every input event as JSON lines");

@@ -19,6 +19,7 @@ struct Options {
   bool autoplay = false;
   std::optional<uint64_t> chaos;  // the bot's careless mode and its seed
   int traceFrames = 0;            // 0: no frame events in the trace
+  bool traceFeedback = false;     // a "feedback" event in the trace for each sound an act plays
   std::string tracePath;
   std::string screenshotPath;
   double screenshotAt = 0;

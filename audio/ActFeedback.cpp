@@ -5,11 +5,13 @@
 #include "audio/AudioManager.h"
 #include "audio/Vibrator.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 
 namespace GGame {
 namespace {
 
 struct ActSound {
+  const char* name;
   const char* clip;
   float volume;
   bool vibrate;
@@ -17,9 +19,15 @@ struct ActSound {
 
 // In the order of Act.
 constexpr ActSound kSounds[] = {
-    {"Cash", 0.8f, false},    {"CoinPaid", 0.6f, false},   {"UnitPaid", 0.7f, false},
-    {"Hire", 0.9f, true},     {"Elimination", 0.8f, true}, {"BusArrive", 0.45f, false},
-    {"PortOpen", 1.0f, true}, {"Sail", 1.0f, true},        {"IslandCleared", 1.0f, true},
+    {"cash", "Cash", 0.8f, false},
+    {"coin_paid", "CoinPaid", 0.6f, false},
+    {"unit_paid", "UnitPaid", 0.7f, false},
+    {"hire", "Hire", 0.9f, true},
+    {"elimination", "Elimination", 0.8f, true},
+    {"bus", "BusArrive", 0.45f, false},
+    {"port_part", "PortOpen", 1.0f, true},
+    {"sail", "Sail", 1.0f, true},
+    {"island_cleared", "IslandCleared", 1.0f, true},
 };
 
 const ActSound& SoundOf(Act act) { return kSounds[static_cast<int>(act)]; }
@@ -36,6 +44,8 @@ int ActFeedback::NextStreakStep(double last, int lastStep, double now) {
   return streak ? std::min(lastStep + 1, kStreakSteps) : 1;
 }
 
+const char* ActFeedback::NameOf(Act act) { return SoundOf(act).name; }
+
 void ActFeedback::Play(Act act) {
   int step = 1;
   if (act == Act::CashPickUp) {
@@ -43,8 +53,10 @@ void ActFeedback::Play(Act act) {
     step = s_cashStep = NextStreakStep(s_lastCash, s_cashStep, now);
     s_lastCash = now;
   }
-  if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(ClipFor(act, step), SoundOf(act).volume);
+  const std::string clip = ClipFor(act, step);
+  if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(clip, SoundOf(act).volume);
   if (SoundOf(act).vibrate) Vibrator::VibratorLight();
+  if (traced) eng::Trace::Event(kTraceEvent, {{"act", NameOf(act)}, {"clip", clip}, {"vibrate", SoundOf(act).vibrate}});
 }
 
 }  // namespace GGame

@@ -18,8 +18,15 @@ public:
   static constexpr double kStreakGapSeconds = 0.6;
   static constexpr int kStreakSteps = 8;  ///< clips "Cash1" to "Cash8"
 
+  static constexpr const char* kTraceEvent = "feedback";
+  /// While set, each act also writes a "feedback" trace event (act, clip, vibrate); off unless asked for, so
+  /// game traces stay what the game's logic did.
+  inline static bool traced = false;
+
   /// Plays the act's sound (and vibration where it has one) now.
   static void Play(Act act);
+  /// The act's name in the trace ("hire", "cash", ...).
+  static const char* NameOf(Act act);
   /// The clip an act plays; for cash the streak step decides which (1 to kStreakSteps).
   static std::string ClipFor(Act act, int streakStep = 1);
   /// The streak step of a cash pick-up at game time `now` after one at `last` that had `lastStep`.

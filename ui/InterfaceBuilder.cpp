@@ -70,6 +70,16 @@ eng::ui::Button& CornerButton(Transform& parent, const char* name, glm::vec2 cor
                     theme.sprites.roundButton, icon, theme.colors.buttonIcon);
 }
 
+/// A short word under a HUD corner button saying what it does, on a dim pill so it reads over the island.
+void AddCaption(eng::ui::Button& button, const std::string& caption, const UITheme& theme) {
+  const auto& s = theme.sizes;
+  const Place below{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -4}, {s.iconButton + s.margin, s.captionFont * 1.25f}};
+  eng::ui::Image& pill = MakeImage(button.transform(), "Caption", below, theme.colors.pill, theme.sprites.pill);
+  pill.raycastTarget = false;
+  FitWidth(MakeLabel(pill.transform(), "Text", Place::Stretch(), caption, s.captionFont, theme.colors.text),
+           below.size.x);
+}
+
 constexpr float kCounterOpacity = 0.85f;
 
 GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
@@ -119,14 +129,19 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
     // counter stay beside it.
     GameObject& idle = MakeElement(object.transform(), "IdleScreen", Place::Stretch());
     GameObject& coins = BuildCoinCounter(object.transform(), theme);
+    const auto& texts = theme.texts;
     eng::ui::Button& reset =
         CornerButton(object.transform(), GameScreen::kResetButton, kTopLeft, theme.sprites.resetIcon, theme);
+    AddCaption(reset, texts.resetCaption, theme);
     eng::Animator& resetAnim = AddAnimator(reset.gameObject(), ResetButtonController());
-    CornerButton(idle.transform(), GameScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme)
-        .gameObject()
-        .AddComponent<UIRectLayout>();
-    CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1);
-    CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1);
+    eng::ui::Button& settings =
+        CornerButton(idle.transform(), GameScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
+    settings.gameObject().AddComponent<UIRectLayout>();
+    AddCaption(settings, texts.settingsCaption, theme);
+    AddCaption(CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1),
+               texts.shopCaption, theme);
+    AddCaption(CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1),
+               texts.islandsCaption, theme);
     BuildNextGoal(object, theme);
     hud = object.AddComponent<GameScreen>();
     hud->IdleScreen = &idle;

@@ -140,6 +140,10 @@ GameObject& BuildShopScreen(Transform& parent, const UITheme& theme, ShopCars& c
   shop.BtnBuyCoinTexts = {shop.BtnBuy->gameObject().GetComponentInChildren<eng::ui::Text>(true)};
   shop.BtnBuyNoMoney =
       &BuildActionButton(panel, shop, "nomoney", theme.texts.noMoney, theme.colors.switchOff, nullptr, theme);
+  // The island's cash never buys here; say what does, so a locked item is not a mystery.
+  FitWidth(MakeLabel(panel, "HowToUnlock", Place::At(kBottom, {0, 36}, {kPanel.x - 2 * theme.sizes.margin, 150}),
+                     theme.texts.shopUnlockLine, theme.sizes.hintFont * 0.7f, theme.colors.textDim),
+           kPanel.x - 2 * theme.sizes.margin);
   shop.BtnVideo = &BuildActionButton(panel, shop, "video", "Watch video", theme.colors.button,
                                      &ShopScreen::OnClickWatchVideo, theme);
   eng::ui::Button& close =
