@@ -49,7 +49,7 @@ class ActFeedback(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.window = GameWindow(GAME, 900, ["--autoplay", "--fast", "--trace-feedback"])
+        cls.window = GameWindow(GAME, 900, ["--autoplay", "--fast", "--trace-feedback", "--window", "180x320"])
         cls.trace = cls.window.trace
         cls.trace.wait_for(lambda e: e["ev"] == "travel", None, "the crossing to island 2")
         cls.trace.wait_frames(30)
