@@ -115,7 +115,7 @@ GameObject& BuildShopScreen(Transform& parent, const UITheme& theme, ShopCars& c
   GameObject& object = MakeElement(parent, "ShopScreen", Place::Stretch());
   object.SetActive(false);  // wakes once its fields are set
   Transform& t = object.transform();
-  MakeImage(t, "Backdrop", Place::Stretch(), theme.colors.backdrop);
+  MakeImage(t, "Backdrop", Place::Stretch(), theme.colors.backdrop).rectTransform().coversScreen = true;
   Transform& panel =
       MakeImage(t, "Panel", Place::At(kCentre, {0, 0}, kPanel), theme.colors.panel, theme.sprites.panel).transform();
   auto& shop = *object.AddComponent<ShopScreen>();

@@ -9,6 +9,8 @@ Rect Canvas::rect() const {
   return Rect{safe.min / ScaleFactor(), safe.size / ScaleFactor()};
 }
 
+Rect Canvas::screenRect() const { return Rect{{0.0f, 0.0f}, GetScreen().size() / ScaleFactor()}; }
+
 glm::vec2 Canvas::FromReference(glm::vec2 referencePoint) const {
   return referencePoint * GetScreen().ScaleFactor() / ScaleFactor();
 }

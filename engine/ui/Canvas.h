@@ -18,6 +18,8 @@ public:
   float ScaleFactor() const;
   /// The canvas in its own units: the screen's safe area divided by ScaleFactor (the whole screen without insets).
   Rect rect() const;
+  /// The whole screen in this canvas's units, insets included.
+  Rect screenRect() const;
   /// A pointer position in reference units (Screen scaling) converted to this canvas's units.
   glm::vec2 FromReference(glm::vec2 referencePoint) const;
 };

@@ -43,6 +43,11 @@ RectTransform::Placement RectTransform::PlaceUnder(const Placement& parent) cons
   out.frame.origin = parent.frame.Map(pivotInParent);
   out.frame.scale = parent.frame.scale * glm::vec2(scale.x, scale.y);
   out.local = Rect{-size * pivot, size};
+  const bool collapsed = out.frame.scale.x == 0.0f || out.frame.scale.y == 0.0f;  // nothing shows anyway
+  if (const Canvas* c = coversScreen && !collapsed ? canvas() : nullptr) {
+    const Rect screen = c->screenRect();
+    out.local = Rect{(screen.min - out.frame.origin) / out.frame.scale, screen.size / out.frame.scale};
+  }
   return out;
 }
 

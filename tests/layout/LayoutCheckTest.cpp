@@ -263,5 +263,28 @@ TEST_F(LayoutCheckTest, EveryHudButtonTakesATapWhereItIsDrawn) {
   }
 }
 
+// A pop-up's backdrop dims the whole screen, what lies under a notch and a home bar included, while its panel keeps
+// to the safe area.
+TEST_F(LayoutCheckTest, APopUpsBackdropCoversTheNotchToo) {
+  Compose();
+  RunSeconds(1.0);
+  GGame::UIManager::Instance()->ShowSettingScreen();
+  RunSeconds(3.0);
+  const ScreenSize& notched = kSizes[1];
+  eng::ui::GetScreen().FitWindow({static_cast<float>(notched.width), static_cast<float>(notched.height)});
+  eng::ui::GetScreen().SetSafeInsets(notched.insets);
+  int backdrops = 0;
+  for (const eng::ui::CanvasDraw& canvas : eng::ui::BuildDrawLists())
+    for (const eng::ui::DrawItem& item : canvas.items)
+      if (item.graphic->gameObject().name == "Backdrop") {
+        ++backdrops;
+        const Rect pixels{item.rect.min * canvas.pixelsPerUnit, item.rect.size * canvas.pixelsPerUnit};
+        EXPECT_NEAR(pixels.min.y, 0.0f, 0.5f);
+        EXPECT_NEAR(pixels.max().y, static_cast<float>(notched.height), 0.5f);
+      }
+  EXPECT_EQ(backdrops, 1);
+  EXPECT_TRUE(Problems(notched).empty());
+}
+
 }  // namespace
 }  // namespace app::test
