@@ -165,6 +165,9 @@ GGame::StartSceneLinks GameLinks::StartScene() {
 void TableLink::PulseCoinIcon(bool collecting) {
   if (GGame::CoinUI* counter = GGame::CoinUI::Hud()) counter->PulseIcon(collecting);
 }
+void TableLink::CoinToCounter(glm::vec3 world) {
+  if (GGame::CoinUI* counter = GGame::CoinUI::Hud()) counter->FlyCoinFrom(world);
+}
 void TableLink::ShowGuideLine() {
   if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->ShowLine(true);
 }

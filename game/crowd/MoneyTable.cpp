@@ -127,6 +127,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
         }
       });
   links_.PulseCoinIcon(true);
+  links_.CoinToCounter(bundle->transform().position());
 }
 
 void MoneyTable::Arrived(eng::GameObject& bundle) {
