@@ -24,6 +24,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/IslandBot.h"
 #include "tests/app/ComposedGameFixture.h"
+#include "ui/IslandBanner.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"
 
@@ -197,10 +198,11 @@ protected:
         {"travel", [&] { ui->ShowNextIslandUI(2, false); }},
         {"no money", [&] { ui->ShowNoMoney(); }},
         {"full", [&] { ui->ShowFull(); }},
+        {"island banner", [] { GGame::IslandBanner::Current()->AnnounceCleared(3); }},
     };
     for (const auto& popup : popups) {
       popup.open();
-      RunSeconds(3.0);  // opening animations end and late buttons show
+      RunSeconds(2.5);  // opening animations end and late buttons show
       ExpectCleanAtEverySize(popup.name);
       GGame::UIManager::ClearLayer(ui->Popup.Get());
       GGame::UIManager::ClearLayer(ui->Top.Get());
