@@ -12,7 +12,7 @@ namespace {
 using eng::Transform;
 
 constexpr glm::vec2 kCardSize{920, 840};
-constexpr float kCardRise = 260;  // above the screen's centre, clear of the joystick's lower third
+constexpr float kCardRise = 220;  // above the screen's centre, clear of the joystick's lower third
 constexpr glm::vec2 kRowSize{840, 240};
 constexpr glm::vec2 kBuySize{340, 160};
 constexpr float kIcon = 80;
