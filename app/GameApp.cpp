@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/GameComposition.h"
+#include "audio/ActFeedback.h"
 #include "debug/TemplateScreens.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -68,6 +69,7 @@ bool GameApp::OpenDisplay() {
 void GameApp::StartPlayAids() {
   if (!options_.debugScreen.empty()) debug::OpenTemplateScreenAfter(options_.debugScreen, kDebugScreenDelay);
   if (options_.traceFrames > 0) FrameBeat::Begin(options_.traceFrames);
+  GGame::ActFeedback::traced = options_.traceFeedback;
   if (!options_.autoplay) return;
   eng::GameObject* bot = eng::CreateGameObject("AutoPlayer");
   eng::DontDestroyOnLoad(*bot);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/ActFeedback.h"
 #include "audio/AudioManager.h"
 #include "audio/Vibrator.h"
 #include "engine/audio/AudioEngine.h"
@@ -18,6 +19,7 @@
 #include "game/profile/User.h"
 #include "platform/HouseAd.h"
 #include "ui/GameScreen.h"
+#include "ui/IslandBanner.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIManager.h"
 
@@ -106,7 +108,10 @@ eng::Transform* IslandGameLink::IslandAt(int index) {
 
 void TravelLink::ChangeIsland(int islandIndex, bool back) {
   eng::Trace::Event("travel", {{"island", islandIndex + 1}, {"back", back}});
+  GGame::ActFeedback::Play(GGame::Act::Sail);
   if (GGame::IslandMan* islands = GGame::IslandMan::Current()) islands->ChangeIsland(islandIndex, back);
+  if (GGame::IslandBanner* banner = GGame::IslandBanner::Current(); banner && !back)
+    banner->AnnounceCurrency(islandIndex + 1);
 }
 
 // --- tutorial
@@ -166,6 +171,9 @@ GGame::StartSceneLinks GameLinks::StartScene() {
 
 void TableLink::PulseCoinIcon(bool collecting) {
   if (GGame::CoinUI* counter = GGame::CoinUI::Hud()) counter->PulseIcon(collecting);
+}
+void TableLink::CoinToCounter(glm::vec3 world) {
+  if (GGame::CoinUI* counter = GGame::CoinUI::Hud()) counter->FlyCoinFrom(world);
 }
 void TableLink::ShowGuideLine() {
   if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->ShowLine(true);

@@ -62,6 +62,7 @@ public:
 class TableLink final : public GGame::TableLinks {
 public:
   void PulseCoinIcon(bool collecting) override;
+  void CoinToCounter(glm::vec3 world) override;
   void ShowGuideLine() override;
   void UnlockFirstIsland() override;
 };

@@ -47,6 +47,8 @@ ParseResult ParseOptions(int argc, char** argv) {
       cli.add_option("--trace-frames", traceFrames, "write a frame event to the trace every N frames")
           ->check(CLI::PositiveNumber);
   cli.add_option("--trace", o.tracePath, "write game events as JSON lines");
+  cli.add_flag("--trace-feedback", o.traceFeedback,
+               "write a feedback event (act, clip, vibrate) to the trace for each act's sound");
   auto* shot = cli.add_option("--screenshot", o.screenshotPath, "write a PNG of the window at --at seconds");
   cli.add_option("--at", o.screenshotAt, "unscaled game time of the screenshot (a pause does not stop it)")
       ->needs(shot)
@@ -65,6 +67,15 @@ ParseResult ParseOptions(int argc, char** argv) {
                ? std::string()
                : std::string("expected WxH, for example 540x960");
   });
+  std::string safeArea;
+  cli.add_option("--safe-area", safeArea, "window pixels kept clear of the UI: TOP,RIGHT,BOTTOM,LEFT")
+      ->check([](const std::string& v) {
+        float t = 0, r = 0, b = 0, l = 0;
+        return std::sscanf(v.c_str(), "%f,%f,%f,%f", &t, &r, &b, &l) == 4 && t >= 0 && r >= 0 && b >= 0 && l >= 0 &&
+                       t + b < 4096 && r + l < 4096
+                   ? std::string()
+                   : std::string("expected four pixel counts TOP,RIGHT,BOTTOM,LEFT, for example 47,0,34,0");
+      });
   cli.add_option("--country", o.country, "two-letter country code for ad ordering");
   cli.add_option("--remote-config", o.remoteConfigPath, "remote configuration document (JSON)");
   cli.add_option("--settings", o.settingsPath, "settings file with publisher identifiers (JSON)");
@@ -89,6 +100,9 @@ ParseResult ParseOptions(int argc, char** argv) {
   if (*chaosOpt) o.chaos = chaos;
   if (*traceFramesOpt) o.traceFrames = traceFrames;
   if (!window.empty()) std::sscanf(window.c_str(), "%d%*c%d", &o.windowWidth, &o.windowHeight);
+  if (!safeArea.empty())
+    std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &o.safeArea.top, &o.safeArea.right, &o.safeArea.bottom,
+                &o.safeArea.left);
   return {o, 0};
 }
 

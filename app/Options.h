@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Screen.h"
+
 namespace app {
 
 struct Options {
@@ -20,11 +22,13 @@ struct Options {
   std::vector<std::string> chaosWithout;  // with chaos: careless acts left out
   std::string chaosStop;                  // with chaos: the moment a kill or quit is aimed at (ChaosStop::Parse)
   int traceFrames = 0;                    // 0: no frame events in the trace
+  bool traceFeedback = false;             // a "feedback" event in the trace for each sound an act plays
   std::string tracePath;
   std::string screenshotPath;
   double screenshotAt = 0;
   std::string recordPath, replayPath, scriptPath;
   int windowWidth = 540, windowHeight = 960;
+  eng::ui::SafeInsets safeArea;  // window pixels a notch or a home bar covers at each edge
   std::string country;
   std::string remoteConfigPath;
   std::string settingsPath;

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Screen.h"
 
 namespace app {
 namespace {
@@ -79,6 +80,7 @@ bool WindowedRun::Init(std::string& error) {
                                          .hidden = screenshotMode()},
                                         error);
   if (!window_) return false;
+  engine_.Module<eng::ui::Screen>().SetSafeInsets(options_.safeArea);
   eng::render::Renderer& renderer = engine_.Module<eng::render::Renderer>();
   if (!renderer.Init({}, error)) return false;
   if (screenshotMode()) return true;  // no drawing until the shot, no sound, no overlay

@@ -9,16 +9,27 @@ namespace GGame {
 
 void MusicPlayer::Start() {
   s_instance = this;
-  AudioManager* sounds = AudioManager::Instance();
-  auto clip = sounds ? sounds->GetClipByName(kClipName) : nullptr;
-  if (!clip) return;  // logged by the lookup; the game plays on without music
   eng::GameObject* object = eng::CreateGameObject("MusicSource", &transform());
-  eng::AudioSource* source = object->AddComponent<eng::AudioSource>();
+  m_source = object->AddComponent<eng::AudioSource>();
+  PlayTrack(0);
+}
+
+// A track that has ended hands over to the next; a missing one (logged by the lookup) leaves the music silent.
+void MusicPlayer::Update() {
+  eng::AudioSource* source = m_source.Get();
+  if (source && source->clip && !source->isPlaying()) PlayTrack((track_ + 1) % std::size(kClipNames));
+}
+
+void MusicPlayer::PlayTrack(size_t index) {
+  AudioManager* sounds = AudioManager::Instance();
+  eng::AudioSource* source = m_source.Get();
+  auto clip = sounds && source ? sounds->GetClipByName(kClipNames[index]) : nullptr;
+  if (!clip) return;
+  track_ = index;
   source->clip = clip;
-  source->loop = true;
+  source->loop = false;
   source->volume = SoundVolumes::Music();
   source->Play();
-  m_source = source;
 }
 
 void MusicPlayer::OnDestroy() {

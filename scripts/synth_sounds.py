@@ -88,8 +88,95 @@ def music():
     return out[:int(len(chords) * 4 * beat * RATE)]
 
 
+def music_b():
+    # The second tune, played after the first: a brighter B section in G at 120 beats a minute, with a walking bass
+    # and off-beat chords, so the music changes every loop instead of repeating one phrase.
+    beat = 60.0 / 120
+    chords = [(196.0, 246.94, 293.66), (164.81, 196.0, 246.94), (130.81, 164.81, 196.0), (146.83, 185.0, 220.0),
+              (196.0, 246.94, 293.66), (130.81, 164.81, 196.0), (146.83, 185.0, 220.0), (196.0, 246.94, 293.66)]
+    melody = [587.33, 493.88, 587.33, 659.25, 587.33, 493.88, 440.0, 493.88,
+              392.0, 440.0, 493.88, 587.33, 659.25, 587.33, 493.88, 440.0,
+              523.25, 493.88, 440.0, 392.0, 440.0, 493.88, 523.25, 587.33,
+              659.25, 739.99, 783.99, 739.99, 659.25, 587.33, 493.88, 392.0]
+    tracks = []
+    for bar, chord in enumerate(chords):
+        start = bar * 4 * beat
+        for k, f in enumerate((chord[0] / 2, chord[1] / 2, chord[2] / 2, chord[1] / 2)):
+            tracks.append((start + k * beat, tone(f, 0.9 * beat, 0.22, attack=0.01, decay=3, harmonics=(1, 0.5, 0.2))))
+        for k in range(4):
+            tracks += [(start + (k + 0.5) * beat, tone(f, 0.4 * beat, 0.05, attack=0.005, decay=9, harmonics=(1, 0.3)))
+                       for f in chord]
+    for i, f in enumerate(melody):
+        tracks.append((i * beat, tone(f, 0.95 * beat, 0.17, attack=0.004, decay=4, harmonics=(1, 0.6, 0.2, 0.1))))
+    out = mix(*tracks)
+    return out[:int(len(chords) * 4 * beat * RATE)]
+
+
+def cash_step(step):
+    # A coin pick-up; each step of a streak is a whole tone higher, so quick pick-ups climb.
+    def make():
+        f = 1046.5 * 2 ** (2 * step / 12)
+        return mix((0, tone(f, 0.09, 0.45, attack=0.001, decay=40, harmonics=(1, 0.5))),
+                   (0.02, tone(f * 1.5, 0.08, 0.3, attack=0.001, decay=45)))
+    return make
+
+
+def coin_paid():
+    # A low metallic clink: a coin dropped into a pay zone.
+    return mix((0, tone(1318.5, 0.07, 0.35, attack=0.001, decay=55, harmonics=(1, 0.7, 0.4))),
+               (0.0, tone(659.25, 0.06, 0.2, attack=0.001, decay=60)))
+
+
+def unit_paid():
+    # A soft wooden knock: a recruiter or a guard taken by a zone.
+    return tone(196.0, 0.12, 0.6, attack=0.002, decay=35, sweep=-2.0, harmonics=(1, 0.6, 0.3))
+
+
+def hire():
+    # Two quick rising notes: someone joins.
+    return mix((0, tone(587.33, 0.12, 0.4, attack=0.003, decay=18, harmonics=(1, 0.4))),
+               (0.08, tone(880.0, 0.18, 0.4, attack=0.003, decay=14, harmonics=(1, 0.4))))
+
+
+def elimination():
+    # A short falling buzz.
+    return tone(330.0, 0.25, 0.5, attack=0.003, decay=10, sweep=-2.5, harmonics=(1, 0.8, 0.6, 0.4))
+
+
+def bus_arrive():
+    # A two-tone horn.
+    return mix((0, tone(349.23, 0.16, 0.3, attack=0.01, decay=6, harmonics=(1, 0.7, 0.5, 0.3))),
+               (0, tone(440.0, 0.16, 0.25, attack=0.01, decay=6, harmonics=(1, 0.7, 0.5))),
+               (0.2, tone(349.23, 0.22, 0.3, attack=0.01, decay=6, harmonics=(1, 0.7, 0.5, 0.3))),
+               (0.2, tone(440.0, 0.22, 0.25, attack=0.01, decay=6, harmonics=(1, 0.7, 0.5))))
+
+
+def port_open():
+    # A bright fifth and octave: a part of the port is done.
+    return mix(*[(0.07 * i, tone(f, 0.45, 0.3, attack=0.003, decay=7, harmonics=(1, 0.4, 0.2)))
+                 for i, f in enumerate((523.25, 783.99, 1046.5))])
+
+
+def sail():
+    # A ship's horn, low and long, with a gentle swell.
+    return mix((0, tone(146.83, 0.9, 0.5, attack=0.08, decay=2.2, harmonics=(1, 0.8, 0.5, 0.3))),
+               (0, tone(220.0, 0.9, 0.25, attack=0.08, decay=2.4, harmonics=(1, 0.5))))
+
+
+def island_cleared():
+    # A fanfare: three rising chords.
+    tracks = []
+    for i, chord in enumerate(((392.0, 493.88, 587.33), (440.0, 554.37, 659.25), (523.25, 659.25, 783.99))):
+        length = 0.7 if i == 2 else 0.2
+        tracks += [(0.16 * i, tone(f, length, 0.2, attack=0.004, decay=4 if i == 2 else 12, harmonics=(1, 0.5, 0.25)))
+                   for f in chord]
+    return mix(*tracks)
+
+
 CLIPS = {"victory_2": victory, "CashCounter": cash_counter, "Cash_Appear": cash_appear, "PopUp": pop_up,
-         "Music": music}
+         "Music": music, "Music2": music_b, "CoinPaid": coin_paid, "UnitPaid": unit_paid, "Hire": hire,
+         "Elimination": elimination, "BusArrive": bus_arrive, "PortOpen": port_open, "Sail": sail,
+         "IslandCleared": island_cleared, **{f"Cash{k + 1}": cash_step(k) for k in range(8)}}
 
 
 def write(path, samples):

@@ -3,6 +3,7 @@
 #include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/SpriteArt.h"
 #include "ui/UIElements.h"
 
 namespace GGame {
@@ -10,8 +11,8 @@ namespace {
 
 using eng::Transform;
 
-constexpr glm::vec2 kCardSize{920, 760};
-constexpr float kCardRise = 260;  // above the screen's centre, clear of the joystick's lower third
+constexpr glm::vec2 kCardSize{920, 840};
+constexpr float kCardRise = 220;  // above the screen's centre, clear of the joystick's lower third
 constexpr glm::vec2 kRowSize{840, 240};
 constexpr glm::vec2 kBuySize{340, 160};
 constexpr float kIcon = 80;
@@ -37,7 +38,8 @@ HirePanelRow BuildRow(Transform& card, const char* name, const char* caption, co
   row.price =
       &MakeLabel(row.priceGroup->transform(), "CoinNum", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {kIcon / 2, 0}, {-kIcon, 0}},
                  "0", s.coinFont, theme.colors.text);
-  eng::ui::Image& shade = MakeImage(b, "BG_Max", Place::Stretch(), kMaxShade, theme.sprites.roundButton);
+  eng::ui::Image& shade = MakeImage(b, "BG_Max", Place::Stretch(), kMaxShade);
+  shade.sprite = MakeSprite(theme.sprites.roundButton, kBuySize);  // drawn at the pill's own size, so it fits it
   row.maxBackground = &shade.gameObject();
   row.maxLabel =
       &MakeLabel(b, "Max", Place::Stretch(), HirePanelScreen::kMaxText, s.coinFont, theme.colors.text).gameObject();
@@ -63,8 +65,12 @@ HirePanelScreen BuildHirePanelScreen(eng::GameObject& slot, const UITheme& theme
                   Place::At({1, 1}, {-s.margin / 2, -s.margin / 2}, glm::vec2(s.iconButton * 0.7f)),
                   theme.colors.button, theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon);
   screen.close->gameObject().AddComponent<eng::ui::BackTarget>();
-  screen.recruiter = BuildRow(card, "RecuBg", "Recruiter", HirePanelScreen::kRecruitButton, 60, theme);
-  screen.guard = BuildRow(card, "GuardBg", "Guard", HirePanelScreen::kGuardButton, -210, theme);
+  // Two lines between the title and the rows; FitWidth only guards against a longer text.
+  eng::ui::Text& purpose = MakeLabel(card, "Purpose", Place::At({0.5f, 1}, {0, -s.margin - 124}, {kCardSize.x, 88}),
+                                     HirePanelScreen::kPurposeText, s.hintFont * 0.72f, theme.colors.textDim);
+  FitWidth(purpose, kCardSize.x - 2 * s.margin);
+  screen.recruiter = BuildRow(card, "RecuBg", "Recruiter", HirePanelScreen::kRecruitButton, 30, theme);
+  screen.guard = BuildRow(card, "GuardBg", "Guard", HirePanelScreen::kGuardButton, -240, theme);
   return screen;
 }
 

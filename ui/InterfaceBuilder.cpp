@@ -16,6 +16,7 @@
 #include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
+#include "ui/IslandBanner.h"
 #include "ui/LevelItem.h"
 #include "ui/MainScreen.h"
 #include "ui/NextGoal.h"
@@ -69,6 +70,16 @@ eng::ui::Button& CornerButton(Transform& parent, const char* name, glm::vec2 cor
                     theme.sprites.roundButton, icon, theme.colors.buttonIcon);
 }
 
+/// A short word under a HUD corner button saying what it does, on a dim pill so it reads over the island.
+void AddCaption(eng::ui::Button& button, const std::string& caption, const UITheme& theme) {
+  const auto& s = theme.sizes;
+  const Place below{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -4}, {s.iconButton + s.margin, s.captionFont * 1.25f}};
+  eng::ui::Image& pill = MakeImage(button.transform(), "Caption", below, theme.colors.pill, theme.sprites.pill);
+  pill.raycastTarget = false;
+  FitWidth(MakeLabel(pill.transform(), "Text", Place::Stretch(), caption, s.captionFont, theme.colors.text),
+           below.size.x);
+}
+
 constexpr float kCounterOpacity = 0.85f;
 
 GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
@@ -118,14 +129,19 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
     // counter stay beside it.
     GameObject& idle = MakeElement(object.transform(), "IdleScreen", Place::Stretch());
     GameObject& coins = BuildCoinCounter(object.transform(), theme);
+    const auto& texts = theme.texts;
     eng::ui::Button& reset =
         CornerButton(object.transform(), GameScreen::kResetButton, kTopLeft, theme.sprites.resetIcon, theme);
+    AddCaption(reset, texts.resetCaption, theme);
     eng::Animator& resetAnim = AddAnimator(reset.gameObject(), ResetButtonController());
-    CornerButton(idle.transform(), GameScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme)
-        .gameObject()
-        .AddComponent<UIRectLayout>();
-    CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1);
-    CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1);
+    eng::ui::Button& settings =
+        CornerButton(idle.transform(), GameScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
+    settings.gameObject().AddComponent<UIRectLayout>();
+    AddCaption(settings, texts.settingsCaption, theme);
+    AddCaption(CornerButton(idle.transform(), GameScreen::kShopButton, kTopRight, theme.sprites.coinIcon, theme, 1),
+               texts.shopCaption, theme);
+    AddCaption(CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1),
+               texts.islandsCaption, theme);
     BuildNextGoal(object, theme);
     hud = object.AddComponent<GameScreen>();
     hud->IdleScreen = &idle;
@@ -208,6 +224,23 @@ void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
   notice->text = &text;
   notice->waiting = theme.texts.unsaved;
   notice->savesNothing = theme.texts.notSaved;
+}
+
+/// The line for an island's big moments, below the coin counter; IslandBanner shows it.
+void BuildIslandBanner(Transform& root, const UITheme& theme) {
+  const auto& s = theme.sizes;
+  GameObject& holder = MakeElement(root, "IslandBanner", Place::Stretch());
+  const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin * 3}, {s.popupWidth, 140});
+  eng::ui::Image& pill = MakeImage(holder.transform(), "Banner", below, theme.colors.panel, theme.sprites.pill);
+  pill.raycastTarget = false;
+  eng::ui::Text& line = MakeLabel(pill.transform(), "Text", Place::Stretch(), "", s.bodyFont, theme.colors.coin);
+  pill.gameObject().SetActive(false);
+  auto& banner = *holder.AddComponent<IslandBanner>();
+  banner.pill = &pill.gameObject();
+  banner.line = &line;
+  banner.clearedText = theme.texts.islandCleared;
+  banner.currencyText = theme.texts.currencyNotice;
+  banner.currencyNames = theme.texts.currencyNames;
 }
 
 GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {
@@ -328,8 +361,9 @@ void BuildWelcomeBack(Transform& root, const UITheme& theme) {
       .raycastTarget = false;
   eng::ui::Text& coins = MakeLabel(panel, "CoinText", Place::At(kCentre, {60, 150}, {400, 130}), "", s.titleFont * 1.2f,
                                    theme.colors.coin);
-  MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine, s.bodyFont,
-            theme.colors.textDim);
+  FitWidth(MakeLabel(panel, "Line", Place::At(kCentre, {0, 30}, {s.popupWidth, 90}), theme.texts.welcomeBackLine,
+                     s.bodyFont, theme.colors.textDim),
+           s.popupWidth - 2 * s.margin);
   AddVideoButton(panel, WelcomeBack::kDoubleButton, theme.texts.welcomeBackDouble, -120, WelcomeBack::kPlacement,
                  theme);
   AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
@@ -354,6 +388,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
   auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
   GameObject& noMoney = BuildHint(t, "NoMoney", theme.texts.noMoney, theme);
   GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
+  BuildIslandBanner(t, theme);
   GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
   BuildWelcomeBack(t, theme);
   GameObject& top = MakeElement(t, "Top", Place::Stretch());

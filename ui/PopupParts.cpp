@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UIButtonAudioRegister.h"
 #include "ui/VideoButton.h"
 
@@ -24,7 +25,9 @@ eng::Animator& AddAnimator(eng::GameObject& object, std::shared_ptr<const eng::A
 eng::GameObject& AddBackdrop(eng::Transform& parent, const UITheme& theme) {
   if (!parent.gameObject().GetComponent<UIButtonAudioRegister>())
     parent.gameObject().AddComponent<UIButtonAudioRegister>();
-  return MakeImage(parent, "Backdrop", Place::Stretch(), theme.colors.backdrop).gameObject();
+  eng::ui::Image& backdrop = MakeImage(parent, "Backdrop", Place::Stretch(), theme.colors.backdrop);
+  backdrop.rectTransform().coversScreen = true;
+  return backdrop.gameObject();
 }
 
 eng::Transform& AddPanel(eng::Transform& parent, const UITheme& theme, glm::vec2 size) {

@@ -116,7 +116,7 @@ GameObject& BuildShopScreen(Transform& parent, const UITheme& theme, ShopCars& c
   GameObject& object = MakeElement(parent, "ShopScreen", Place::Stretch());
   object.SetActive(false);  // wakes once its fields are set
   Transform& t = object.transform();
-  MakeImage(t, "Backdrop", Place::Stretch(), theme.colors.backdrop);
+  MakeImage(t, "Backdrop", Place::Stretch(), theme.colors.backdrop).rectTransform().coversScreen = true;
   Transform& panel =
       MakeImage(t, "Panel", Place::At(kCentre, {0, 0}, kPanel), theme.colors.panel, theme.sprites.panel).transform();
   auto& shop = *object.AddComponent<ShopScreen>();
@@ -141,6 +141,10 @@ GameObject& BuildShopScreen(Transform& parent, const UITheme& theme, ShopCars& c
   shop.BtnBuyCoinTexts = {shop.BtnBuy->gameObject().GetComponentInChildren<eng::ui::Text>(true)};
   shop.BtnBuyNoMoney =
       &BuildActionButton(panel, shop, "nomoney", theme.texts.noMoney, theme.colors.switchOff, nullptr, theme);
+  // The island's cash never buys here; say what does, so a locked item is not a mystery.
+  FitWidth(MakeLabel(panel, "HowToUnlock", Place::At(kBottom, {0, 36}, {kPanel.x - 2 * theme.sizes.margin, 150}),
+                     theme.texts.shopUnlockLine, theme.sizes.hintFont * 0.7f, theme.colors.textDim),
+           kPanel.x - 2 * theme.sizes.margin);
   shop.BtnVideo = &BuildActionButton(panel, shop, "video", "Watch video", theme.colors.button,
                                      &ShopScreen::OnClickWatchVideo, theme);
   MakeVideoButton(*shop.BtnVideo, AdPlacement::ShopVideo, theme);

@@ -44,6 +44,11 @@ eng::ui::Text& MakeLabel(eng::Transform& parent, std::string name, const Place& 
   return label;
 }
 
+void FitWidth(eng::ui::Text& label, float width) {
+  const float needed = label.preferredWidth();
+  if (needed > width && needed > 0.0f) label.fontSize *= width / needed;
+}
+
 eng::ui::Button& MakeButton(eng::Transform& parent, std::string name, const Place& place, glm::vec4 color,
                             const std::string& sprite, const std::string& icon, glm::vec4 iconColor) {
   eng::ui::Image& background = MakeImage(parent, std::move(name), place, color, sprite);

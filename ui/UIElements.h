@@ -35,6 +35,8 @@ eng::ui::Image& MakeImage(eng::Transform& parent, std::string name, const Place&
                           const std::string& sprite = {});
 eng::ui::Text& MakeLabel(eng::Transform& parent, std::string name, const Place& place, std::string text, float fontSize,
                          glm::vec4 color, eng::ui::TextAnchor alignment = eng::ui::TextAnchor::MiddleCenter);
+/// Lowers a label's font until its longest line fits `width` canvas units (a long line in a fixed panel).
+void FitWidth(eng::ui::Text& label, float width);
 /// A button whose object carries the background image; `icon` (a sprite name) is drawn on it when given.
 eng::ui::Button& MakeButton(eng::Transform& parent, std::string name, const Place& place, glm::vec4 color,
                             const std::string& sprite, const std::string& icon = {},

@@ -112,7 +112,8 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                     {"titleFont", &s.titleFont},
                     {"bodyFont", &s.bodyFont},
                     {"coinFont", &s.coinFont},
-                    {"hintFont", &s.hintFont}},
+                    {"hintFont", &s.hintFont},
+                    {"captionFont", &s.captionFont}},
                    path, problems);
   Texts& t = texts;
   ReadGroup<std::string>(document, "texts",
@@ -133,7 +134,17 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                           {"welcomeBack", &t.welcomeBack},
                           {"welcomeBackLine", &t.welcomeBackLine},
                           {"welcomeBackCollect", &t.welcomeBackCollect},
-                          {"welcomeBackDouble", &t.welcomeBackDouble}},
+                          {"welcomeBackDouble", &t.welcomeBackDouble},
+                          {"resetCaption", &t.resetCaption},
+                          {"settingsCaption", &t.settingsCaption},
+                          {"shopCaption", &t.shopCaption},
+                          {"islandsCaption", &t.islandsCaption},
+                          {"shopUnlockLine", &t.shopUnlockLine},
+                          {"islandCleared", &t.islandCleared},
+                          {"currencyNotice", &t.currencyNotice},
+                          {"currencyName1", &t.currencyNames[0]},
+                          {"currencyName2", &t.currencyNames[1]},
+                          {"currencyName3", &t.currencyNames[2]}},
                          path, problems);
   Sprites& p = sprites;
   ReadGroup<std::string>(document, "sprites",

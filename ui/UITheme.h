@@ -43,6 +43,7 @@ struct UITheme {
     float bodyFont = 54;
     float coinFont = 64;
     float hintFont = 50;
+    float captionFont = 36;  ///< the words under the HUD's corner buttons
   } sizes;
   struct Texts {
     std::string settingsTitle = "Settings";
@@ -64,6 +65,17 @@ struct UITheme {
     std::string hallTitle = "Crowd Isles";
     std::string play = "Play";
     std::string resetLabel = "Reset";
+    // What the HUD's corner buttons do, under each.
+    std::string resetCaption = "Restart";
+    std::string settingsCaption = "Settings";
+    std::string shopCaption = "Shop";
+    std::string islandsCaption = "Islands";
+    std::string shopUnlockLine =
+        "Locked items open after the videos\nshown on them (0/2: two videos).\nIsland cash is not spent here.";
+    std::string islandCleared = "Island {island} cleared!";
+    std::string currencyNotice = "Island {island} pays in {currency}";
+    /// Each island's currency by name, as the currency notice says it.
+    std::array<std::string, 3> currencyNames{"cash", "gems", "pearls"};
   } texts;
   struct Sprites {
     std::string panel = "panel_rounded";

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -25,8 +26,14 @@ glm::mat4 Camera::ViewMatrix() const {
   return LookAlong(t.position(), t.forward(), t.up());
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+  if (aspect <= 0.0f || aspect >= minimumAspect) return fieldOfView;
+  const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * minimumAspect / aspect;
+  return glm::degrees(2.0f * std::atan(halfHeight));
+}
+
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-  return Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
+  return Perspective(VerticalFieldOfView(aspect), aspect, nearClipPlane, farClipPlane);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screen) const {

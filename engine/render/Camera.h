@@ -13,6 +13,9 @@ public:
   static constexpr std::string_view kMainTag = "MainCamera";
 
   float fieldOfView = 50.0f;    ///< vertical, degrees
+  /// On viewports narrower than this width / height the vertical view opens up so the horizontal view stays the one
+  /// this aspect has (a tall phone sees as much of the sides as a 9:16 one); 0 keeps the vertical view fixed.
+  float minimumAspect = 0.0f;
   float nearClipPlane = 0.3f;   ///< world units
   float farClipPlane = 300.0f;  ///< world units
   glm::vec4 backgroundColor{0.55f, 0.8f, 0.95f, 1.0f};
@@ -20,6 +23,8 @@ public:
   /// The camera the renderer uses: the first active one tagged "MainCamera", else the first active one, else null.
   static Camera* main();
 
+  /// The vertical field of view drawn on a viewport of width / height = aspect, degrees.
+  float VerticalFieldOfView(float aspect) const;
   glm::mat4 ViewMatrix() const;
   /// Projection for a viewport of width / height = aspect.
   glm::mat4 ProjectionMatrix(float aspect) const;

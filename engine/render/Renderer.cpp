@@ -8,6 +8,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/LabelLayout.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneWalk.h"
@@ -75,7 +76,7 @@ void Renderer::Collect(glm::ivec2 pixels) {
   glm::vec3 right{1, 0, 0}, up{0, 1, 0};
   float fieldOfView = kDefaultFieldOfView;
   if (Camera* camera = Camera::main()) {
-    fieldOfView = camera->fieldOfView;
+    fieldOfView = camera->VerticalFieldOfView(aspect);
     list_.view = {camera->ViewMatrix(), camera->ProjectionMatrix(aspect), camera->transform().position(),
                   camera->backgroundColor};
     right = camera->transform().right();
@@ -103,16 +104,17 @@ void Renderer::Collect(glm::ivec2 pixels) {
                               static_cast<float>(engine_.time.unscaledTime),
                               font_.loaded() ? &font_ : nullptr,
                               0.5f / std::tan(glm::radians(fieldOfView) * 0.5f)};
+  const glm::vec2 screen = engine_.Module<ui::Screen>().size();
+  const float uiScale = screen.x > 0 ? static_cast<float>(pixels.x) / screen.x : 1.0f;
+  std::vector<ui::CanvasDraw> hud;
+  if (options_.drawUi) hud = ui::BuildDrawLists();
+  if (Camera* camera = Camera::main()) LayOutLabels(*camera, glm::vec2(pixels), HudBlockers(hud, uiScale));
   ForEachActive<Drawable>([&](Drawable& d) {
     d.Submit(list_, context);
     return true;
   });
   list_.SortOpaque(list_.view.position);
-  if (options_.drawUi) {
-    const glm::vec2 screen = engine_.Module<ui::Screen>().size();
-    const float scale = screen.x > 0 ? static_cast<float>(pixels.x) / screen.x : 1.0f;
-    BuildUiOverlay(ui::BuildDrawLists(), context.font, scale, list_.overlay);
-  }
+  if (options_.drawUi) BuildUiOverlay(hud, context.font, uiScale, list_.overlay);
   stats_.collectMs = MillisecondsSince(start);
 }
 

@@ -22,7 +22,7 @@ float TextMesh::LineHeight(const SubmitContext& context) const {
 }
 
 void TextMesh::Submit(RenderList& out, const SubmitContext& context) const {
-  if (!context.font || text.empty()) return;
+  if (!context.font || text.empty() || placedHidden) return;
   const LineAlign align = alignment == TextAlign::Left    ? LineAlign::Left
                           : alignment == TextAlign::Right ? LineAlign::Right
                                                           : LineAlign::Center;
@@ -35,7 +35,7 @@ void TextMesh::Submit(RenderList& out, const SubmitContext& context) const {
   const float iconGap = withIcon ? size * 0.15f : 0.0f;
   const float width = layout.size.x + iconSide + iconGap;  // the icon leads, the pair aligns as one
   const float shift = alignment == TextAlign::Left ? 0.0f : alignment == TextAlign::Right ? width : width * 0.5f;
-  const glm::vec3 middleLeft = transform().position() + offset - right * shift;
+  const glm::vec3 middleLeft = transform().position() + offset - right * shift + up * placedShift;
   if (withIcon) {
     const glm::vec3 c = middleLeft + right * (iconSide * 0.5f);
     const glm::vec3 hr = right * (iconSide * 0.5f), hu = up * (iconSide * 0.5f);

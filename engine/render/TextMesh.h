@@ -25,6 +25,11 @@ public:
   /// Prices and needs use it so they stay legible on small phones.
   float minScreenHeight = 0.0f;
   ui::SpritePtr icon;  ///< drawn a line high before the text (what a need asks for); null: none
+  /// Where labels meet on screen the higher priority keeps its place and the lower moves or hides (LabelLayout).
+  int priority = 0;
+  // Written by the renderer's label layout each frame: world units moved along the screen's up, and hidden.
+  float placedShift = 0.0f;
+  bool placedHidden = false;
 
   void Submit(RenderList& out, const SubmitContext& context) const override;
   /// World height of a line as drawn for this camera: characterSize, raised to minScreenHeight.

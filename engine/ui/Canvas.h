@@ -1,5 +1,5 @@
 #pragma once
-// Canvas: the root of a UI tree. Its RectTransform covers the whole screen; children lay out inside it.
+// Canvas: the root of a UI tree. Its RectTransform covers the screen's safe area; children lay out inside it.
 // Canvases draw in ascending sortOrder (equal orders in scene order); hit-testing goes the other way.
 #include <glm/glm.hpp>
 
@@ -16,8 +16,10 @@ public:
 
   /// Pixels per canvas unit on the current screen.
   float ScaleFactor() const;
-  /// The canvas in its own units: (0, 0) to the screen size divided by ScaleFactor.
+  /// The canvas in its own units: the screen's safe area divided by ScaleFactor (the whole screen without insets).
   Rect rect() const;
+  /// The whole screen in this canvas's units, insets included.
+  Rect screenRect() const;
   /// A pointer position in reference units (Screen scaling) converted to this canvas's units.
   glm::vec2 FromReference(glm::vec2 referencePoint) const;
 };

@@ -43,14 +43,22 @@ RectTransform::Placement RectTransform::PlaceUnder(const Placement& parent) cons
   out.frame.origin = parent.frame.Map(pivotInParent);
   out.frame.scale = parent.frame.scale * glm::vec2(scale.x, scale.y);
   out.local = Rect{-size * pivot, size};
+  const bool collapsed = out.frame.scale.x == 0.0f || out.frame.scale.y == 0.0f;  // nothing shows anyway
+  if (const Canvas* c = coversScreen && !collapsed ? canvas() : nullptr) {
+    const Rect screen = c->screenRect();
+    out.local = Rect{(screen.min - out.frame.origin) / out.frame.scale, screen.size / out.frame.scale};
+  }
   return out;
 }
 
 namespace {
-// What an element lays out against: its parent's placement, or the screen in reference units at the top.
+// What an element lays out against, as the draw walk places it: the nearest ancestor with a rect (containers
+// without one pass their parent's through), a canvas's safe area, or the screen in reference units at the top.
 RectTransform::Placement ParentPlacement(const RectTransform& rect) {
-  if (Transform* p = rect.transform().parent())
+  for (const Transform* p = rect.transform().parent(); p; p = p->parent()) {
     if (const RectTransform* pr = p->gameObject().GetComponent<RectTransform>()) return pr->Place();
+    if (const Canvas* c = p->gameObject().GetComponent<Canvas>()) return RectTransform::Placement{{}, c->rect()};
+  }
   return RectTransform::Placement{{}, Rect{{0.0f, 0.0f}, GetScreen().referenceSize()}};
 }
 }  // namespace

@@ -20,6 +20,9 @@ public:
   glm::vec2 pivot{0.5f};             ///< fraction of this rect that anchoredPosition places
   glm::vec2 anchoredPosition{0.0f};  ///< pivot offset from the anchors' reference point, in parent units
   glm::vec2 sizeDelta{100.0f};       ///< size minus the anchors' span
+  /// Covers the whole screen whatever the anchors say, the safe area's insets included (a pop-up's backdrop dims
+  /// what lies under a notch too).
+  bool coversScreen = false;
 
   /// Offset of the lower-left corner from the lower-left anchor.
   glm::vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }

@@ -33,6 +33,19 @@ bool Screen::Contains(glm::vec2 windowPixels) const {
   return p.x >= 0.0f && p.y >= 0.0f && p.x <= size_.x && p.y <= size_.y;
 }
 
+void Screen::SetSafeInsets(SafeInsets insets) {
+  insets_ = {std::max(0.0f, insets.left), std::max(0.0f, insets.right), std::max(0.0f, insets.top),
+             std::max(0.0f, insets.bottom)};
+}
+
+// A bar beside the game already keeps it clear of the window's side insets, up to the bar's width.
+Rect Screen::safeArea() const {
+  const float right = window_.x - origin_.x - size_.x;
+  const glm::vec2 low{std::max(0.0f, insets_.left - origin_.x), insets_.bottom};
+  const glm::vec2 high{std::max(0.0f, insets_.right - right), insets_.top};
+  return Rect{low, glm::max(size_ - low - high, glm::vec2(1.0f))};
+}
+
 Screen& GetScreen() { return Engine::Current().Module<Screen>(); }
 
 }  // namespace eng::ui

@@ -2,9 +2,11 @@
 // Screen: the game's screen in pixels and the default scaling from pixels to canvas reference units.
 // The window fits the game's screen into itself on start-up and on every resize (FitWindow): a window wider than the
 // reference aspect shows the portrait game whole, centred between bars; headless runs keep the reference size.
+// Canvases lay out inside the safe area: the screen less what a notch or a home bar covers.
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Rect.h"
 
 namespace eng::ui {
 
@@ -15,6 +17,11 @@ struct CanvasScaler {
 
   /// Pixels per canvas unit on a screen of `screenPixels`.
   float ScaleFactor(glm::vec2 screenPixels) const;
+};
+
+/// Window pixels a notch, rounded corners or a home bar take at each edge.
+struct SafeInsets {
+  float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
 };
 
 class Screen final : public EngineModule {
@@ -31,6 +38,10 @@ public:
   glm::vec2 windowSize() const { return window_; }
   /// Whether a window pixel (origin lower-left, y up) lies on the game's screen rather than on a bar.
   bool Contains(glm::vec2 windowPixels) const;
+  /// Insets of the window the UI keeps clear of; negative values count as 0.
+  void SetSafeInsets(SafeInsets insets);
+  /// The part of the game's screen clear of the window's insets, in pixels of the game's screen (origin lower-left).
+  Rect safeArea() const;
   glm::vec2 size() const { return size_; }
   int width() const { return static_cast<int>(size_.x); }
   int height() const { return static_cast<int>(size_.y); }
@@ -49,6 +60,7 @@ private:
   glm::vec2 size_{1080.0f, 1920.0f};
   glm::vec2 window_{1080.0f, 1920.0f};
   glm::vec2 origin_{0.0f, 0.0f};
+  SafeInsets insets_;
 };
 
 /// The current engine's screen.

@@ -31,7 +31,8 @@ public:
   float arriveDistance = 1.0f;
   /// Seconds of game time a walk may take before the bot lets go.
   float walkTimeout = 20.0f;
-  /// How far the finger moves from where the drag began, canvas units (beyond the knob's reach is fine).
+  /// How far the finger moves from where the drag began, canvas units: beyond the knob's reach, so the stick is
+  /// pushed fully and the bot walks at full speed.
   float dragReach = 150.0f;
   /// Targets walked in order by the default play: object names on the current island.
   std::vector<std::string> route{"HireSpot1", "BusStop1", "Dorm1", "WoodenGame1"};

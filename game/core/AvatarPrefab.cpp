@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/CrowdCount.h"
 #include "game/core/CustomGravity.h"
+#include "game/core/LabelRank.h"
 #include "game/core/PlayerController.h"
 
 namespace GGame {
@@ -52,6 +53,7 @@ void AddCrowdCount(eng::GameObject& avatar, PlayerController& controller, const 
   auto* label = object->AddComponent<eng::render::TextMesh>();
   label->characterSize = kCountSize;
   label->minScreenHeight = kCountScreenHeight;
+  label->priority = kAvatarRank;
   auto* count = object->AddComponent<CrowdCount>();
   count->avatar = &controller;
   count->label = label;

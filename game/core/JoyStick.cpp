@@ -64,6 +64,7 @@ void JoyStick::BeginWalking() {
   PlayerController* avatar = Avatar();
   if (!avatar) return;
   avatar->MoveSpeed = PlayerController::kSteerSpeed;
+  avatar->steerShare = 1.0f;
   avatar->PlayAnim(PlayerController::kWalkingState);
   avatar->MovePerson();
 }
@@ -72,6 +73,7 @@ void JoyStick::StopWalking() {
   PlayerController* avatar = Avatar();
   if (!avatar) return;
   avatar->MoveSpeed = 0;
+  avatar->steerShare = 1.0f;
   avatar->PlayAnim(PlayerController::kIdleState);
   avatar->StopMovePerson();
 }
@@ -90,10 +92,20 @@ void JoyStick::OnBeginDrag(const eng::ui::PointerEventData& e) {
 void JoyStick::OnDrag(const eng::ui::PointerEventData& e) {
   if (!ITouch) return;
   const glm::vec2 d = e.position - initalPos;
-  if (PlayerController* avatar = Avatar()) avatar->playerMoveDir = {d.x, 0.0f, d.y};
   const float length = glm::length(d);
+  if (PlayerController* avatar = Avatar()) {
+    avatar->playerMoveDir = {d.x, 0.0f, d.y};
+    avatar->steerShare = SpeedShare(length);
+  }
   if (touch) touch->setPosition(length < moveRadius ? e.position : initalPos + moveRadius * d / length);
   if (PlayerController* avatar = Avatar()) avatar->MovePerson();
+}
+
+float JoyStick::SpeedShare(float distance) const {
+  if (moveRadius <= 0.0f || distance >= moveRadius) return 1.0f;  // a full push is exactly today's speed
+  const float share = distance / moveRadius;
+  if (share <= deadZone) return 0.0f;
+  return (share - deadZone) / (1.0f - deadZone);
 }
 
 void JoyStick::OnEndDrag(const eng::ui::PointerEventData&) {

@@ -1,7 +1,8 @@
 #pragma once
 // JoyStick: the on-screen stick. A drag that begins in the lower third of the screen steers: the base jumps under
-// the pointer, the knob follows it within moveRadius, and the avatar walks at full speed towards the pointer
-// (screen right = world x, screen up = world z). A drag that begins higher does nothing from start to end.
+// the pointer, the knob follows it within moveRadius, and the avatar walks towards the pointer (screen right =
+// world x, screen up = world z) at a speed that grows with the knob's deflection past a small dead zone, full at
+// the rim. A drag that begins higher does nothing from start to end.
 // Keyboard and gamepad steering from the input module drive the same playerMoveDir while no drag steers.
 //
 // Gestures reach it two ways: as drag events when it sits on a UI graphic, and from the event system's world
@@ -34,11 +35,16 @@ public:
   eng::Ref<eng::GameObject> Touch;         ///< shown when a drag begins
   float moveRadius = 120.0f;               ///< how far the knob may leave its start, canvas units
   float moveSpeed = 10.0f;                 ///< kept for the scene; nothing reads it
+  float deadZone = 0.15f;                  ///< share of moveRadius that does not move the avatar
   glm::vec2 initalPos{0.0f};               ///< knob position at drag start
   glm::vec2 initalPos1{0.0f};              ///< rest position of the base
   glm::vec2 initalPos2{0.0f};              ///< rest position of the knob
   eng::Ref<PlayerController> playerController;
   bool ITouch = false;  ///< the current drag steers
+
+  /// The share of full speed a knob `distance` canvas units from its centre asks for: 0 inside the dead zone,
+  /// rising linearly to exactly 1 at moveRadius and beyond.
+  float SpeedShare(float distance) const;
 
   void Awake() override;
   void OnEnable() override;

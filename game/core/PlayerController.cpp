@@ -82,7 +82,7 @@ void PlayerController::Walk() {
   if (glm::length2(flat) > kStandStill * kStandStill) transform().LookAt(transform().position() + flat);
   const float length = glm::length(playerMoveDir);
   const glm::vec3 velocity =
-      length <= kStandStill ? glm::vec3(0.0f) : playerMoveDir / length * MoveSpeed * kSpeedUnitsPerSecond;
+      length <= kStandStill ? glm::vec3(0.0f) : playerMoveDir / length * MoveSpeed * steerShare * kSpeedUnitsPerSecond;
   Move(velocity);
   TraceWalking(glm::length2(velocity) > 0.0f);
 }

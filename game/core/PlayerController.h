@@ -66,6 +66,7 @@ public:
   eng::Ref<eng::Rigidbody> rigi;  ///< the avatar's body; null: it moves its transform itself
   glm::vec3 playerMoveDir{0.0f};  ///< walking direction, written by the joystick
   float MoveSpeed = 0;            ///< kSteerSpeed while a drag steers, 0 otherwise
+  float steerShare = 1.0f;        ///< share of MoveSpeed the stick's deflection asks for, 0 to 1 (keys: 1)
   bool First = true;              ///< lets the tutorial step 2 -> 3 advance once
   bool First1 = true;             ///< lets the tutorial step 6 -> 7 advance once
   AvatarTutorial& tutorial;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/ActFeedback.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
@@ -120,6 +121,7 @@ int BusStop::GetStopNormalLast() const { return normals.LastWaiting(); }
 void BusStop::Reserve(int slot, NormalPerson& person) { normals.Reserve(slot, person); }
 
 void BusStop::Arrived() {
+  ActFeedback::Play(Act::BusArrival);
   if (normals.FirstEmpty() < 0) SetShown(FullMark, true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "ads/Ads.h"
 #include "ads/BannerAd.h"
+#include "audio/ActFeedback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "ui/HirePanelScreen.h"
 #include "ui/UIManager.h"
 
 namespace GGame {
@@ -127,23 +129,36 @@ void HirePop::Init(int IsNums) {
 // --- rows
 
 HirePop::Row HirePop::RecuRow() {
-  return {&recuiters, &RecuIdx,      &RecuIsmax, &RecuraMax, &BG_RecuMax,
-          &Coin_Recu, &CoinNum_Recu, &Max_Recu,  &RecuBg,    kChangeRecuCall};
+  return {&recuiters, &RecuIdx,      &RecuIsmax, &m_value, &RecuraMax,     &BG_RecuMax,
+          &Coin_Recu, &CoinNum_Recu, &Max_Recu,  &RecuBg,  kChangeRecuCall};
 }
 
 HirePop::Row HirePop::GuardRow() {
-  return {&gurad,      &GuradIdx,      &ismax,     &GuradMax, &BG_GuradMax,
+  return {&gurad,      &GuradIdx,      &ismax,     &m_value1, &GuradMax,       &BG_GuradMax,
           &Coin_Gurad, &CoinNum_Gurad, &Max_Gurad, &GuardBg,  kChangeGuardCall};
 }
 
 void HirePop::Refresh(const Row& row) {
-  ShowMax(row, *row.index >= static_cast<int>(row.prices->size()) || *row.index < 0 || *row.locked);
+  const bool usedUp = *row.index >= static_cast<int>(row.prices->size()) || *row.index < 0;
+  const char* lock = *row.canBuy <= 0 ? HirePanelScreen::kNoneNeededText : HirePanelScreen::kTutorialLockText;
+  ShowMax(row, usedUp ? HirePanelScreen::kMaxText : *row.locked ? lock : nullptr);
 }
 
-void HirePop::ShowMax(const Row& row, bool max) {
+void HirePop::ShowMax(const Row& row, const char* cannotSell) {
+  const bool max = cannotSell != nullptr;
   *row.atMax = max;
   if (!max)
     if (eng::ui::Text* price = row.price->Get()) price->text = std::to_string((*row.prices)[size_t(*row.index)]);
+  if (max)
+    if (eng::GameObject* label = row.maxLabel->Get())
+      if (auto* text = label->GetComponent<eng::ui::Text>(); text && text->text != cannotSell) {
+        const bool reason = cannotSell != std::string_view(HirePanelScreen::kMaxText);
+        // The font the panel was built with is the price's; a reason's two lines take a share of it.
+        if (eng::ui::Text* price = row.price->Get())
+          text->fontSize =
+              price->fontSize * (reason ? HirePanelScreen::kReasonFontShare : HirePanelScreen::kMaxFontShare);
+        text->text = cannotSell;
+      }
   SetShown(*row.coinGroup, !max);
   SetShown(*row.maxBg, max);
   SetShown(*row.maxLabel, max);
@@ -151,10 +166,10 @@ void HirePop::ShowMax(const Row& row, bool max) {
 
 void HirePop::InitRecu() { Refresh(RecuRow()); }
 void HirePop::InitGruad() { Refresh(GuardRow()); }
-void HirePop::MaxRecruiter() { ShowMax(RecuRow(), true); }
-void HirePop::NoMaxRecruiter() { ShowMax(RecuRow(), false); }
-void HirePop::MaxGurad() { ShowMax(GuardRow(), true); }
-void HirePop::NoMaxGurad() { ShowMax(GuardRow(), false); }
+void HirePop::MaxRecruiter() { ShowMax(RecuRow(), HirePanelScreen::kMaxText); }
+void HirePop::NoMaxRecruiter() { ShowMax(RecuRow(), nullptr); }
+void HirePop::MaxGurad() { ShowMax(GuardRow(), HirePanelScreen::kMaxText); }
+void HirePop::NoMaxGurad() { ShowMax(GuardRow(), nullptr); }
 
 void HirePop::ChangeImg() {
   const size_t island = static_cast<size_t>(Game::User().LevelNum() - 1);
@@ -204,6 +219,7 @@ bool HirePop::Buy(const Row& row, IntAttrValue& count, const Prefab& prefab, boo
   else SetGuardCanBuy(m_value1 - 1);
   *row.index += 1;
   eng::Trace::Event("hire", {{"kind", recruit ? "recruiter" : "guard"}, {"island", IsNum + 1}, {"price", price}});
+  ActFeedback::Play(Act::Hire);
   if (eng::GameObject* made = prefab ? prefab(nullptr) : nullptr) {
     PlayerController* avatar = Avatar();
     made->transform().setPosition(avatar->transform().position());

@@ -111,6 +111,7 @@ private:
     std::vector<int>* prices;
     int* index;
     bool* locked;
+    const int* canBuy;  ///< how many more the openings on offer need
     bool* atMax;
     eng::Ref<eng::GameObject>* maxBg;
     eng::Ref<eng::GameObject>* coinGroup;
@@ -124,7 +125,8 @@ private:
   /// Pays and spawns; false when nothing was bought.
   bool Buy(const Row& row, IntAttrValue& count, const Prefab& prefab, bool recruit);
   void Refresh(const Row& row);
-  void ShowMax(const Row& row, bool max);
+  /// Shows the row's price, or over it `cannotSell`: why the row sells nothing ("MAX" for a used-up list).
+  void ShowMax(const Row& row, const char* cannotSell);
   void AfterGuardHire(int k);
   bool HasRoomForUnit() const;
   PlayerController* Avatar() const;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ads/Ads.h"
+#include "audio/ActFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
@@ -139,6 +140,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
     eng::Trace::Event(kCashEvent,
                       {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});
 
+  ActFeedback::Play(Act::CashPickUp);
   if (!bundle) {
     ShowTotal();
     return;
@@ -156,6 +158,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
         }
       });
   links_.PulseCoinIcon(true);
+  links_.CoinToCounter(bundle->transform().position());
 }
 
 void MoneyTable::Arrived(eng::GameObject& bundle) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/ActFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -45,6 +46,7 @@ void PayIn::Spend(PlayerController& avatar, int entry) {
 
 void PayIn::Arrived() {
   --walking_;
+  ActFeedback::Play(Act::UnitPaid);
   int* need = PayInNeed();
   if (!need) return;
   *need -= 1;

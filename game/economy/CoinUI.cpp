@@ -6,15 +6,23 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/GameScreen.h"
+#include "ui/UIElements.h"
 #include "ui/UIManager.h"
 
 namespace GGame {
+namespace {
+constexpr float kFlyingCoinShare = 0.6f;  // of the counter's icon
+}  // namespace
 
 CoinUI* CoinUI::Hud() {
   UIManager* screens = UIManager::Instance();
@@ -90,6 +98,26 @@ void CoinUI::PulseIcon(bool collecting) {
   if (!a) return;
   a->setEnabled(collecting);
   if (collecting) a->Play(kCashGetState, 0.0f);
+}
+
+void CoinUI::FlyCoinFrom(glm::vec3 world) {
+  eng::render::Camera* camera = eng::render::Camera::main();
+  eng::ui::Image* icon = icomimg.Get();
+  eng::ui::Canvas* canvas = icon ? icon->rectTransform().canvas() : nullptr;
+  eng::Transform* layer = transform().parent();
+  if (!camera || !canvas || !layer) return;
+  const glm::vec3 at = camera->WorldToScreenPoint(world, eng::ui::GetScreen().size());
+  if (at.z <= 0.0f) return;  // behind the camera
+  const glm::vec2 size = icon->rectTransform().ScreenRect().size * kFlyingCoinShare;
+  eng::ui::Image& coin = MakeImage(*layer, "FlyingCoin", Place::At({0, 0}, {0, 0}, size), icon->color);
+  coin.sprite = icon->sprite;
+  coin.raycastTarget = false;
+  coin.rectTransform().setPosition(glm::vec2(at) / canvas->ScaleFactor());
+  eng::Ref<eng::GameObject> flying = &coin.gameObject();
+  eng::ui::UiTweens::MoveTo(coin.rectTransform(), icon->rectTransform().ScreenRect().center(), kFlySeconds)
+      .OnComplete([flying] {
+        if (eng::GameObject* done = flying.Get()) eng::Destroy(*done);
+      });
 }
 
 }  // namespace GGame

@@ -56,6 +56,10 @@ public:
   void StopIconAnim() {}
   /// true: enables CoinIcon and plays "CashGet"; false: disables it.
   void PulseIcon(bool collecting);
+  /// A coin of the island's currency flies from where `world` shows on screen to the icon, then goes; only the
+  /// picture, the balance is already credited.
+  void FlyCoinFrom(glm::vec3 world);
+  static constexpr float kFlySeconds = 0.45f;
 
   void Start() override;
   void OnDestroy() override;

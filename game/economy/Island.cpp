@@ -27,11 +27,12 @@ void Island::OpenWay() {
   Open(boxes);
 }
 
-void Island::OpenPort() {
-  if (ports.empty()) return;
+bool Island::OpenPort() {
+  if (ports.empty()) return false;
   for (const auto& port : ports)
-    if (const UnlockPort* part = port.Get(); !part || !part->Paid()) return;
+    if (const UnlockPort* part = port.Get(); !part || !part->Paid()) return false;
   Open(portWalls);
+  return true;
 }
 
 void Island::Unlock() {

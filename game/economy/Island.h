@@ -36,7 +36,7 @@ public:
   /// Shows BridgeNextIs and opens boxes once the island's counter has reached its rules' way threshold.
   void OpenWay();
   /// Opens portWalls when every part in ports is paid.
-  void OpenPort();
+  bool OpenPort();
   /// Refreshes the designated stop, dorm and dalgona room (the tutorial is over).
   void Unlock();
   /// Places the avatar at StartPos.

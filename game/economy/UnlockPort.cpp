@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/ActFeedback.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
@@ -15,6 +16,7 @@
 #include "game/economy/IslandMan.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "ui/IslandBanner.h"
 
 namespace GGame {
 namespace {
@@ -110,6 +112,7 @@ eng::Routine UnlockPort::UnlockParts() {
       banked->SetValue(std::max(0, banked->Value() - paid));
     }
     WriteText();
+    ActFeedback::Play(Act::CoinPaid);
     co_await eng::Wait(kTickSeconds);
   }
 }
@@ -122,11 +125,15 @@ void UnlockPort::UnlockSucc() {
   }
   ShowFinished(true);
   CelebrateUnlock(transform().position());
+  ActFeedback::Play(Act::PortPart);
   eng::Trace::Event(
       "unlock",
       {{"kind", "UnlockPort"}, {"idx", UnlockLevelPart}, {"island", UnlockLevelNum}, {"part", UnlockLevelPart}});
-  if (IslandMan* islands = IslandMan::Current())
-    if (Island* island = islands->At(UnlockLevelNum - 1)) island->OpenPort();
+  IslandMan* islands = IslandMan::Current();
+  Island* island = islands ? islands->At(UnlockLevelNum - 1) : nullptr;
+  if (!island || !island->OpenPort()) return;
+  ActFeedback::Play(Act::IslandCleared);  // the last part: the island's goals are met
+  if (IslandBanner* banner = IslandBanner::Current()) banner->AnnounceCleared(UnlockLevelNum);
 }
 
 void UnlockPort::ShowFinished(bool finished) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/LabelRank.h"
 #include "game/core/Progression.h"
 #include "game/crowd/Bus.h"
 #include "game/crowd/BusStop.h"
@@ -50,6 +51,7 @@ eng::render::TextMesh* Label(eng::Transform& parent, const char* name, glm::vec3
   auto* label = object->AddComponent<eng::render::TextMesh>();
   label->text = text;
   label->characterSize = kLabelSize;
+  label->minScreenHeight = kLabelScreenHeight;
   return label;
 }
 
@@ -202,7 +204,10 @@ BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortRevea
   stop->Numb = Label(t, "Numb", {0, 3.8f, 0}, std::to_string(def.NumNeed));
   MarkNeed(*stop->Numb, NeedKind::Recruiters);
   eng::GameObject* full = WorldChild(t, "FullMark", {0, 3.2f, 0});
-  full->AddComponent<eng::render::TextMesh>()->text = "FULL";
+  auto* fullLabel = full->AddComponent<eng::render::TextMesh>();
+  fullLabel->text = "FULL";
+  fullLabel->minScreenHeight = kLabelScreenHeight;
+  fullLabel->priority = kStateRank;
   full->SetActive(false);
   stop->FullMark = full;
   stop->anim = AddOpeningAnimator(anchor, BusStop::kUnlockState, BusStop::kRevealEvent);

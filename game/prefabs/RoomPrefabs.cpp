@@ -13,6 +13,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/ContentAnchor.h"
+#include "game/core/LabelRank.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/GlassRound.h"
@@ -77,6 +78,7 @@ eng::render::TextMesh* Label(eng::Transform& parent, const std::string& name, gl
   label->text = std::move(text);
   label->color = color;
   label->characterSize = size;
+  label->minScreenHeight = kLabelScreenHeight;
   return label;
 }
 

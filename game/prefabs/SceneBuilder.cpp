@@ -46,6 +46,8 @@ constexpr glm::vec3 kCameraOffset{0.0f, 30.0f, -21.0f};
 constexpr float kCameraPitch = 55.0f;
 constexpr glm::vec3 kSunAngles{55.0f, -35.0f, 0.0f};
 constexpr glm::vec4 kSky{0.55f, 0.8f, 0.95f, 1.0f};
+// Phones taller than 9:16 see the sides a 9:16 screen sees.
+constexpr float kCameraMinimumAspect = 9.0f / 16.0f;
 constexpr float kSeaSize = 2000.0f;
 constexpr float kGroundThickness = 0.4f;
 constexpr float kGroundMargin = 1.0f;
@@ -211,7 +213,9 @@ void BuildLevel() {
   eng::GameObject* camera = eng::CreateGameObject("Main Camera");
   camera->tag = GamePlay::kMainCameraTag;
   camera->transform().setLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
-  camera->AddComponent<eng::render::Camera>()->backgroundColor = kSky;
+  auto* view = camera->AddComponent<eng::render::Camera>();
+  view->backgroundColor = kSky;
+  view->minimumAspect = kCameraMinimumAspect;
   if (GamePlay* game = GamePlay::Instance()) {
     if (game->player) camera->transform().setPosition(game->player->transform().position() + kCameraOffset);
     game->GameCamera = &camera->transform();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "audio/ActFeedback.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
@@ -113,6 +114,7 @@ void GameRoom::PlayMove(GamePerson& person) { person.KeepWalking(person.WalkStat
 
 void GameRoom::CeatCash() {
   eng::Trace::Event(kEliminationEvent, {{"room", std::string(Kind())}, {"idx", idx}});
+  ActFeedback::Play(Act::Elimination);
   for (const auto& vip : vipPeople)
     if (VipPerson* payer = vip.Get()) payer->CreatCash();
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/crowd/CrowdFixture.h"
+#include "ui/HirePanelScreen.h"
 
 namespace GGame::test {
 
@@ -13,6 +14,10 @@ protected:
     panel->SetRecuCanBuy(20);
     panel->SetGuardCanBuy(20);
     screens->ShowHirePop();
+  }
+  std::string MaxText(bool recruiter) const {
+    const eng::GameObject* label = (recruiter ? panel->Max_Recu : panel->Max_Gurad).Get();
+    return label ? label->GetComponent<eng::ui::Text>()->text : "";
   }
   const std::string& Price(bool recruiter) const {
     return (recruiter ? panel->CoinNum_Recu : panel->CoinNum_Gurad)->text;
@@ -65,6 +70,7 @@ TEST_F(HirePanelTest, UsedUpListShowsMaximumWhateverTheCounter) {
   Open(1, 1000);
   EXPECT_TRUE(panel->GuradMax);
   EXPECT_TRUE(panel->Max_Gurad->activeInHierarchy());
+  EXPECT_EQ(MaxText(false), HirePanelScreen::kMaxText);
   panel->BuyGurad();
   EXPECT_EQ(Coins(1).Value(), 1000);
   EXPECT_TRUE(screens->NoMoney->activeSelf());
@@ -98,6 +104,12 @@ TEST_F(HirePanelTest, GuardCanBuyFallingToZeroLocksTheRowAtOnce) {
   EXPECT_TRUE(panel->ismax);
   EXPECT_TRUE(panel->GuradMax);
   EXPECT_TRUE(panel->Max_Gurad->activeInHierarchy());
+  EXPECT_EQ(MaxText(false), HirePanelScreen::kNoneNeededText) << "locked, not used up: the row says why";
+  panel->SetGuardCanBuy(2);  // a new opening needs guards
+  EXPECT_FALSE(panel->GuradMax);
+  panel->ismax = true;  // the tutorial holds the row back
+  panel->InitGruad();
+  EXPECT_EQ(MaxText(false), HirePanelScreen::kTutorialLockText);
 }
 
 // No free place for a hired unit: the hire is refused without charge.

@@ -51,12 +51,14 @@ TEST_F(JoyStickTest, DragInTheLowerThirdWalksAtFullSpeedAndKeepsTheHeading) {
   stick->OnBeginDrag(At({200, 640}));
   EXPECT_TRUE(stick->ITouch);
   EXPECT_EQ(stick->rect->position(), glm::vec2(200, 640));  // base under the pointer
-  stick->OnDrag(At({203, 644}));                            // a tiny move already walks at full speed
+  stick->OnDrag(At({203, 644}));                            // a tiny move turns the avatar but stays in the dead zone
   EXPECT_EQ(avatar->MoveSpeed, PlayerController::kSteerSpeed);
+  EXPECT_EQ(avatar->steerShare, 0.0f);
   EXPECT_EQ(avatar->playerMoveDir, glm::vec3(3, 0, 4));
   EXPECT_EQ(avatar->AnimState(), PlayerController::kWalkingState);
   stick->OnEndDrag(At({203, 644}));
   EXPECT_EQ(avatar->MoveSpeed, 0);
+  EXPECT_EQ(avatar->steerShare, 1.0f);
   EXPECT_EQ(avatar->playerMoveDir, glm::vec3(3, 0, 4));
   EXPECT_EQ(stick->rect->position(), stick->initalPos1);
   EXPECT_EQ(stick->touch->position(), stick->initalPos2);
@@ -69,6 +71,31 @@ TEST_F(JoyStickTest, KnobStaysInsideItsRadiusWhileTheDirectionFollowsThePointer)
   EXPECT_EQ(avatar->playerMoveDir, glm::vec3(600, 0, 800));
   stick->OnDrag(At({430, 340}));  // inside the circle the knob sits under the pointer
   EXPECT_EQ(stick->touch->position(), glm::vec2(430, 340));
+}
+
+// Radius 100, dead zone 15 %: nothing below 15 units, linear to exactly 1 at the rim, and 1 beyond it.
+TEST_F(JoyStickTest, SpeedFollowsTheDeflectionPastTheDeadZone) {
+  const struct {
+    float distance, share;
+  } cases[] = {{0, 0}, {15, 0}, {57.5f, 0.5f}, {100, 1}, {150, 1}, {1000, 1}};
+  for (const auto& c : cases) EXPECT_NEAR(stick->SpeedShare(c.distance), c.share, 1e-6f) << c.distance;
+  EXPECT_EQ(stick->SpeedShare(100), 1.0f);  // exact, so a full push walks at today's speed bit for bit
+}
+
+// Half a push walks half as far as a full push in the same game time.
+TEST_F(JoyStickTest, HalfAPushWalksAtHalfSpeed) {
+  const auto walked = [&](float push) {
+    const glm::vec3 from = avatar->transform().position();
+    stick->OnBeginDrag(At({400, 300}));
+    stick->OnDrag(At({400 + push, 300}));
+    RunSeconds(1.0);
+    stick->OnEndDrag(At({400 + push, 300}));
+    return glm::distance(avatar->transform().position(), from);
+  };
+  const float full = walked(150);
+  const float half = walked(57.5f);
+  EXPECT_GT(full, 5.0f);
+  EXPECT_NEAR(half / full, 0.5f, 0.05f);
 }
 
 }  // namespace

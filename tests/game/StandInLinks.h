@@ -79,6 +79,7 @@ struct StandInLinks final : GameScreens,
   void HideGuide1() override { Record("HideGuide1"); }
   // money tables
   void PulseCoinIcon(bool collecting) override { Record("PulseCoinIcon", collecting); }
+  void CoinToCounter(glm::vec3) override {}
   void ShowGuideLine() override { Record("ShowGuideLine"); }
   void UnlockFirstIsland() override { Record("UnlockFirstIsland"); }
   // banner

@@ -53,6 +53,22 @@ TEST_F(CameraTest, TopOfTheFieldOfViewMeetsTheScreenEdgeAndRaysInvertPoints) {
   EXPECT_NEAR(glm::dot(direction, toTarget), 1.0f, 1e-4f);
 }
 
+// A point on the right edge of a 9:16 view stays on the right edge of any narrower view; wider views keep the
+// vertical view (and so the bars' look), as does a camera without a minimum aspect.
+TEST_F(CameraTest, NarrowScreensKeepTheHorizontalViewOfTheMinimumAspect) {
+  Camera* camera = MakeCamera("cam");
+  camera->minimumAspect = 9.0f / 16.0f;
+  const float halfWidth = std::tan(glm::radians(camera->fieldOfView * 0.5f)) * 9.0f / 16.0f;
+  const glm::vec3 rightEdge{halfWidth * 10.0f, 0, 10};
+  for (const glm::vec2 size : {glm::vec2(360, 640), glm::vec2(390, 844), glm::vec2(1080, 2400)})
+    EXPECT_NEAR(camera->WorldToScreenPoint(rightEdge, size).x, size.x, 0.5f) << size.x << "x" << size.y;
+  EXPECT_EQ(camera->VerticalFieldOfView(9.0f / 16.0f), camera->fieldOfView);
+  EXPECT_EQ(camera->VerticalFieldOfView(768.0f / 1024.0f), camera->fieldOfView);
+  EXPECT_GT(camera->VerticalFieldOfView(390.0f / 844.0f), camera->fieldOfView);
+  camera->minimumAspect = 0.0f;
+  EXPECT_EQ(camera->VerticalFieldOfView(390.0f / 844.0f), camera->fieldOfView);
+}
+
 TEST_F(CameraTest, MainPrefersTheTaggedActiveCamera) {
   Camera* plain = MakeCamera("plain");
   EXPECT_EQ(Camera::main(), plain);
