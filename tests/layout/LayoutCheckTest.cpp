@@ -236,7 +236,7 @@ TEST_F(LayoutCheckTest, WelcomeBackPopUp) {
   const int64_t seen = 1'800'000'000;
   GGame::Game::User().FinishGuide.SetValue(true);
   eng::Prefs().SetString(GGame::WelcomeBack::kLastSeenKey, std::to_string(seen));
-  eng::Prefs().SetFloat(GGame::WelcomeBack::kIncomeKeys[0], 2.5f);
+  eng::Prefs().SetFloat(GGame::WelcomeBack::IncomeKey(0), 2.5f);
   GGame::WelcomeBack::now = [seen] { return seen + 4000; };
   Compose();
   RunSeconds(2.0);
