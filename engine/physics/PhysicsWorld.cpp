@@ -11,6 +11,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/VerticalFall.h"
 
+// Box2D times the phases of every step for its profile, which nothing here reads; on Linux each reading is a
+// gettimeofday call, several per step (4 % of a fast-forward). The shared library calls its timer through the
+// dynamic linker, so these definitions take the place of its own (in a static link they stand in for it): the
+// timer reads no clock and reports no time.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace eng {
 
 namespace {
