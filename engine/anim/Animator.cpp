@@ -28,12 +28,26 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   }
   controller_ = std::move(controller);
   values_.clear();
+  links_.clear();
+  needs_.clear();
   state_ = -1;
   if (!controller_) return true;
   for (const AnimatorParameter& p : controller_->parameters)
     values_.push_back(p.kind == ParameterKind::Bool && p.defaultValue);
+  LinkTransitions();
   Enter(controller_->DefaultStateIndex(), 0);
   return true;
+}
+
+void Animator::LinkTransitions() {
+  for (const AnimatorTransition& t : controller_->transitions) {
+    links_.push_back({t.from.empty() ? -1 : controller_->StateIndex(t.from), controller_->StateIndex(t.to),
+                      needs_.size(), t.conditions.size(), &t});
+    for (const AnimatorCondition& c : t.conditions) {
+      const size_t p = static_cast<size_t>(controller_->ParameterIndex(c.parameter));
+      needs_.push_back({p, c.value, controller_->parameters[p].kind == ParameterKind::Trigger});
+    }
+  }
 }
 
 const AnimatorState* Animator::current() const {
@@ -105,28 +119,24 @@ float Animator::posePhase() const {
   return std::clamp(time_, 0.0f, 1.0f);
 }
 
-bool Animator::Holds(const AnimatorTransition& t) const {
-  return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const AnimatorCondition& c) {
-    const bool value = values_[static_cast<size_t>(controller_->ParameterIndex(c.parameter))];
-    return value == c.value;
-  });
+bool Animator::Holds(const Link& link) const {
+  for (size_t i = link.firstNeed; i < link.firstNeed + link.needCount; ++i)
+    if (values_[needs_[i].parameter] != needs_[i].value) return false;
+  return true;
 }
 
-bool Animator::LeavesCurrent(const AnimatorTransition& t) const {
-  return t.from.empty() ? t.to != currentStateName() : t.from == currentStateName();
-}
+bool Animator::LeavesCurrent(const Link& link) const { return link.from < 0 ? link.to != state_ : link.from == state_; }
 
 bool Animator::TakeTransition() {
   // Any-state transitions come first, then the current state's own, each in listed order.
   for (const bool anyState : {true, false})
-    for (const AnimatorTransition& t : controller_->transitions) {
-      if (t.from.empty() != anyState || !LeavesCurrent(t) || !Holds(t)) continue;
-      if (t.exitTime && time_ < *t.exitTime) continue;
-      for (const AnimatorCondition& c : t.conditions) {
-        const size_t p = static_cast<size_t>(controller_->ParameterIndex(c.parameter));
-        if (controller_->parameters[p].kind == ParameterKind::Trigger) values_[p] = false;
-      }
-      Enter(controller_->StateIndex(t.to), 0);
+    for (const Link& link : links_) {
+      if ((link.from < 0) != anyState || !LeavesCurrent(link) || !Holds(link)) continue;
+      const std::optional<float>& exitTime = link.transition->exitTime;
+      if (exitTime && time_ < *exitTime) continue;
+      for (size_t i = link.firstNeed; i < link.firstNeed + link.needCount; ++i)
+        if (needs_[i].trigger) values_[needs_[i].parameter] = false;
+      Enter(link.to, 0);
       return true;
     }
   return false;
@@ -134,8 +144,10 @@ bool Animator::TakeTransition() {
 
 float Animator::NextExitTime() const {
   float next = std::numeric_limits<float>::infinity();
-  for (const AnimatorTransition& t : controller_->transitions)
-    if (t.exitTime && *t.exitTime > time_ && LeavesCurrent(t) && Holds(t)) next = std::min(next, *t.exitTime);
+  for (const Link& link : links_) {
+    const std::optional<float>& exitTime = link.transition->exitTime;
+    if (exitTime && *exitTime > time_ && LeavesCurrent(link) && Holds(link)) next = std::min(next, *exitTime);
+  }
   return next;
 }
 

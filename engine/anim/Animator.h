@@ -56,9 +56,23 @@ public:
 private:
   const AnimatorState* current() const;
   void Enter(int state, float normalizedTime);
+  // A transition with its states and parameters as indices, worked out once when the controller is set: the
+  // checks run every frame for every animator.
+  struct Link {
+    int from;  // -1: any state
+    int to;
+    size_t firstNeed, needCount;
+    const AnimatorTransition* transition;
+  };
+  struct Need {
+    size_t parameter;
+    bool value;
+    bool trigger;
+  };
+  void LinkTransitions();
   bool TakeTransition();
-  bool Holds(const AnimatorTransition& t) const;
-  bool LeavesCurrent(const AnimatorTransition& t) const;
+  bool Holds(const Link& link) const;
+  bool LeavesCurrent(const Link& link) const;
   float NextExitTime() const;
   void RaiseEvents(float from, float to);
   void Raise(const std::string& handler);
@@ -68,6 +82,8 @@ private:
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<bool> values_;
+  std::vector<Link> links_;
+  std::vector<Need> needs_;
   int state_ = -1;
   float time_ = 0;
   bool startPending_ = false;  // events at the entry time are still due

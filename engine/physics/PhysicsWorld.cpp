@@ -77,7 +77,11 @@ class PhysicsWorld::ContactQueue final : public b2ContactListener {
 public:
   void BeginContact(b2Contact* contact) override { Push(true, contact); }
   void EndContact(b2Contact* contact) override { Push(false, contact); }
-  std::vector<ContactEvent> Take() { return std::exchange(events_, {}); }
+  /// The events since the last call into `out`, which hands its buffer back for the next ones.
+  void TakeInto(std::vector<ContactEvent>& out) {
+    out.clear();
+    out.swap(events_);
+  }
 
 private:
   void Push(bool begin, b2Contact* contact) {
@@ -365,47 +369,54 @@ void PhysicsWorld::Add(VerticalFall& fall) {
 void PhysicsWorld::Remove(VerticalFall& fall) { std::erase(falls_, &fall); }
 
 void PhysicsWorld::StepFalls(float dt) {
-  std::vector<Ref<VerticalFall>> falls(falls_.begin(), falls_.end());  // a landing may add or remove falls
-  for (const Ref<VerticalFall>& fall : falls)
+  fallsStepped_.assign(falls_.begin(), falls_.end());  // a landing may add or remove falls
+  for (const Ref<VerticalFall>& fall : fallsStepped_)
     if (VerticalFall* f = fall.Get(); f && f->isActiveAndEnabled()) f->Step(dt);
 }
 
 // --- triggers
 
 void PhysicsWorld::DispatchTriggers() {
-  std::set<Pair> now = overlaps_;
-  for (const ContactEvent& e : queue_->Take()) {
-    if (e.begin) now.insert(e.pair);
-    else now.erase(e.pair);
-  }
-  std::erase_if(now, [](const Pair& p) {
+  auto gone = [](const Pair& p) {
     const Collider* a = Resolve(p.first);
     const Collider* b = Resolve(p.second);
     return !a || !b || a->entry_ < 0 || b->entry_ < 0;
-  });
-  std::vector<Pair> exited, entered, stayed;
-  std::set_difference(overlaps_.begin(), overlaps_.end(), now.begin(), now.end(), std::back_inserter(exited));
-  std::set_difference(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(entered));
-  std::set_intersection(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(stayed));
-  overlaps_ = std::move(now);
+  };
+  queue_->TakeInto(events_);
+  exited_.clear();
+  entered_.clear();
+  stayed_.clear();
+  // Most steps begin and end no overlap: every pair then just stays, and nothing is copied but the list of them.
+  if (events_.empty() && std::none_of(overlaps_.begin(), overlaps_.end(), gone)) {
+    stayed_.assign(overlaps_.begin(), overlaps_.end());
+  } else {
+    std::set<Pair> now = overlaps_;
+    for (const ContactEvent& e : events_) {
+      if (e.begin) now.insert(e.pair);
+      else now.erase(e.pair);
+    }
+    std::erase_if(now, gone);
+    std::set_difference(overlaps_.begin(), overlaps_.end(), now.begin(), now.end(), std::back_inserter(exited_));
+    std::set_difference(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(entered_));
+    std::set_intersection(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(stayed_));
+    overlaps_ = std::move(now);
+  }
   // Leaving before arriving: an avatar crossing from one zone into the next leaves the first one first.
-  for (const Pair& p : exited) Deliver(p, false, [](Behaviour& b, Collider& other) { b.OnTriggerExit(other); });
-  for (const Pair& p : entered) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerEnter(other); });
-  for (const Pair& p : stayed) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerStay(other); });
+  for (const Pair& p : exited_) Deliver(p, false, [](Behaviour& b, Collider& other) { b.OnTriggerExit(other); });
+  for (const Pair& p : entered_) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerEnter(other); });
+  for (const Pair& p : stayed_) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerStay(other); });
 }
 
 namespace {
 
 // The behaviours that hear about a collider's overlaps: those on its object and on its rigidbody's object.
-std::vector<Ref<Behaviour>> Receivers(const Collider& collider, const Rigidbody* body) {
-  std::vector<Ref<Behaviour>> out;
+void CollectReceivers(const Collider& collider, const Rigidbody* body, std::vector<Ref<Behaviour>>& out) {
   auto collect = [&out](const GameObject& object) {
     for (const auto& component : object.components())
       if (auto* b = dynamic_cast<Behaviour*>(component.get())) out.emplace_back(b);
   };
   collect(collider.gameObject());
   if (body && &body->gameObject() != &collider.gameObject()) collect(body->gameObject());
-  return out;
 }
 
 }  // namespace
@@ -426,7 +437,16 @@ void PhysicsWorld::Deliver(const Pair& pair, bool whileOverlapping, void (*call)
 void PhysicsWorld::CallSide(const Ref<Collider>& self, const Ref<Collider>& other,
                             void (*call)(Behaviour&, Collider&)) {
   if (!self || !other) return;
-  for (const Ref<Behaviour>& receiver : Receivers(*self, AttachedBody(*self)))
+  // A callback may end overlaps whose exits are heard at once, so each depth of calls has its own list.
+  if (receiverDepth_ == receivers_.size()) receivers_.emplace_back();
+  std::vector<Ref<Behaviour>>& receivers = receivers_[receiverDepth_];
+  receivers.clear();
+  CollectReceivers(*self, AttachedBody(*self), receivers);
+  struct Depth {
+    size_t& depth;
+    ~Depth() { --depth; }
+  } depth{++receiverDepth_};
+  for (const Ref<Behaviour>& receiver : receivers)
     if (Behaviour* r = receiver.Get(); r && r->isActiveAndEnabled() && other) call(*r, *other);
 }
 

@@ -9,6 +9,7 @@
 //   3. dynamic and kinematic bodies write x and z back to their Transforms;
 //   4. vertical falls advance;
 //   5. trigger exit, enter and stay callbacks, from the queue, after the world is unlocked.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -127,6 +128,12 @@ private:
   std::set<Pair> overlaps_;
   std::vector<PendingExit> pendingExits_;
   bool dispatching_ = false;
+  // Kept from step to step so a steady step allocates nothing.
+  std::vector<ContactEvent> events_;
+  std::vector<Pair> exited_, entered_, stayed_;
+  std::vector<Ref<VerticalFall>> fallsStepped_;
+  std::deque<std::vector<Ref<Behaviour>>> receivers_;  // one list per depth of nested trigger calls
+  size_t receiverDepth_ = 0;
 };
 
 }  // namespace eng
