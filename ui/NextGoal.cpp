@@ -96,7 +96,9 @@ void NextGoal::ShowLine(glm::vec3 from, glm::vec3 to) {
     line_->width = 0.5f;
   }
   line_->gameObject().SetActive(true);
-  line_->positions = {{from.x, 0.0f, from.z}, {to.x, 0.0f, to.z}};
+  line_->positions.resize(2);  // kept from frame to frame, not made anew
+  line_->positions[0] = {from.x, 0.0f, from.z};
+  line_->positions[1] = {to.x, 0.0f, to.z};
 }
 
 void NextGoal::ShowArrow(const GoalTarget& goal, glm::vec3 to) {

@@ -60,7 +60,13 @@ bool Finite(glm::vec3 v) { return Finite(glm::vec2(v.x, v.z)) && std::isfinite(v
 // everywhere at once for Box2D, inside every trigger. It never gets there: the body stays where it was simulated
 // last, at rest, and its object is put back there.
 bool IsFinite(const Rigidbody& rb) {
-  return Finite(rb.transform().position()) && Finite(rb.velocity) && std::isfinite(PoseOf(rb.transform()).angle);
+  if (!Finite(rb.transform().position()) || !Finite(rb.velocity)) return false;
+  // A finite rotation of sane length turns the axes into finite vectors, whose angle is finite: only an odd one
+  // needs its angle worked out.
+  const glm::quat q = rb.transform().rotation();
+  if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) && glm::dot(q, q) < 1e6f)
+    return true;
+  return std::isfinite(PlaneAngle(q));
 }
 
 void PutBack(Rigidbody& rb, const b2Body& body) {
