@@ -30,6 +30,8 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   values_.clear();
   links_.clear();
   needs_.clear();
+  leaving_.clear();
+  leavingStart_.clear();
   state_ = -1;
   if (!controller_) return true;
   for (const AnimatorParameter& p : controller_->parameters)
@@ -48,6 +50,19 @@ void Animator::LinkTransitions() {
       needs_.push_back({p, c.value, controller_->parameters[p].kind == ParameterKind::Trigger});
     }
   }
+  for (int state = 0; state < static_cast<int>(controller_->states.size()); ++state) {
+    leavingStart_.push_back(leaving_.size());
+    for (const bool anyState : {true, false})
+      for (const Link& link : links_)
+        if ((link.from < 0) == anyState && (anyState ? link.to != state : link.from == state))
+          leaving_.push_back(&link);
+  }
+  leavingStart_.push_back(leaving_.size());
+}
+
+std::span<const Animator::Link* const> Animator::Leaving() const {
+  const size_t state = static_cast<size_t>(state_);
+  return {leaving_.data() + leavingStart_[state], leaving_.data() + leavingStart_[state + 1]};
 }
 
 const AnimatorState* Animator::current() const {
@@ -125,28 +140,24 @@ bool Animator::Holds(const Link& link) const {
   return true;
 }
 
-bool Animator::LeavesCurrent(const Link& link) const { return link.from < 0 ? link.to != state_ : link.from == state_; }
-
 bool Animator::TakeTransition() {
-  // Any-state transitions come first, then the current state's own, each in listed order.
-  for (const bool anyState : {true, false})
-    for (const Link& link : links_) {
-      if ((link.from < 0) != anyState || !LeavesCurrent(link) || !Holds(link)) continue;
-      const std::optional<float>& exitTime = link.transition->exitTime;
-      if (exitTime && time_ < *exitTime) continue;
-      for (size_t i = link.firstNeed; i < link.firstNeed + link.needCount; ++i)
-        if (needs_[i].trigger) values_[needs_[i].parameter] = false;
-      Enter(link.to, 0);
-      return true;
-    }
+  for (const Link* link : Leaving()) {
+    if (!Holds(*link)) continue;
+    const std::optional<float>& exitTime = link->transition->exitTime;
+    if (exitTime && time_ < *exitTime) continue;
+    for (size_t i = link->firstNeed; i < link->firstNeed + link->needCount; ++i)
+      if (needs_[i].trigger) values_[needs_[i].parameter] = false;
+    Enter(link->to, 0);
+    return true;
+  }
   return false;
 }
 
 float Animator::NextExitTime() const {
   float next = std::numeric_limits<float>::infinity();
-  for (const Link& link : links_) {
-    const std::optional<float>& exitTime = link.transition->exitTime;
-    if (exitTime && *exitTime > time_ && LeavesCurrent(link) && Holds(link)) next = std::min(next, *exitTime);
+  for (const Link* link : Leaving()) {
+    const std::optional<float>& exitTime = link->transition->exitTime;
+    if (exitTime && *exitTime > time_ && Holds(*link)) next = std::min(next, *exitTime);
   }
   return next;
 }

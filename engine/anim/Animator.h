@@ -8,6 +8,7 @@
 // reached so the next state gets the rest of the frame; events are raised once per play of a state for every
 // normalised time passed, also when one frame jumps over several.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,9 +71,10 @@ private:
     bool trigger;
   };
   void LinkTransitions();
+  /// The transitions that may leave the current state, in the order they are checked (any-state ones first).
+  std::span<const Link* const> Leaving() const;
   bool TakeTransition();
   bool Holds(const Link& link) const;
-  bool LeavesCurrent(const Link& link) const;
   float NextExitTime() const;
   void RaiseEvents(float from, float to);
   void Raise(const std::string& handler);
@@ -84,6 +86,8 @@ private:
   std::vector<bool> values_;
   std::vector<Link> links_;
   std::vector<Need> needs_;
+  std::vector<const Link*> leaving_;  // per state, its Leaving() list, one after another
+  std::vector<size_t> leavingStart_;  // per state, where its list starts in leaving_ (and one past the last)
   int state_ = -1;
   float time_ = 0;
   bool startPending_ = false;  // events at the entry time are still due
