@@ -4,7 +4,7 @@
 Module.crowdStore = {
   db: null,
   raw: undefined,   // the record found at start
-  loaded: null,     // ... as text, or null when there was none
+  loaded: null,     // ... as text, or null when there was none; then the newest commit
   durableSeq: 0,    // commit number of the last record the browser reported written
   durableText: null,
   inFlight: false,
@@ -12,6 +12,7 @@ Module.crowdStore = {
   lastSeq: 0,       // commit number of the newest commit handed over
   write(text, seq) {
     this.lastSeq = seq;
+    this.loaded = text;  // a store opened later in this page (the island bench opens two) starts from it
     this.waiting = [text, seq];
     if (!this.inFlight) this.next();
   },
