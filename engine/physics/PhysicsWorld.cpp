@@ -349,19 +349,20 @@ void PhysicsWorld::WriteBack() {
   for (Rigidbody* rb : activeBodies_) {
     const b2Body* body = BodyOf(rb->id_);
     Transform& t = rb->transform();
-    glm::vec3 p = t.position();
+    float height;
     if (body->GetType() == b2_dynamicBody) {
       const glm::vec2 v = FromB2(body->GetLinearVelocity());
       rb->velocity.x = v.x;
       rb->velocity.z = v.y;
+      height = t.position().y;
     } else if (rb->moveTarget_) {
-      p.y = rb->moveTarget_->y;
+      height = rb->moveTarget_->y;
       rb->moveTarget_.reset();
     } else {
       continue;  // a kinematic body at rest stays exactly where game code put it
     }
     const glm::vec2 at = FromB2(body->GetPosition());
-    t.setPosition({at.x, p.y, at.y});
+    t.setPosition({at.x, height, at.y});
     rb->lastPlanePosition_ = ToPlane(t.position());
   }
 }

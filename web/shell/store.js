@@ -4,7 +4,9 @@
 Module.crowdStore = {
   db: null,
   raw: undefined,   // the record found at start
-  loaded: null,     // ... as text, or null when there was none; then the newest commit
+  loaded: null,     // ... as text, or null when there was none
+  latest: null,     // the newest commit of this page (the record found at start until one is written): a store
+                    // opened later in the page, as the island bench does, starts from it
   durableSeq: 0,    // commit number of the last record the browser reported written
   durableText: null,
   inFlight: false,
@@ -12,7 +14,7 @@ Module.crowdStore = {
   lastSeq: 0,       // commit number of the newest commit handed over
   write(text, seq) {
     this.lastSeq = seq;
-    this.loaded = text;  // a store opened later in this page (the island bench opens two) starts from it
+    this.latest = text;
     this.waiting = [text, seq];
     if (!this.inFlight) this.next();
   },
@@ -62,6 +64,7 @@ Module.preRun.push(() => {
       // Anything else found there is decoded as text, fails, and is kept aside as it was.
       Module.crowdStore.raw = get.result;
       Module.crowdStore.loaded = get.result === undefined ? null : String(get.result);
+      Module.crowdStore.latest = Module.crowdStore.loaded;
       ready();
     };
     get.onerror = ready;
