@@ -411,16 +411,20 @@ void PhysicsWorld::DispatchTriggers() {
   // Leaving before arriving: an avatar crossing from one zone into the next leaves the first one first.
   for (const Pair& p : exited_) Deliver(p, false, [](Behaviour& b, Collider& other) { b.OnTriggerExit(other); });
   for (const Pair& p : entered_) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerEnter(other); });
-  for (const Pair& p : stayed_) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerStay(other); });
+  for (const Pair& p : stayed_)
+    Deliver(
+        p, true, [](Behaviour& b, Collider& other) { b.OnTriggerStay(other); }, kTriggerStayPass);
 }
 
 namespace {
 
-// The behaviours that hear about a collider's overlaps: those on its object and on its rigidbody's object.
-void CollectReceivers(const Collider& collider, const Rigidbody* body, std::vector<Ref<Behaviour>>& out) {
-  auto collect = [&out](const GameObject& object) {
+// The behaviours that hear about a collider's overlaps: those on its object and on its rigidbody's object (of
+// those, with `only` set, the ones that have that callback).
+void CollectReceivers(const Collider& collider, const Rigidbody* body, uint8_t only, std::vector<Ref<Behaviour>>& out) {
+  auto collect = [&out, only](const GameObject& object) {
     for (const auto& component : object.components())
-      if (auto* b = dynamic_cast<Behaviour*>(component.get())) out.emplace_back(b);
+      if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && (!only || (b->passes() & only)))
+        out.emplace_back(b);
   };
   collect(collider.gameObject());
   if (body && &body->gameObject() != &collider.gameObject()) collect(body->gameObject());
@@ -428,27 +432,27 @@ void CollectReceivers(const Collider& collider, const Rigidbody* body, std::vect
 
 }  // namespace
 
-void PhysicsWorld::Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&)) {
+void PhysicsWorld::Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&), uint8_t only) {
   if (whileOverlapping && overlaps_.count(pair) == 0) return;  // an earlier callback ended it
   const Ref<Collider> a = Resolve(pair.first);
   const Ref<Collider> b = Resolve(pair.second);
   if (!a || !b) return;
   // Both sides hear this pair before any overlap a callback ends is reported, so exits never overtake enters.
   dispatching_ = true;
-  CallSide(a, b, call);
-  CallSide(b, a, call);
+  CallSide(a, b, call, only);
+  CallSide(b, a, call, only);
   dispatching_ = false;
   FlushExits();
 }
 
-void PhysicsWorld::CallSide(const Ref<Collider>& self, const Ref<Collider>& other,
-                            void (*call)(Behaviour&, Collider&)) {
+void PhysicsWorld::CallSide(const Ref<Collider>& self, const Ref<Collider>& other, void (*call)(Behaviour&, Collider&),
+                            uint8_t only) {
   if (!self || !other) return;
   // A callback may end overlaps whose exits are heard at once, so each depth of calls has its own list.
   if (receiverDepth_ == receivers_.size()) receivers_.emplace_back();
   std::vector<Ref<Behaviour>>& receivers = receivers_[receiverDepth_];
   receivers.clear();
-  CollectReceivers(*self, AttachedBody(*self), receivers);
+  CollectReceivers(*self, AttachedBody(*self), only, receivers);
   struct Depth {
     size_t& depth;
     ~Depth() { --depth; }

@@ -108,9 +108,11 @@ private:
   void WriteBack();
   void StepFalls(float dt);
   void DispatchTriggers();
-  /// Calls both sides' behaviours; whileOverlapping skips a pair an earlier callback has already ended.
-  void Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&));
-  void CallSide(const Ref<Collider>& self, const Ref<Collider>& other, void (*call)(Behaviour&, Collider&));
+  /// Calls both sides' behaviours (with `only`, those that have that callback, a BehaviourPass bit);
+  /// whileOverlapping skips a pair an earlier callback has already ended.
+  void Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&), uint8_t only = 0);
+  void CallSide(const Ref<Collider>& self, const Ref<Collider>& other, void (*call)(Behaviour&, Collider&),
+                uint8_t only = 0);
   /// Ends every overlap of a collider that goes away; the exits wait while a pair is being delivered.
   void LeaveAllOverlaps(Collider& collider);
   void FlushExits();
