@@ -101,7 +101,7 @@ int Animator::Parameter(std::string_view name, ParameterKind kind) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (const int p = Parameter(name, ParameterKind::Bool); p >= 0) SetValue(static_cast<size_t>(p), value);
+  if (const int p = Parameter(name, ParameterKind::Bool); p >= 0) values_[static_cast<size_t>(p)] = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -110,16 +110,11 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (const int p = Parameter(name, ParameterKind::Trigger); p >= 0) SetValue(static_cast<size_t>(p), true);
+  if (const int p = Parameter(name, ParameterKind::Trigger); p >= 0) values_[static_cast<size_t>(p)] = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  if (const int p = Parameter(name, ParameterKind::Trigger); p >= 0) SetValue(static_cast<size_t>(p), false);
-}
-
-void Animator::SetValue(size_t parameter, bool value) {
-  values_[parameter] = value;
-  ++valueChanges_;
+  if (const int p = Parameter(name, ParameterKind::Trigger); p >= 0) values_[static_cast<size_t>(p)] = false;
 }
 
 std::string_view Animator::currentStateName() const {
@@ -146,33 +141,24 @@ bool Animator::Holds(const Link& link) const {
 }
 
 bool Animator::TakeTransition() {
-  // Nothing it reads has changed since it last found no way out: neither has the answer.
-  const Reading now{entries_, valueChanges_, time_};
-  if (noExitAt_ == now) return false;
   for (const Link* link : Leaving()) {
     if (!Holds(*link)) continue;
     const std::optional<float>& exitTime = link->transition->exitTime;
     if (exitTime && time_ < *exitTime) continue;
     for (size_t i = link->firstNeed; i < link->firstNeed + link->needCount; ++i)
-      if (needs_[i].trigger) SetValue(needs_[i].parameter, false);
+      if (needs_[i].trigger) values_[needs_[i].parameter] = false;
     Enter(link->to, 0);
     return true;
   }
-  noExitAt_ = now;
   return false;
 }
 
 float Animator::NextExitTime() const {
-  // Time only moves on within a state, so the next exit found stays the next one until time reaches it.
-  if (nextExit_.from.entries == entries_ && nextExit_.from.values == valueChanges_ && nextExit_.from.time <= time_ &&
-      time_ < nextExit_.at)
-    return nextExit_.at;
   float next = std::numeric_limits<float>::infinity();
   for (const Link* link : Leaving()) {
     const std::optional<float>& exitTime = link->transition->exitTime;
     if (exitTime && *exitTime > time_ && Holds(*link)) next = std::min(next, *exitTime);
   }
-  nextExit_ = {{entries_, valueChanges_, time_}, next};
   return next;
 }
 

@@ -74,7 +74,6 @@ private:
   /// The transitions that may leave the current state, in the order they are checked (any-state ones first).
   std::span<const Link* const> Leaving() const;
   bool TakeTransition();
-  void SetValue(size_t parameter, bool value);
   bool Holds(const Link& link) const;
   float NextExitTime() const;
   void RaiseEvents(float from, float to);
@@ -93,20 +92,6 @@ private:
   float time_ = 0;
   bool startPending_ = false;  // events at the entry time are still due
   unsigned entries_ = 0;       // counts state entries so an event handler's Play ends the advance
-  // What the transition checks read, to skip checks whose answer is known: the state entry, the parameters'
-  // changes and the time.
-  struct Reading {
-    unsigned entries = ~0u;
-    unsigned values = 0;
-    float time = 0;
-    bool operator==(const Reading&) const = default;
-  };
-  unsigned valueChanges_ = 0;
-  Reading noExitAt_;  // where TakeTransition last found nothing to take
-  mutable struct {
-    Reading from;
-    float at = 0;
-  } nextExit_;  // NextExitTime's last answer and where it was worked out
   mutable std::vector<std::string> warned_;
 };
 
