@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 #include <thread>
 
+#include "app/HeapUse.h"
 #include "app/WindowedRun.h"
 #include "engine/render/Window.h"
 
@@ -47,6 +48,7 @@ int WindowedRun::RunInteractive(const std::function<bool()>& shouldQuit) {
   if (minute_.frames() > 0) LogMinute();
   spdlog::info("window: {}", window_->closed() ? "closed" : "run ended");
   spdlog::info("window: {}", run_.Describe());
+  spdlog::info("window: memory: {}", HeapUse::Describe());
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/NextGoal.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -32,9 +34,16 @@ const char* const kNeedIcons[] = {"icon_recruiter", "icon_guard", "icon_cash"};
 int GoalTarget::Need() const {
   const eng::render::TextMesh* mesh = label.Get();
   if (!mesh || !mesh->gameObject().activeInHierarchy()) return -1;
-  const size_t digit = mesh->text.find_first_of("0123456789");
-  return digit == std::string::npos ? -1 : std::stoi(mesh->text.substr(digit));
+  const std::string& text = mesh->text;
+  size_t at = text.find_first_of("0123456789");
+  if (at == std::string::npos) return -1;
+  long long need = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+    need = std::min<long long>(need * 10 + (text[at] - '0'), INT_MAX);
+  return static_cast<int>(need);
 }
+
+void GoalTarget::Leave() { std::erase(active_, this); }
 
 bool NextGoal::Enabled() { return eng::Prefs().GetInt(kEnableKey, 1) != 0; }
 
@@ -43,17 +52,15 @@ void NextGoal::SetEnabled(bool on) { eng::Prefs().SetInt(kEnableKey, on ? 1 : 0)
 GoalTarget* NextGoal::Pick(glm::vec3 from) const {
   GoalTarget* best = nullptr;
   float bestDistance = 0;
-  for (eng::Scene* scene : eng::Engine::Current().scenes.AllScenes())
-    scene->ForEachObject([&](eng::GameObject& o) {
-      GoalTarget* goal = o.activeInHierarchy() ? o.GetComponent<GoalTarget>() : nullptr;
-      if (!goal || goal->Need() <= 0) return;
-      const glm::vec3 d = goal->transform().position() - from;
-      const float distance = d.x * d.x + d.z * d.z;
-      if (!best || distance < bestDistance) {
-        best = goal;
-        bestDistance = distance;
-      }
-    });
+  for (GoalTarget* goal : GoalTarget::Active()) {
+    if (goal->IsDestroying() || goal->Need() <= 0) continue;
+    const glm::vec3 d = goal->transform().position() - from;
+    const float distance = d.x * d.x + d.z * d.z;
+    if (!best || distance < bestDistance) {
+      best = goal;
+      bestDistance = distance;
+    }
+  }
   return best;
 }
 
@@ -66,7 +73,8 @@ void NextGoal::LateUpdate() {
   }
   const glm::vec3 from = avatar->transform().position();
   sinceSearch_ += static_cast<float>(eng::Time::unscaledDeltaTime());
-  if (sinceSearch_ >= kSearchSeconds || !current_ || current_->Need() <= 0) {
+  // With no goal left, the next search waits its turn like any other.
+  if (sinceSearch_ >= kSearchSeconds || (current_ && current_->Need() <= 0)) {
     sinceSearch_ = 0;
     current_ = Pick(from);
   }
@@ -88,7 +96,9 @@ void NextGoal::ShowLine(glm::vec3 from, glm::vec3 to) {
     line_->width = 0.5f;
   }
   line_->gameObject().SetActive(true);
-  line_->positions = {{from.x, 0.0f, from.z}, {to.x, 0.0f, to.z}};
+  line_->positions.resize(2);  // kept from frame to frame, not made anew
+  line_->positions[0] = {from.x, 0.0f, from.z};
+  line_->positions[1] = {to.x, 0.0f, to.z};
 }
 
 void NextGoal::ShowArrow(const GoalTarget& goal, glm::vec3 to) {

@@ -3,9 +3,12 @@
 // part whose need or price shows. A guide line runs from the avatar to it; when it lies off screen an arrow at the
 // screen's edge points its way with the need. The player turns it off in the settings ("NextGoalEnable").
 //
-// Openings announce themselves with a GoalTarget beside their need label; a hidden label is no goal.
+// Openings announce themselves with a GoalTarget beside their need label; a hidden label is no goal. Active targets
+// keep themselves in a list, so the search never walks the scene.
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/TextMesh.h"
@@ -28,6 +31,18 @@ public:
   eng::Ref<eng::render::TextMesh> label;
   /// The need the label shows, or -1 when it shows none.
   int Need() const;
+
+  /// The targets on active objects, in the order they became active.
+  static std::span<GoalTarget* const> Active() { return active_; }
+
+  ~GoalTarget() override { Leave(); }
+  void OnEnable() override { active_.push_back(this); }
+  void OnDisable() override { Leave(); }
+  void OnDestroy() override { Leave(); }
+
+private:
+  void Leave();
+  static inline std::vector<GoalTarget*> active_;
 };
 
 class NextGoal final : public eng::Behaviour {

@@ -44,15 +44,18 @@ eng::ui::SpritePtr Paint(const std::string& name, glm::vec2 size, const Painter&
   const int h = std::max(8, static_cast<int>(size.y * scale));
   auto sprite = eng::ui::Sprite::CreateProcedural(name, w, h);
   sprite->size = size;
-  // Unit space keeps circles round: the shorter side spans -1..1.
-  const float unit = 2.0f / std::min(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const glm::vec2 p{(x + 0.5f - w * 0.5f) * unit, (y + 0.5f - h * 0.5f) * unit};
-      const glm::vec4 c = glm::clamp(painter(p, unit), 0.0f, 1.0f);
-      sprite->SetPixel(x, y, glm::u8vec4(glm::round(c * 255.0f)));
-    }
-  sprite->MarkDirty();
+  // Drawn when first shown: a headless run never makes these pixels.
+  sprite->PaintLater([w, h, painter](std::vector<uint8_t>& pixels) {
+    // Unit space keeps circles round: the shorter side spans -1..1.
+    const float unit = 2.0f / std::min(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const glm::vec2 p{(x + 0.5f - w * 0.5f) * unit, (y + 0.5f - h * 0.5f) * unit};
+        const glm::u8vec4 c(glm::round(glm::clamp(painter(p, unit), 0.0f, 1.0f) * 255.0f));
+        const size_t at = (static_cast<size_t>(y) * w + x) * 4;
+        for (int i = 0; i < 4; ++i) pixels[at + i] = c[i];
+      }
+  });
   return sprite;
 }
 
@@ -366,32 +369,35 @@ eng::ui::SpritePtr MakeSprite(const std::string& name, glm::vec2 requested, cons
   if (name.empty()) return nullptr;
   // A stretched element has no size of its own yet; draw it square at a resolution that stays sharp.
   const glm::vec2 size = requested.x >= 1.0f && requested.y >= 1.0f ? requested : glm::vec2(kUnsizedSide);
-  const std::map<std::string, std::function<Painter()>> art = {
-      {"panel_rounded", [&] { return Mask(Panel(size)); }},
-      {"pill_rounded", [&] { return Mask(Pill(size)); }},
-      {"button_round", [&] { return Mask(Pill(size)); }},  // a disc on a square, a pill on a wider button
-      {"icon_gear", [] { return Icon(Gear); }},
-      {"icon_reset", [] { return Icon(Reset); }},
-      {"icon_close", [] { return Icon(Close); }},
-      {"icon_check", [] { return Icon(Check); }},
-      {"icon_lock", [] { return Icon(Lock); }},
-      {"icon_star", [] { return Icon(Star); }},
-      {"icon_cash", [] { return Painter(Coin); }},
-      {"icon_gem", [] { return Painter(Gem); }},
-      {"icon_pearl", [] { return Painter(Pearl); }},
-      {"switch_on", [&] { return Switch(size, true, switches); }},
-      {"switch_off", [&] { return Switch(size, false, switches); }},
-      {"icon_recruiter", [] { return Icon(Recruiter); }},
-      {"icon_guard", [] { return Icon(Shield); }},
-      {"paint", [] { return Icon(Drop); }},
-      {"house_ad", [] { return Painter(HouseAdArt); }},
-      {"boat", [] { return Painter(Boat); }},
-      {"waves", [&] { return Waves(size); }},
+  using Art = Painter (*)(glm::vec2 size, const SwitchColors& switches);
+  static const std::map<std::string, Art, std::less<>> art = {
+      {"panel_rounded", [](glm::vec2 s, const SwitchColors&) { return Mask(Panel(s)); }},
+      {"pill_rounded", [](glm::vec2 s, const SwitchColors&) { return Mask(Pill(s)); }},
+      // a disc on a square, a pill on a wider button
+      {"button_round", [](glm::vec2 s, const SwitchColors&) { return Mask(Pill(s)); }},
+      {"icon_gear", [](glm::vec2, const SwitchColors&) { return Icon(Gear); }},
+      {"icon_reset", [](glm::vec2, const SwitchColors&) { return Icon(Reset); }},
+      {"icon_close", [](glm::vec2, const SwitchColors&) { return Icon(Close); }},
+      {"icon_check", [](glm::vec2, const SwitchColors&) { return Icon(Check); }},
+      {"icon_lock", [](glm::vec2, const SwitchColors&) { return Icon(Lock); }},
+      {"icon_star", [](glm::vec2, const SwitchColors&) { return Icon(Star); }},
+      {"icon_cash", [](glm::vec2, const SwitchColors&) { return Painter(Coin); }},
+      {"icon_gem", [](glm::vec2, const SwitchColors&) { return Painter(Gem); }},
+      {"icon_pearl", [](glm::vec2, const SwitchColors&) { return Painter(Pearl); }},
+      {"switch_on", [](glm::vec2 s, const SwitchColors& c) { return Switch(s, true, c); }},
+      {"switch_off", [](glm::vec2 s, const SwitchColors& c) { return Switch(s, false, c); }},
+      {"icon_recruiter", [](glm::vec2, const SwitchColors&) { return Icon(Recruiter); }},
+      {"icon_guard", [](glm::vec2, const SwitchColors&) { return Icon(Shield); }},
+      {"paint", [](glm::vec2, const SwitchColors&) { return Icon(Drop); }},
+      {"house_ad", [](glm::vec2, const SwitchColors&) { return Painter(HouseAdArt); }},
+      {"boat", [](glm::vec2, const SwitchColors&) { return Painter(Boat); }},
+      {"waves", [](glm::vec2 s, const SwitchColors&) { return Waves(s); }},
   };
-  const auto found = art.find(name);
-  const std::function<Painter()> painter = found != art.end() ? found->second : FamilyPainter(name);
+  Painter painter;
+  if (const auto found = art.find(name); found != art.end()) painter = found->second(size, switches);
+  else if (const std::function<Painter()> family = FamilyPainter(name)) painter = family();
   if (!painter) return std::make_shared<eng::ui::Sprite>(name, requested);
-  auto sprite = Paint(name, size, painter());
+  auto sprite = Paint(name, size, painter);
   sprite->size = requested;
   return sprite;
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Serves the web build's site folder over HTTP: serve.py SITE [--address A] [--port P] [--max-age S].
+"""Serves the web build's site folder over HTTP: serve.py SITE [--address A] [--port P] [--max-age S] [--isolated].
 
 Prints "serving http://A:P/" once it listens (port 0 picks a free one). Only files inside SITE are served. A file
 with a precompressed copy beside it (FILE.br, FILE.gz, as the build writes them) is sent as that copy when the
 browser takes its encoding. --max-age lets browsers keep files for S seconds, as many static hosts do (default:
-they ask each time)."""
+they ask each time). --isolated makes the pages cross-origin isolated, which gives them a clock in microseconds
+instead of a tenth of a millisecond (the benchmark times frames well under a millisecond)."""
 import argparse
 import email.utils
 import functools
@@ -33,6 +34,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript", ".data": "application/octet-stream"}
     max_age = 0
+    isolated = False
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -81,6 +83,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         # The service worker keeps the offline copy; caches between must keep each encoding apart.
         self.send_header("Cache-Control", f"max-age={self.max_age}" if self.max_age else "no-cache")
         self.send_header("Vary", "Accept-Encoding")
+        if self.isolated:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
     def log_message(self, format, *args):
@@ -93,8 +98,9 @@ def main():
     parser.add_argument("--address", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8019)
     parser.add_argument("--max-age", type=int, default=0)
+    parser.add_argument("--isolated", action="store_true", help="send the cross-origin isolation headers")
     args = parser.parse_args()
-    handler = type("SiteHandler", (Handler,), {"max_age": max(0, args.max_age)})
+    handler = type("SiteHandler", (Handler,), {"max_age": max(0, args.max_age), "isolated": args.isolated})
     server = http.server.ThreadingHTTPServer((args.address, args.port), functools.partial(handler, directory=args.site))
     host, port = server.server_address[:2]
     print(f"serving http://{host}:{port}/", flush=True)

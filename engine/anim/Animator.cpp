@@ -28,12 +28,41 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   }
   controller_ = std::move(controller);
   values_.clear();
+  links_.clear();
+  needs_.clear();
+  leaving_.clear();
+  leavingStart_.clear();
   state_ = -1;
   if (!controller_) return true;
   for (const AnimatorParameter& p : controller_->parameters)
     values_.push_back(p.kind == ParameterKind::Bool && p.defaultValue);
+  LinkTransitions();
   Enter(controller_->DefaultStateIndex(), 0);
   return true;
+}
+
+void Animator::LinkTransitions() {
+  for (const AnimatorTransition& t : controller_->transitions) {
+    links_.push_back({t.from.empty() ? -1 : controller_->StateIndex(t.from), controller_->StateIndex(t.to),
+                      needs_.size(), t.conditions.size(), &t});
+    for (const AnimatorCondition& c : t.conditions) {
+      const size_t p = static_cast<size_t>(controller_->ParameterIndex(c.parameter));
+      needs_.push_back({p, c.value, controller_->parameters[p].kind == ParameterKind::Trigger});
+    }
+  }
+  for (int state = 0; state < static_cast<int>(controller_->states.size()); ++state) {
+    leavingStart_.push_back(leaving_.size());
+    for (const bool anyState : {true, false})
+      for (const Link& link : links_)
+        if ((link.from < 0) == anyState && (anyState ? link.to != state : link.from == state))
+          leaving_.push_back(&link);
+  }
+  leavingStart_.push_back(leaving_.size());
+}
+
+std::span<const Animator::Link* const> Animator::Leaving() const {
+  const size_t state = static_cast<size_t>(state_);
+  return {leaving_.data() + leavingStart_[state], leaving_.data() + leavingStart_[state + 1]};
 }
 
 const AnimatorState* Animator::current() const {
@@ -105,37 +134,31 @@ float Animator::posePhase() const {
   return std::clamp(time_, 0.0f, 1.0f);
 }
 
-bool Animator::Holds(const AnimatorTransition& t) const {
-  return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const AnimatorCondition& c) {
-    const bool value = values_[static_cast<size_t>(controller_->ParameterIndex(c.parameter))];
-    return value == c.value;
-  });
-}
-
-bool Animator::LeavesCurrent(const AnimatorTransition& t) const {
-  return t.from.empty() ? t.to != currentStateName() : t.from == currentStateName();
+bool Animator::Holds(const Link& link) const {
+  for (size_t i = link.firstNeed; i < link.firstNeed + link.needCount; ++i)
+    if (values_[needs_[i].parameter] != needs_[i].value) return false;
+  return true;
 }
 
 bool Animator::TakeTransition() {
-  // Any-state transitions come first, then the current state's own, each in listed order.
-  for (const bool anyState : {true, false})
-    for (const AnimatorTransition& t : controller_->transitions) {
-      if (t.from.empty() != anyState || !LeavesCurrent(t) || !Holds(t)) continue;
-      if (t.exitTime && time_ < *t.exitTime) continue;
-      for (const AnimatorCondition& c : t.conditions) {
-        const size_t p = static_cast<size_t>(controller_->ParameterIndex(c.parameter));
-        if (controller_->parameters[p].kind == ParameterKind::Trigger) values_[p] = false;
-      }
-      Enter(controller_->StateIndex(t.to), 0);
-      return true;
-    }
+  for (const Link* link : Leaving()) {
+    if (!Holds(*link)) continue;
+    const std::optional<float>& exitTime = link->transition->exitTime;
+    if (exitTime && time_ < *exitTime) continue;
+    for (size_t i = link->firstNeed; i < link->firstNeed + link->needCount; ++i)
+      if (needs_[i].trigger) values_[needs_[i].parameter] = false;
+    Enter(link->to, 0);
+    return true;
+  }
   return false;
 }
 
 float Animator::NextExitTime() const {
   float next = std::numeric_limits<float>::infinity();
-  for (const AnimatorTransition& t : controller_->transitions)
-    if (t.exitTime && *t.exitTime > time_ && LeavesCurrent(t) && Holds(t)) next = std::min(next, *t.exitTime);
+  for (const Link* link : Leaving()) {
+    const std::optional<float>& exitTime = link->transition->exitTime;
+    if (exitTime && *exitTime > time_ && Holds(*link)) next = std::min(next, *exitTime);
+  }
   return next;
 }
 

@@ -8,6 +8,7 @@
 // reached so the next state gets the rest of the frame; events are raised once per play of a state for every
 // normalised time passed, also when one frame jumps over several.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,9 +57,24 @@ public:
 private:
   const AnimatorState* current() const;
   void Enter(int state, float normalizedTime);
+  // A transition with its states and parameters as indices, worked out once when the controller is set: the
+  // checks run every frame for every animator.
+  struct Link {
+    int from;  // -1: any state
+    int to;
+    size_t firstNeed, needCount;
+    const AnimatorTransition* transition;
+  };
+  struct Need {
+    size_t parameter;
+    bool value;
+    bool trigger;
+  };
+  void LinkTransitions();
+  /// The transitions that may leave the current state, in the order they are checked (any-state ones first).
+  std::span<const Link* const> Leaving() const;
   bool TakeTransition();
-  bool Holds(const AnimatorTransition& t) const;
-  bool LeavesCurrent(const AnimatorTransition& t) const;
+  bool Holds(const Link& link) const;
   float NextExitTime() const;
   void RaiseEvents(float from, float to);
   void Raise(const std::string& handler);
@@ -68,6 +84,10 @@ private:
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<bool> values_;
+  std::vector<Link> links_;
+  std::vector<Need> needs_;
+  std::vector<const Link*> leaving_;  // per state, its Leaving() list, one after another
+  std::vector<size_t> leavingStart_;  // per state, where its list starts in leaving_ (and one past the last)
   int state_ = -1;
   float time_ = 0;
   bool startPending_ = false;  // events at the entry time are still due

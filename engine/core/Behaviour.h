@@ -15,12 +15,14 @@ namespace eng {
 class Collider;
 class Behaviour;
 
-/// The per-frame callbacks of the frame loop's passes, as bits.
+/// The per-frame callbacks of the frame loop's passes, as bits; and OnTriggerStay, which physics calls every step
+/// for every overlap and so skips where it does nothing.
 enum BehaviourPass : uint8_t {
   kFixedUpdatePass = 1,
   kUpdatePass = 2,
   kLateUpdatePass = 4,
-  kEveryPass = kFixedUpdatePass | kUpdatePass | kLateUpdatePass,
+  kTriggerStayPass = 8,
+  kEveryPass = kFixedUpdatePass | kUpdatePass | kLateUpdatePass | kTriggerStayPass,
 };
 
 /// The passes whose callback T declares itself (or a class between Behaviour and T does). Most behaviours have
@@ -32,6 +34,8 @@ constexpr uint8_t PassesOf() {
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) passes |= kFixedUpdatePass;
   if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) passes |= kUpdatePass;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) passes |= kLateUpdatePass;
+  using TriggerCallback = void (Behaviour::*)(Collider&);
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback>) passes |= kTriggerStayPass;
   return passes;
 }
 

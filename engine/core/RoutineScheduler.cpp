@@ -73,7 +73,7 @@ void RoutineScheduler::Resume(Entry& entry) {
   entry.leaf.resume();
   --walking_;
   g_running = outer;
-  if (entry.root.promise().done) entry.finished = true;
+  if (entry.root.promise().done) entry.finished = sweepDue_ = true;
 }
 
 bool RoutineScheduler::Due(const Entry& e, bool endOfFrame) const {
@@ -94,7 +94,7 @@ void RoutineScheduler::ResumeTimed() {
   const size_t count = entries_.size();  // routines started during the pass wait for the next one
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *entries_[i];
-    if (e.finished || e.stopped || !e.owner || !Due(e, false)) continue;
+    if (Dead(e) || !Due(e, false)) continue;
     const bool fromSeconds = e.kind == WaitKind::Seconds;
     const double due = e.dueTime;
     e.anchor = fromSeconds ? due : -1;
@@ -111,7 +111,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
   const size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *entries_[i];
-    if (e.finished || e.stopped || !e.owner || !Due(e, true)) continue;
+    if (Dead(e) || !Due(e, true)) continue;
     e.anchor = -1;
     Resume(e);
   }
@@ -120,8 +120,17 @@ void RoutineScheduler::ResumeEndOfFrame() {
   Sweep();
 }
 
+bool RoutineScheduler::Dead(const Entry& e) {
+  const bool dead = e.finished || e.stopped || !e.owner;
+  sweepDue_ = sweepDue_ || dead;
+  return dead;
+}
+
 void RoutineScheduler::Sweep() {
-  if (walking_ > 0) return;
+  // Entries die by finishing or being stopped, or are found dead by a pass (an owner gone): otherwise there is
+  // nothing to sweep and the list is not walked.
+  if (walking_ > 0 || !sweepDue_) return;
+  sweepDue_ = false;
   auto dead = [](const std::unique_ptr<Entry>& e) { return e->finished || e->stopped || !e->owner; };
   // Destroying a frame may run destructors that stop other routines; collect first, destroy after.
   std::vector<Routine::Handle> frames;
@@ -133,19 +142,19 @@ void RoutineScheduler::Sweep() {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
   for (auto& e : entries_)
-    if (e->id == handle.id) e->stopped = true;
+    if (e->id == handle.id) e->stopped = sweepDue_ = true;
   Sweep();
 }
 
 void RoutineScheduler::StopNamed(const Behaviour& owner, std::string_view name) {
   for (auto& e : entries_)
-    if (e->ownerKey == &owner && e->name == name) e->stopped = true;
+    if (e->ownerKey == &owner && e->name == name) e->stopped = sweepDue_ = true;
   Sweep();
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
   for (auto& e : entries_)
-    if (e->ownerKey == &owner) e->stopped = true;
+    if (e->ownerKey == &owner) e->stopped = sweepDue_ = true;
   Sweep();
 }
 
@@ -166,6 +175,7 @@ size_t RoutineScheduler::RunningCount() const {
 
 void RoutineScheduler::Clear() {
   for (auto& e : entries_) e->stopped = true;
+  sweepDue_ = true;
   walking_ = 0;
   Sweep();
 }

@@ -56,11 +56,14 @@ public:
 private:
   void Resume(Entry& entry);
   void Sweep();
+  /// Finished, stopped or without its owner; notes that a sweep has work.
+  bool Dead(const Entry& entry);
   bool Due(const Entry& entry, bool endOfFrame) const;
 
   std::vector<std::unique_ptr<Entry>> entries_;
   uint32_t nextId_ = 1;
   int walking_ = 0;
+  bool sweepDue_ = false;  // some entry may be dead
 };
 
 }  // namespace eng

@@ -11,6 +11,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/VerticalFall.h"
 
+// Box2D times the phases of every step for its profile, which nothing here reads; on Linux each reading is a
+// gettimeofday call, several per step (4 % of a fast-forward). The shared library calls its timer through the
+// dynamic linker, so these definitions take the place of its own (in a static link they stand in for it): the
+// timer reads no clock and reports no time.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace eng {
 
 namespace {
@@ -52,7 +60,13 @@ bool Finite(glm::vec3 v) { return Finite(glm::vec2(v.x, v.z)) && std::isfinite(v
 // everywhere at once for Box2D, inside every trigger. It never gets there: the body stays where it was simulated
 // last, at rest, and its object is put back there.
 bool IsFinite(const Rigidbody& rb) {
-  return Finite(rb.transform().position()) && Finite(rb.velocity) && std::isfinite(PoseOf(rb.transform()).angle);
+  if (!Finite(rb.transform().position()) || !Finite(rb.velocity)) return false;
+  // A finite rotation of sane length turns the axes into finite vectors, whose angle is finite: only an odd one
+  // needs its angle worked out.
+  const glm::quat q = rb.transform().rotation();
+  if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) && glm::dot(q, q) < 1e6f)
+    return true;
+  return std::isfinite(PlaneAngle(q));
 }
 
 void PutBack(Rigidbody& rb, const b2Body& body) {
@@ -69,7 +83,11 @@ class PhysicsWorld::ContactQueue final : public b2ContactListener {
 public:
   void BeginContact(b2Contact* contact) override { Push(true, contact); }
   void EndContact(b2Contact* contact) override { Push(false, contact); }
-  std::vector<ContactEvent> Take() { return std::exchange(events_, {}); }
+  /// The events since the last call into `out`, which hands its buffer back for the next ones.
+  void TakeInto(std::vector<ContactEvent>& out) {
+    out.clear();
+    out.swap(events_);
+  }
 
 private:
   void Push(bool begin, b2Contact* contact) {
@@ -331,19 +349,20 @@ void PhysicsWorld::WriteBack() {
   for (Rigidbody* rb : activeBodies_) {
     const b2Body* body = BodyOf(rb->id_);
     Transform& t = rb->transform();
-    glm::vec3 p = t.position();
+    float height;
     if (body->GetType() == b2_dynamicBody) {
       const glm::vec2 v = FromB2(body->GetLinearVelocity());
       rb->velocity.x = v.x;
       rb->velocity.z = v.y;
+      height = t.position().y;
     } else if (rb->moveTarget_) {
-      p.y = rb->moveTarget_->y;
+      height = rb->moveTarget_->y;
       rb->moveTarget_.reset();
     } else {
       continue;  // a kinematic body at rest stays exactly where game code put it
     }
     const glm::vec2 at = FromB2(body->GetPosition());
-    t.setPosition({at.x, p.y, at.y});
+    t.setPosition({at.x, height, at.y});
     rb->lastPlanePosition_ = ToPlane(t.position());
   }
 }
@@ -357,68 +376,88 @@ void PhysicsWorld::Add(VerticalFall& fall) {
 void PhysicsWorld::Remove(VerticalFall& fall) { std::erase(falls_, &fall); }
 
 void PhysicsWorld::StepFalls(float dt) {
-  std::vector<Ref<VerticalFall>> falls(falls_.begin(), falls_.end());  // a landing may add or remove falls
-  for (const Ref<VerticalFall>& fall : falls)
+  fallsStepped_.assign(falls_.begin(), falls_.end());  // a landing may add or remove falls
+  for (const Ref<VerticalFall>& fall : fallsStepped_)
     if (VerticalFall* f = fall.Get(); f && f->isActiveAndEnabled()) f->Step(dt);
 }
 
 // --- triggers
 
 void PhysicsWorld::DispatchTriggers() {
-  std::set<Pair> now = overlaps_;
-  for (const ContactEvent& e : queue_->Take()) {
-    if (e.begin) now.insert(e.pair);
-    else now.erase(e.pair);
-  }
-  std::erase_if(now, [](const Pair& p) {
+  auto gone = [](const Pair& p) {
     const Collider* a = Resolve(p.first);
     const Collider* b = Resolve(p.second);
     return !a || !b || a->entry_ < 0 || b->entry_ < 0;
-  });
-  std::vector<Pair> exited, entered, stayed;
-  std::set_difference(overlaps_.begin(), overlaps_.end(), now.begin(), now.end(), std::back_inserter(exited));
-  std::set_difference(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(entered));
-  std::set_intersection(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(stayed));
-  overlaps_ = std::move(now);
+  };
+  queue_->TakeInto(events_);
+  exited_.clear();
+  entered_.clear();
+  stayed_.clear();
+  // Most steps begin and end no overlap: every pair then just stays, and nothing is copied but the list of them.
+  if (events_.empty() && std::none_of(overlaps_.begin(), overlaps_.end(), gone)) {
+    stayed_.assign(overlaps_.begin(), overlaps_.end());
+  } else {
+    std::set<Pair> now = overlaps_;
+    for (const ContactEvent& e : events_) {
+      if (e.begin) now.insert(e.pair);
+      else now.erase(e.pair);
+    }
+    std::erase_if(now, gone);
+    std::set_difference(overlaps_.begin(), overlaps_.end(), now.begin(), now.end(), std::back_inserter(exited_));
+    std::set_difference(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(entered_));
+    std::set_intersection(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(stayed_));
+    overlaps_ = std::move(now);
+  }
   // Leaving before arriving: an avatar crossing from one zone into the next leaves the first one first.
-  for (const Pair& p : exited) Deliver(p, false, [](Behaviour& b, Collider& other) { b.OnTriggerExit(other); });
-  for (const Pair& p : entered) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerEnter(other); });
-  for (const Pair& p : stayed) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerStay(other); });
+  for (const Pair& p : exited_) Deliver(p, false, [](Behaviour& b, Collider& other) { b.OnTriggerExit(other); });
+  for (const Pair& p : entered_) Deliver(p, true, [](Behaviour& b, Collider& other) { b.OnTriggerEnter(other); });
+  for (const Pair& p : stayed_)
+    Deliver(
+        p, true, [](Behaviour& b, Collider& other) { b.OnTriggerStay(other); }, kTriggerStayPass);
 }
 
 namespace {
 
-// The behaviours that hear about a collider's overlaps: those on its object and on its rigidbody's object.
-std::vector<Ref<Behaviour>> Receivers(const Collider& collider, const Rigidbody* body) {
-  std::vector<Ref<Behaviour>> out;
-  auto collect = [&out](const GameObject& object) {
+// The behaviours that hear about a collider's overlaps: those on its object and on its rigidbody's object (of
+// those, with `only` set, the ones that have that callback).
+void CollectReceivers(const Collider& collider, const Rigidbody* body, uint8_t only, std::vector<Ref<Behaviour>>& out) {
+  auto collect = [&out, only](const GameObject& object) {
     for (const auto& component : object.components())
-      if (auto* b = dynamic_cast<Behaviour*>(component.get())) out.emplace_back(b);
+      if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && (!only || (b->passes() & only)))
+        out.emplace_back(b);
   };
   collect(collider.gameObject());
   if (body && &body->gameObject() != &collider.gameObject()) collect(body->gameObject());
-  return out;
 }
 
 }  // namespace
 
-void PhysicsWorld::Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&)) {
+void PhysicsWorld::Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&), uint8_t only) {
   if (whileOverlapping && overlaps_.count(pair) == 0) return;  // an earlier callback ended it
   const Ref<Collider> a = Resolve(pair.first);
   const Ref<Collider> b = Resolve(pair.second);
   if (!a || !b) return;
   // Both sides hear this pair before any overlap a callback ends is reported, so exits never overtake enters.
   dispatching_ = true;
-  CallSide(a, b, call);
-  CallSide(b, a, call);
+  CallSide(a, b, call, only);
+  CallSide(b, a, call, only);
   dispatching_ = false;
   FlushExits();
 }
 
-void PhysicsWorld::CallSide(const Ref<Collider>& self, const Ref<Collider>& other,
-                            void (*call)(Behaviour&, Collider&)) {
+void PhysicsWorld::CallSide(const Ref<Collider>& self, const Ref<Collider>& other, void (*call)(Behaviour&, Collider&),
+                            uint8_t only) {
   if (!self || !other) return;
-  for (const Ref<Behaviour>& receiver : Receivers(*self, AttachedBody(*self)))
+  // A callback may end overlaps whose exits are heard at once, so each depth of calls has its own list.
+  if (receiverDepth_ == receivers_.size()) receivers_.emplace_back();
+  std::vector<Ref<Behaviour>>& receivers = receivers_[receiverDepth_];
+  receivers.clear();
+  CollectReceivers(*self, AttachedBody(*self), only, receivers);
+  struct Depth {
+    size_t& depth;
+    ~Depth() { --depth; }
+  } depth{++receiverDepth_};
+  for (const Ref<Behaviour>& receiver : receivers)
     if (Behaviour* r = receiver.Get(); r && r->isActiveAndEnabled() && other) call(*r, *other);
 }
 

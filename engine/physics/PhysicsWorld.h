@@ -9,6 +9,7 @@
 //   3. dynamic and kinematic bodies write x and z back to their Transforms;
 //   4. vertical falls advance;
 //   5. trigger exit, enter and stay callbacks, from the queue, after the world is unlocked.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -107,9 +108,11 @@ private:
   void WriteBack();
   void StepFalls(float dt);
   void DispatchTriggers();
-  /// Calls both sides' behaviours; whileOverlapping skips a pair an earlier callback has already ended.
-  void Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&));
-  void CallSide(const Ref<Collider>& self, const Ref<Collider>& other, void (*call)(Behaviour&, Collider&));
+  /// Calls both sides' behaviours (with `only`, those that have that callback, a BehaviourPass bit);
+  /// whileOverlapping skips a pair an earlier callback has already ended.
+  void Deliver(const Pair& pair, bool whileOverlapping, void (*call)(Behaviour&, Collider&), uint8_t only = 0);
+  void CallSide(const Ref<Collider>& self, const Ref<Collider>& other, void (*call)(Behaviour&, Collider&),
+                uint8_t only = 0);
   /// Ends every overlap of a collider that goes away; the exits wait while a pair is being delivered.
   void LeaveAllOverlaps(Collider& collider);
   void FlushExits();
@@ -127,6 +130,12 @@ private:
   std::set<Pair> overlaps_;
   std::vector<PendingExit> pendingExits_;
   bool dispatching_ = false;
+  // Kept from step to step so a steady step allocates nothing.
+  std::vector<ContactEvent> events_;
+  std::vector<Pair> exited_, entered_, stayed_;
+  std::vector<Ref<VerticalFall>> fallsStepped_;
+  std::deque<std::vector<Ref<Behaviour>>> receivers_;  // one list per depth of nested trigger calls
+  size_t receiverDepth_ = 0;
 };
 
 }  // namespace eng

@@ -318,20 +318,19 @@ void SqlitePreferenceStore::OpenInMemory(const std::string& reason) {
 }
 
 void SqlitePreferenceStore::CloseDb() {
-  for (Statement* stmt :
-       {&m_select, &m_upsert, &m_has, &m_delete, &m_deleteAll, &m_keys, &m_begin, &m_commit, &m_rollback})
+  for (Statement* stmt : {&m_select, &m_upsert, &m_delete, &m_deleteAll, &m_keys, &m_begin, &m_commit, &m_rollback})
     stmt->reset();
   if (m_db) sqlite3_close_v2(m_db);
   m_db = nullptr;
+  Forget();
 }
 
 void SqlitePreferenceStore::PrepareStatements() {
   if (!m_db) return;
-  m_select = Prepare("SELECT value FROM prefs WHERE key = ?1 AND kind = ?2");
+  m_select = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
   m_upsert = Prepare(
       "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
       " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-  m_has = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
   m_delete = Prepare("DELETE FROM prefs WHERE key = ?1");
   m_deleteAll = Prepare("DELETE FROM prefs");
   m_keys = Prepare("SELECT key FROM prefs ORDER BY key");
@@ -365,15 +364,54 @@ void SqlitePreferenceStore::ReportFailure(const char* what, std::string_view key
                 sqlite3_errstr(rc));
 }
 
-sqlite3_stmt* SqlitePreferenceStore::SelectValue(std::string_view key, EntryKind kind) const {
+const SqlitePreferenceStore::Row* SqlitePreferenceStore::FileRow(std::string_view key) const {
+  if (const auto known = m_rows.find(key); known != m_rows.end()) return known->second ? &*known->second : nullptr;
   sqlite3_stmt* stmt = m_select.get();
   if (!stmt) return nullptr;
+  StatementUse use(stmt);
   BindText(stmt, 1, key);
-  sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
   const int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) return stmt;
-  if (rc != SQLITE_DONE) ReportFailure("reading", key, rc);
-  return nullptr;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    ReportFailure("reading", key, rc);  // not kept: the next read asks the file again
+    return nullptr;
+  }
+  std::optional<Row>& kept = m_rows[std::string(key)];
+  if (rc == SQLITE_DONE) return nullptr;
+  Row& row = kept.emplace();
+  row.kind = sqlite3_column_int(stmt, 0);
+  row.type = sqlite3_column_type(stmt, 1);
+  row.integer = sqlite3_column_int64(stmt, 1);
+  row.real = sqlite3_column_double(stmt, 1);
+  if (row.type == SQLITE_TEXT)
+    row.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                    static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+  return &row;
+}
+
+void SqlitePreferenceStore::Remember(std::string_view key, const Value* value) {
+  std::optional<Row>& kept = m_rows[std::string(key)];
+  if (!value) {
+    kept.reset();
+    return;
+  }
+  Row& row = kept.emplace();
+  row.kind = static_cast<int>(value->index()) + 1;
+  std::visit(
+      [&row](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) {
+          row.type = SQLITE_INTEGER;
+          row.integer = v;
+          row.real = v;
+        } else if constexpr (std::is_same_v<T, double>) {
+          row.type = SQLITE_FLOAT;
+          row.real = v;
+        } else {
+          row.type = SQLITE_TEXT;
+          row.text = v;
+        }
+      },
+      *value);
 }
 
 UnsavedWrites::Lookup SqlitePreferenceStore::Waiting(std::string_view key) const {
@@ -386,12 +424,9 @@ int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const 
     const int* value = waiting.value ? std::get_if<int>(waiting.value) : nullptr;
     return value ? *value : defaultValue;
   }
-  if (!m_select) return defaultValue;
-  StatementUse use(m_select.get());
-  sqlite3_stmt* row = SelectValue(key, EntryKind::Int);
-  if (!row || sqlite3_column_type(row, 0) != SQLITE_INTEGER) return defaultValue;
-  const sqlite3_int64 value = sqlite3_column_int64(row, 0);
-  return value < INT_MIN || value > INT_MAX ? defaultValue : static_cast<int>(value);
+  const Row* row = FileRow(key);
+  if (!row || row->kind != static_cast<int>(EntryKind::Int) || row->type != SQLITE_INTEGER) return defaultValue;
+  return row->integer < INT_MIN || row->integer > INT_MAX ? defaultValue : static_cast<int>(row->integer);
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -399,13 +434,10 @@ float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) 
     const double* value = waiting.value ? std::get_if<double>(waiting.value) : nullptr;
     return value ? static_cast<float>(*value) : defaultValue;
   }
-  if (!m_select) return defaultValue;
-  StatementUse use(m_select.get());
-  sqlite3_stmt* row = SelectValue(key, EntryKind::Float);
-  if (!row) return defaultValue;
-  const int type = sqlite3_column_type(row, 0);
-  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return defaultValue;
-  return static_cast<float>(sqlite3_column_double(row, 0));
+  const Row* row = FileRow(key);
+  if (!row || row->kind != static_cast<int>(EntryKind::Float)) return defaultValue;
+  if (row->type != SQLITE_FLOAT && row->type != SQLITE_INTEGER) return defaultValue;
+  return static_cast<float>(row->real);
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -413,12 +445,10 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
     const std::string* value = waiting.value ? std::get_if<std::string>(waiting.value) : nullptr;
     return value ? *value : std::string(defaultValue);
   }
-  if (!m_select) return std::string(defaultValue);
-  StatementUse use(m_select.get());
-  sqlite3_stmt* row = SelectValue(key, EntryKind::String);
-  if (!row || sqlite3_column_type(row, 0) != SQLITE_TEXT) return std::string(defaultValue);
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+  const Row* row = FileRow(key);
+  if (!row || row->kind != static_cast<int>(EntryKind::String) || row->type != SQLITE_TEXT)
+    return std::string(defaultValue);
+  return row->text;
 }
 
 bool SqlitePreferenceStore::FullDiskSwitch() const {
@@ -438,6 +468,7 @@ bool SqlitePreferenceStore::WriteValue(std::string_view key, const Value& value)
   BindEntry(stmt, key, value);
   const int rc = StepWrite(stmt);
   if (rc != SQLITE_DONE) StartWaiting("writing", key, rc);
+  else Remember(key, &value);
   return rc == SQLITE_DONE;
 }
 
@@ -448,6 +479,7 @@ bool SqlitePreferenceStore::WriteDeletion(std::string_view key) {
   BindText(stmt, 1, key);
   const int rc = StepWrite(stmt);
   if (rc != SQLITE_DONE) StartWaiting("deleting", key, rc);
+  else Remember(key, nullptr);
   return rc == SQLITE_DONE;
 }
 
@@ -472,6 +504,7 @@ void SqlitePreferenceStore::StartWaiting(const char* what, std::string_view key,
   m_failing = true;
   m_staging = true;
   m_lastRetry = std::chrono::steady_clock::now();
+  Forget();  // SQLite may have rolled the statement's transaction back
   // A failed statement may have ended the group's transaction already; what it held waits in m_group.
   if (m_inGroup && !sqlite3_get_autocommit(m_db)) {
     StatementUse use(m_rollback.get());
@@ -496,13 +529,7 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
   if (const auto waiting = Waiting(key); waiting.known) return waiting.value != nullptr;
-  sqlite3_stmt* stmt = m_has.get();
-  if (!stmt) return false;
-  StatementUse use(stmt);
-  BindText(stmt, 1, key);
-  const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) ReportFailure("looking up", key, rc);
-  return rc == SQLITE_ROW;
+  return FileRow(key) != nullptr;
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) { Write(key, nullptr); }
@@ -514,6 +541,7 @@ void SqlitePreferenceStore::DeleteAll() {
     if (!stmt) return;
     StatementUse use(stmt);
     const int rc = StepWrite(stmt);
+    Forget();
     if (rc == SQLITE_DONE) return;
     StartWaiting("deleting", "every key", rc);
   }
@@ -574,6 +602,7 @@ void SqlitePreferenceStore::EndGroup(bool commit) {
     if (!sqlite3_get_autocommit(m_db)) {
       StatementUse use(m_rollback.get());
       sqlite3_step(m_rollback.get());
+      Forget();
     }
   }
   if (commit && m_staging) {
@@ -598,6 +627,7 @@ bool SqlitePreferenceStore::SaveWaiting() {
     return true;
   }
   if (!m_db || !sqlite3_get_autocommit(m_db) || !Exec("BEGIN IMMEDIATE")) return false;
+  Forget();  // read again from the file, whether this transaction lands or rolls back
   bool written = true;
   auto run = [&](sqlite3_stmt* stmt) {
     if (!written || !stmt) return;

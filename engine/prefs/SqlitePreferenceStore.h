@@ -19,12 +19,18 @@
 // reads see it, and all of them are written together in one transaction when RetrySaving() (at most once a second),
 // a later write or Checkpoint() finds room again. A streak of failures is logged once, when it starts, and once
 // when it ends. For tests, while the file named by $CROWD_ISLES_FULL_DISK exists every write fails as on a full disk.
+//
+// Reads come from memory: each key's row is read from the file once and then kept, updated by every write of this
+// connection and dropped when a transaction rolls back, so settings read every frame touch neither SQLite nor the
+// file's locks. The game holds the store's lock for the session, so no other writer changes the file underneath.
 
 #include "engine/prefs/PreferenceStore.h"
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/prefs/UnsavedWrites.h"
 
@@ -97,7 +103,20 @@ private:
   bool Exec(const char* sql);
 
   using Value = UnsavedWrites::Value;
-  sqlite3_stmt* SelectValue(std::string_view key, EntryKind kind) const;
+  /// A key's row as the file holds it: its kind number and the value in each form SQLite converts it to.
+  struct Row {
+    int kind = 0;
+    int type = 0;  // the value's SQLite storage class
+    long long integer = 0;
+    double real = 0;
+    std::string text;
+  };
+  /// The key's row as this connection sees it (null: no row), read from the file on the first lookup only.
+  const Row* FileRow(std::string_view key) const;
+  /// Keeps what a write this connection made leaves in the file; `value` null: the key is gone.
+  void Remember(std::string_view key, const Value* value);
+  /// Forgets every remembered row, for when the file's state is not known here (a rollback, a failed write).
+  void Forget() const { m_rows.clear(); }
   /// The value a key reads while writes wait in memory; `known` false when the file decides.
   UnsavedWrites::Lookup Waiting(std::string_view key) const;
   /// Runs one write statement; the test switch makes it fail as on a full disk.
@@ -129,7 +148,9 @@ private:
   std::filesystem::path m_fullDiskSwitch;
   sqlite3* m_db = nullptr;
 
-  Statement m_select, m_upsert, m_has, m_delete, m_deleteAll, m_keys, m_begin, m_commit, m_rollback;
+  mutable std::map<std::string, std::optional<Row>, std::less<>> m_rows;  // nullopt: no row in the file
+
+  Statement m_select, m_upsert, m_delete, m_deleteAll, m_keys, m_begin, m_commit, m_rollback;
 };
 
 }  // namespace eng

@@ -19,7 +19,7 @@ constexpr int kVersion = 1;
 // clang-format off
 EM_JS(int, crowd_store_available, (), { return Module.crowdStore.db !== null ? 1 : 0; });
 EM_JS(char*, crowd_store_loaded, (), {
-  const text = Module.crowdStore.loaded;
+  const text = Module.crowdStore.latest;
   if (text === null) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const buffer = _malloc(size);

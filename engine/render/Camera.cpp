@@ -9,10 +9,24 @@
 namespace eng::render {
 
 Camera* Camera::main() {
-  if (Camera* tagged = FirstActive<Camera>([](Camera& c) { return c.gameObject().CompareTag(kMainTag); }))
-    return tagged;
+  Camera *tagged = nullptr, *any = nullptr;
+  int taggedCount = 0, count = 0;
+  for (Camera* camera : active_) {
+    if (camera->IsDestroying()) continue;
+    ++count;
+    any = camera;
+    if (camera->gameObject().CompareTag(kMainTag)) {
+      ++taggedCount;
+      tagged = camera;
+    }
+  }
+  if (taggedCount == 1 || (taggedCount == 0 && count <= 1)) return taggedCount == 1 ? tagged : any;
+  // Several candidates: the first in draw order wins.
+  if (taggedCount > 1) return FirstActive<Camera>([](Camera& c) { return c.gameObject().CompareTag(kMainTag); });
   return FirstActive<Camera>([](Camera&) { return true; });
 }
+
+void Camera::Leave() { std::erase(active_, this); }
 
 // Left-handed on purpose: with +z forward and y up, +x must land on the right of the screen.
 glm::mat4 LookAlong(glm::vec3 eye, glm::vec3 forward, glm::vec3 up) { return glm::lookAtLH(eye, eye + forward, up); }

@@ -3,6 +3,7 @@
 // The renderer draws through Camera::main(); screen points are window pixels, origin lower-left, y up.
 #include <glm/glm.hpp>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -21,10 +22,17 @@ public:
   glm::vec4 backgroundColor{0.55f, 0.8f, 0.95f, 1.0f};
 
   /// The camera the renderer uses: the first active one tagged "MainCamera", else the first active one, else null.
+  /// Active cameras keep themselves in a list; only a tie between several walks the scene for the first.
   static Camera* main();
 
   /// The vertical field of view drawn on a viewport of width / height = aspect, degrees.
   float VerticalFieldOfView(float aspect) const;
+
+  ~Camera() override { Leave(); }
+  void OnEnable() override { active_.push_back(this); }
+  void OnDisable() override { Leave(); }
+  void OnDestroy() override { Leave(); }
+
   glm::mat4 ViewMatrix() const;
   /// Projection for a viewport of width / height = aspect.
   glm::mat4 ProjectionMatrix(float aspect) const;
@@ -32,6 +40,10 @@ public:
   glm::vec3 WorldToScreenPoint(glm::vec3 world, glm::vec2 screenPixels) const;
   /// Window pixel to a world ray (origin at the camera, direction normalised).
   void ScreenPointToRay(glm::vec2 pixel, glm::vec2 screenPixels, glm::vec3& origin, glm::vec3& direction) const;
+
+private:
+  void Leave();
+  static inline std::vector<Camera*> active_;
 };
 
 /// View and projection in the engine's convention (y up, +z forward, +x right on screen).

@@ -350,6 +350,30 @@ std::optional<Progression>& Loaded() {
   return rules;
 }
 
+// The loaded rules' openings by kind and slot: buildings look theirs up every frame.
+std::vector<std::vector<const OpeningRule*>>& OpeningIndex() {
+  static std::vector<std::vector<const OpeningRule*>> index;
+  return index;
+}
+
+void IndexOpenings(const Progression& rules) {
+  auto& index = OpeningIndex();
+  index.assign(static_cast<size_t>(OpeningKind::Bridge) + 1, {});
+  for (const OpeningRule& o : rules.openings) {
+    if (o.slot < 0) continue;
+    auto& ofKind = index[static_cast<size_t>(o.kind)];
+    if (ofKind.size() <= static_cast<size_t>(o.slot)) ofKind.resize(static_cast<size_t>(o.slot) + 1, nullptr);
+    if (!ofKind[static_cast<size_t>(o.slot)]) ofKind[static_cast<size_t>(o.slot)] = &o;  // the first, as Opening()
+  }
+}
+
+const OpeningRule* LoadedOpening(OpeningKind kind, int slot) {
+  if (!Loaded()) Rules();
+  if (slot < 0) return Loaded()->Opening(kind, slot);
+  const auto& ofKind = OpeningIndex()[static_cast<size_t>(kind)];
+  return static_cast<size_t>(slot) < ofKind.size() ? ofKind[static_cast<size_t>(slot)] : nullptr;
+}
+
 }  // namespace
 
 bool OpeningRule::Offered() const {
@@ -430,12 +454,12 @@ const Progression& Rules() {
 }
 
 BoolAttrValue* OpeningFlag(OpeningKind kind, int slot) {
-  const OpeningRule* o = Rules().Opening(kind, slot);
+  const OpeningRule* o = LoadedOpening(kind, slot);
   return o ? &o->Flag() : nullptr;
 }
 
 bool OpeningOffered(OpeningKind kind, int slot) {
-  const OpeningRule* o = Rules().Opening(kind, slot);
+  const OpeningRule* o = LoadedOpening(kind, slot);
   return o && o->Offered();
 }
 
@@ -461,6 +485,7 @@ void Install(Progression rules, bool loadProfile) {
     o.needValues.clear();
     for (const std::string& need : o.needs) o.needValues.push_back(&Game::User().Flag(need));
   }
+  IndexOpenings(*Loaded());
 }
 
 }  // namespace

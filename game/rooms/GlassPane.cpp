@@ -22,11 +22,11 @@ bool GlassPane::SomeoneFalling() const {
   const eng::Transform* zone = crowd.Get();
   if (!zone) return false;
   const glm::vec3 at = transform().position();
+  // Where first: nearly everyone stands on the glass, and asking what each one is costs more.
   for (const eng::Transform* child : zone->children()) {
-    if (!child->gameObject().GetComponent<GamePerson>()) continue;
     const glm::vec3 p = child->position();
     if (p.y < at.y - kThroughDepth && p.y > 0.0f && glm::abs(p.x - at.x) < kHalfWidth &&
-        glm::abs(p.z - at.z) < kHalfWidth)
+        glm::abs(p.z - at.z) < kHalfWidth && child->gameObject().GetComponent<GamePerson>())
       return true;
   }
   return false;

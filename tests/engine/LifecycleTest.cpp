@@ -168,7 +168,11 @@ struct LateThroughBase : LateOnly {
   void Start() override {}
 };
 struct Silent : Behaviour {};
-static_assert(PassesOf<Recorder>() == kEveryPass);
+struct HearsStays : Silent {
+  void OnTriggerStay(Collider&) override {}
+};
+static_assert(PassesOf<Recorder>() == (kFixedUpdatePass | kUpdatePass | kLateUpdatePass));
+static_assert(PassesOf<HearsStays>() == kTriggerStayPass);
 static_assert(PassesOf<LateThroughBase>() == kLateUpdatePass);
 static_assert(PassesOf<Silent>() == 0);
 }  // namespace

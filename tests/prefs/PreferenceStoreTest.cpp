@@ -4,6 +4,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/prefs/TempDir.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,52 @@ TYPED_TEST(PreferenceStoreContract, GroupEndedByExceptionLeavesNothingBehind) {
     s.SetInt("coins", 11);
   }
   EXPECT_EQ(s.GetInt("coins"), 11);
+}
+
+// Every kind of change is seen by a key that was read (and so may be kept in memory) just before it.
+TYPED_TEST(PreferenceStoreContract, AKeyReadBeforeAChangeReadsTheChange) {
+  PreferenceStore& s = *this->store;
+  struct Case {
+    const char* what;
+    std::function<void(PreferenceStore&)> change;
+    int expected;  // -1: no int to read
+    bool present;
+  };
+  const Case cases[] = {
+      {"set", [](PreferenceStore& p) { p.SetInt("k", 2); }, 2, true},
+      {"other kind", [](PreferenceStore& p) { p.SetString("k", "2"); }, -1, true},
+      {"delete", [](PreferenceStore& p) { p.DeleteKey("k"); }, -1, false},
+      {"delete all", [](PreferenceStore& p) { p.DeleteAll(); }, -1, false},
+      {"group",
+       [](PreferenceStore& p) {
+         PreferenceTransaction group(p);
+         p.SetInt("k", 3);
+         EXPECT_EQ(p.GetInt("k"), 3);
+       },
+       3, true},
+      {"group rolled back",
+       [](PreferenceStore& p) {
+         try {
+           PreferenceTransaction group(p);
+           p.SetInt("k", 4);
+           EXPECT_EQ(p.GetInt("k"), 4);
+           p.DeleteAll();
+           EXPECT_FALSE(p.HasKey("k"));
+           throw std::runtime_error("mid-group");
+         } catch (const std::runtime_error&) {}
+       },
+       1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.SetInt("k", 1);
+    EXPECT_EQ(s.GetInt("k"), 1);
+    EXPECT_FALSE(s.HasKey("unwritten"));
+    c.change(s);
+    EXPECT_EQ(s.HasKey("k"), c.present);
+    EXPECT_EQ(s.GetInt("k", -1), c.expected);
+    EXPECT_FALSE(s.HasKey("unwritten"));
+  }
 }
 
 }  // namespace

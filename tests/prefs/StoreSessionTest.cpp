@@ -9,6 +9,8 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/prefs/StoreLock.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 TEST(StoreLock, ASecondTakerIsRefusedUntilTheFirstLetsGo) {
@@ -55,6 +57,31 @@ TEST(StoreLock, ALockFileThatCannotBeMadeGivesAnUnheldLockAndAReadOnlySession) {
   EXPECT_EQ(reopened.GetInt("Coins1_1"), 333);
   EXPECT_FALSE(reopened.HasKey("UnLockBustop1"));
   EXPECT_FALSE(reopened.SavesNothing());
+}
+
+// Settings are read every frame, so reads do not go to the file: once a key is known (read or written), what
+// another connection writes underneath is not seen. The game holds the store's lock, so nobody else writes to it.
+TEST(StoreReads, AKeyKnownOnceIsReadFromMemory) {
+  TempDir dir;
+  eng::SqlitePreferenceStore store(dir / "prefs.sqlite3");
+  store.SetInt("NextGoalEnable", 0);
+  store.SetString("UserName", "Ann");
+  EXPECT_EQ(store.GetFloat("MusicVolume", 0.5f), 0.5f);  // missing: known to be missing from now on
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "UPDATE prefs SET value = 7 WHERE key = 'NextGoalEnable';"
+                         "UPDATE prefs SET value = 'Bob' WHERE key = 'UserName';"
+                         "INSERT INTO prefs VALUES('MusicVolume', 2, 0.25);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_EQ(store.GetInt("NextGoalEnable", 1), 0);
+  EXPECT_EQ(store.GetString("UserName"), "Ann");
+  EXPECT_EQ(store.GetFloat("MusicVolume", 0.5f), 0.5f);
+  EXPECT_FALSE(store.HasKey("MusicVolume"));
+  EXPECT_EQ(eng::SqlitePreferenceStore(dir / "prefs.sqlite3").GetString("UserName"), "Bob") << "the file has it";
 }
 
 // While the switch file exists every write fails with SQLITE_FULL, as on a full disk.

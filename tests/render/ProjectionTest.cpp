@@ -78,6 +78,15 @@ TEST_F(CameraTest, MainPrefersTheTaggedActiveCamera) {
   EXPECT_EQ(Camera::main(), plain);
   plain->setEnabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
+
+  // Of several alike the first in draw order leads, whatever order they became active in.
+  tagged->gameObject().SetActive(true);
+  Camera* second = MakeCamera("second", std::string(Camera::kMainTag));
+  tagged->gameObject().SetActive(false);
+  tagged->gameObject().SetActive(true);
+  EXPECT_EQ(Camera::main(), tagged);
+  Destroy(tagged->gameObject());
+  EXPECT_EQ(Camera::main(), second) << "one being destroyed is not used";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ Module.crowdStore = {
   owner: 0,         // this tab's claim on the save
   locked: false,    // this tab holds the Web Lock: no other tab can claim the save meanwhile
   superseded: false,
+  latest: null,     // the newest commit of this page (the record found at start until one is written): a store
+                    // opened later in the page, as the island bench does, starts from it
   durableSeq: 0,    // commit number of the last record the browser reported written
   durableText: null,
   inFlight: 0,
@@ -27,6 +29,7 @@ Module.crowdStore = {
   lastTry: 0,
   write(text, seq) {
     this.lastSeq = seq;
+    this.latest = text;
     this.waiting = [text, seq];
     if (!this.inFlight && !this.refused) this.next();
   },
@@ -138,6 +141,7 @@ Module.preRun.push(() => {
       store.db = db;
       // Anything else found there is decoded as text, fails, and is kept aside as it was.
       store.loaded = store.raw === undefined ? null : String(store.raw);
+      store.latest = store.loaded;
       if (navigator.storage && navigator.storage.persist)
         navigator.storage.persist().then((granted) => { if (!granted) console.info('prefs: the browser may clear this site\'s storage when it runs short'); });
       ready();
