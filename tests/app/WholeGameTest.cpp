@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "analytics/GAWrapper.h"
 #include "game/core/Content.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/HirePop.h"
@@ -239,6 +240,8 @@ TEST_F(WholeGameTest, InterstitialAtTheCoinRewardBreakOnlyWhenTheGateAllows) {
     if (c.finishedTutorial) ReturningPlayer();
     InterstitialInterval(2);
     Compose();
+    // The remote document is read on a worker thread; its values reach the game through the main-thread queue.
+    ASSERT_TRUE(RunUntil([] { return GGame::GAWrapper::InterstitialInterval() == 2; }, 600));
     RunSeconds(3);
     ASSERT_TRUE(debug::OpenTemplateScreen("coinreward"));
     ASSERT_TRUE(RunUntil([] { return Pressable("nothanks"); }, 5));
