@@ -25,8 +25,9 @@ public:
 
 private:
   Engine& engine_;
-  BehaviourList animators_;
-  BehaviourList animations_;
+  // A behaviour is an Animator or an Animation, so the two lists can share its module list place.
+  BehaviourList animators_{1};
+  BehaviourList animations_{1};
 };
 
 }  // namespace eng
