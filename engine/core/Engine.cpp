@@ -68,6 +68,7 @@ void BehaviourList::CloseHoles(bool onlyMostlyHoles) {
 
 Engine::Engine() : random(std::make_unique<RandomState>()), previous_(g_current) {
   g_current = this;
+  detail::currentRegistry = &registry;
   loop.Attach(*this);
 }
 
@@ -76,6 +77,7 @@ Engine::~Engine() {
   routines.Clear();
   tweens.Clear();
   g_current = previous_;
+  detail::currentRegistry = previous_ ? &previous_->registry : nullptr;
 }
 
 Engine& Engine::Current() {

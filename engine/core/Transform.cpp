@@ -67,7 +67,7 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::localToWorldMatrix() const {
   if (!Fresh(kWorldMatrix)) {
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
     fresh_ |= kWorldMatrix;
@@ -75,7 +75,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return worldMatrix_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
+const glm::mat4& Transform::worldToLocalMatrix() const {
   if (!Fresh(kWorldInverse)) {
     worldInverse_ = glm::inverse(localToWorldMatrix());
     fresh_ |= kWorldInverse;

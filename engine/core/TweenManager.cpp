@@ -319,10 +319,24 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 void TweenManager::DropDead() {
   // Owned children die with their sequence.
   for (Rec& r : recs_)
-    if (r.killed)
+    if (r.killed && !r.released)
       for (auto& c : r.children)
         if (Rec* child = FindAny(c.id)) child->killed = true;
-  std::erase_if(recs_, [](const Rec& r) { return r.killed; });
+  // A dead record lets go of its callbacks now, and leaves the array once a quarter of it is dead, so the
+  // records behind it are not moved every frame.
+  size_t dead = 0;
+  for (Rec& r : recs_) {
+    if (!r.killed) continue;
+    ++dead;
+    if (r.released) continue;
+    r.released = true;
+    r.onStart = nullptr;
+    r.apply = nullptr;
+    r.onUpdate = nullptr;
+    r.onComplete = nullptr;
+    r.children.clear();
+  }
+  if (dead * 4 > recs_.size()) std::erase_if(recs_, [](const Rec& r) { return r.killed; });
 }
 
 void TweenManager::Clear() {

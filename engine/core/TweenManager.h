@@ -77,6 +77,7 @@ public:
     bool killed = false;
     bool owned = false;  // driven by a sequence, not by the manager
     bool isSequence = false;
+    bool released = false;  // dead, callbacks dropped, waiting to leave the array
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     float duration = 0;
