@@ -9,8 +9,6 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 glm::quat EulerToQuat(glm::vec3 d) {
   glm::vec3 r = glm::radians(d);
   glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
