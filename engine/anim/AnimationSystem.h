@@ -25,9 +25,8 @@ public:
 
 private:
   Engine& engine_;
-  // A behaviour is an Animator or an Animation, so the two lists can share its module list place.
-  BehaviourList animators_{1};
-  BehaviourList animations_{1};
+  BehaviourList animators_;
+  BehaviourList animations_;
 };
 
 }  // namespace eng

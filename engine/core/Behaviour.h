@@ -87,15 +87,12 @@ public:
   void RunStart();
 
 private:
-  friend class GameObject;     // AddComponent records the type's passes before the behaviour is listed
-  friend class BehaviourList;  // keeps listPlaces_
+  friend class GameObject;  // AddComponent records the type's passes before the behaviour is listed
   uint8_t passes_ = kEveryPass;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool listed_ = false;  // in the engine's update list
-  // Index in each list of the engine's update list (place 0) and of a module's list (place 1).
-  uint32_t listPlaces_[2][4] = {};
   void Enlist(bool on);
 };
 

@@ -23,8 +23,11 @@ size_t BehaviourList::ListOf(BehaviourPass pass) {
   }
 }
 
-uint32_t& BehaviourList::PlaceOf(Behaviour* b, size_t list) {
-  return b->listPlaces_[static_cast<size_t>(place_)][list];
+uint32_t& BehaviourList::PlaceOf(const Behaviour* b, size_t list) {
+  std::vector<uint32_t>& places = places_[list];
+  const size_t slot = b->SlotIndex();
+  if (slot >= places.size()) places.resize(slot + 1);
+  return places[slot];
 }
 
 void BehaviourList::Add(Behaviour* b) {

@@ -24,12 +24,11 @@ namespace eng {
 struct RandomState;
 
 /// Behaviours that receive per-frame callbacks, in the order they were listed: all of them, and for each pass
-/// the ones that have its callback. Each behaviour knows its place in each list, so removal is constant time: it
-/// leaves a hole, and the holes are closed (in one linear pass) once a list is mostly holes or a walk ends.
+/// the ones that have its callback. The list knows each behaviour's place (by its object slot), so removal is
+/// constant time: it leaves a hole, and the holes are closed (in one linear pass) once a list is mostly holes or
+/// a walk ends.
 class BehaviourList {
 public:
-  /// `place`: which of a behaviour's list places this list uses; the engine's list uses one, a module's another.
-  explicit BehaviourList(int place = 0) : place_(place) {}
   void Add(Behaviour* b);
   void Remove(Behaviour* b);
   /// Calls fn for each behaviour that has the callback of `pass` (kEveryPass: each behaviour), among those
@@ -52,10 +51,11 @@ private:
   void Drop(size_t list, Behaviour* b);
   /// Closes the holes of every list that has any (onlyMostlyHoles: of those more than half holes).
   void CloseHoles(bool onlyMostlyHoles);
-  uint32_t& PlaceOf(Behaviour* b, size_t list);
+  uint32_t& PlaceOf(const Behaviour* b, size_t list);
   std::array<std::vector<Behaviour*>, 4> lists_;  // every behaviour, then one list per pass
   std::array<size_t, 4> holes_{};
-  int place_;
+  // Index in each list, by object slot: kept apart from the behaviours so the frame's walks do not carry it.
+  std::array<std::vector<uint32_t>, 4> places_;
   int walking_ = 0;
 };
 
