@@ -174,26 +174,19 @@ void TweenManager::TakeIncoming() {
 }
 
 void TweenManager::TakeStartValue(Rec& r) {
-  auto* t = static_cast<Transform*>(r.target.Get());
+  if (r.kind == Kind::Custom) {
+    if (r.onStart) r.onStart();
+    return;
+  }
+  const Transform* t = r.kind == Kind::None ? nullptr : static_cast<Transform*>(r.target.Get());
+  if (!t) return;
   switch (r.kind) {
+    case Kind::Move: r.fromVector = t->position(); break;
+    case Kind::LocalMove: r.fromVector = t->localPosition(); break;
+    case Kind::Scale: r.fromVector = t->localScale(); break;
+    case Kind::Rotate: r.fromRotation = t->rotation(); break;
+    case Kind::LocalRotate: r.fromRotation = t->localRotation(); break;
     case Kind::Custom:
-      if (r.onStart) r.onStart();
-      break;
-    case Kind::Move:
-      if (t) r.fromVector = t->position();
-      break;
-    case Kind::LocalMove:
-      if (t) r.fromVector = t->localPosition();
-      break;
-    case Kind::Scale:
-      if (t) r.fromVector = t->localScale();
-      break;
-    case Kind::Rotate:
-      if (t) r.fromRotation = t->rotation();
-      break;
-    case Kind::LocalRotate:
-      if (t) r.fromRotation = t->localRotation();
-      break;
     case Kind::None: break;
   }
 }
@@ -203,6 +196,7 @@ void TweenManager::Apply(Rec& r, float k) {
     if (r.apply) r.apply(k);
     return;
   }
+  // Only transform kinds get here (SetProgress skips None), so the target is a Transform.
   auto* t = static_cast<Transform*>(r.target.Get());
   if (!t) return;
   switch (r.kind) {
