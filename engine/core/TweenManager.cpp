@@ -229,7 +229,7 @@ void TweenManager::AdvanceSequence(Rec& r) {
     if (c.done || !child || child->killed) continue;
     if (now < c.at) continue;
     if (child->hasTarget && !child->target) {
-      child->killed = true;
+      MarkDead(*child);
       continue;
     }
     float local = now - c.at - child->delay;
@@ -267,8 +267,14 @@ float TweenManager::Advance(Rec& r, float dt) {
   return over;
 }
 
-void TweenManager::Complete(Rec& r) {
+void TweenManager::MarkDead(Rec& r) {
+  if (r.killed) return;
   r.killed = true;
+  dying_.push_back(r.id);
+}
+
+void TweenManager::Complete(Rec& r) {
+  MarkDead(r);
   if (r.onComplete) {
     auto fn = std::move(r.onComplete);
     fn();
@@ -286,9 +292,9 @@ void TweenManager::Kill(Rec& r, bool complete) {
     }
     Complete(r);
   }
-  r.killed = true;
+  MarkDead(r);
   for (auto& c : r.children)
-    if (Rec* child = Find(c.id)) child->killed = true;
+    if (Rec* child = Find(c.id)) MarkDead(*child);
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
@@ -297,7 +303,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   for (Rec& r : recs_) {
     if (r.killed || r.owned || r.paused) continue;
     if (r.hasTarget && !r.target) {
-      r.killed = true;
+      MarkDead(r);
       continue;
     }
     const float over = Advance(r, r.unscaled ? unscaledDeltaTime : deltaTime);
@@ -311,30 +317,35 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::DropDead() {
-  // Owned children die with their sequence.
-  for (Rec& r : recs_)
-    if (r.killed && !r.released)
-      for (auto& c : r.children)
-        if (Rec* child = FindAny(c.id)) child->killed = true;
+  // Owned children die with their sequence (dying_ grows while it is walked: their own children follow).
+  for (size_t i = 0; i < dying_.size(); ++i)
+    if (Rec* r = FindAny(dying_[i]))
+      for (auto& c : r->children)
+        if (Rec* child = FindAny(c.id)) MarkDead(*child);
   // A dead record lets go of its callbacks now, and leaves the array once a quarter of it is dead, so the
   // records behind it are not moved every frame.
-  size_t dead = 0;
-  for (Rec& r : recs_) {
-    if (!r.killed) continue;
-    ++dead;
-    if (r.released) continue;
-    r.released = true;
-    r.onStart = nullptr;
-    r.apply = nullptr;
-    r.onUpdate = nullptr;
-    r.onComplete = nullptr;
-    r.children.clear();
+  for (uint64_t id : dying_) {
+    Rec* r = FindAny(id);
+    if (!r) continue;
+    r->onStart = nullptr;
+    r->apply = nullptr;
+    r->onUpdate = nullptr;
+    r->onComplete = nullptr;
+    r->children.clear();
+    ++dead_;
   }
-  if (dead * 4 > recs_.size()) std::erase_if(recs_, [](const Rec& r) { return r.killed; });
+  dying_.clear();
+  if (dead_ * 4 > recs_.size() + incomingCount_) {
+    std::erase_if(recs_, [](const Rec& r) { return r.killed; });
+    dead_ = static_cast<size_t>(std::count_if(incoming_.begin(), incoming_.begin() + static_cast<std::ptrdiff_t>(incomingCount_),
+                                              [](const std::unique_ptr<Rec>& r) { return r->killed; }));
+  }
 }
 
 void TweenManager::Clear() {
   recs_.clear();
+  dying_.clear();
+  dead_ = 0;
   for (size_t i = 0; i < incomingCount_; ++i) *incoming_[i] = Rec{};
   incomingCount_ = 0;
 }

@@ -77,7 +77,6 @@ public:
     bool killed = false;
     bool owned = false;  // driven by a sequence, not by the manager
     bool isSequence = false;
-    bool released = false;  // dead, callbacks dropped, waiting to leave the array
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     float duration = 0;
@@ -126,6 +125,8 @@ private:
   void TakeStartValue(Rec& r);
   void Apply(Rec& r, float k);
   void AdvanceSequence(Rec& r);
+  /// Marks r dead; its callbacks are dropped at the end of the frame's update.
+  void MarkDead(Rec& r);
   void DropDead();
 
   /// The record of `id`, killed or not, or null once it is gone.
@@ -139,6 +140,8 @@ private:
   std::vector<Rec> recs_;
   std::vector<std::unique_ptr<Rec>> incoming_;
   size_t incomingCount_ = 0;
+  std::vector<uint64_t> dying_;  // died since the last update ended
+  size_t dead_ = 0;              // dead records still held
   uint64_t nextId_ = 1;
   float carry_ = 0;  // overshoot of the tween whose completion callback is running
 };
