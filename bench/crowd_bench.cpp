@@ -1,9 +1,11 @@
-// Logic cost of one frame: the shipped first island with every building open and a full formation, and a synthetic
-// crowd of followers and tweens at growing sizes (the cost per follower should stay flat).
+// Logic cost of one frame: the shipped first island with every building open and a full formation (with the heap
+// allocations a steady frame makes), and a synthetic crowd of followers and tweens at growing sizes (the cost per
+// follower should stay flat).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "bench/AllocationCount.h"
 #include "bench/FirstIsland.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
@@ -32,7 +34,10 @@ void BM_FirstIslandFrame(benchmark::State& state) {
   }
   state.counters["followers"] = seated;
   bench::Run(engine, 2.0);
+  const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) engine.loop.Step(kFrame);
+  state.counters["allocations_per_frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+                                            static_cast<double>(state.iterations());
   eng::SetPrefs(nullptr);
 }
 BENCHMARK(BM_FirstIslandFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly();

@@ -11,7 +11,7 @@ class Component : public Object {
 public:
   ~Component() override = default;
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
 
   /// Called by GameObject when the object becomes active in the hierarchy (after Awake) or inactive.
   virtual void HandleActivation(bool /*active*/) {}
@@ -21,6 +21,7 @@ public:
 private:
   friend class GameObject;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, kept here: behaviours reach it every frame
 };
 
 }  // namespace eng

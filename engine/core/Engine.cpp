@@ -23,38 +23,55 @@ size_t BehaviourList::ListOf(BehaviourPass pass) {
   }
 }
 
+uint32_t& BehaviourList::PlaceOf(const Behaviour* b, size_t list) {
+  std::vector<uint32_t>& places = places_[list];
+  const size_t slot = b->SlotIndex();
+  if (slot >= places.size()) places.resize(slot + 1);
+  return places[slot];
+}
+
 void BehaviourList::Add(Behaviour* b) {
-  lists_[0].push_back(b);
-  for (BehaviourPass pass : kPasses)
-    if (b->passes() & pass) lists_[ListOf(pass)].push_back(b);
-}
-
-void BehaviourList::Remove(Behaviour* b) {
-  Drop(lists_[0], b);
-  for (BehaviourPass pass : kPasses)
-    if (b->passes() & pass) Drop(lists_[ListOf(pass)], b);
-}
-
-void BehaviourList::Drop(std::vector<Behaviour*>& items, Behaviour* b) {
-  auto it = std::find(items.begin(), items.end(), b);
-  if (it == items.end()) return;
-  if (walking_ > 0) {
-    *it = nullptr;
-    holes_ = true;
-  } else {
-    items.erase(it);
+  for (size_t list = 0; list < lists_.size(); ++list) {
+    if (list > 0 && !(b->passes() & kPasses[list - 1])) continue;
+    PlaceOf(b, list) = static_cast<uint32_t>(lists_[list].size());
+    lists_[list].push_back(b);
   }
 }
 
-void BehaviourList::CloseHoles() {
-  for (std::vector<Behaviour*>& items : lists_) std::erase(items, nullptr);
-  holes_ = false;
+void BehaviourList::Remove(Behaviour* b) {
+  for (size_t list = 0; list < lists_.size(); ++list)
+    if (list == 0 || (b->passes() & kPasses[list - 1])) Drop(list, b);
+  if (walking_ == 0) CloseHoles(true);
+}
+
+void BehaviourList::Drop(size_t list, Behaviour* b) {
+  std::vector<Behaviour*>& items = lists_[list];
+  const uint32_t at = PlaceOf(b, list);
+  if (at >= items.size() || items[at] != b) return;
+  items[at] = nullptr;
+  ++holes_[list];
+}
+
+void BehaviourList::CloseHoles(bool onlyMostlyHoles) {
+  for (size_t list = 0; list < lists_.size(); ++list) {
+    std::vector<Behaviour*>& items = lists_[list];
+    if (holes_[list] == 0 || (onlyMostlyHoles && holes_[list] * 2 <= items.size())) continue;
+    size_t kept = 0;
+    for (Behaviour* b : items) {
+      if (!b) continue;
+      PlaceOf(b, list) = static_cast<uint32_t>(kept);
+      items[kept++] = b;
+    }
+    items.resize(kept);
+    holes_[list] = 0;
+  }
 }
 
 // --- Engine
 
 Engine::Engine() : random(std::make_unique<RandomState>()), previous_(g_current) {
   g_current = this;
+  detail::currentRegistry = &registry;
   loop.Attach(*this);
 }
 
@@ -63,6 +80,7 @@ Engine::~Engine() {
   routines.Clear();
   tweens.Clear();
   g_current = previous_;
+  detail::currentRegistry = previous_ ? &previous_->registry : nullptr;
 }
 
 Engine& Engine::Current() {

@@ -24,7 +24,9 @@ namespace eng {
 struct RandomState;
 
 /// Behaviours that receive per-frame callbacks, in the order they were listed: all of them, and for each pass
-/// the ones that have its callback. Removal during a walk leaves a hole that is closed afterwards.
+/// the ones that have its callback. The list knows each behaviour's place (by its object slot), so removal is
+/// constant time: it leaves a hole, and the holes are closed (in one linear pass) once a list is mostly holes or
+/// a walk ends.
 class BehaviourList {
 public:
   void Add(Behaviour* b);
@@ -39,18 +41,22 @@ public:
     const size_t count = items.size();
     for (size_t i = 0; i < count; ++i)
       if (Behaviour* b = items[i]) fn(*b);
-    if (--walking_ == 0 && holes_) CloseHoles();
+    if (--walking_ == 0) CloseHoles(false);
   }
-  size_t size() const { return lists_[0].size(); }
+  size_t size() const { return lists_[0].size() - holes_[0]; }
 
 private:
   static constexpr BehaviourPass kPasses[] = {kFixedUpdatePass, kUpdatePass, kLateUpdatePass};
   static size_t ListOf(BehaviourPass pass);
-  void Drop(std::vector<Behaviour*>& items, Behaviour* b);
-  void CloseHoles();
+  void Drop(size_t list, Behaviour* b);
+  /// Closes the holes of every list that has any (onlyMostlyHoles: of those more than half holes).
+  void CloseHoles(bool onlyMostlyHoles);
+  uint32_t& PlaceOf(const Behaviour* b, size_t list);
   std::array<std::vector<Behaviour*>, 4> lists_;  // every behaviour, then one list per pass
+  std::array<size_t, 4> holes_{};
+  // Index in each list, by object slot: kept apart from the behaviours so the frame's walks do not carry it.
+  std::array<std::vector<uint32_t>, 4> places_;
   int walking_ = 0;
-  bool holes_ = false;
 };
 
 /// A subsystem outside the core (physics, animation, input, rendering) that the engine owns. Modules are made

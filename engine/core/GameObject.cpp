@@ -11,6 +11,7 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   transform_->owner_ = this;
+  transform_->transform_ = transform_;
   components_.push_back(std::move(transform));
 }
 
@@ -21,6 +22,7 @@ GameObject::~GameObject() {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->transform_ = transform_;
   Component* raw = component.get();
   components_.push_back(std::move(component));
   NextComponentEpoch();

@@ -33,7 +33,7 @@ void ObjectRegistry::Remove(uint32_t index) {
   free_.push_back(index);
 }
 
-ObjectRegistry& Registry() { return Engine::Current().registry; }
+thread_local ObjectRegistry* detail::currentRegistry = nullptr;
 
 Object::Object() {
   ObjectRegistry& registry = Registry();

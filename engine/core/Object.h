@@ -85,7 +85,12 @@ private:
   uint32_t generation_ = 0;  // 0 never matches a live slot
 };
 
-ObjectRegistry& Registry();
+namespace detail {
+// The current Engine's registry, kept beside Engine::Current() so that a Ref read is a load, not a call.
+extern thread_local ObjectRegistry* currentRegistry;
+}  // namespace detail
+
+inline ObjectRegistry& Registry() { return *detail::currentRegistry; }
 
 template <class T>
 T* Ref<T>::Get() const {

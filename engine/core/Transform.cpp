@@ -9,8 +9,6 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 glm::quat EulerToQuat(glm::vec3 d) {
   glm::vec3 r = glm::radians(d);
   glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
@@ -67,7 +65,7 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::localToWorldMatrix() const {
   if (!Fresh(kWorldMatrix)) {
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
     fresh_ |= kWorldMatrix;
@@ -75,7 +73,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return worldMatrix_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
+const glm::mat4& Transform::worldToLocalMatrix() const {
   if (!Fresh(kWorldInverse)) {
     worldInverse_ = glm::inverse(localToWorldMatrix());
     fresh_ |= kWorldInverse;

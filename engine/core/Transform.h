@@ -39,8 +39,8 @@ public:
   glm::vec3 eulerAngles() const;  ///< degrees
   void setEulerAngles(glm::vec3 degrees);
   glm::vec3 lossyScale() const;  ///< world scale, ignoring skew
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  const glm::mat4& localToWorldMatrix() const;
+  const glm::mat4& worldToLocalMatrix() const;
   /// A number that changes whenever the world placement may have changed (this transform or one above it
   /// moved, turned, scaled or changed parent), so a cache of world values can skip its work while it stays.
   uint64_t placementStamp() const;

@@ -12,7 +12,7 @@ TweenManager& Tweener() { return Engine::Current().tweens; }
 // --- handle
 
 namespace {
-TweenManager::Rec* Lookup(uint32_t id) { return id ? Tweener().Find(id) : nullptr; }
+TweenManager::Rec* Lookup(uint64_t id) { return id ? Tweener().Find(id) : nullptr; }
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
@@ -116,56 +116,120 @@ Tween& Tween::AppendCallback(std::function<void()> fn) {
 
 // --- manager
 
+TweenManager::Rec& TweenManager::NewRecord(Object* target, Kind kind, float duration) {
+  if (incomingCount_ == incoming_.size()) incoming_.push_back(std::make_unique<Rec>());
+  Rec& rec = *incoming_[incomingCount_++];
+  rec.id = nextId_++;
+  rec.kind = kind;
+  rec.target = target;
+  rec.hasTarget = target != nullptr;
+  rec.duration = std::max(0.0f, duration);
+  rec.elapsed = carry_;
+  return rec;
+}
+
 Tween TweenManager::Create(Object* target, float duration, std::function<void()> onStart,
                            std::function<void(float)> apply) {
-  auto rec = std::make_unique<Rec>();
-  rec->id = nextId_++;
-  if (nextId_ == 0) nextId_ = 1;
-  rec->target = target;
-  rec->hasTarget = target != nullptr;
-  rec->duration = std::max(0.0f, duration);
-  rec->onStart = std::move(onStart);
-  rec->apply = std::move(apply);
-  rec->elapsed = carry_;
-  byId_[rec->id] = rec.get();
-  recs_.push_back(std::move(rec));
-  return Tween(recs_.back()->id);
+  Rec& rec = NewRecord(target, apply || onStart ? Kind::Custom : Kind::None, duration);
+  rec.onStart = std::move(onStart);
+  rec.apply = std::move(apply);
+  return Tween(rec.id);
+}
+
+Tween TweenManager::CreateTransform(Transform& target, Kind kind, float duration, glm::vec3 to, glm::quat toRotation) {
+  Rec& rec = NewRecord(&target, kind, duration);
+  rec.toVector = to;
+  rec.toRotation = toRotation;
+  return Tween(rec.id);
 }
 
 Tween TweenManager::CreateSequence() {
-  Tween t = Create(nullptr, 0, nullptr, nullptr);
-  Rec* r = Find(t.id());
-  r->isSequence = true;
-  r->ease = Ease::Linear;
-  return t;
+  Rec& rec = NewRecord(nullptr, Kind::None, 0);
+  rec.isSequence = true;
+  rec.ease = Ease::Linear;
+  return Tween(rec.id);
 }
 
-TweenManager::Rec* TweenManager::Find(uint32_t id) {
-  auto it = byId_.find(id);
-  return it == byId_.end() || it->second->killed ? nullptr : it->second;
+TweenManager::Rec* TweenManager::FindAny(uint64_t id) {
+  auto byId = [](const Rec& r, uint64_t wanted) { return r.id < wanted; };
+  auto it = std::lower_bound(recs_.begin(), recs_.end(), id, byId);
+  if (it != recs_.end() && it->id == id) return &*it;
+  auto end = incoming_.begin() + static_cast<std::ptrdiff_t>(incomingCount_);
+  auto waiting = std::lower_bound(incoming_.begin(), end, id,
+                                  [](const std::unique_ptr<Rec>& r, uint64_t wanted) { return r->id < wanted; });
+  return waiting != end && (*waiting)->id == id ? waiting->get() : nullptr;
+}
+
+TweenManager::Rec* TweenManager::Find(uint64_t id) {
+  Rec* r = FindAny(id);
+  return r && !r->killed ? r : nullptr;
+}
+
+void TweenManager::TakeIncoming() {
+  for (size_t i = 0; i < incomingCount_; ++i) {
+    recs_.push_back(std::move(*incoming_[i]));
+    *incoming_[i] = Rec{};
+  }
+  incomingCount_ = 0;
+}
+
+void TweenManager::TakeStartValue(Rec& r) {
+  if (r.kind == Kind::Custom) {
+    if (r.onStart) r.onStart();
+    return;
+  }
+  const Transform* t = r.kind == Kind::None ? nullptr : static_cast<Transform*>(r.target.Get());
+  if (!t) return;
+  switch (r.kind) {
+    case Kind::Move: r.fromVector = t->position(); break;
+    case Kind::LocalMove: r.fromVector = t->localPosition(); break;
+    case Kind::Scale: r.fromVector = t->localScale(); break;
+    case Kind::Rotate: r.fromRotation = t->rotation(); break;
+    case Kind::LocalRotate: r.fromRotation = t->localRotation(); break;
+    case Kind::Custom:
+    case Kind::None: break;
+  }
+}
+
+void TweenManager::Apply(Rec& r, float k) {
+  if (r.kind == Kind::Custom) {
+    if (r.apply) r.apply(k);
+    return;
+  }
+  // Only transform kinds get here (SetProgress skips None), so the target is a Transform.
+  auto* t = static_cast<Transform*>(r.target.Get());
+  if (!t) return;
+  switch (r.kind) {
+    case Kind::Move: t->setPosition(r.fromVector + (r.toVector - r.fromVector) * k); break;
+    case Kind::LocalMove: t->setLocalPosition(r.fromVector + (r.toVector - r.fromVector) * k); break;
+    case Kind::Scale: t->setLocalScale(r.fromVector + (r.toVector - r.fromVector) * k); break;
+    case Kind::Rotate: t->setRotation(glm::slerp(r.fromRotation, r.toRotation, k)); break;
+    case Kind::LocalRotate: t->setLocalRotation(glm::slerp(r.fromRotation, r.toRotation, k)); break;
+    case Kind::Custom:
+    case Kind::None: break;
+  }
 }
 
 void TweenManager::SetProgress(Rec& r, float local) {
   if (!r.started) {
     r.started = true;
-    if (r.onStart) r.onStart();
+    TakeStartValue(r);
   }
   float p = r.duration > 0 ? std::clamp(local / r.duration, 0.0f, 1.0f) : 1.0f;
   const bool backwards = r.loopType == LoopType::Yoyo && (r.loopsDone % 2) == 1;
   if (backwards) p = 1 - p;
-  if (r.apply) r.apply(Evaluate(r.ease, p));
+  if (r.kind != Kind::None) Apply(r, Evaluate(r.ease, p));
 }
 
-void TweenManager::AdvanceSequence(Rec& r, float previous) {
+void TweenManager::AdvanceSequence(Rec& r) {
   const float now = r.elapsed - r.delay;
-  (void)previous;
   for (size_t i = 0; i < r.children.size(); ++i) {
     auto& c = r.children[i];
-    Rec* child = byId_.count(c.id) ? byId_[c.id] : nullptr;
+    Rec* child = FindAny(c.id);
     if (c.done || !child || child->killed) continue;
     if (now < c.at) continue;
     if (child->hasTarget && !child->target) {
-      child->killed = true;
+      MarkDead(*child);
       continue;
     }
     float local = now - c.at - child->delay;
@@ -180,12 +244,11 @@ void TweenManager::AdvanceSequence(Rec& r, float previous) {
 }
 
 float TweenManager::Advance(Rec& r, float dt) {
-  const float previous = r.elapsed;
   r.elapsed += dt;
   if (r.elapsed < r.delay) return -1;
   float local = r.elapsed - r.delay;
   if (r.isSequence) {
-    AdvanceSequence(r, previous);
+    AdvanceSequence(r);
   } else {
     SetProgress(r, std::min(local, r.duration));
     if (r.onUpdate) r.onUpdate();
@@ -204,8 +267,14 @@ float TweenManager::Advance(Rec& r, float dt) {
   return over;
 }
 
-void TweenManager::Complete(Rec& r) {
+void TweenManager::MarkDead(Rec& r) {
+  if (r.killed) return;
   r.killed = true;
+  dying_.push_back(r.id);
+}
+
+void TweenManager::Complete(Rec& r) {
+  MarkDead(r);
   if (r.onComplete) {
     auto fn = std::move(r.onComplete);
     fn();
@@ -217,25 +286,24 @@ void TweenManager::Kill(Rec& r, bool complete) {
   if (complete) {
     if (r.isSequence) {
       r.elapsed = r.delay + r.duration;
-      AdvanceSequence(r, 0);
+      AdvanceSequence(r);
     } else {
       SetProgress(r, r.duration);
     }
     Complete(r);
   }
-  r.killed = true;
+  MarkDead(r);
   for (auto& c : r.children)
-    if (Rec* child = Find(c.id)) child->killed = true;
+    if (Rec* child = Find(c.id)) MarkDead(*child);
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
-  ++walking_;
-  const size_t count = recs_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Rec& r = *recs_[i];
+  TakeIncoming();
+  // recs_ stays where it is during the walk: tweens started by callbacks wait in incoming_.
+  for (Rec& r : recs_) {
     if (r.killed || r.owned || r.paused) continue;
     if (r.hasTarget && !r.target) {
-      r.killed = true;
+      MarkDead(r);
       continue;
     }
     const float over = Advance(r, r.unscaled ? unscaledDeltaTime : deltaTime);
@@ -245,74 +313,79 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
       carry_ = 0;
     }
   }
-  --walking_;
-  // Drop dead records; owned children die with their sequence.
-  for (auto& r : recs_)
-    if (r->killed)
+  DropDead();
+}
+
+void TweenManager::DropDead() {
+  // Owned children die with their sequence (dying_ grows while it is walked: their own children follow).
+  for (size_t i = 0; i < dying_.size(); ++i)
+    if (Rec* r = FindAny(dying_[i]))
       for (auto& c : r->children)
-        if (auto it = byId_.find(c.id); it != byId_.end()) it->second->killed = true;
-  std::erase_if(recs_, [this](const std::unique_ptr<Rec>& r) {
-    if (!r->killed) return false;
-    byId_.erase(r->id);
-    return true;
-  });
+        if (Rec* child = FindAny(c.id)) MarkDead(*child);
+  // A dead record lets go of its callbacks now, and leaves the array once a quarter of it is dead, so the
+  // records behind it are not moved every frame.
+  for (uint64_t id : dying_) {
+    Rec* r = FindAny(id);
+    if (!r) continue;
+    r->onStart = nullptr;
+    r->apply = nullptr;
+    r->onUpdate = nullptr;
+    r->onComplete = nullptr;
+    r->children.clear();
+    ++dead_;
+  }
+  dying_.clear();
+  if (dead_ * 4 > recs_.size() + incomingCount_) {
+    std::erase_if(recs_, [](const Rec& r) { return r.killed; });
+    dead_ = static_cast<size_t>(std::count_if(incoming_.begin(), incoming_.begin() + static_cast<std::ptrdiff_t>(incomingCount_),
+                                              [](const std::unique_ptr<Rec>& r) { return r->killed; }));
+  }
 }
 
 void TweenManager::Clear() {
   recs_.clear();
-  byId_.clear();
+  dying_.clear();
+  dead_ = 0;
+  for (size_t i = 0; i < incomingCount_; ++i) *incoming_[i] = Rec{};
+  incomingCount_ = 0;
 }
 
 size_t TweenManager::ActiveCount() const {
-  return static_cast<size_t>(std::count_if(recs_.begin(), recs_.end(), [](auto& r) { return !r->killed; }));
+  size_t live = static_cast<size_t>(std::count_if(recs_.begin(), recs_.end(), [](auto& r) { return !r.killed; }));
+  for (size_t i = 0; i < incomingCount_; ++i) live += incoming_[i]->killed ? 0 : 1;
+  return live;
 }
 
 void TweenManager::KillTarget(const Object& target, bool complete) {
-  for (size_t i = 0; i < recs_.size(); ++i) {
-    Rec& r = *recs_[i];
-    if (r.hasTarget && r.target.Get() == &target) Kill(r, complete);
-  }
+  auto matches = [&target](const Rec& r) { return r.hasTarget && r.target.Get() == &target; };
+  for (Rec& r : recs_)
+    if (matches(r)) Kill(r, complete);
+  for (size_t i = 0; i < incomingCount_; ++i)
+    if (matches(*incoming_[i])) Kill(*incoming_[i], complete);
 }
 
 // --- factories
 
 Tween Tweens::Move(Transform& t, glm::vec3 to, float duration) {
-  Ref<Transform> ref(&t);
-  return Tweens::To<glm::vec3>(
-      &t, [ref] { return ref->position(); }, [ref](glm::vec3 v) { ref->setPosition(v); }, to, duration);
+  return Tweener().CreateTransform(t, TweenManager::Kind::Move, duration, to, {});
 }
 
 Tween Tweens::LocalMove(Transform& t, glm::vec3 to, float duration) {
-  Ref<Transform> ref(&t);
-  return Tweens::To<glm::vec3>(
-      &t, [ref] { return ref->localPosition(); }, [ref](glm::vec3 v) { ref->setLocalPosition(v); }, to, duration);
-}
-
-static Tween RotateTowards(Transform& t, glm::quat to, float duration, bool local) {
-  Ref<Transform> ref(&t);
-  auto from = std::make_shared<glm::quat>();
-  return Tweener().Create(
-      &t, duration, [ref, from, local] { *from = local ? ref->localRotation() : ref->rotation(); },
-      [ref, from, to, local](float k) {
-        glm::quat q = glm::slerp(*from, to, k);
-        local ? ref->setLocalRotation(q) : ref->setRotation(q);
-      });
+  return Tweener().CreateTransform(t, TweenManager::Kind::LocalMove, duration, to, {});
 }
 
 Tween Tweens::Rotate(Transform& t, glm::vec3 eulerTo, float duration) {
-  return RotateTowards(t, EulerToQuat(eulerTo), duration, false);
+  return Tweener().CreateTransform(t, TweenManager::Kind::Rotate, duration, {}, EulerToQuat(eulerTo));
 }
 Tween Tweens::LocalRotate(Transform& t, glm::vec3 eulerTo, float duration) {
-  return RotateTowards(t, EulerToQuat(eulerTo), duration, true);
+  return Tweener().CreateTransform(t, TweenManager::Kind::LocalRotate, duration, {}, EulerToQuat(eulerTo));
 }
 Tween Tweens::RotateQuaternion(Transform& t, glm::quat to, float duration) {
-  return RotateTowards(t, to, duration, false);
+  return Tweener().CreateTransform(t, TweenManager::Kind::Rotate, duration, {}, to);
 }
 
 Tween Tweens::Scale(Transform& t, glm::vec3 to, float duration) {
-  Ref<Transform> ref(&t);
-  return Tweens::To<glm::vec3>(
-      &t, [ref] { return ref->localScale(); }, [ref](glm::vec3 v) { ref->setLocalScale(v); }, to, duration);
+  return Tweener().CreateTransform(t, TweenManager::Kind::Scale, duration, to, {});
 }
 
 Tween Tweens::Float(Object* target, float from, float to, float duration, std::function<void(float)> setter) {

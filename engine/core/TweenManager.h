@@ -10,7 +10,6 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ease.h"
@@ -27,7 +26,7 @@ enum class LoopType { Restart, Yoyo };
 class Tween {
 public:
   Tween() = default;
-  explicit Tween(uint32_t id) : id_(id) {}
+  explicit Tween(uint64_t id) : id_(id) {}
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
   /// loops = -1 repeats forever.
@@ -54,39 +53,46 @@ public:
   Tween& AppendInterval(float seconds);
   Tween& AppendCallback(std::function<void()> fn);
 
-  uint32_t id() const { return id_; }
+  uint64_t id() const { return id_; }
   explicit operator bool() const { return IsActive(); }
 
 private:
-  uint32_t id_ = 0;
+  uint64_t id_ = 0;
 };
 
 class TweenManager {
 public:
+  /// What a tween drives. Transform tweens keep their start and end values in the record and set the transform
+  /// themselves; Custom ones go through their callbacks.
+  enum class Kind : uint8_t { None, Custom, Move, LocalMove, Scale, Rotate, LocalRotate };
+
   struct Rec {
-    uint32_t id = 0;
+    uint64_t id = 0;
     Ref<Object> target;
+    Kind kind = Kind::None;
     bool hasTarget = false;
-    float duration = 0;
-    float delay = 0;
-    float elapsed = 0;
-    Ease ease = Ease::OutQuad;
-    int loops = 1;
-    int loopsDone = 0;
-    LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     bool paused = false;
     bool started = false;
     bool killed = false;
-    bool owned = false;                // driven by a sequence, not by the manager
-    std::function<void()> onStart;     // captures the start value
-    std::function<void(float)> apply;  // eased progress
+    bool owned = false;  // driven by a sequence, not by the manager
+    bool isSequence = false;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    float duration = 0;
+    float delay = 0;
+    float elapsed = 0;
+    int loops = 1;
+    int loopsDone = 0;
+    glm::vec3 fromVector{0.0f}, toVector{0.0f};  // Move, LocalMove, Scale
+    glm::quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};  // Rotate, LocalRotate
+    std::function<void()> onStart;     // Custom: captures the start value
+    std::function<void(float)> apply;  // Custom: eased progress
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
     // sequence
-    bool isSequence = false;
     struct Child {
-      uint32_t id;
+      uint64_t id;
       float at;
       bool done = false;
     };
@@ -95,10 +101,12 @@ public:
     float lastAppendAt = 0;
   };
 
-  /// Creates a plain tween record; the helpers in Tweens fill it in.
+  /// Creates a Custom tween record; the helpers in Tweens fill it in.
   Tween Create(Object* target, float duration, std::function<void()> onStart, std::function<void(float)> apply);
+  /// Creates a tween of a transform's placement towards `to` (vector kinds) or `toRotation` (rotation kinds).
+  Tween CreateTransform(Transform& target, Kind kind, float duration, glm::vec3 to, glm::quat toRotation);
   Tween CreateSequence();
-  Rec* Find(uint32_t id);
+  Rec* Find(uint64_t id);
   /// Frame phase 5.
   void Update(float deltaTime, float unscaledDeltaTime);
   void Clear();
@@ -110,16 +118,32 @@ public:
   void Kill(Rec& r, bool complete);
 
 private:
+  Rec& NewRecord(Object* target, Kind kind, float duration);
   // Advances r by dt; returns the seconds r overshot its end (or a negative value while it runs).
   float Advance(Rec& r, float dt);
   void SetProgress(Rec& r, float local);
-  void AdvanceSequence(Rec& r, float previous);
+  void TakeStartValue(Rec& r);
+  void Apply(Rec& r, float k);
+  void AdvanceSequence(Rec& r);
+  /// Marks r dead; its callbacks are dropped at the end of the frame's update.
+  void MarkDead(Rec& r);
+  void DropDead();
 
-  std::vector<std::unique_ptr<Rec>> recs_;
-  std::unordered_map<uint32_t, Rec*> byId_;
-  uint32_t nextId_ = 1;
+  /// The record of `id`, killed or not, or null once it is gone.
+  Rec* FindAny(uint64_t id);
+  void TakeIncoming();
+
+  // Records in creation order (so sorted by id and found by binary search), walked in place by Update. New
+  // records wait in incoming_ until the next Update takes them in, so recs_ never moves while a callback runs;
+  // incoming_ holds each waiting record at its own address, reused, so one that runs a callback is not moved by
+  // a tween that callback starts.
+  std::vector<Rec> recs_;
+  std::vector<std::unique_ptr<Rec>> incoming_;
+  size_t incomingCount_ = 0;
+  std::vector<uint64_t> dying_;  // died since the last update ended
+  size_t dead_ = 0;              // dead records still held
+  uint64_t nextId_ = 1;
   float carry_ = 0;  // overshoot of the tween whose completion callback is running
-  int walking_ = 0;
 };
 
 /// Tween factories for the usual targets. Start values are taken when the tween starts (after its delay).

@@ -197,3 +197,41 @@ TEST_F(Lifecycle, PassesKeepListingOrderAcrossTypes) {
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"r2.OnDisable", "r1.FixedUpdate", "r1.Update", "r1.LateUpdate"}));
 }
+
+namespace {
+struct Counted : Behaviour {
+  int index = 0;
+  std::vector<int>* order = nullptr;
+  void Update() override { order->push_back(index); }
+};
+}  // namespace
+
+// Behaviours leaving and joining the list between frames, in bulk and one by one, and during a pass: the
+// others keep their listing order and a rejoining one goes to the end.
+TEST_F(Lifecycle, LeavingAndRejoiningKeepsListingOrder) {
+  std::vector<int> order;
+  std::vector<Counted*> all;
+  for (int i = 0; i < 10; ++i) {
+    auto* c = Make("c")->AddComponent<Counted>();
+    c->index = i;
+    c->order = &order;
+    all.push_back(c);
+  }
+  for (int i : {2, 5, 6, 7, 8, 9}) all[static_cast<size_t>(i)]->setEnabled(false);  // mostly holes: closed at once
+  all[5]->setEnabled(true);
+  all[1]->setEnabled(false);
+  Step();
+  EXPECT_EQ(order, (std::vector<int>{0, 3, 4, 5}));
+  struct Leaver : Behaviour {
+    Counted* other = nullptr;
+    void Update() override {
+      if (other) other->setEnabled(false), other->setEnabled(true), other = nullptr;
+    }
+  };
+  Make("leaver")->AddComponent<Leaver>()->other = all[0];
+  Step();
+  order.clear();
+  Step();
+  EXPECT_EQ(order, (std::vector<int>{3, 4, 5, 0}));
+  EXPECT_EQ(engine.behaviours.size(), 5u);
+}

@@ -97,3 +97,34 @@ TEST_F(Tweening, EaseCurvesHitTheirEnds) {
   EXPECT_NEAR(Evaluate(Ease::InOutSine, 0.5f), 0.5f, 1e-6f);
   EXPECT_LT(Evaluate(Ease::InExpo, 0.5f), 0.05f);
 }
+
+// Tweens started from callbacks (a completion chain that grows, a setter run by Kill(complete)) run on their own
+// schedule and do not disturb the record that started them.
+TEST_F(Tweening, TweensStartedFromCallbacksRunAfterTheirStarter) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 50; ++i) objects.push_back(Make("go"));
+  int completes = 0;
+  for (GameObject* go : objects)
+    Tweens::LocalMove(go->transform(), {1, 0, 0}, 0.1f).SetEase(Ease::Linear).OnComplete([&, go] {
+      ++completes;
+      for (int k = 0; k < 4; ++k)
+        Tweens::LocalMove(go->transform(), {2, 0, 0}, 0.1f).SetEase(Ease::Linear).OnComplete([&] { ++completes; });
+    });
+  RunSeconds(0.5);
+  EXPECT_EQ(completes, 250);
+  EXPECT_FLOAT_EQ(objects.back()->transform().localPosition().x, 2.0f);
+
+  float started = 0;
+  Tween inner;
+  Tween outer = Tweens::Float(nullptr, 0, 1, 1.0f, [&](float v) {
+    if (v == 1.0f && !inner) inner = Tweens::Float(nullptr, 5, 6, 0.1f, [&](float w) { started = w; });
+  });
+  bool outerDone = false;
+  outer.OnComplete([&] { outerDone = true; });
+  outer.Kill(true);
+  EXPECT_TRUE(outerDone);
+  EXPECT_TRUE(inner.IsActive());
+  RunSeconds(0.2);
+  EXPECT_FLOAT_EQ(started, 6.0f);
+  EXPECT_EQ(engine.tweens.ActiveCount(), 0u);
+}
