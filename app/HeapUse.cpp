@@ -24,9 +24,11 @@ namespace {
 // Any thread may allocate (the audio device's, the driver's), so the counts are atomic.
 std::atomic<std::size_t> g_now{0};
 std::atomic<std::size_t> g_peak{0};
+std::atomic<std::size_t> g_allocations{0};
 
 #if CROWD_COUNT_HEAP
 void Count(void* block) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
   const std::size_t now =
       g_now.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) + malloc_usable_size(block);
   std::size_t peak = g_peak.load(std::memory_order_relaxed);
@@ -89,7 +91,8 @@ void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noe
 namespace app {
 
 HeapUse HeapUse::Read() {
-  return {g_now.load(std::memory_order_relaxed), g_peak.load(std::memory_order_relaxed), CROWD_COUNT_HEAP != 0};
+  return {g_now.load(std::memory_order_relaxed), g_peak.load(std::memory_order_relaxed),
+          g_allocations.load(std::memory_order_relaxed), CROWD_COUNT_HEAP != 0};
 }
 
 std::string HeapUse::Describe() {

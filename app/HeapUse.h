@@ -11,6 +11,7 @@ namespace app {
 struct HeapUse {
   std::size_t now = 0;   ///< bytes held
   std::size_t peak = 0;  ///< the most held at once since the start
+  std::size_t allocations = 0;  ///< blocks taken since the start (a benchmark shows a steady frame's share)
   bool counted = false;  ///< false when this build does not count
 
   static HeapUse Read();

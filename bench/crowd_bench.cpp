@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "bench/AllocationCount.h"
+#include "app/HeapUse.h"
 #include "bench/FirstIsland.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
@@ -34,9 +34,9 @@ void BM_FirstIslandFrame(benchmark::State& state) {
   }
   state.counters["followers"] = seated;
   bench::Run(engine, 2.0);
-  const uint64_t allocationsBefore = bench::AllocationCount();
+  const uint64_t allocationsBefore = app::HeapUse::Read().allocations;
   for (auto _ : state) engine.loop.Step(kFrame);
-  state.counters["allocations_per_frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+  state.counters["allocations_per_frame"] = static_cast<double>(app::HeapUse::Read().allocations - allocationsBefore) /
                                             static_cast<double>(state.iterations());
   eng::SetPrefs(nullptr);
 }
