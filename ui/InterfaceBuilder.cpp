@@ -13,6 +13,7 @@
 #include "game/meta/ShopAssets.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "ui/AllIslandsOpen.h"
 #include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
@@ -194,6 +195,17 @@ GameObject& BuildHint(Transform& root, const char* name, const std::string& text
   return pill.gameObject();
 }
 
+void BuildAllIslandsOpen(Transform& root, const UITheme& theme) {
+  const auto& s = theme.sizes;
+  GameObject& watch = MakeElement(root, "AllIslandsOpen", Place::Stretch());
+  const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin}, {900, s.coinPillHeight * 1.4f});
+  eng::ui::Image& pill = MakeImage(watch.transform(), "Banner", below, theme.colors.button, theme.sprites.pill);
+  pill.raycastTarget = false;
+  MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.allIslandsOpen, s.titleFont, theme.colors.text);
+  pill.gameObject().SetActive(false);
+  watch.AddComponent<AllIslandsOpen>()->banner = &pill.gameObject();
+}
+
 void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
   const auto& s = theme.sizes;
   GameObject& watch = MakeElement(root, "UnsavedNotice", Place::Stretch());
@@ -351,6 +363,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
   GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
   BuildWelcomeBack(t, theme);
   GameObject& top = MakeElement(t, "Top", Place::Stretch());
+  BuildAllIslandsOpen(t, theme);
   BuildUnsavedNotice(t, theme);
   GameObject& cover = BuildLoadingCover(t, theme);
 

@@ -63,6 +63,7 @@ struct UITheme {
     std::string hallTitle = "Crowd Isles";
     std::string play = "Play";
     std::string resetLabel = "Reset";
+    std::string allIslandsOpen = "Every island is open!";
   } texts;
   struct Sprites {
     std::string panel = "panel_rounded";
@@ -77,8 +78,6 @@ struct UITheme {
     std::string lockIcon = "icon_lock";
     std::string checkIcon = "icon_check";
     std::string newIcon = "icon_star";
-    /// Each island's currency, on the coin counter and the hiring panel's prices.
-    std::array<std::string, 3> currencyIcons{"icon_cash", "icon_gem", "icon_pearl"};
   } sprites;
 
   /// Overrides the built-in values with those of the file. Entries it cannot use are kept at their built-in

@@ -92,6 +92,27 @@ const Group* FindGroup(const std::string& key) {
   return nullptr;
 }
 
+glm::vec4 LookColor(const nlohmann::json& look, const char* key, glm::vec4 builtIn) {
+  if (!look.contains(key)) return builtIn;
+  if (auto color = ParseColor(look[key])) return *color;
+  throw Problem{std::string("/look/") + key, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""};
+}
+
+IslandLook ReadLook(const nlohmann::json& look) {
+  if (!look.is_object()) throw Problem{"/look", "expected an object"};
+  for (const auto& [key, value] : look.items())
+    if (key != "coinIcon" && key != "coinColor" && key != "ground") throw Problem{"/look/" + key, "unknown entry"};
+  IslandLook out;
+  if (look.contains("coinIcon")) {
+    if (!look["coinIcon"].is_string() || look["coinIcon"].get<std::string>().empty())
+      throw Problem{"/look/coinIcon", "expected a sprite name"};
+    out.coinIcon = look["coinIcon"].get<std::string>();
+  }
+  out.coinColor = LookColor(look, "coinColor", out.coinColor);
+  out.ground = LookColor(look, "ground", out.ground);
+  return out;
+}
+
 IslandLayout ReadLayout(const nlohmann::json& doc) {
   if (!doc.is_object()) throw Problem{"", "expected an object"};
   IslandLayout layout;
@@ -106,6 +127,10 @@ IslandLayout ReadLayout(const nlohmann::json& doc) {
     if (key == "island" || key == "origin" || key == "start" || key == "back" || key == "comment") continue;
     if (key == "progression") {
       layout.progression = value;
+      continue;
+    }
+    if (key == "look") {
+      layout.look = ReadLook(value);
       continue;
     }
     const Group* g = FindGroup(key);

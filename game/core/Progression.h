@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/core/Content.h"
+#include "game/core/IslandLayout.h"
 
 namespace GGame {
 
 class BoolAttrValue;
 class IntAttrValue;
-struct IslandLayout;
 
 enum class OpeningKind { BusStop, Dorm, Wooden, Dalgona, Bridge };
 
@@ -55,6 +55,7 @@ struct IslandRules {
   int startCash = 0;             ///< the island's cash before anything is earned
   std::vector<int> portCosts;    ///< what each part of the port that opens this island costs (islands beyond 3)
   std::vector<int> moneyTables;  ///< slots of its money tables by idx (islands beyond 3)
+  IslandLook look;
 
   /// Whether the island's counter has reached the way's threshold.
   bool WayOpen() const;
@@ -80,6 +81,10 @@ const Progression& Rules();
 BoolAttrValue* OpeningFlag(OpeningKind kind, int slot);
 /// Whether that opening's required flags are all set (false when the content has no such opening).
 bool OpeningOffered(OpeningKind kind, int slot);
+
+/// Each island's currency icon sprite name and tint, island 1 first.
+std::vector<std::string> CurrencyIcons();
+std::vector<glm::vec4> CurrencyColors();
 
 /// Makes these the rules of the game and gives the profile the islands beyond its built-in ones.
 void UseRules(Progression rules);
