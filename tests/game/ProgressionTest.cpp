@@ -20,10 +20,12 @@ TEST(Progression, ShippedRulesKeepTheProfileKeysAndTheThresholds) {
   ContentError error;
   const auto rules = Load(error);
   ASSERT_TRUE(rules) << error.Message();
-  ASSERT_EQ(rules->IslandCount(), 3);
+  ASSERT_EQ(rules->IslandCount(), 6);
   EXPECT_EQ(rules->Island(1)->wayOpensAt, 6);
   EXPECT_EQ(rules->Island(2)->wayOpensAt, 9);
-  EXPECT_EQ(rules->Island(3)->wayOpensAt, 0);  // the last island has no way on
+  EXPECT_EQ(rules->Island(3)->wayOpensAt, 9);
+  EXPECT_EQ(rules->Island(6)->wayOpensAt, 0);  // the last island has no way on
+  EXPECT_EQ(rules->Island(4)->portCosts, (std::vector<int>{150, 200, 250}));
   EXPECT_TRUE(rules->Island(2)->road.alongZ);
   EXPECT_EQ(rules->Island(1)->recruiterPrices, (std::vector<int>{13, 14, 51, 53, 53}));
   struct Case {
@@ -37,11 +39,13 @@ TEST(Progression, ShippedRulesKeepTheProfileKeysAndTheThresholds) {
       {OpeningKind::BusStop, 2, "UnLockBustop2", {"UnLockDalgona1"}, 1},
       {OpeningKind::BusStop, 4, "UnLockBustop2_2", {"UnLockDorm2_1", "UnLockBustop2_1", "UnLockBridge2_1"}, 2},
       {OpeningKind::Dorm, 1, "UnLockDorm1", {"UnLockBustop1"}, 1},
-      {OpeningKind::Dorm, 6, "UnLockDorm3_1", {}, 0},
-      {OpeningKind::Wooden, 3, "UnLockWooden3_1", {"UnLockDorm3_2", "UnLockBustop3_2"}, 0},
+      {OpeningKind::Dorm, 6, "UnLockDorm3_1", {}, 3},
+      {OpeningKind::Wooden, 3, "UnLockWooden3_1", {"UnLockDorm3_2", "UnLockBustop3_2"}, 3},
       {OpeningKind::Dalgona, 2, "UnLockDalgona2_1", {"UnLockDorm2_2"}, 2},
       {OpeningKind::Bridge, 1, "UnLockBridge2_1", {}, 2},
-      {OpeningKind::Bridge, 2, "UnLockBridge3_1", {}, 0},
+      {OpeningKind::Bridge, 2, "UnLockBridge3_1", {}, 3},
+      {OpeningKind::Bridge, 3, "UnLockBridge4_1", {"UnLockDorm4_1", "UnLockBustop4_1"}, 4},
+      {OpeningKind::Wooden, 6, "UnLockWooden6_1", {"UnLockDorm6_1", "UnLockBustop6_1"}, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
@@ -97,7 +101,7 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
       {"shipped", {1, "/progression/startCash", 500}, "/progression/startCash", "profile's cash"},
       {"shipped", {1, "/busStops/1/requires/0", "UnLockNothing"}, "/busStops/1/requires/0", "no opening's flag"},
       {"shipped", {2, "/dorms/1/requires", "UnLockDorm2_1"}, "/dorms/1/requires", "list"},
-      {"shipped", {1, "/dorms/0/countsToward", 4}, "/dorms/0/countsToward", "from 1 to 3"},
+      {"shipped", {1, "/dorms/0/countsToward", 7}, "/dorms/0/countsToward", "from 1 to 6"},
       {"shipped", {3, "/busStops/0/BusStopIdx", 5}, "/busStops/0/BusStopIdx", "a second opening"},
       {"shipped", {2, "/busStops/0/idx", 4}, "/busStops/0/BusStopIdx", "\"UnLockBustop2_1\""},
       {"shipped", {2, "/busStops/1/islandNum", 2}, "/busStops/1/islandNum", "from 1 to 1"},
