@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "game/core/IslandLayout.h"
 #include "game/core/Progression.h"
@@ -126,6 +129,61 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
     EXPECT_EQ(error.path, (dir.Path() / IslandLayoutPath(c.patch.island)).string());
     EXPECT_EQ(error.entry, c.entry);
     EXPECT_NE(error.what.find(c.says), std::string::npos) << error.Message();
+  }
+}
+
+// An island after the third starts with no income: its start cash must buy a stop, a dorm and a room (in the order
+// their requirements allow, hires at the list's prices) before anything is earned, or the island can never go on.
+TEST(Progression, EachLaterIslandsStartCashOpensItsFirstRoom) {
+  ContentError error;
+  const auto layouts = LoadAllIslandLayouts(error);
+  ASSERT_TRUE(layouts) << error.Message();
+  const auto rules = ReadProgression(*layouts, error);
+  ASSERT_TRUE(rules) << error.Message();
+  for (const IslandLayout& layout : *layouts) {
+    const IslandRules& island = *rules->Island(layout.island);
+    if (island.startCash == 0) continue;  // islands 1 to 3 start on the profile's cash and the tutorial
+    SCOPED_TRACE("island " + std::to_string(layout.island));
+    struct Opening {
+      std::string flag;
+      std::vector<std::string> needs;
+      int units;
+      bool recruiters, room;
+    };
+    std::vector<Opening> openings;
+    for (const AnchorDef& a : layout.anchors) {
+      const bool stop = a.group == "busStops", room = a.group == "rooms";
+      if (!stop && !room && a.group != "dorms") continue;
+      const std::string kind = stop ? "Bustop" : room ? a.values.value("kind", "") : "Dorm";
+      openings.push_back({"UnLock" + kind + std::to_string(layout.island) + "_" + std::to_string(a.values.value("idx", 0)),
+                          a.values.value("requires", std::vector<std::string>{}), a.values.value("NumNeed", 0), stop,
+                          room});
+    }
+    int cash = island.startCash;
+    size_t recruiters = 0, guards = 0;
+    std::set<std::string> open;
+    bool roomOpen = false;
+    for (bool bought = true; bought && !roomOpen;) {
+      bought = false;
+      for (const Opening& o : openings) {
+        if (open.count(o.flag)) continue;
+        bool offered = true;
+        for (const std::string& need : o.needs) offered = offered && open.count(need);
+        const std::vector<int>& prices = o.recruiters ? island.recruiterPrices : island.guardPrices;
+        size_t& hired = o.recruiters ? recruiters : guards;
+        if (!offered || hired + static_cast<size_t>(o.units) > prices.size()) continue;
+        int cost = 0;
+        for (int u = 0; u < o.units; ++u) cost += prices[hired + static_cast<size_t>(u)];
+        if (cost > cash) continue;
+        cash -= cost;
+        hired += static_cast<size_t>(o.units);
+        open.insert(o.flag);
+        roomOpen = o.room;
+        bought = true;
+        break;
+      }
+    }
+    EXPECT_TRUE(roomOpen) << "stuck with " << cash << " cash after opening " << open.size();
   }
 }
 

@@ -3,7 +3,7 @@
 random moments, half of them by SIGKILL in the middle of play, half by a quit after a random stretch of game
 time. After every restart the store must open healthy and keep its rules (compared with the store the previous
 start left); the restart must keep every value save the spendable balances. Every seed must finish the whole game
-(every building of the three islands) within --budget seconds of game time in all, and no run may go --stall
+(every building of every island in the content) within --budget seconds of game time in all, and no run may go --stall
 seconds of game time without opening anything while buildings are still locked (restarts would hide a stall).
 Reports seeds played and finished, restarts, game time per seed and the careless acts seen in the traces."""
 import argparse
