@@ -198,8 +198,10 @@ GameObject& BuildHint(Transform& root, const char* name, const std::string& text
 void BuildAllIslandsOpen(Transform& root, const UITheme& theme) {
   const auto& s = theme.sizes;
   GameObject& watch = MakeElement(root, "AllIslandsOpen", Place::Stretch());
-  const Place below = Place::At(kTop, {0, -s.safeTop - s.coinPillHeight - s.margin}, {900, s.coinPillHeight * 1.4f});
-  eng::ui::Image& pill = MakeImage(watch.transform(), "Banner", below, theme.colors.button, theme.sprites.pill);
+  // Below the two rows of corner buttons, so it hides none of them.
+  const float top = s.safeTop + 2 * s.iconButton + 3 * s.margin;
+  const Place below = Place::At(kTop, {0, -top}, {900, s.coinPillHeight * 1.4f});
+  eng::ui::Image& pill = MakeImage(watch.transform(), "Banner", below, theme.colors.panel, theme.sprites.pill);
   pill.raycastTarget = false;
   MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.allIslandsOpen, s.titleFont, theme.colors.text);
   pill.gameObject().SetActive(false);
