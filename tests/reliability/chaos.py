@@ -87,9 +87,9 @@ def restart_check(game, store, islands, last, label):
         raise gs.Failure(f"{label}: the restart exited {code} or could not use the store\n{output[-2000:]}")
     started = gs.read_store(store)
     if gs.unlocked(killed, "FinishGuide"):
-        problems += gs.check_start_kept(killed, started)
+        problems += gs.check_start_kept(killed, started, islands)
         problems += gs.check_invariants(started, islands, killed)
-    problems += gs.check_balances_at_start(started)
+    problems += gs.check_balances_at_start(started, islands)
     if problems:
         raise gs.Failure(f"{label}:\n  " + "\n  ".join(problems))
     return started if gs.unlocked(started, "FinishGuide") else None
