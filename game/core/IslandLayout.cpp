@@ -92,10 +92,23 @@ const Group* FindGroup(const std::string& key) {
   return nullptr;
 }
 
+// A colour is "#RRGGBB", "#RRGGBBAA" or, where a value between the 256 steps matters, [r, g, b] or [r, g, b, a]
+// from 0 to 1.
 glm::vec4 LookColor(const nlohmann::json& look, const char* key, glm::vec4 builtIn) {
   if (!look.contains(key)) return builtIn;
-  if (auto color = ParseColor(look[key])) return *color;
-  throw Problem{std::string("/look/") + key, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""};
+  const nlohmann::json& value = look[key];
+  if (auto color = ParseColor(value)) return *color;
+  if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
+    glm::vec4 color{1.0f};
+    bool usable = true;
+    for (size_t i = 0; i < value.size(); ++i) {
+      usable = usable && value[i].is_number() && value[i].get<double>() >= 0 && value[i].get<double>() <= 1;
+      if (usable) color[static_cast<int>(i)] = value[i].get<float>();
+    }
+    if (usable) return color;
+  }
+  throw Problem{std::string("/look/") + key,
+                "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] from 0 to 1"};
 }
 
 IslandLook ReadLook(const nlohmann::json& look) {

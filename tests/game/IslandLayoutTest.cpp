@@ -55,6 +55,8 @@ TEST(IslandLayout, MalformedEntriesAreNamed) {
        "/look/coinIcon"},
       {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0], "look": {"ground": "#12345"}})",
        "/look/ground"},
+      {R"({"island": 1, "origin": [0,0,0], "start": [0,0,0], "back": [0,0,0], "look": {"ground": [0.5, 2, 0]}})",
+       "/look/ground"},
       {R"({"island": 1, )", ""},
   };
   TempDir dir;
