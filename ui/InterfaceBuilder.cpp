@@ -13,6 +13,7 @@
 #include "game/meta/ShopAssets.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "ui/AllIslandsOpen.h"
 #include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
@@ -210,6 +211,19 @@ GameObject& BuildHint(Transform& root, const char* name, const std::string& text
   return pill.gameObject();
 }
 
+void BuildAllIslandsOpen(Transform& root, const UITheme& theme) {
+  const auto& s = theme.sizes;
+  GameObject& watch = MakeElement(root, "AllIslandsOpen", Place::Stretch());
+  // Below the two rows of corner buttons, so it hides none of them.
+  const float top = s.safeTop + 2 * s.iconButton + 3 * s.margin;
+  const Place below = Place::At(kTop, {0, -top}, {900, s.coinPillHeight * 1.4f});
+  eng::ui::Image& pill = MakeImage(watch.transform(), "Banner", below, theme.colors.panel, theme.sprites.pill);
+  pill.raycastTarget = false;
+  MakeLabel(pill.transform(), "Text", Place::Stretch(), theme.texts.allIslandsOpen, s.titleFont, theme.colors.text);
+  pill.gameObject().SetActive(false);
+  watch.AddComponent<AllIslandsOpen>()->banner = &pill.gameObject();
+}
+
 void BuildUnsavedNotice(Transform& root, const UITheme& theme) {
   const auto& s = theme.sizes;
   GameObject& watch = MakeElement(root, "UnsavedNotice", Place::Stretch());
@@ -240,7 +254,7 @@ void BuildIslandBanner(Transform& root, const UITheme& theme) {
   banner.line = &line;
   banner.clearedText = theme.texts.islandCleared;
   banner.currencyText = theme.texts.currencyNotice;
-  banner.currencyNames = theme.texts.currencyNames;
+  banner.currencyNames = GGame::CurrencyNames();
 }
 
 GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {
@@ -392,6 +406,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
   GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
   BuildWelcomeBack(t, theme);
   GameObject& top = MakeElement(t, "Top", Place::Stretch());
+  BuildAllIslandsOpen(t, theme);
   BuildUnsavedNotice(t, theme);
   GameObject& cover = BuildLoadingCover(t, theme);
 

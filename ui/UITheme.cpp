@@ -15,20 +15,6 @@ using nlohmann::json;
 template <class T>
 using Entries = std::vector<std::pair<const char*, T*>>;
 
-/// "#RRGGBB" or "#RRGGBBAA".
-std::optional<glm::vec4> ParseColor(const json& value) {
-  if (!value.is_string()) return std::nullopt;
-  const std::string text = value.get<std::string>();
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  glm::vec4 color{1.0f};
-  for (size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
-    const std::string pair = text.substr(i, 2);
-    if (pair.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
-    color[static_cast<int>(channel)] = static_cast<float>(std::stoi(pair, nullptr, 16)) / 255.0f;
-  }
-  return color;
-}
-
 std::optional<glm::vec4> Read(const json& v, glm::vec4*) { return ParseColor(v); }
 std::optional<float> Read(const json& v, float*) {
   if (v.is_number() && v.get<double>() >= 0) return v.get<float>();
@@ -142,9 +128,7 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                           {"shopUnlockLine", &t.shopUnlockLine},
                           {"islandCleared", &t.islandCleared},
                           {"currencyNotice", &t.currencyNotice},
-                          {"currencyName1", &t.currencyNames[0]},
-                          {"currencyName2", &t.currencyNames[1]},
-                          {"currencyName3", &t.currencyNames[2]}},
+                          {"allIslandsOpen", &t.allIslandsOpen}},
                          path, problems);
   Sprites& p = sprites;
   ReadGroup<std::string>(document, "sprites",
@@ -159,10 +143,7 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                           {"switchOff", &p.switchOff},
                           {"lockIcon", &p.lockIcon},
                           {"checkIcon", &p.checkIcon},
-                          {"newIcon", &p.newIcon},
-                          {"currencyIcon1", &p.currencyIcons[0]},
-                          {"currencyIcon2", &p.currencyIcons[1]},
-                          {"currencyIcon3", &p.currencyIcons[2]}},
+                          {"newIcon", &p.newIcon}},
                          path, problems);
   return true;
 }

@@ -74,8 +74,7 @@ struct UITheme {
         "Locked items open after the videos\nshown on them (0/2: two videos).\nIsland cash is not spent here.";
     std::string islandCleared = "Island {island} cleared!";
     std::string currencyNotice = "Island {island} pays in {currency}";
-    /// Each island's currency by name, as the currency notice says it.
-    std::array<std::string, 3> currencyNames{"cash", "gems", "pearls"};
+    std::string allIslandsOpen = "Every island is open!";
   } texts;
   struct Sprites {
     std::string panel = "panel_rounded";
@@ -90,8 +89,6 @@ struct UITheme {
     std::string lockIcon = "icon_lock";
     std::string checkIcon = "icon_check";
     std::string newIcon = "icon_star";
-    /// Each island's currency, on the coin counter and the hiring panel's prices.
-    std::array<std::string, 3> currencyIcons{"icon_cash", "icon_gem", "icon_pearl"};
   } sprites;
 
   /// Overrides the built-in values with those of the file. Entries it cannot use are kept at their built-in

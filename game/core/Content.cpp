@@ -9,6 +9,19 @@ std::filesystem::path& ContentRoot() {
   return root;
 }
 
+std::optional<glm::vec4> ParseColor(const nlohmann::json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const std::string text = value.get<std::string>();
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  glm::vec4 color{1.0f};
+  for (size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
+    const std::string pair = text.substr(i, 2);
+    if (pair.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
+    color[static_cast<int>(channel)] = static_cast<float>(std::stoi(pair, nullptr, 16)) / 255.0f;
+  }
+  return color;
+}
+
 std::string ContentError::Message() const {
   std::string message = path;
   if (!entry.empty()) message += ": " + entry;

@@ -2,6 +2,7 @@
 // Content: the scene data under content/ (layouts, tables). Documents are read whole; a problem is described by
 // the file, the offending entry and what is wrong with it, so a designer can find it.
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct ContentError {
   /// "<path>: <entry>: <what>"
   std::string Message() const;
 };
+
+/// A colour written "#RRGGBB" or "#RRGGBBAA", or nothing for any other value.
+std::optional<glm::vec4> ParseColor(const nlohmann::json& value);
 
 /// Reads a JSON document at a path relative to ContentRoot(); on failure returns nothing and fills error.
 std::optional<nlohmann::json> ReadContentJson(const std::string& relativePath, ContentError& error);

@@ -92,6 +92,46 @@ const Group* FindGroup(const std::string& key) {
   return nullptr;
 }
 
+// A colour is "#RRGGBB", "#RRGGBBAA" or, where a value between the 256 steps matters, [r, g, b] or [r, g, b, a]
+// from 0 to 1.
+glm::vec4 LookColor(const nlohmann::json& look, const char* key, glm::vec4 builtIn) {
+  if (!look.contains(key)) return builtIn;
+  const nlohmann::json& value = look[key];
+  if (auto color = ParseColor(value)) return *color;
+  if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
+    glm::vec4 color{1.0f};
+    bool usable = true;
+    for (size_t i = 0; i < value.size(); ++i) {
+      usable = usable && value[i].is_number() && value[i].get<double>() >= 0 && value[i].get<double>() <= 1;
+      if (usable) color[static_cast<int>(i)] = value[i].get<float>();
+    }
+    if (usable) return color;
+  }
+  throw Problem{std::string("/look/") + key,
+                "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] from 0 to 1"};
+}
+
+IslandLook ReadLook(const nlohmann::json& look) {
+  if (!look.is_object()) throw Problem{"/look", "expected an object"};
+  for (const auto& [key, value] : look.items())
+    if (key != "coinIcon" && key != "coinColor" && key != "ground" && key != "currency")
+      throw Problem{"/look/" + key, "unknown entry"};
+  IslandLook out;
+  if (look.contains("coinIcon")) {
+    if (!look["coinIcon"].is_string() || look["coinIcon"].get<std::string>().empty())
+      throw Problem{"/look/coinIcon", "expected a sprite name"};
+    out.coinIcon = look["coinIcon"].get<std::string>();
+  }
+  if (look.contains("currency")) {
+    if (!look["currency"].is_string() || look["currency"].get<std::string>().empty())
+      throw Problem{"/look/currency", "expected the currency's name"};
+    out.currency = look["currency"].get<std::string>();
+  }
+  out.coinColor = LookColor(look, "coinColor", out.coinColor);
+  out.ground = LookColor(look, "ground", out.ground);
+  return out;
+}
+
 IslandLayout ReadLayout(const nlohmann::json& doc) {
   if (!doc.is_object()) throw Problem{"", "expected an object"};
   IslandLayout layout;
@@ -106,6 +146,10 @@ IslandLayout ReadLayout(const nlohmann::json& doc) {
     if (key == "island" || key == "origin" || key == "start" || key == "back" || key == "comment") continue;
     if (key == "progression") {
       layout.progression = value;
+      continue;
+    }
+    if (key == "look") {
+      layout.look = ReadLook(value);
       continue;
     }
     const Group* g = FindGroup(key);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Shapes.h"
 #include "game/core/Content.h"
 
 namespace GGame {
@@ -22,6 +23,15 @@ struct AnchorDef {
   nlohmann::json values;  ///< the remaining editor values (NumNeed, idx, Cashcount, ...)
 };
 
+/// How an island looks: its currency (the icon's sprite and tint, on the coin counter and the hiring panel) and
+/// the colour of its ground.
+struct IslandLook {
+  std::string coinIcon = "icon_cash";
+  std::string currency = "cash";  ///< what the island pays in, as the player is told on arrival
+  glm::vec4 coinColor{1.0f, 0.82f, 0.25f, 1.0f};
+  glm::vec4 ground = eng::render::palette::kGrass;
+};
+
 struct IslandLayout {
   int island = 1;          ///< 1 to the number of island files
   glm::vec3 origin{0.0f};  ///< world position of the island root
@@ -29,6 +39,7 @@ struct IslandLayout {
   glm::vec3 back{0.0f};    ///< where the avatar returns to from the next island (local)
   std::vector<AnchorDef> anchors;
   nlohmann::json progression;  ///< the island's rules, read by ReadProgression
+  IslandLook look;
 
   const AnchorDef* Find(std::string_view name) const;
 };

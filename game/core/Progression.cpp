@@ -112,6 +112,7 @@ IslandRules ReadIsland(const IslandLayout& layout) {
       r.Fail(key, "unknown rule");
   IslandRules rules;
   rules.island = n;
+  rules.look = layout.look;
   if (p.contains("wayOpensAt")) rules.wayOpensAt = r.Int(p, "wayOpensAt", 1, 1000);
   rules.road = ReadRoad(p, n);
   rules.recruiterPrices = r.Prices(p, "recruiterPrices");
@@ -451,6 +452,24 @@ const Progression& Rules() {
     UseRules(rules ? std::move(*rules) : Progression{});
   }
   return *Loaded();
+}
+
+std::vector<std::string> CurrencyIcons() {
+  std::vector<std::string> icons;
+  for (const IslandRules& island : Rules().islands) icons.push_back(island.look.coinIcon);
+  return icons;
+}
+
+std::vector<glm::vec4> CurrencyColors() {
+  std::vector<glm::vec4> colors;
+  for (const IslandRules& island : Rules().islands) colors.push_back(island.look.coinColor);
+  return colors;
+}
+
+std::vector<std::string> CurrencyNames() {
+  std::vector<std::string> names;
+  for (const IslandRules& island : Rules().islands) names.push_back(island.look.currency);
+  return names;
 }
 
 BoolAttrValue* OpeningFlag(OpeningKind kind, int slot) {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/core/Content.h"
+#include "game/core/IslandLayout.h"
 
 namespace GGame {
 
 class BoolAttrValue;
 class IntAttrValue;
-struct IslandLayout;
 
 enum class OpeningKind { BusStop, Dorm, Wooden, Dalgona, Bridge };
 
@@ -56,6 +56,7 @@ struct IslandRules {
   int startCash = 0;             ///< the island's cash before anything is earned
   std::vector<int> portCosts;    ///< what each part of the port that opens this island costs (islands beyond 3)
   std::vector<int> moneyTables;  ///< slots of its money tables by idx (islands beyond 3)
+  IslandLook look;
 
   /// Whether the island's counter has reached the way's threshold.
   bool WayOpen() const;
@@ -85,6 +86,11 @@ bool OpeningOffered(OpeningKind kind, int slot);
 /// Whether some opening beyond the first island is open. The tutorial plays on the first island, so such a store
 /// has finished it, whatever its "FinishGuide" says.
 bool OpenedBeyondFirstIsland();
+
+/// Each island's currency icon sprite name, tint and name (as the player is told it), island 1 first.
+std::vector<std::string> CurrencyIcons();
+std::vector<glm::vec4> CurrencyColors();
+std::vector<std::string> CurrencyNames();
 
 /// Makes these the rules of the game and gives the profile the islands beyond its built-in ones.
 void UseRules(Progression rules);

@@ -174,8 +174,11 @@ void HirePop::NoMaxGurad() { ShowMax(GuardRow(), nullptr); }
 void HirePop::ChangeImg() {
   const size_t island = static_cast<size_t>(Game::User().LevelNum() - 1);
   if (island >= sprites.size()) return;
-  if (eng::ui::Image* img = Recuimg.Get()) img->sprite = sprites[island];
-  if (eng::ui::Image* img = Guardimg.Get()) img->sprite = sprites[island];
+  for (eng::ui::Image* img : {Recuimg.Get(), Guardimg.Get()}) {
+    if (!img) continue;
+    img->sprite = sprites[island];
+    if (island < tints.size()) img->color = tints[island];
+  }
 }
 
 void HirePop::ChangeRecu() {

@@ -43,6 +43,7 @@ public:
   std::vector<int> gurad;      ///< the current island's guard prices (its content's "guardPrices")
   eng::Ref<eng::ui::Image> Recuimg, Guardimg;
   std::vector<eng::ui::SpritePtr> sprites;  ///< currency icon per island
+  std::vector<glm::vec4> tints;             ///< the currency icon's colour per island
   int RecuIdx = 0;
   int GuradIdx = 0;
   int Coins1 = 0;

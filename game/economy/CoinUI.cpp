@@ -76,6 +76,7 @@ void CoinUI::ChangeIcon(int idx) {
   eng::ui::Image* image = icomimg.Get();
   if (!image || idx < 0 || idx >= static_cast<int>(sprites.size())) return;
   image->sprite = sprites[static_cast<size_t>(idx)];
+  if (idx < static_cast<int>(tints.size())) image->color = tints[static_cast<size_t>(idx)];
 }
 
 void CoinUI::PlayNumAnim() {

@@ -37,6 +37,7 @@ public:
   eng::Ref<eng::Animator> CoinIcon;         ///< pulses "CashGet" during collection
   eng::Ref<eng::ui::Image> icomimg;         ///< currency icon
   std::vector<eng::ui::SpritePtr> sprites;  ///< currency icon per island
+  std::vector<glm::vec4> tints;             ///< the currency icon's colour per island
 
   /// The HUD's counter (UIManager's GameScreen), or null.
   static CoinUI* Hud();

@@ -283,7 +283,8 @@ HirePop* MountHirePop(UIManager& screens, HireGuide& guide) {
   auto* panel = slot->gameObject().AddComponent<HirePop>(guide);
   LinkRow(*panel, view.recruiter, true);
   LinkRow(*panel, view.guard, false);
-  panel->sprites = MakeSprites(theme.sprites.currencyIcons, kCurrencyIconSize);
+  panel->sprites = MakeSprites(CurrencyIcons(), kCurrencyIconSize);
+  panel->tints = CurrencyColors();
   panel->recruiter = RecruiterPrefab();
   panel->zelmoGuard = GuardPrefab();
   OnPress(view.recruiter.buy, *panel, &HirePop::BuyRecu);

@@ -15,6 +15,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/ContentAnchor.h"
 #include "game/core/GamePlay.h"
+#include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/HirePop.h"
@@ -37,7 +38,6 @@
 #include "ui/NextIslandUI.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIElements.h"
-#include "ui/UITheme.h"
 
 namespace GGame {
 namespace {
@@ -219,7 +219,8 @@ CoinUI* AttachCoinUI(eng::GameObject& pill) {
   if (eng::Transform* icon = pill.transform().Find("Icon")) {
     counter->Icon = icon->gameObject().AddComponent<eng::Animation>();
     counter->icomimg = icon->gameObject().GetComponent<eng::ui::Image>();
-    counter->sprites = MakeSprites(UITheme{}.sprites.currencyIcons, eng::ui::RectOf(icon->gameObject()).sizeDelta);
+    counter->sprites = MakeSprites(CurrencyIcons(), eng::ui::RectOf(icon->gameObject()).sizeDelta);
+    counter->tints = CurrencyColors();
     auto* pulse = icon->gameObject().AddComponent<eng::Animator>();
     pulse->SetController(OneShot(CoinUI::kCashGetState, 0.3f));
     pulse->setEnabled(false);

@@ -133,7 +133,7 @@ void BuildGround(const IslandLayout& layout, eng::Transform& island) {
   const glm::vec2 centre = (low + high) / 2.0f;
   eng::render::MakeShape(&island, {.shape = eng::render::Shape::Box,
                                    .size = {size.x, kGroundThickness, size.y},
-                                   .color = palette::kGrass,
+                                   .color = layout.look.ground,
                                    .position = {centre.x, -kGroundThickness / 2, centre.y},
                                    .name = "Ground"});
 }

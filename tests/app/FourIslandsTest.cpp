@@ -1,6 +1,7 @@
-// A fourth island written as data only (tests/content/four-islands): the game as the binary runs it, headless and
-// fast, with the autoplay bot. Started on island 3 one opening short of its way, it must open that way, pay the
+// The game as the binary runs it, headless and fast, with the autoplay bot. With a fourth island written as data
+// only (tests/content/four-islands): started on island 3 one opening short of its way, it must open that way, pay the
 // port, travel to island 4 and open everything there; started from a fresh profile, it must play all four islands.
+// With the shipped content, a fresh profile is played through all six.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,8 +57,8 @@ std::filesystem::path FreshDir(const char* name) {
   return dir;
 }
 
-// Runs the game as the binary does with --content on the four-island folder: headless, fast, autoplay, seed 1.
-void PlayFourIslands(const std::filesystem::path& dir, double seconds) {
+// Runs the game as the binary does with --content on a content folder: headless, fast, autoplay, seed 1.
+void Play(const std::filesystem::path& dir, double seconds, const std::filesystem::path& content) {
   const std::filesystem::path shipped = GGame::ContentRoot();
   GGame::ResetAdsAnalyticsStatics();
   Options options;
@@ -66,7 +67,7 @@ void PlayFourIslands(const std::filesystem::path& dir, double seconds) {
   options.seconds = seconds;
   options.prefsPath = (dir / "p.sqlite3").string();
   options.tracePath = (dir / "trace.jsonl").string();
-  options.contentDir = CROWD_FOUR_ISLANDS_DIR;
+  options.contentDir = content.string();
   GGame::ContentRoot() = options.contentDir;  // as the binary's main does with --content
   {
     GameApp game(options);
@@ -74,6 +75,8 @@ void PlayFourIslands(const std::filesystem::path& dir, double seconds) {
   }
   GGame::ContentRoot() = shipped;
 }
+
+void PlayFourIslands(const std::filesystem::path& dir, double seconds) { Play(dir, seconds, CROWD_FOUR_ISLANDS_DIR); }
 
 // Everything island 4 holds opens.
 void ExpectIslandFourOpen(const std::vector<nlohmann::json>& trace) {
@@ -117,6 +120,31 @@ TEST(FourIslandsTest, AFreshProfileIsPlayedThroughAllFourIslands) {
     EXPECT_TRUE(Has(trace, {{"ev", "travel"}, {"island", island}, {"back", false}})) << island;
   ExpectIslandFourOpen(trace);
   EXPECT_EQ(eng::SqlitePreferenceStore((dir / "p.sqlite3").string()).GetInt("LevelNum"), 4);
+  std::filesystem::remove_all(dir);
+}
+
+// The shipped game from a fresh profile: the bot plays all six islands to their last opening; the moment every
+// island is open is told once, and the next start does not tell it again.
+TEST(ShippedIslandsTest, AFreshProfileIsPlayedThroughAllSixIslandsAndToldOnceWhenAllAreOpen) {
+  const std::filesystem::path dir = FreshDir("crowd-six-islands-fresh");
+  Play(dir, 7000, GGame::ContentRoot());  // the bot opens island 6's last building at about 6,300 s of game time
+  const std::vector<nlohmann::json> trace = ReadTrace(dir / "trace.jsonl");
+  for (int island = 2; island <= 6; ++island)
+    EXPECT_TRUE(Has(trace, {{"ev", "travel"}, {"island", island}, {"back", false}})) << island;
+  EXPECT_TRUE(Has(trace, {{"ev", "unlock"}, {"kind", "UnlockDalgona"}, {"idx", 6}, {"island", 6}}));
+  const auto told = [&dir] {
+    int count = 0;
+    for (const nlohmann::json& e : ReadTrace(dir / "trace.jsonl")) count += e.value("ev", "") == "all_islands_open";
+    return count;
+  };
+  EXPECT_EQ(told(), 1);
+  {
+    eng::SqlitePreferenceStore after((dir / "p.sqlite3").string());
+    EXPECT_EQ(after.GetInt("LevelNum"), 6);
+    EXPECT_EQ(after.GetInt("AllIslandsOpenShown"), 1);
+  }
+  Play(dir, 30, GGame::ContentRoot());
+  EXPECT_EQ(told(), 0);
   std::filesystem::remove_all(dir);
 }
 

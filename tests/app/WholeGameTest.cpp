@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "debug/TemplateScreens.h"
+#include "analytics/GAWrapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "analytics/GAWrapper.h"
 #include "game/core/Content.h"
 #include "game/core/PlayerController.h"
+#include "framework/AttrValue.h"
+#include "game/core/Progression.h"
 #include "game/crowd/HirePop.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/Island.h"
@@ -28,6 +30,7 @@
 #include "tests/app/ComposedGameFixture.h"
 #include "tests/audio/LogCapture.h"
 #include "ui/NextIslandUI.h"
+#include "ui/AllIslandsOpen.h"
 #include "ui/UIManager.h"
 #include "ui/VideoButton.h"
 #include "ui/WelcomeBack.h"
@@ -214,17 +217,59 @@ TEST_F(WholeGameTest, EachIslandShowsItsOwnCurrencyOnTheCounterAndTheHiringPanel
   GGame::CoinUI* counter = GGame::CoinUI::Hud();
   GGame::HirePop* panel = GGame::HirePop::Current();
   ASSERT_TRUE(counter && counter->icomimg && panel && panel->Recuimg);
-  const char* icons[] = {"icon_cash", "icon_gem", "icon_pearl"};
-  for (int island = 0; island < 3; ++island) {
+  // Islands 1 to 3 keep their gold cash, gem and pearl; the later ones bring a ruby, a blue pearl and a star.
+  struct Case {
+    const char* icon;
+    glm::vec4 tint;
+  };
+  const glm::vec4 gold{1.0f, 209 / 255.0f, 64 / 255.0f, 1.0f};
+  const Case cases[] = {{"icon_cash", gold},
+                        {"icon_gem", gold},
+                        {"icon_pearl", gold},
+                        {"icon_gem", {1.0f, 92 / 255.0f, 115 / 255.0f, 1.0f}},
+                        {"icon_pearl", {128 / 255.0f, 224 / 255.0f, 1.0f, 1.0f}},
+                        {"icon_star", {201 / 255.0f, 158 / 255.0f, 1.0f, 1.0f}}};
+  for (int island = 0; island < 6; ++island) {
     SCOPED_TRACE(island);
+    const Case& c = cases[island];
     counter->ChangeIcon(island);
     ASSERT_TRUE(counter->icomimg->sprite);
-    EXPECT_EQ(counter->icomimg->sprite->name, icons[island]);
+    EXPECT_EQ(counter->icomimg->sprite->name, c.icon);
+    EXPECT_EQ(counter->icomimg->color, c.tint);
     GGame::Game::User().SetLevelNum(island + 1);
     panel->ChangeImg();
     ASSERT_TRUE(panel->Recuimg->sprite);
-    EXPECT_EQ(panel->Recuimg->sprite->name, icons[island]);
+    EXPECT_EQ(panel->Recuimg->sprite->name, c.icon);
+    EXPECT_EQ(panel->Recuimg->color, c.tint);
   }
+}
+
+// The moment every island is open: a banner that takes no touches, gone after a few seconds, and stored so the
+// next start does not show it again. While an opening is left, it never shows.
+TEST_F(WholeGameTest, EveryIslandOpenIsSaidOnceAndNeverTakesATouch) {
+  ReturningPlayer();
+  const auto banner = [this]() -> eng::GameObject* {
+    eng::GameObject* holder = engine->Find("AllIslandsOpen");
+    eng::Transform* found = holder ? holder->transform().Find("Banner") : nullptr;
+    return found ? &found->gameObject() : nullptr;
+  };
+  const auto shown = [&] { return banner() && banner()->activeInHierarchy(); };
+  Compose();
+  RunSeconds(2);
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(eng::Prefs().GetInt(GGame::AllIslandsOpen::kShownKey, 0), 0);
+
+  for (const GGame::OpeningRule& o : GGame::Rules().openings) o.Flag().SetValue(true);
+  ASSERT_TRUE(RunUntil(shown, 1));
+  EXPECT_FALSE(banner()->GetComponent<eng::ui::Image>()->raycastTarget);
+  EXPECT_EQ(eng::Prefs().GetInt(GGame::AllIslandsOpen::kShownKey, 0), 1);
+  EXPECT_TRUE(RunUntil([&] { return !shown(); }, GGame::AllIslandsOpen::kShowSeconds + 1));
+
+  engine.reset();  // the next start, from the store as this session left it
+  engine = std::make_unique<eng::Engine>();
+  Compose();
+  RunSeconds(2);
+  EXPECT_FALSE(shown());
 }
 
 // "No thanks" on the coin reward is a natural break: an interstitial shows when the pacing gate allows one.

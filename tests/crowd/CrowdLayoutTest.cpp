@@ -26,7 +26,7 @@ TEST_F(CrowdTest, Layout_ShippedIslandsCarryEveryStopDormAndHireSpot) {
       EXPECT_GE(dorm->Shapes.size(), 1u) << dorm->gameObject().name;
     }
   }
-  const std::multiset<int> all{1, 2, 3, 4, 5, 6, 7, 8};
+  const std::multiset<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
   EXPECT_EQ(stops, all);
   EXPECT_EQ(dorms, all);
 }
@@ -35,8 +35,8 @@ TEST_F(CrowdTest, Layout_ShippedIslandsCarryEveryStopDormAndHireSpot) {
 TEST_F(CrowdTest, Layout_BadEntriesAreLeftOutOrKeepTheirDefaults) {
   IslandLayout layout{.island = 1};
   layout.anchors = {
-      {.group = "busStops", .name = "BusStop1", .values = {{"BusStopIdx", 9}, {"islandNum", 0}}},
-      {.group = "busStops", .name = "BusStop2", .values = {{"BusStopIdx", 2}, {"islandNum", 5}}},
+      {.group = "busStops", .name = "BusStop1", .values = {{"BusStopIdx", 99}, {"islandNum", 0}}},
+      {.group = "busStops", .name = "BusStop2", .values = {{"BusStopIdx", 2}, {"islandNum", 99}}},
       {.group = "dorms", .name = "Dorm1", .values = {{"dormIdx", 0}}},
       {.group = "dorms", .name = "Dorm2", .values = {{"dormIdx", 2}, {"spots", {1, 2}}, {"enterPath", "x"}}},
   };

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "game/core/IslandLayout.h"
 #include "game/core/Progression.h"
@@ -22,7 +26,7 @@ TEST(Progression, ShippedIslandsHoldTheDesignedRules) {
   ContentError error;
   const auto rules = Load(error);
   ASSERT_TRUE(rules) << error.Message();
-  ASSERT_EQ(rules->IslandCount(), 3);
+  ASSERT_EQ(rules->IslandCount(), 6);
   struct IslandCase {
     int wayOpensAt;
     glm::vec3 from, getOff;
@@ -45,7 +49,7 @@ TEST(Progression, ShippedIslandsHoldTheDesignedRules) {
        true,
        {12, 13, 42, 45, 48, 51},
        {11, 12, 14, 15, 72, 75, 78, 81, 84, 87, 90, 93, 96, 99}},
-      {0,
+      {9,
        {20, -0.3f, -12},
        {-20, 0, 3},
        -90,
@@ -65,6 +69,9 @@ TEST(Progression, ShippedIslandsHoldTheDesignedRules) {
     EXPECT_EQ(got.recruiterPrices, c.recruiters);
     EXPECT_EQ(got.guardPrices, c.guards);
   }
+  // Islands 4 to 6: the last has no way on; island 4's port is priced from island 3's.
+  EXPECT_EQ(rules->Island(6)->wayOpensAt, 0);
+  EXPECT_EQ(rules->Island(4)->portCosts, (std::vector<int>{150, 200, 250}));
   using K = OpeningKind;
   struct Case {
     K kind;
@@ -90,17 +97,19 @@ TEST(Progression, ShippedIslandsHoldTheDesignedRules) {
       {K::Wooden, 2, "UnLockWooden2_1", {"UnLockDalgona2_1"}, 2, 2},
       {K::Dalgona, 2, "UnLockDalgona2_1", {"UnLockDorm2_2"}, 2, 3},
       {K::Bridge, 1, "UnLockBridge2_1", {}, 2, 1},
-      {K::BusStop, 6, "UnLockBustop3_1", {}, 0, 2},
-      {K::BusStop, 7, "UnLockBustop3_2", {"UnLockDalgona3_1"}, 0, 2},
-      {K::BusStop, 8, "UnLockBustop3_3", {"UnLockWooden3_1"}, 0, 3},
-      {K::Dorm, 6, "UnLockDorm3_1", {}, 0, 3},
-      {K::Dorm, 7, "UnLockDorm3_2", {"UnLockDalgona3_1"}, 0, 3},
-      {K::Dorm, 8, "UnLockDorm3_3", {"UnLockWooden3_1"}, 0, 3},
-      {K::Wooden, 3, "UnLockWooden3_1", {"UnLockDorm3_2", "UnLockBustop3_2"}, 0, 3},
-      {K::Dalgona, 3, "UnLockDalgona3_1", {"UnLockDorm3_1", "UnLockBustop3_1", "UnLockBridge3_1"}, 0, 2},
-      {K::Bridge, 2, "UnLockBridge3_1", {}, 0, 2},
+      {K::BusStop, 6, "UnLockBustop3_1", {}, 3, 2},
+      {K::BusStop, 7, "UnLockBustop3_2", {"UnLockDalgona3_1"}, 3, 2},
+      {K::BusStop, 8, "UnLockBustop3_3", {"UnLockWooden3_1"}, 3, 3},
+      {K::Dorm, 6, "UnLockDorm3_1", {}, 3, 3},
+      {K::Dorm, 7, "UnLockDorm3_2", {"UnLockDalgona3_1"}, 3, 3},
+      {K::Dorm, 8, "UnLockDorm3_3", {"UnLockWooden3_1"}, 3, 3},
+      {K::Wooden, 3, "UnLockWooden3_1", {"UnLockDorm3_2", "UnLockBustop3_2"}, 3, 3},
+      {K::Dalgona, 3, "UnLockDalgona3_1", {"UnLockDorm3_1", "UnLockBustop3_1", "UnLockBridge3_1"}, 3, 2},
+      {K::Bridge, 2, "UnLockBridge3_1", {}, 3, 2},
   };
-  EXPECT_EQ(rules->openings.size(), std::size(cases));
+  EXPECT_EQ(std::count_if(rules->openings.begin(), rules->openings.end(),
+                          [](const OpeningRule& o) { return o.island <= 3; }),
+            std::ssize(cases));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     const OpeningRule* o = rules->Opening(c.kind, c.slot);
@@ -156,7 +165,7 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
       {"shipped", {1, "/progression/startCash", 500}, "/progression/startCash", "profile's cash"},
       {"shipped", {1, "/busStops/1/requires/0", "UnLockNothing"}, "/busStops/1/requires/0", "no opening's flag"},
       {"shipped", {2, "/dorms/1/requires", "UnLockDorm2_1"}, "/dorms/1/requires", "list"},
-      {"shipped", {1, "/dorms/0/countsToward", 4}, "/dorms/0/countsToward", "from 1 to 3"},
+      {"shipped", {1, "/dorms/0/countsToward", 7}, "/dorms/0/countsToward", "from 1 to 6"},
       {"shipped", {3, "/busStops/0/BusStopIdx", 5}, "/busStops/0/BusStopIdx", "a second opening"},
       {"shipped", {2, "/busStops/0/idx", 4}, "/busStops/0/BusStopIdx", "\"UnLockBustop2_1\""},
       {"shipped", {2, "/busStops/1/islandNum", 2}, "/busStops/1/islandNum", "from 1 to 1"},
@@ -207,6 +216,61 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
     EXPECT_EQ(error.path, (dir.Path() / IslandLayoutPath(c.patch.island)).string());
     EXPECT_EQ(error.entry, c.entry);
     EXPECT_NE(error.what.find(c.says), std::string::npos) << error.Message();
+  }
+}
+
+// An island after the third starts with no income: its start cash must buy a stop, a dorm and a room (in the order
+// their requirements allow, hires at the list's prices) before anything is earned, or the island can never go on.
+TEST(Progression, EachLaterIslandsStartCashOpensItsFirstRoom) {
+  ContentError error;
+  const auto layouts = LoadAllIslandLayouts(error);
+  ASSERT_TRUE(layouts) << error.Message();
+  const auto rules = ReadProgression(*layouts, error);
+  ASSERT_TRUE(rules) << error.Message();
+  for (const IslandLayout& layout : *layouts) {
+    const IslandRules& island = *rules->Island(layout.island);
+    if (island.startCash == 0) continue;  // islands 1 to 3 start on the profile's cash and the tutorial
+    SCOPED_TRACE("island " + std::to_string(layout.island));
+    struct Opening {
+      std::string flag;
+      std::vector<std::string> needs;
+      int units;
+      bool recruiters, room;
+    };
+    std::vector<Opening> openings;
+    for (const AnchorDef& a : layout.anchors) {
+      const bool stop = a.group == "busStops", room = a.group == "rooms";
+      if (!stop && !room && a.group != "dorms") continue;
+      const std::string kind = stop ? "Bustop" : room ? a.values.value("kind", "") : "Dorm";
+      openings.push_back(
+          {"UnLock" + kind + std::to_string(layout.island) + "_" + std::to_string(a.values.value("idx", 0)),
+           a.values.value("requires", std::vector<std::string>{}), a.values.value("NumNeed", 0), stop, room});
+    }
+    int cash = island.startCash;
+    size_t recruiters = 0, guards = 0;
+    std::set<std::string> open;
+    bool roomOpen = false;
+    for (bool bought = true; bought && !roomOpen;) {
+      bought = false;
+      for (const Opening& o : openings) {
+        if (open.count(o.flag)) continue;
+        bool offered = true;
+        for (const std::string& need : o.needs) offered = offered && open.count(need);
+        const std::vector<int>& prices = o.recruiters ? island.recruiterPrices : island.guardPrices;
+        size_t& hired = o.recruiters ? recruiters : guards;
+        if (!offered || hired + static_cast<size_t>(o.units) > prices.size()) continue;
+        int cost = 0;
+        for (int u = 0; u < o.units; ++u) cost += prices[hired + static_cast<size_t>(u)];
+        if (cost > cash) continue;
+        cash -= cost;
+        hired += static_cast<size_t>(o.units);
+        open.insert(o.flag);
+        roomOpen = o.room;
+        bought = true;
+        break;
+      }
+    }
+    EXPECT_TRUE(roomOpen) << "stuck with " << cash << " cash after opening " << open.size();
   }
 }
 

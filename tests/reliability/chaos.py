@@ -5,7 +5,7 @@ SIGKILL in the middle of play or by a quit after a random stretch of game time, 
 stored last-seen time is moved back, as after a long break, so the welcome-back pop-up shows. After every restart
 the store must open healthy and keep its rules (compared with the store the previous start left); the restart must
 keep every value save the spendable balances (money tables past 600 bundles included). Every seed must finish the
-whole game (every building of the three islands) within --budget seconds of game time in all, and no run may go
+whole game (every building of every island in the content) within --budget seconds of game time in all, and no run may go
 --stall seconds of game time without opening anything while buildings are still locked (restarts would hide a
 stall). Each run must also keep
   cash:    the bundles its VIPs paid (each elimination pays once per VIP of its room) equal the bundles collected
@@ -250,14 +250,14 @@ def restart_check(game, store, islands, last, label, verdict):
         raise gs.Failure(f"{label}: the restart exited {code} or could not use the store\n{output[-2000:]}")
     started = gs.read_store(store)
     if gs.unlocked(killed, "FinishGuide"):
-        kept = gs.check_start_kept(killed, started)
+        kept = gs.check_start_kept(killed, started, islands)
         for problem in [p for p in kept if p.startswith("after the start MoneyTable")]:
             verdict.fail("table", label, problem)
         problems += [p for p in kept if not p.startswith("after the start MoneyTable")]
         problems += gs.check_invariants(started, islands, killed)
     heights = [int(killed.get(key, 0) or 0) for key in key_tables(killed)]
     verdict.counts["table: restarts with a table past 600"] += max(heights, default=0) > 600
-    problems += gs.check_balances_at_start(started)
+    problems += gs.check_balances_at_start(started, islands)
     if problems:
         raise gs.Failure(f"{label}:\n  " + "\n  ".join(problems))
     return started if gs.unlocked(started, "FinishGuide") else None

@@ -74,9 +74,9 @@ def try_point(session, islands, folder, when, k, finish_seconds):
     problems = gs.check_invariants(crashed, islands, None)
     started = restart(session.game, store, label)
     if gs.unlocked(crashed, "FinishGuide"):  # before that, a start wipes the profile on purpose
-        problems += gs.check_start_kept(crashed, started)
+        problems += gs.check_start_kept(crashed, started, islands)
         problems += gs.check_invariants(started, islands, crashed)
-    problems += gs.check_balances_at_start(started)
+    problems += gs.check_balances_at_start(started, islands)
     if problems:
         raise gs.Failure(f"{label}:\n  " + "\n  ".join(problems))
     gs.finish_game(session.game, store, islands, label, seconds=finish_seconds, seed=k)
@@ -119,7 +119,7 @@ def main():
     parser.add_argument("--every", action="store_true", help="every commit of the session, before and after")
     parser.add_argument("--sample", type=int, default=6, help="crash points spread over the session, each way")
     parser.add_argument("--session-seconds", type=float, default=530, help="game time of the scripted session")
-    parser.add_argument("--finish-seconds", type=float, default=4000, help="game time allowed to finish afterwards")
+    parser.add_argument("--finish-seconds", type=float, default=9000, help="game time allowed to finish afterwards")
     parser.add_argument("--seed", type=int, default=1, help="autoplay seed of the session")
     parser.add_argument("--jobs", type=int, default=max(1, min(4, (os.cpu_count() or 2) // 2)))
     args = parser.parse_args()

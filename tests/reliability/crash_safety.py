@@ -58,9 +58,9 @@ class Profile:
         started = gs.read_store(self.store)
         # A start before the tutorial is finished wipes the profile on purpose.
         if gs.unlocked(killed, "FinishGuide"):
-            problems += gs.check_start_kept(killed, started)
+            problems += gs.check_start_kept(killed, started, islands)
         problems += gs.check_invariants(started, islands, killed if gs.unlocked(killed, "FinishGuide") else None)
-        problems += gs.check_balances_at_start(started)
+        problems += gs.check_balances_at_start(started, islands)
         if problems:
             raise gs.Failure(f"{label}:\n  " + "\n  ".join(problems))
         self.last = started if gs.unlocked(started, "FinishGuide") else None

@@ -76,18 +76,31 @@ def _read_store(path, mode):
         raise Failure(f"{path}: cannot be read: {e}") from e
 
 
+# What islands 1 to 3 start with; a later island names its own start cash in its content.
+PROFILE_COINS = {1: 190, 2: 160, 3: 290}
+
+
 class Islands:
-    """What the content says each island holds: its buildings' unlock keys and their NumNeed."""
+    """What the content says each island holds: its buildings' unlock keys and their NumNeed, the islands whose
+    progress counters they raise, and each island's start cash."""
 
     def __init__(self, content_dir):
-        self.stops, self.guard_places, self.port_parts = {}, {}, []
-        for island in (1, 2, 3):
+        self.stops, self.guard_places, self.port_parts, self.counted, self.start_cash = {}, {}, [], {}, {}
+        island = 1
+        while (Path(content_dir) / "islands" / f"island{island}.json").exists():
             doc = json.loads((Path(content_dir) / "islands" / f"island{island}.json").read_text())
             self.stops[island] = [(self.key("Bustop", island, s["idx"]), s["NumNeed"]) for s in doc["busStops"]]
             dorms = [(self.key("Dorm", island, d["idx"]), d["NumNeed"]) for d in doc["dorms"]]
             rooms = [(self.key(r["kind"], island, r["idx"]), r["NumNeed"]) for r in doc["rooms"]]
             self.guard_places[island] = dorms + rooms
             self.port_parts += [f"UnLock{p['opens']}_{p['idx']}" for p in doc.get("portParts", [])]
+            for kind, entries in (("Bustop", doc["busStops"]), ("Dorm", doc["dorms"]), (None, doc["rooms"])):
+                for e in entries:
+                    if "countsToward" in e:
+                        key = self.key(kind or e["kind"], island, e["idx"])
+                        self.counted.setdefault(e["countsToward"], []).append(key)
+            self.start_cash[island] = PROFILE_COINS.get(island, doc["progression"].get("startCash", 0))
+            island += 1
 
     @staticmethod
     def key(kind, island, idx):
@@ -98,14 +111,12 @@ class Islands:
         return self.stops[island] + self.guard_places[island]
 
     def unlock_keys(self):
-        return [key for island in (1, 2, 3) for key, _ in self.buildings(island)]
+        return [key for island in self.stops for key, _ in self.buildings(island)]
 
 
 def unlocked(store, key):
     return int(store.get(key, 0) or 0) != 0
 
-
-DEFAULT_COINS = {1: 190, 2: 160, 3: 290}
 
 
 def check_invariants(store, islands, before):
@@ -119,11 +130,12 @@ def check_invariants(store, islands, before):
         for key in islands.port_parts:
             if key in before and int(store.get(key, before[key])) > int(before[key]):
                 problems.append(f"{key} owes {store.get(key)} again after {before[key]}")
-    for island, counter in ((1, "UnlockIsland1count"), (2, "UnlockIsland2count")):
-        opened = sum(unlocked(store, key) for key, _ in islands.buildings(island))
+    for island, keys in islands.counted.items():
+        counter = f"UnlockIsland{island}count"
+        opened = sum(unlocked(store, key) for key in keys)
         if int(store.get(counter, 0)) != opened:
             problems.append(f"{counter} is {store.get(counter, 0)} but {opened} buildings are unlocked")
-    for island in (1, 2, 3):
+    for island in islands.stops:
         for counter, places in ((f"RecruiterIdx{island}", islands.stops[island]),
                                 (f"GuradIdx{island}", islands.guard_places[island])):
             need = sum(n for key, n in places if unlocked(store, key))
@@ -132,10 +144,10 @@ def check_invariants(store, islands, before):
     return problems
 
 
-def check_start_kept(before, after):
+def check_start_kept(before, after, islands):
     """A start may only set each spendable balance to its banked one and add missing entries; every other value the
     store held before stays as it was."""
-    spendable = {f"Coins{island}": f"Coins{island}_1" for island in DEFAULT_COINS}
+    spendable = {f"Coins{island}": f"Coins{island}_1" for island in islands.start_cash}
     problems = []
     for key, value in before.items():
         expected = before.get(spendable[key], value) if key in spendable else value
@@ -144,9 +156,9 @@ def check_start_kept(before, after):
     return problems
 
 
-def check_balances_at_start(store):
+def check_balances_at_start(store, islands):
     problems = []
-    for island, default in DEFAULT_COINS.items():
+    for island, default in islands.start_cash.items():
         spendable = int(store.get(f"Coins{island}", default))
         banked = int(store.get(f"Coins{island}_1", default))
         if spendable != banked:
