@@ -152,11 +152,12 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
   return *hud;
 }
 
-void BuildLevelItem(Transform& list, int level, const UITheme& theme) {
+/// One row of the island list; `rowHeight` shrinks the rows so that every island fits the list.
+void BuildLevelItem(Transform& list, int level, float rowHeight, const UITheme& theme) {
   const auto& s = theme.sizes;
-  const float y = -(level - 1) * (s.levelItem + s.margin);
+  const float y = -(level - 1) * (rowHeight + s.margin);
   eng::ui::Button& button =
-      MakeButton(list, "level" + std::to_string(level), Place::At(kTop, {0, y}, {s.popupWidth, s.levelItem}),
+      MakeButton(list, "level" + std::to_string(level), Place::At(kTop, {0, y}, {s.popupWidth, rowHeight}),
                  theme.colors.panel, theme.sprites.panel);
   GameObject& entry = button.gameObject();
   Transform& t = entry.transform();
@@ -185,10 +186,15 @@ MainScreen& BuildHall(Transform& root, const UITheme& theme) {
     MakeImage(t, "Background", Place::Stretch(), theme.colors.cover);
     MakeLabel(t, "Title", Place::At(kTop, {0, -theme.sizes.safeTop * 2}, {1000, 160}), theme.texts.hallTitle,
               theme.sizes.titleFont * 1.3f, theme.colors.text);
+    constexpr float kListHeight = 1100;
     Transform& list =
-        MakeElement(t, "Levels", Place::At(kTop, {0, -theme.sizes.safeTop * 5}, {theme.sizes.popupWidth, 1100}))
+        MakeElement(t, "Levels", Place::At(kTop, {0, -theme.sizes.safeTop * 5}, {theme.sizes.popupWidth, kListHeight}))
             .transform();
-    for (int level = 1; level <= Game::User().IslandCount(); ++level) BuildLevelItem(list, level, theme);
+    const int islands = Game::User().IslandCount();
+    const float rowHeight =
+        std::min(theme.sizes.levelItem, (kListHeight - theme.sizes.margin * static_cast<float>(islands - 1)) /
+                                            static_cast<float>(std::max(islands, 1)));
+    for (int level = 1; level <= islands; ++level) BuildLevelItem(list, level, rowHeight, theme);
     CornerButton(t, MainScreen::kSettingsButton, kTopRight, theme.sprites.settingsIcon, theme);
     CornerButton(t, MainScreen::kCloseButton, kTopLeft, theme.sprites.closeIcon, theme)
         .gameObject()
@@ -254,7 +260,6 @@ void BuildIslandBanner(Transform& root, const UITheme& theme) {
   banner.line = &line;
   banner.clearedText = theme.texts.islandCleared;
   banner.currencyText = theme.texts.currencyNotice;
-  banner.currencyNames = GGame::CurrencyNames();
 }
 
 GameObject& BuildLoadingCover(Transform& root, const UITheme& theme) {

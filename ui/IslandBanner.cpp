@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/core/Progression.h"
 
 namespace GGame {
 namespace {
@@ -31,8 +32,10 @@ void IslandBanner::AnnounceCurrency(int islandNumber) {
   eng::PreferenceStore& store = eng::Prefs();
   if (islandNumber <= 1 || store.GetInt(key) != 0) return;  // island 1's cash is what the player starts with
   store.SetInt(key, 1);
-  const size_t index = std::min<size_t>(static_cast<size_t>(islandNumber - 1), currencyNames.size() - 1);
-  Show(Filled(currencyText, "{currency}", currencyNames[index]), islandNumber);
+  const std::vector<std::string> names = CurrencyNames();  // each island's look names its currency
+  if (names.empty()) return;
+  const size_t index = std::min<size_t>(static_cast<size_t>(islandNumber - 1), names.size() - 1);
+  Show(Filled(currencyText, "{currency}", names[index]), islandNumber);
 }
 
 std::string IslandBanner::shown() const {

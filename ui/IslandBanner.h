@@ -3,7 +3,6 @@
 // cleared (its port fully paid) and, the first time the player sails to an island, the currency it pays in
 // ("Island 2 pays in gems"), so the counter's jump to another balance is no surprise. The texts and the currency
 // names come from the interface theme.
-#include <vector>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -28,7 +27,6 @@ public:
   eng::Ref<eng::ui::Text> line;
   std::string clearedText = "Island {island} cleared!";
   std::string currencyText = "Island {island} pays in {currency}";
-  std::vector<std::string> currencyNames{"cash"};  ///< island 1 first, from each island's look
 
   /// The island's port is fully paid.
   void AnnounceCleared(int islandNumber);

@@ -192,16 +192,16 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
       {"shipped", {2, "/busStops/0/NumNeed", 7}, "/busStops/0/NumNeed", "recruiterPrices sell 6"},
       {"shipped", {1, "/dorms/0/countsToward", 2}, "/dorms/0/countsToward", "its own island, 1"},
       {"shipped", {2, "/rooms/2/countsToward", nullptr}, "/rooms/2/countsToward", "other openings count toward it"},
-      {"shipped", {3, "/dorms/0/countsToward", 3}, "/busStops/0/countsToward", "other openings count toward it"},
+      {"shipped", {6, "/dorms/0/countsToward", nullptr}, "/dorms/0/countsToward", "other openings count toward it"},
       {"shipped", {1, "/portParts/0/opens", 1}, "/portParts/0/opens", "opens the next island, 2"},
       {"shipped", {2, "/portParts/1/opens", 99}, "/portParts/1/opens", "opens the next island, 3"},
       {"shipped",
-       {3, "/portParts", {{{"idx", 1}, {"pos", {0, 0, 0}}, {"opens", 4}}}},
+       {6, "/portParts", {{{"idx", 1}, {"pos", {0, 0, 0}}, {"opens", 7}}}},
        "/portParts/0/opens",
        "the last island has no port"},
       {"shipped", {1, "/gates/0/to", 99}, "/gates/0/to", "leads on to island 2"},
       {"shipped", {2, "/gates/1/to", 3}, "/gates/1/to", "leads back to island 1"},
-      {"shipped", {3, "/gates/0/back", false}, "/gates/0/to", "no next island"},
+      {"shipped", {6, "/gates/0/back", false}, "/gates/0/to", "no next island"},
   };
   const std::filesystem::path shipped = ContentRoot();
   const std::filesystem::path four = CROWD_FOUR_ISLANDS_DIR;

@@ -19,6 +19,9 @@ from pathlib import Path
 import game_store as gs
 
 RUN = ["--headless", "--fast", "--frames", "30"]
+# A remote document is read on a worker thread and its outcome is logged once the main thread takes it: the run
+# lasts long enough for that on a busy machine too.
+REMOTE_RUN = ["--headless", "--fast", "--frames", "1200"]
 ENDLESS = "/dev/zero"
 DEEP = "[" * 100000 + "]" * 100000
 TOO_LARGE = "larger than the limit"
@@ -383,7 +386,8 @@ def flag_cases():
 
 def run_case(ws, case):
     before = ws.store_bytes()
-    code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(ws.store), *case.args], env=gs.sanitizer_env())
+    run = REMOTE_RUN if "--remote-config" in case.args else RUN
+    code, output = gs.run_game(ws.game, [*run, "--prefs", str(ws.store), *case.args], env=gs.sanitizer_env())
     gs.check_no_crash(case.name, code, output)
     if code not in case.codes:
         raise gs.Failure(f"{case.name}: exited {code}, expected {sorted(case.codes)}\n{output[-2000:]}")

@@ -53,7 +53,8 @@ class Content:
 
     def __init__(self, content_dir):
         self.payers, self.table_room, self.table_keys = collections.Counter(), {}, []
-        for island in (1, 2, 3):
+        island = 1
+        while (Path(content_dir) / "islands" / f"island{island}.json").exists():
             doc = json.loads((Path(content_dir) / "islands" / f"island{island}.json").read_text())
             traced = {f"{self.KINDS[r['kind']]}{r['idx']}": (self.KINDS[r["kind"]], r["slot"]) for r in doc["rooms"]}
             by_idx = {t["idx"]: t for t in doc["moneyTables"]}
@@ -62,6 +63,7 @@ class Content:
                 self.table_keys.append(f"MoneyTable{island}_{table['idx']}")
             for vip in doc["vips"]:
                 self.payers[traced[by_idx[vip["table"]]["room"]]] += 1
+            island += 1
 
     def stacked(self, store):
         return sum(int(store.get(key, 0) or 0) for key in self.table_keys)

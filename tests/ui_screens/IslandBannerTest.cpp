@@ -34,8 +34,8 @@ TEST_F(IslandBannerTest, TheCurrencyIsToldOnceAnIslandAndTheLineGoesAfterAWhile)
   EXPECT_EQ(banner->shown(), "");
   banner->AnnounceCurrency(2);
   EXPECT_EQ(banner->shown(), "") << "told once";
-  banner->AnnounceCurrency(7);  // an island beyond the named ones uses the last name
-  EXPECT_EQ(banner->shown(), "Island 7 pays in pearls");
+  banner->AnnounceCurrency(4);  // each island's look names its currency
+  EXPECT_EQ(banner->shown(), "Island 4 pays in rubies");
   banner->AnnounceCleared(1);
   EXPECT_EQ(banner->shown(), "Island 1 cleared!");
 }
