@@ -274,6 +274,23 @@ TEST_F(WholeGameTest, TemplateScreensNeverMoveThePlayerToAnotherIsland) {
   }
 }
 
+// A screen opened while the hiring panel shows covers the panel and its "close": a press of "close" goes to the
+// screen on top, as a player's tap does, and closes it (the careless bot once tapped the hidden panel's button
+// and left the shop over the game for good).
+TEST_F(WholeGameTest, APressGoesToTheButtonOnTopOfTwoOfTheSameName) {
+  Compose();
+  GGame::UIManager::Instance()->ShowHirePop();
+  ASSERT_TRUE(GGame::HirePop::Current()->gameObject().activeInHierarchy());
+  ASSERT_TRUE(debug::OpenTemplateScreen("shop"));
+  RunSeconds(2.5);
+  const auto shopOpen = [] { return eng::Engine::Current().Find("ShopScreen") != nullptr; };
+  ASSERT_TRUE(shopOpen());
+  EXPECT_TRUE(Press("close"));
+  RunSeconds(1);
+  EXPECT_FALSE(shopOpen());
+  EXPECT_TRUE(GGame::HirePop::Current()->gameObject().activeInHierarchy()) << "the panel below stays";
+}
+
 // The hall and back: closing the hall returns to play as it was, with no new start of the game reported.
 TEST_F(WholeGameTest, HallCloseReturnsToPlayWithoutAStartEvent) {
   Compose();
