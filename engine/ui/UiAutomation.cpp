@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -19,6 +20,26 @@ Button* FindButton(std::string_view objectName) {
   for (Scene* scene : Engine::Current().scenes.AllScenes())
     scene->ForEachObject([&](GameObject& o) {
       if (!found && o.activeInHierarchy() && o.name == objectName) found = o.GetComponent<Button>();
+    });
+  return found;
+}
+
+namespace {
+// True when a tap on the button's centre lands on it (or on a child of it), not on something drawn over it.
+bool Reachable(Button& button) {
+  const Graphic* hit = GetEventSystem().Raycast(PressPoint(button));
+  for (const Transform* t = hit ? &hit->gameObject().transform() : nullptr; t; t = t->parent())
+    if (&t->gameObject() == &button.gameObject()) return true;
+  return false;
+}
+}  // namespace
+
+Button* FindReachableButton(std::string_view objectName) {
+  Button* found = nullptr;
+  for (Scene* scene : Engine::Current().scenes.AllScenes())
+    scene->ForEachObject([&](GameObject& o) {
+      if (found || !o.activeInHierarchy() || o.name != objectName) return;
+      if (Button* b = o.GetComponent<Button>(); b && Reachable(*b)) found = b;
     });
   return found;
 }
@@ -49,7 +70,8 @@ bool Press(Button& button) {
 }
 
 bool PressButton(std::string_view objectName) {
-  Button* b = FindButton(objectName);
+  Button* b = FindReachableButton(objectName);
+  if (!b) b = FindButton(objectName);
   return b && Press(*b);
 }
 

@@ -102,13 +102,21 @@ void ChaosStop::Update() {
   if (left_ < 0 && Seen()) left_ = aim_.frames;
   if (left_ < 0 || left_-- > 0) return;
   stopped_ = true;
+  if (aim_.kill) TraceStop();
+  std::raise(aim_.kill ? SIGKILL : SIGTERM);
+}
+
+void ChaosStop::OnApplicationQuit() {
+  if (stopped_ && !aim_.kill) TraceStop();
+}
+
+void ChaosStop::TraceStop() const {
   eng::Trace::Event(CarelessPlayer::kTraceEvent,
                     {{"slip", "stop"},
                      {"at", NameOf(aim_.at)},
                      {"how", aim_.kill ? "kill" : "quit"},
                      {"frames", aim_.frames},
                      {"popup", eng::ui::FindButton(WelcomeBack::kCollectButton) != nullptr}});
-  std::raise(aim_.kill ? SIGKILL : SIGTERM);
 }
 
 }  // namespace GGame

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,11 +15,13 @@
 #include "debug/TemplateScreens.h"
 #include "analytics/GAWrapper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/Content.h"
+#include "game/autoplay/ChaosStop.h"
 #include "game/core/PlayerController.h"
 #include "framework/AttrValue.h"
 #include "game/core/Progression.h"
@@ -319,6 +323,23 @@ TEST_F(WholeGameTest, TemplateScreensNeverMoveThePlayerToAnotherIsland) {
   }
 }
 
+// A screen opened while the hiring panel shows covers the panel and its "close": a press of "close" goes to the
+// screen on top, as a player's tap does, and closes it (the careless bot once tapped the hidden panel's button
+// and left the shop over the game for good).
+TEST_F(WholeGameTest, APressGoesToTheButtonOnTopOfTwoOfTheSameName) {
+  Compose();
+  GGame::UIManager::Instance()->ShowHirePop();
+  ASSERT_TRUE(GGame::HirePop::Current()->gameObject().activeInHierarchy());
+  ASSERT_TRUE(debug::OpenTemplateScreen("shop"));
+  RunSeconds(2.5);
+  const auto shopOpen = [] { return eng::Engine::Current().Find("ShopScreen") != nullptr; };
+  ASSERT_TRUE(shopOpen());
+  EXPECT_TRUE(Press("close"));
+  RunSeconds(1);
+  EXPECT_FALSE(shopOpen());
+  EXPECT_TRUE(GGame::HirePop::Current()->gameObject().activeInHierarchy()) << "the panel below stays";
+}
+
 // The hall and back: closing the hall returns to play as it was, with no new start of the game reported.
 TEST_F(WholeGameTest, HallCloseReturnsToPlayWithoutAStartEvent) {
   Compose();
@@ -448,6 +469,40 @@ TEST_F(WelcomeBackGameTest, QuittingWithThePopUpOpenKeepsTheOffer) {
   ASSERT_TRUE(Press(GGame::WelcomeBack::kCollectButton));
   EXPECT_EQ(Banked(), banked + 54);
   EXPECT_EQ(GGame::WelcomeBack::StoredLastSeen(), kNow) << "paid: the break is over";
+}
+
+// A quit aimed at the open pop-up (chaos play's SIGTERM) ends the run only after the rest of its frame, and a tap
+// there still pays the offer (in one transaction with the end of the break). The stop is traced as the game quits,
+// so its "popup" says whether the offer still stood when the run ended: chaos play offers it again only then.
+TEST_F(WelcomeBackGameTest, AnAimedQuitReportsWhetherTheOfferStillStoodAtTheEnd) {
+  static std::atomic<int> quits{0};
+  const auto previous = std::signal(SIGTERM, [](int) { ++quits; });
+  for (const bool tapped : {false, true}) {
+    SCOPED_TRACE(tapped ? "collect tapped in the frame of the quit" : "nothing tapped");
+    TearDown();
+    SetUp();
+    quits = 0;
+    BackAfter(3600, 0.05f);
+    Compose();
+    const std::string tracePath = (dir / "trace.jsonl").string();
+    ASSERT_TRUE(eng::Trace::Open(tracePath));
+    eng::CreateGameObject("ChaosStop")->AddComponent<GGame::ChaosStop>()->Set(*GGame::ChaosStop::Parse("welcome:quit:2"));
+    ASSERT_TRUE(RunUntil([] { return quits > 0; }, 2));
+    if (tapped) {
+      ASSERT_TRUE(eng::ui::PressButton(GGame::WelcomeBack::kCollectButton));
+    }
+    engine->RaiseApplicationQuit();
+    eng::Trace::Close();
+    std::vector<json> stops;
+    std::ifstream in(tracePath);
+    for (std::string line; std::getline(in, line);)
+      if (json e = json::parse(line, nullptr, false); e.value("slip", "") == "stop") stops.push_back(e);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0]["how"], "quit");
+    EXPECT_EQ(stops[0]["popup"], !tapped);
+    EXPECT_EQ(GGame::WelcomeBack::StoredLastSeen(), tapped ? kNow : kNow - 3600);
+  }
+  std::signal(SIGTERM, previous);
 }
 
 // The capped pay, onto balances already near the int range's end: it stops there instead of wrapping round.
