@@ -19,9 +19,6 @@ from pathlib import Path
 import game_store as gs
 
 RUN = ["--headless", "--fast", "--frames", "30"]
-# A remote document is read on a worker thread and its outcome is logged once the main thread takes it: the run
-# lasts long enough for that on a busy machine too.
-REMOTE_RUN = ["--headless", "--fast", "--frames", "1200"]
 ENDLESS = "/dev/zero"
 DEEP = "[" * 100000 + "]" * 100000
 TOO_LARGE = "larger than the limit"
@@ -252,7 +249,8 @@ def disk_full(ws):
     before = path.read_bytes()
     trace = ws.root / "full-trace.jsonl"
     env = dict(gs.sanitizer_env() or os.environ, CROWD_ISLES_FULL_DISK=str(switch))
-    proc = start_game(ws, path, ["--autoplay", "--seconds", "100000", "--seed", "3", "--trace", str(trace)], env)
+    # Long enough that the run outlasts the checks however fast the machine plays; the end sends SIGTERM.
+    proc = start_game(ws, path, ["--autoplay", "--seconds", "10000000", "--seed", "3", "--trace", str(trace)], env)
     deadline = time.monotonic() + 120
 
     def wait_for(done):
@@ -386,8 +384,7 @@ def flag_cases():
 
 def run_case(ws, case):
     before = ws.store_bytes()
-    run = REMOTE_RUN if "--remote-config" in case.args else RUN
-    code, output = gs.run_game(ws.game, [*run, "--prefs", str(ws.store), *case.args], env=gs.sanitizer_env())
+    code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(ws.store), *case.args], env=gs.sanitizer_env())
     gs.check_no_crash(case.name, code, output)
     if code not in case.codes:
         raise gs.Failure(f"{case.name}: exited {code}, expected {sorted(case.codes)}\n{output[-2000:]}")
