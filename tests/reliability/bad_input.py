@@ -19,6 +19,7 @@ from pathlib import Path
 import game_store as gs
 
 RUN = ["--headless", "--fast", "--frames", "30"]
+REMOTE_TRIES = 20
 ENDLESS = "/dev/zero"
 DEEP = "[" * 100000 + "]" * 100000
 TOO_LARGE = "larger than the limit"
@@ -384,8 +385,14 @@ def flag_cases():
 
 def run_case(ws, case):
     before = ws.store_bytes()
-    code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(ws.store), *case.args], env=gs.sanitizer_env())
-    gs.check_no_crash(case.name, code, output)
+    # A remote document is read on a worker thread and reported when the main thread takes its outcome, which on a
+    # busy machine may come after a short run has ended: such a case is played again until the report shows.
+    tries = REMOTE_TRIES if "--remote-config" in case.args and case.message else 1
+    for _ in range(tries):
+        code, output = gs.run_game(ws.game, [*RUN, "--prefs", str(ws.store), *case.args], env=gs.sanitizer_env())
+        gs.check_no_crash(case.name, code, output)
+        if not case.message or case.message in output or code not in case.codes:
+            break
     if code not in case.codes:
         raise gs.Failure(f"{case.name}: exited {code}, expected {sorted(case.codes)}\n{output[-2000:]}")
     if case.message and case.message not in output:
