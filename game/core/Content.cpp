@@ -22,12 +22,6 @@ std::optional<glm::vec4> ParseColor(const nlohmann::json& value) {
   return color;
 }
 
-std::string ContentError::Message() const {
-  std::string message = path;
-  if (!entry.empty()) message += ": " + entry;
-  return message + ": " + what;
-}
-
 std::optional<nlohmann::json> ReadContentJson(const std::string& relativePath, ContentError& error) {
   const std::filesystem::path file = ContentRoot() / relativePath;
   error = {file.string(), "", ""};

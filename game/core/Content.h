@@ -7,18 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "game/core/ContentError.h"
+
 namespace GGame {
 
 /// Folder the content paths are relative to; the compiled-in content folder unless a caller changes it.
 std::filesystem::path& ContentRoot();
-
-struct ContentError {
-  std::string path;   ///< the file
-  std::string entry;  ///< JSON pointer of the offending entry ("" for the whole file)
-  std::string what;
-  /// "<path>: <entry>: <what>"
-  std::string Message() const;
-};
 
 /// A colour written "#RRGGBB" or "#RRGGBBAA", or nothing for any other value.
 std::optional<glm::vec4> ParseColor(const nlohmann::json& value);

@@ -13,7 +13,6 @@
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
 #include "game/profile/Game.h"
-#include "game/profile/LevelManager1.h"
 #include "game/profile/SkinManager.h"
 #include "game/profile/User.h"
 
@@ -101,7 +100,6 @@ void GamePlay::LoadProfile() {
     }
   }
   eng::Random::InitState(seedOverride ? *seedOverride : ClockMilliseconds());
-  Game::LevelManager();
   Game::SkinManager();
   if (auto table = GameTable::LoadLevelTable(kLevelTablePath)) LevelDatasA = std::move(*table);
   links.sound.SetGlobalVolume(user.SoundEnable.Value() ? 1.0f : 0.0f);

@@ -1,5 +1,6 @@
 #include "game/core/IslandLayout.h"
 
+#include "game/core/Content.h"
 #include "game/profile/User.h"
 #include <filesystem>
 

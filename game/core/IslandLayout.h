@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Shapes.h"
-#include "game/core/Content.h"
+#include "game/core/ContentError.h"
+#include "game/core/IslandLook.h"
 
 namespace GGame {
 
@@ -21,15 +21,6 @@ struct AnchorDef {
   float rot = 0;          ///< yaw in degrees
   glm::vec3 size{1.0f};   ///< extent for walls, bridges and zones (x, height, z)
   nlohmann::json values;  ///< the remaining editor values (NumNeed, idx, Cashcount, ...)
-};
-
-/// How an island looks: its currency (the icon's sprite and tint, on the coin counter and the hiring panel) and
-/// the colour of its ground.
-struct IslandLook {
-  std::string coinIcon = "icon_cash";
-  std::string currency = "cash";  ///< what the island pays in, as the player is told on arrival
-  glm::vec4 coinColor{1.0f, 0.82f, 0.25f, 1.0f};
-  glm::vec4 ground = eng::render::palette::kGrass;
 };
 
 struct IslandLayout {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "framework/AttrValue.h"
+#include "game/core/Content.h"
 #include "game/core/IslandLayout.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"

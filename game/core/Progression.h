@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Content.h"
-#include "game/core/IslandLayout.h"
+#include "game/core/ContentError.h"
+#include "game/core/IslandLook.h"
 
 namespace GGame {
 
 class BoolAttrValue;
 class IntAttrValue;
+struct IslandLayout;
 
 enum class OpeningKind { BusStop, Dorm, Wooden, Dalgona, Bridge };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/AttrValue.h"
+#include "game/core/Content.h"
 #include "game/core/Progression.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"

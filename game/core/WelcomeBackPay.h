@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/core/Content.h"
+#include "game/core/ContentError.h"
 
 namespace GGame {
 

@@ -2,7 +2,6 @@
 
 #include "framework/Singleton.h"
 #include "framework/events/EventManager.h"
-#include "game/profile/LevelManager1.h"
 #include "game/profile/SkinManager.h"
 #include "game/profile/User.h"
 
@@ -32,7 +31,6 @@ User& Game::LoadUser(int islandCount, const std::vector<ExtraIsland>& beyondBuil
   }
   return *s_user;
 }
-LevelManager1& Game::LevelManager() { return Cached(s_levelManager); }
 SkinManager& Game::SkinManager() { return Cached(s_skinManager); }
 EventManager& Game::EventManager() { return Cached(s_eventManager); }
 

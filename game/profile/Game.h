@@ -9,7 +9,6 @@
 namespace GGame {
 
 struct ExtraIsland;
-class LevelManager1;
 class User;
 class SkinManager;
 class EventManager;
@@ -23,13 +22,11 @@ public:
   /// The profile loaded from the store installed now, for a content of `islandCount` islands (the extras are those
   /// beyond the built-in ones): created and loaded once, or loaded again when a session in this process had it.
   static GGame::User& LoadUser(int islandCount, const std::vector<ExtraIsland>& beyondBuiltIn);
-  static LevelManager1& LevelManager();
   static GGame::SkinManager& SkinManager();
   static GGame::EventManager& EventManager();
 
 private:
   inline static std::shared_ptr<GGame::User> s_user;
-  inline static std::shared_ptr<LevelManager1> s_levelManager;
   inline static std::shared_ptr<GGame::SkinManager> s_skinManager;
   inline static std::shared_ptr<GGame::EventManager> s_eventManager;
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "game/core/Content.h"
 #include "game/core/IslandLayout.h"
 #include "tests/prefs/TempDir.h"
 

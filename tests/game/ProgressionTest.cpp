@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Content.h"
 #include "game/core/IslandLayout.h"
 #include "game/core/Progression.h"
 #include "tests/prefs/TempDir.h"

@@ -1,6 +1,5 @@
 #include "framework/events/EventManager.h"
 #include "game/profile/Game.h"
-#include "game/profile/LevelManager1.h"
 #include "game/profile/SROptions.h"
 #include "game/profile/SkinManager.h"
 #include "game/profile/User.h"
@@ -19,7 +18,6 @@ class GameServices : public ProfileTest {};
 TEST_F(GameServices, GameCreatesEachServiceOnceAndKeepsIt) {
   GGame::User& user = Game::User();
   EXPECT_EQ(&Game::User(), &user);
-  EXPECT_EQ(&Game::LevelManager(), &Game::LevelManager());
   EXPECT_EQ(&Game::SkinManager(), &Game::SkinManager());
   EXPECT_EQ(&Game::EventManager(), &Game::EventManager());
 }

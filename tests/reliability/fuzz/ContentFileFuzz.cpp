@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "game/core/Content.h"
 #include "game/core/IslandLayout.h"
 #include "game/core/LevelTable.h"
 #include "game/meta/ShopAssets.h"
