@@ -14,6 +14,7 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/AllIslandsOpen.h"
+#include "ui/BoostButton.h"
 #include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
@@ -81,6 +82,27 @@ void AddCaption(eng::ui::Button& button, const std::string& caption, const UIThe
            below.size.x);
 }
 
+/// The boost offer under the shop button: its video button, and its countdown in the same place while it runs.
+void BuildBoost(Transform& idle, const UITheme& theme) {
+  const auto& s = theme.sizes;
+  GameObject& holder = MakeElement(idle, "Boost", Place::Stretch());
+  eng::ui::Button& offer = CornerButton(holder.transform(), BoostButton::kButton, kTopRight, theme.sprites.newIcon,
+                                        theme, 2);
+  AddCaption(offer, theme.texts.boostCaption, theme);
+  MakeVideoButton(offer, BoostButton::kPlacement, theme);
+  const glm::vec2 inset{-s.margin, -s.safeTop - 2 * (s.iconButton + s.margin)};
+  eng::ui::Image& countdown = MakeImage(holder.transform(), "BoostCountdown",
+                                        Place::At(kTopRight, inset, glm::vec2(s.iconButton)), theme.colors.pill,
+                                        theme.sprites.pill);
+  countdown.raycastTarget = false;
+  eng::ui::Text& left =
+      MakeLabel(countdown.transform(), "Text", Place::Stretch(), "", s.captionFont, theme.colors.coin);
+  auto& boost = *holder.AddComponent<BoostButton>();
+  boost.Offer = &offer.gameObject();
+  boost.Countdown = &countdown.gameObject();
+  boost.CountdownText = &left;
+}
+
 constexpr float kCounterOpacity = 0.85f;
 
 GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
@@ -143,6 +165,7 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
                texts.shopCaption, theme);
     AddCaption(CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1),
                texts.islandsCaption, theme);
+    BuildBoost(idle.transform(), theme);
     BuildNextGoal(object, theme);
     hud = object.AddComponent<GameScreen>();
     hud->IdleScreen = &idle;

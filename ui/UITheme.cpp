@@ -124,6 +124,7 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                           {"resetCaption", &t.resetCaption},
                           {"settingsCaption", &t.settingsCaption},
                           {"shopCaption", &t.shopCaption},
+                          {"boostCaption", &t.boostCaption},
                           {"islandsCaption", &t.islandsCaption},
                           {"shopUnlockLine", &t.shopUnlockLine},
                           {"islandCleared", &t.islandCleared},

@@ -69,6 +69,7 @@ struct UITheme {
     std::string resetCaption = "Restart";
     std::string settingsCaption = "Settings";
     std::string shopCaption = "Shop";
+    std::string boostCaption = "x2 income";
     std::string islandsCaption = "Islands";
     std::string shopUnlockLine =
         "Locked items open after the videos\nshown on them (0/2: two videos).\nIsland cash is not spent here.";

@@ -14,6 +14,7 @@
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/IncomeBoost.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/ZoneContact.h"
@@ -132,9 +133,10 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
+    const int value = IncomeBoost::Boosted(Cashcount);
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
-    if (spendable) spendable->Add(Cashcount);
-    if (banked) banked->Add(Cashcount);
+    if (spendable) spendable->Add(value);
+    if (banked) banked->Add(value);
   }
   if (spendable && banked)
     eng::Trace::Event(kCashEvent,

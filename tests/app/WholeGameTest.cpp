@@ -21,6 +21,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/Content.h"
+#include "game/core/IncomeBoost.h"
+#include "game/crowd/MoneyTable.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/autoplay/ChaosStop.h"
 #include "game/core/PlayerController.h"
 #include "framework/AttrValue.h"
@@ -35,6 +39,7 @@
 #include "tests/audio/LogCapture.h"
 #include "ui/NextIslandUI.h"
 #include "ui/AllIslandsOpen.h"
+#include "ui/BoostButton.h"
 #include "ui/UIManager.h"
 #include "ui/VideoButton.h"
 #include "ui/WelcomeBack.h"
@@ -565,6 +570,104 @@ TEST_F(WholeGameTest, ResetAndHallWaitWhileTheTravelPopUpShows) {
     EXPECT_TRUE(islands->At(1)->gameObject().activeSelf()) << "the avatar stands on the island the store says";
     EXPECT_EQ(game->gameState, GGame::GameState::Gaming);
   }
+}
+
+// --- the x2 income boost
+
+// A returning player on a store whose tables hold cash; the clock is the test's (content/boost.json: x2 for 180 s).
+class BoostGameTest : public WholeGameTest {
+protected:
+  static constexpr int64_t kNow = 1'900'000'000;
+  static inline int64_t clock = kNow;
+  void SetUp() override {
+    WholeGameTest::SetUp();
+    clock = kNow;
+    GGame::IncomeBoost::now = [] { return clock; };
+    GGame::WelcomeBack::now = [] { return clock; };
+    ReturningPlayer();
+    for (int slot = 1; slot <= 8; ++slot) GGame::Game::User().MoneyTable(slot)->SetValue(50);
+  }
+  void TearDown() override {
+    GGame::IncomeBoost::now = nullptr;
+    GGame::WelcomeBack::now = nullptr;
+    WholeGameTest::TearDown();
+  }
+  /// What one pick-up from a table with cash adds to its island's banked balance, in bundles of that table.
+  static double OnePickUp() {
+    auto* table = eng::Engine::Current().FindObjectOfType<GGame::MoneyTable>();
+    GGame::GamePlay* game = GGame::GamePlay::Instance();
+    auto* avatar = game && game->player ? game->player->gameObject().GetComponent<eng::Collider>() : nullptr;
+    if (!table || !avatar || table->Landed() <= 0 || table->Cashcount <= 0) return -1;
+    const int before = GGame::Game::User().BankedCoins(table->IsNum)->Value();
+    table->OnTriggerEnter(*avatar);
+    return double(GGame::Game::User().BankedCoins(table->IsNum)->Value() - before) / table->Cashcount;
+  }
+  static bool Shown(const char* name) {
+    const eng::GameObject* object = eng::Engine::Current().Find(name);
+    return object && object->activeInHierarchy();
+  }
+};
+
+// The button waits for its video; a watched one doubles pick-ups for the boost's seconds, with the countdown shown
+// instead of the button, and then pick-ups pay one bundle again and the offer is back.
+TEST_F(BoostGameTest, AWatchedVideoDoublesPickUpsForItsSecondsOnly) {
+  Compose();
+  EXPECT_EQ(OnePickUp(), 1);
+  ASSERT_TRUE(RunUntil([] { return Shown(GGame::BoostButton::kButton); }, 2));
+  ASSERT_TRUE(WatchVideoFrom(GGame::BoostButton::kButton));
+  EXPECT_EQ(GGame::IncomeBoost::SecondsLeft(), 180);
+  EXPECT_EQ(eng::Prefs().GetString(GGame::IncomeBoost::kUntilKey, ""), std::to_string(kNow + 180));
+  EXPECT_EQ(OnePickUp(), 2);
+  Step(2);
+  EXPECT_FALSE(Shown(GGame::BoostButton::kButton));
+  EXPECT_TRUE(Shown("BoostCountdown"));
+  clock = kNow + 179;
+  EXPECT_EQ(OnePickUp(), 2) << "the last second still pays twice";
+  clock = kNow + 180;
+  EXPECT_EQ(OnePickUp(), 1);
+  EXPECT_TRUE(RunUntil([] { return Shown(GGame::BoostButton::kButton); }, 2)) << "offered again";
+  EXPECT_FALSE(Shown("BoostCountdown"));
+}
+
+// A video closed before its end gives nothing, and the offer stays.
+TEST_F(BoostGameTest, AVideoClosedEarlyGivesNothing) {
+  Compose();
+  ASSERT_TRUE(RunUntil([] { return VideoReady(GGame::BoostButton::kButton); }, 5));
+  ASSERT_TRUE(Press(GGame::BoostButton::kButton));
+  ASSERT_TRUE(RunUntil(AdShowing, 2));
+  ASSERT_TRUE(Press(platform::DesktopAdOverlay::kCloseButtonName));
+  RunSeconds(1);
+  EXPECT_FALSE(AdShowing());
+  EXPECT_EQ(GGame::IncomeBoost::SecondsLeft(), 0);
+  EXPECT_EQ(OnePickUp(), 1);
+  EXPECT_TRUE(Shown(GGame::BoostButton::kButton));
+}
+
+// A restart keeps what is left of the boost; a clock set back (restart or not) never makes it last longer.
+TEST_F(BoostGameTest, ARestartKeepsTheRestAndAClockSetBackEndsIt) {
+  Compose();
+  ASSERT_TRUE(WatchVideoFrom(GGame::BoostButton::kButton));
+  clock = kNow + 100;
+  engine.reset();  // the game is gone; its store holds the end
+  engine = std::make_unique<eng::Engine>();
+  Compose();
+  EXPECT_EQ(GGame::IncomeBoost::SecondsLeft(), 80);
+  EXPECT_EQ(OnePickUp(), 2);
+  clock = kNow - 3600;
+  EXPECT_EQ(GGame::IncomeBoost::SecondsLeft(), 0);
+  EXPECT_EQ(OnePickUp(), 1);
+}
+
+// A second video while one runs does not stack: the end stays where the first put it.
+TEST_F(BoostGameTest, ASecondBoostWhileOneRunsDoesNotStack) {
+  Compose();
+  ASSERT_TRUE(WatchVideoFrom(GGame::BoostButton::kButton));
+  clock = kNow + 60;
+  EXPECT_FALSE(GGame::IncomeBoost::Start());
+  EXPECT_EQ(GGame::IncomeBoost::SecondsLeft(), 120);
+  Step(2);
+  EXPECT_FALSE(Shown(GGame::BoostButton::kButton)) << "no offer while it runs";
+  EXPECT_EQ(OnePickUp(), 2);
 }
 
 }  // namespace

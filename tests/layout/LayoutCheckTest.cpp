@@ -24,6 +24,9 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/IslandBot.h"
 #include "tests/app/ComposedGameFixture.h"
+#include "game/core/IncomeBoost.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "ui/IslandBanner.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"
@@ -91,6 +94,7 @@ class LayoutCheckTest : public ComposedGameTest {
 protected:
   void TearDown() override {
     GGame::WelcomeBack::now = nullptr;
+    GGame::IncomeBoost::now = nullptr;
     ComposedGameTest::TearDown();
   }
 
@@ -242,6 +246,24 @@ TEST_F(LayoutCheckTest, WelcomeBackPopUp) {
   RunSeconds(2.0);
   ASSERT_GT(engine->FindObjectOfType<GGame::WelcomeBack>()->Offer(), 0);
   ExpectCleanAtEverySize("welcome back");
+}
+
+// The boost's place on a returning player's HUD: its offer, and its countdown while one runs.
+TEST_F(LayoutCheckTest, BoostOfferAndCountdown) {
+  const int64_t now = 1'800'000'000;
+  for (const int64_t left : {0, 100}) {
+    SCOPED_TRACE(left ? "countdown" : "offer");
+    TearDown();
+    SetUp();
+    GGame::Game::User().FinishGuide.SetValue(true);
+    eng::Prefs().SetString(GGame::IncomeBoost::kUntilKey, std::to_string(now + left));
+    GGame::IncomeBoost::now = [now] { return now; };
+    Compose();
+    RunSeconds(1.0);
+    const eng::GameObject* shown = engine->Find(left ? "BoostCountdown" : "boost");
+    ASSERT_TRUE(shown && shown->activeInHierarchy());
+    ExpectCleanAtEverySize(left ? "boost countdown" : "boost offer");
+  }
 }
 
 // A tap where a button is drawn reaches it, with a notch and a home bar too (a press point and the hit test agree).

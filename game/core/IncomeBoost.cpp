@@ -1,0 +1,100 @@
+#include "game/core/IncomeBoost.h"
+
+#include <chrono>
+#include <limits>
+#include <spdlog/spdlog.h>
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace GGame {
+namespace {
+
+constexpr int kMaxSeconds = 24 * 3600;
+constexpr int kMaxMultiplier = 10;
+
+std::optional<BoostRules>& Loaded() {
+  static std::optional<BoostRules> rules;
+  return rules;
+}
+
+bool Whole(const nlohmann::json& doc, const char* key, int low, int high, int& out, ContentError& error) {
+  const auto it = doc.find(key);
+  if (it == doc.end() || !it->is_number_integer() || it->get<int64_t>() < low || it->get<int64_t>() > high) {
+    error = {(ContentRoot() / BoostRules::kPath).string(), std::string("/") + key,
+             "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
+    return false;
+  }
+  out = it->get<int>();
+  return true;
+}
+
+int64_t Now() {
+  if (IncomeBoost::now) return IncomeBoost::now();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int64_t StoredUntil() {
+  const std::string text = eng::Prefs().GetString(IncomeBoost::kUntilKey, "");
+  if (text.empty()) return 0;
+  try {
+    return std::stoll(text);
+  } catch (const std::exception&) {
+    spdlog::warn("boost: stored end '{}' is not a number; no boost runs", text);
+    eng::Prefs().SetString(IncomeBoost::kUntilKey, "");  // warned once, not at every pick-up
+    return 0;
+  }
+}
+
+}  // namespace
+
+std::optional<BoostRules> ReadBoostRules(ContentError& error) {
+  auto doc = ReadContentJson(BoostRules::kPath, error);
+  if (!doc) return std::nullopt;
+  if (!doc->is_object()) {
+    error = {(ContentRoot() / BoostRules::kPath).string(), "", "expected an object"};
+    return std::nullopt;
+  }
+  BoostRules rules;
+  if (!Whole(*doc, "seconds", 1, kMaxSeconds, rules.seconds, error) ||
+      !Whole(*doc, "multiplier", 1, kMaxMultiplier, rules.multiplier, error))
+    return std::nullopt;
+  return rules;
+}
+
+const BoostRules& BoostRulesInUse() {
+  if (!Loaded()) {
+    ContentError error;
+    Loaded() = ReadBoostRules(error);
+    if (!Loaded()) {
+      spdlog::error("content error: {}", error.Message());
+      Loaded() = BoostRules{};
+    }
+  }
+  return *Loaded();
+}
+
+void UseBoostRules(const BoostRules& rules) { Loaded() = rules; }
+
+namespace IncomeBoost {
+
+int64_t SecondsLeft() {
+  const int64_t left = StoredUntil() - Now();
+  return left > 0 && left <= BoostRulesInUse().seconds ? left : 0;
+}
+
+int Boosted(int value) {
+  if (SecondsLeft() <= 0) return value;
+  const int64_t boosted = static_cast<int64_t>(value) * BoostRulesInUse().multiplier;
+  return boosted > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(boosted);
+}
+
+bool Start() {
+  if (SecondsLeft() > 0) return false;
+  eng::PreferenceTransaction paid(eng::Prefs());
+  eng::Prefs().SetString(kUntilKey, std::to_string(Now() + BoostRulesInUse().seconds));
+  return true;
+}
+
+}  // namespace IncomeBoost
+}  // namespace GGame
