@@ -223,7 +223,7 @@ void Animator::RaiseDue(const AnimatorState& s, float from, float to, bool fromI
 void Animator::Raise(const std::string& handler) {
   std::vector<Ref<Behaviour>> receivers;
   for (const auto& component : gameObject().components())
-    if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && dynamic_cast<AnimationEventReceiver*>(b))
+    if (Behaviour* b = component->AsBehaviour(); b && dynamic_cast<AnimationEventReceiver*>(b))
       receivers.emplace_back(b);
   bool handled = false;
   for (const Ref<Behaviour>& ref : receivers)
