@@ -165,6 +165,14 @@ float Animator::NextExitTime() const {
 void Animator::Advance(float dt) {
   if (!current()) return;
   float remaining = dt * speed;
+  if (const AnimatorState& s = *current(); s.events.empty() && Leaving().empty()) {
+    // Nothing can leave this state or be raised in it (most people's looks): only time moves, by the same sum.
+    const float rate = s.speed / s.length;
+    if (remaining <= 0 || rate <= 0) return;
+    startPending_ = false;
+    if (isActiveAndEnabled()) time_ = time_ + remaining * rate;
+    return;
+  }
   for (int segment = 0; segment < kMaxSegments; ++segment) {
     if (TakeTransition()) continue;
     const AnimatorState& s = *current();
@@ -191,7 +199,10 @@ void Animator::RaiseEvents(float from, float to) {
   const AnimatorState& s = *current();
   const bool fromIncluded = startPending_;
   startPending_ = false;
-  if (s.events.empty()) return;
+  if (!s.events.empty()) RaiseDue(s, from, to, fromIncluded);
+}
+
+void Animator::RaiseDue(const AnimatorState& s, float from, float to, bool fromIncluded) {
   std::vector<std::pair<float, const std::string*>> due;
   const float firstPlay = s.loop ? std::max(std::floor(from), std::floor(to) - kMaxLoopsPerAdvance) : 0.0f;
   const float lastPlay = s.loop ? std::floor(to) : 0.0f;
@@ -212,7 +223,7 @@ void Animator::RaiseEvents(float from, float to) {
 void Animator::Raise(const std::string& handler) {
   std::vector<Ref<Behaviour>> receivers;
   for (const auto& component : gameObject().components())
-    if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && dynamic_cast<AnimationEventReceiver*>(b))
+    if (Behaviour* b = component->AsBehaviour(); b && dynamic_cast<AnimationEventReceiver*>(b))
       receivers.emplace_back(b);
   bool handled = false;
   for (const Ref<Behaviour>& ref : receivers)

@@ -77,6 +77,8 @@ private:
   bool Holds(const Link& link) const;
   float NextExitTime() const;
   void RaiseEvents(float from, float to);
+  /// Raises the events of `s` due in (from, to], and at `from` too when `fromIncluded`.
+  void RaiseDue(const AnimatorState& s, float from, float to, bool fromIncluded);
   void Raise(const std::string& handler);
   int Parameter(std::string_view name, ParameterKind kind) const;
   /// Content mistakes (a missing state, parameter or receiver) are logged once per animator, not every frame.

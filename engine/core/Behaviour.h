@@ -42,6 +42,7 @@ constexpr uint8_t PassesOf() {
 class Behaviour : public Component {
 public:
   ~Behaviour() override;
+  Behaviour* AsBehaviour() final { return this; }
 
   bool enabled() const { return enabled_; }
   /// Disabling stops Update callbacks but keeps routines running.

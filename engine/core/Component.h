@@ -4,6 +4,7 @@
 
 namespace eng {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -17,6 +18,9 @@ public:
   virtual void HandleActivation(bool /*active*/) {}
   /// Called once the owner is about to be freed; components release engine resources here.
   virtual void HandleDestroy() {}
+  /// This component as a behaviour, or null: what dynamic_cast<Behaviour*> says, without its search (physics asks
+  /// for every component near each overlap every step).
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
   friend class GameObject;

@@ -49,14 +49,26 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) {
 
 void Transform::Invalidate(Change change) {
   fresh_ &= static_cast<uint8_t>(~change.self);
-  for (Transform* child : children_) child->InvalidateBelow(change.below);
+  InvalidateChildren(change.below);
 }
 
 void Transform::InvalidateBelow(uint8_t stale) {
   // The inverse is worked out from the matrix, so it is stale wherever the matrix is.
   if ((fresh_ & stale & ~kWorldInverse) == 0) return;
   fresh_ &= static_cast<uint8_t>(~stale);
+  InvalidateChildren(stale);
+}
+
+void Transform::InvalidateChildren(uint8_t stale) {
+  // A transform moved every frame with many children whose values nobody read since skips the walk.
+  if ((stale & ~staleBelow_) == 0) return;
   for (Transform* child : children_) child->InvalidateBelow(stale);
+  staleBelow_ |= stale;
+}
+
+void Transform::MarkFresh(Cached value) const {
+  fresh_ |= value;
+  if (parent_) parent_->staleBelow_ &= static_cast<uint8_t>(~value);
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -68,7 +80,7 @@ glm::mat4 Transform::LocalMatrix() const {
 const glm::mat4& Transform::localToWorldMatrix() const {
   if (!Fresh(kWorldMatrix)) {
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
-    fresh_ |= kWorldMatrix;
+    MarkFresh(kWorldMatrix);
   }
   return worldMatrix_;
 }
@@ -76,7 +88,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 const glm::mat4& Transform::worldToLocalMatrix() const {
   if (!Fresh(kWorldInverse)) {
     worldInverse_ = glm::inverse(localToWorldMatrix());
-    fresh_ |= kWorldInverse;
+    MarkFresh(kWorldInverse);
   }
   return worldInverse_;
 }
@@ -86,7 +98,7 @@ uint64_t Transform::placementStamp() const {
   if (!Fresh(kStamp)) {
     if (parent_) parent_->placementStamp();  // keeps "stale here means stale below"
     stamp_ = ++lastStamp;
-    fresh_ |= kStamp;
+    MarkFresh(kStamp);
   }
   return stamp_;
 }
@@ -95,7 +107,7 @@ glm::vec3 Transform::position() const {
   if (!Fresh(kWorldPosition)) {
     if (parent_) parent_->position();  // keeps "stale here means stale below"
     worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-    fresh_ |= kWorldPosition;
+    MarkFresh(kWorldPosition);
   }
   return worldPosition_;
 }
@@ -105,7 +117,7 @@ void Transform::setPosition(glm::vec3 p) { setLocalPosition(parent_ ? parent_->I
 glm::quat Transform::rotation() const {
   if (!Fresh(kWorldRotation)) {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-    fresh_ |= kWorldRotation;
+    MarkFresh(kWorldRotation);
   }
   return worldRotation_;
 }
@@ -118,7 +130,7 @@ void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(EulerToQuat(degr
 glm::vec3 Transform::lossyScale() const {
   if (!Fresh(kWorldScale)) {
     worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-    fresh_ |= kWorldScale;
+    MarkFresh(kWorldScale);
   }
   return worldScale_;
 }

@@ -107,6 +107,9 @@ private:
   /// out after its parent's), so the walk down stops where everything asked for is stale already.
   void Invalidate(Change change);
   void InvalidateBelow(uint8_t stale);
+  void InvalidateChildren(uint8_t stale);
+  /// Marks `value` worked out; the parent no longer knows it stale on all its children.
+  void MarkFresh(Cached value) const;
   bool Fresh(uint8_t value) const { return (fresh_ & value) != 0; }
 
   glm::vec3 localPosition_{0.0f};
@@ -115,6 +118,7 @@ private:
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable uint8_t fresh_ = 0;
+  mutable uint8_t staleBelow_ = 0;  // values known stale on every child (so on every descendant)
   mutable glm::vec3 worldPosition_{0.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};

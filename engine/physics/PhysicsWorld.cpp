@@ -423,7 +423,7 @@ namespace {
 void CollectReceivers(const Collider& collider, const Rigidbody* body, uint8_t only, std::vector<Ref<Behaviour>>& out) {
   auto collect = [&out, only](const GameObject& object) {
     for (const auto& component : object.components())
-      if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && (!only || (b->passes() & only)))
+      if (Behaviour* b = component->AsBehaviour(); b && (!only || (b->passes() & only)))
         out.emplace_back(b);
   };
   collect(collider.gameObject());

@@ -16,7 +16,7 @@ std::vector<T*> HandlersOn(const GameObject& object) {
   std::vector<T*> out;
   if (!object.activeInHierarchy()) return out;
   for (const auto& c : object.components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    Behaviour* b = c->AsBehaviour();
     auto* h = dynamic_cast<T*>(c.get());
     if (b && h && !b->IsDestroying() && b->isActiveAndEnabled()) out.push_back(h);
   }

@@ -120,6 +120,30 @@ TEST_F(AnimatorTest, DisabledAnimatorFreezesItsPose) {
   EXPECT_GT(a->normalizedTime(), t);
 }
 
+TEST_F(AnimatorTest, StateWithNoWayOutOrEventsMovesTimeByTheSameSums) {
+  auto looks = std::make_shared<const AnimatorController>(AnimatorController{
+      .name = "looks",
+      .states = {{.name = "Sway", .length = 0.8f, .loop = true, .speed = 1.5f}, {.name = "Still", .length = 1, .speed = 0}},
+  });
+  Animator* a = Make("looker")->AddComponent<Animator>();
+  ASSERT_TRUE(a->SetController(looks));
+  a->speed = 2;
+  frameTime = 1.0f / 60;
+  float expected = 0;
+  for (int frame = 0; frame < 37; ++frame) {
+    Step();
+    expected = expected + (frameTime * a->speed) * (1.5f / 0.8f);
+  }
+  EXPECT_EQ(a->normalizedTime(), expected);
+  a->setEnabled(false);
+  Step(3);
+  EXPECT_EQ(a->normalizedTime(), expected) << "a disabled animator holds its time";
+  a->setEnabled(true);
+  a->Play("Still");
+  Step(3);
+  EXPECT_EQ(a->normalizedTime(), 0) << "a state of speed 0 holds its time";
+}
+
 // Events fire once per play at their normalised time, whether frames are short or jump over them.
 class AnimatorEvents : public AnimatorTest, public ::testing::WithParamInterface<float> {};
 
