@@ -6,17 +6,13 @@
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/ContentRules.h"
 
 namespace GGame {
 namespace {
 
 constexpr int kMaxSeconds = 24 * 3600;
 constexpr int kMaxMultiplier = 10;
-
-std::optional<BoostRules>& Loaded() {
-  static std::optional<BoostRules> rules;
-  return rules;
-}
 
 bool Whole(const nlohmann::json& doc, const char* key, int low, int high, int& out, ContentError& error) {
   const auto it = doc.find(key);
@@ -62,19 +58,8 @@ std::optional<BoostRules> ReadBoostRules(ContentError& error) {
   return rules;
 }
 
-const BoostRules& BoostRulesInUse() {
-  if (!Loaded()) {
-    ContentError error;
-    Loaded() = ReadBoostRules(error);
-    if (!Loaded()) {
-      spdlog::error("content error: {}", error.Message());
-      Loaded() = BoostRules{};
-    }
-  }
-  return *Loaded();
-}
-
-void UseBoostRules(const BoostRules& rules) { Loaded() = rules; }
+const BoostRules& BoostRulesInUse() { return ContentRules<BoostRules, ReadBoostRules>::InUse(); }
+void UseBoostRules(const BoostRules& rules) { ContentRules<BoostRules, ReadBoostRules>::Use(rules); }
 
 namespace IncomeBoost {
 

@@ -8,17 +8,13 @@
 
 #include "framework/AttrValue.h"
 #include "game/core/Content.h"
+#include "game/core/ContentRules.h"
 #include "game/core/Progression.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 
 namespace GGame {
 namespace {
-
-std::optional<WelcomeBackRules>& Loaded() {
-  static std::optional<WelcomeBackRules> rules;
-  return rules;
-}
 
 bool Share(const nlohmann::json& doc, const char* key, double& out, ContentError& error) {
   const auto it = doc.find(key);
@@ -59,18 +55,11 @@ std::optional<WelcomeBackRules> ReadWelcomeBackRules(ContentError& error) {
 }
 
 const WelcomeBackRules& WelcomeBackRulesInUse() {
-  if (!Loaded()) {
-    ContentError error;
-    Loaded() = ReadWelcomeBackRules(error);
-    if (!Loaded()) {
-      spdlog::error("content error: {}", error.Message());
-      Loaded() = WelcomeBackRules{};
-    }
-  }
-  return *Loaded();
+  return ContentRules<WelcomeBackRules, ReadWelcomeBackRules>::InUse();
 }
-
-void UseWelcomeBackRules(const WelcomeBackRules& rules) { Loaded() = rules; }
+void UseWelcomeBackRules(const WelcomeBackRules& rules) {
+  ContentRules<WelcomeBackRules, ReadWelcomeBackRules>::Use(rules);
+}
 
 int LeftToOpen(int island) {
   const Progression& rules = Rules();
