@@ -28,7 +28,9 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 const WIDTH = 540, HEIGHT = 960;
 const SETTINGS_BUTTON = [0.883, 0.09];  // centre of the HUD's top-right button, as fractions of the page
 const BOUND_MS = 120000;                 // a hung run fails after this long
-const UNLOCK_KEY = /^UnLock/i;           // the profile's unlock flags: progress that must never go back
+// The profile's openings, progress that never goes back: a flag ("UnLockDorm1") only turns on, and what a port part
+// still costs ("UnLock2_1") only goes down.
+const OPENED_KEY = /^UnLock[A-Za-z]/, PRICE_KEY = /^UnLock\d+_\d+$/;
 
 let failures = 0;
 function check(ok, what) {
@@ -106,10 +108,13 @@ const gameTime = (session) => session.page.evaluate(() => (Module.crowdClock ? M
 async function waitGameTime(session, seconds) {
   await session.page.waitForFunction((s) => Module.crowdClock && Module.crowdClock.t >= s, { timeout: BOUND_MS, polling: 'raf' }, seconds);
 }
-// The last commit handed to the browser once it is written, as the record text.
+// A record the browser reported written that holds at least the newest commit handed over when asked, as text. A
+// playing game commits at every change, so it waits for that commit, not for a moment with none in flight (under
+// load, fast play may leave none).
 async function durableRecord(session) {
-  await session.page.waitForFunction(() => Module.crowdStore.durableSeq >= Module.crowdStore.lastSeq && Module.crowdStore.lastSeq > 0,
-    { timeout: BOUND_MS, polling: 50 });
+  await session.page.waitForFunction(() => Module.crowdStore.lastSeq > 0, { timeout: BOUND_MS, polling: 50 });
+  const seq = await session.page.evaluate(() => Module.crowdStore.lastSeq);
+  await session.page.waitForFunction((s) => Module.crowdStore.durableSeq >= s, { timeout: BOUND_MS, polling: 50 }, seq);
   return session.page.evaluate(() => Module.crowdStore.durableText);
 }
 const loadedRecord = (session) => session.page.evaluate(() => Module.crowdStore.loaded);
@@ -137,9 +142,12 @@ function entries(record) {
 function keepsProgress(before, after, what) {
   const a = entries(before), b = entries(after);
   check(b.seq >= a.seq, `${what}: the store continues from commit ${b.seq} (${a.seq} was written)`);
-  const lost = Object.keys(a.values).filter((k) => UNLOCK_KEY.test(k) &&
-    !(b.values[k] && (b.values[k].i ?? 0) >= (a.values[k].i ?? 0)));
-  const unlocked = Object.keys(a.values).filter((k) => UNLOCK_KEY.test(k) && a.values[k].i > 0).length;
+  const value = (values, k) => (values[k] ? values[k].i ?? 0 : undefined);
+  const lost = Object.keys(a.values).filter((k) => {
+    const was = value(a.values, k), now = value(b.values, k);
+    return (OPENED_KEY.test(k) && !(now >= was)) || (PRICE_KEY.test(k) && !(now <= was));
+  });
+  const unlocked = Object.keys(a.values).filter((k) => OPENED_KEY.test(k) && a.values[k].i > 0).length;
   check(lost.length === 0 && unlocked > 0, `${what}: ${unlocked} unlocks kept${lost.length ? '; lost ' + lost.join(', ') : ''}`);
 }
 
@@ -333,7 +341,9 @@ async function main() {
     check(!session.logs.some((l) => l.includes('could not be read')), 'a fresh store opens without a notice');
     const unlocksOf = (record) => {
       const values = entries(record).values;
-      return Object.keys(values).filter((k) => UNLOCK_KEY.test(k) && values[k].i > 0).sort().join(', ');
+      const opened = Object.keys(values).filter((k) => OPENED_KEY.test(k) && values[k].i > 0);
+      const prices = Object.keys(values).filter((k) => PRICE_KEY.test(k)).map((k) => `${k} costs ${values[k].i}`);
+      return [...opened, ...prices].sort().join(', ');
     };
     const freshUnlocks = unlocksOf(await durableRecord(session));
     await waitGameTime(session, 2);
