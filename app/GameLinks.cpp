@@ -96,10 +96,6 @@ bool IslandGameLink::SailTo(int islandIndex, bool back) {
   GGame::GamePlay* game = GGame::GamePlay::Instance();
   return game && game->player && GGame::NextIslandtri::Travel(islandIndex, back, *game->player);
 }
-void IslandGameLink::RevealPort(int islandIndex) {
-  GGame::IslandMan* islands = GGame::IslandMan::Current();
-  if (GGame::Island* island = islands ? islands->At(islandIndex) : nullptr) island->OpenWay();
-}
 eng::Transform* IslandGameLink::IslandAt(int index) {
   GGame::IslandMan* islands = GGame::IslandMan::Current();
   GGame::Island* island = islands ? islands->At(index) : nullptr;
@@ -166,7 +162,7 @@ GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound},
           .avatar = {.tutorial = tutorial, .islands = islands},
           .hint = tutorial,
-          .economy = {.hireGuide = tutorial, .travel = travel}};
+          .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings}};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {
@@ -184,7 +180,7 @@ void TableLink::UnlockFirstIsland() {
 }
 
 GGame::AnchorLinks GameLinks::Anchors() {
-  return {.ports = islands, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables};
+  return {.openings = openings, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables};
 }
 
 void ShowGameArtInHouseAds() {

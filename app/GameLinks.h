@@ -4,6 +4,7 @@
 // at each call so a component that is gone (or not built, as in tools) is skipped. One GameLinks lives for the
 // whole process; ComposeGame hands its parts to the scenes it registers.
 #include "ads/HirePanelState.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
 
@@ -27,14 +28,13 @@ public:
   void SetScreenManagerActive(bool active) override;
 };
 
-/// The island manager, the hiring panel and the coin counter: the island set-up and the ways.
-class IslandGameLink final : public GGame::IslandSetup, public GGame::PortReveal, public GGame::AvatarIslands {
+/// The island manager, the hiring panel and the coin counter: the island set-up.
+class IslandGameLink final : public GGame::IslandSetup, public GGame::AvatarIslands {
 public:
   void InitHirePanel(int island) override;
   void SetCoinLevel() override;
   void ChangeIsland(int islandIndex, bool back) override;
   bool SailTo(int islandIndex, bool back) override;
-  void RevealPort(int islandIndex) override;
   eng::Transform* IslandAt(int index) override;
 };
 
@@ -83,6 +83,8 @@ public:
 };
 
 struct GameLinks {
+  /// The game's model of the islands' openings, which the built buildings, zones, ports and islands share.
+  GGame::IslandOpenings openings;
   ScreenManagerLink screens;
   IslandGameLink islands;
   TravelLink travel;

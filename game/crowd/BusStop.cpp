@@ -5,21 +5,16 @@
 #include "audio/ActFeedback.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
 #include "game/core/TutorialStep.h"
 #include "game/crowd/Bus.h"
 #include "game/crowd/HirePop.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/crowd/NormalPerson.h"
-#include "game/crowd/Recruiter.h"
-#include "game/crowd/UnlockMoment.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/profile/Game.h"
-#include "game/profile/User.h"
 
 namespace GGame {
 
@@ -34,7 +29,6 @@ const BusRoad* Road(int islandNum) {
 // --- start-up
 
 void BusStop::Start() {
-  CountFrom(NumNeed);
   const glm::vec3 p = transform().position();
   if (const BusRoad* road = Road(islandNum)) {
     startpos = p + road->from;
@@ -44,14 +38,23 @@ void BusStop::Start() {
   if (eng::Animator* a = anim.Get()) a->setEnabled(false);
   // The queue exists before the first bus is sent, so an unlocked stop sends one at once.
   AddLocations();
+  look_.Follow({.marker = Head, .needLabel = Numb, .zone = Zone}, IslandOpenings::FlagsOf(KindOfOpening(), BusStopIdx),
+               IslandOpenings::IslandOf(KindOfOpening(), BusStopIdx), NumNeed, true, [this] {
+                 return LockedLook::State{.open = Unlocked(),
+                                          .offered = IslandOpenings::IsOffered(KindOfOpening(), BusStopIdx)};
+               });
   Init();
   setUp_ = true;
 }
 
 void BusStop::OnEnable() {
   // Showing the island again restarts the buses its deactivation stopped; the set-up above stays done.
-  if (setUp_ && Unlocked()) StartBuses();
+  if (!setUp_) return;
+  look_.Refresh();
+  if (Unlocked()) StartBuses();
 }
+
+void BusStop::OnDestroy() { look_.StopFollowing(); }
 
 void BusStop::AddLocations() {
   normals.Reset(kSlotCount);
@@ -61,32 +64,26 @@ void BusStop::AddLocations() {
 
 // --- flag and look
 
-bool BusStop::Prerequisite() const { return OpeningOffered(OpeningKind::BusStop, BusStopIdx); }
+BoolAttrValue* BusStop::GetBool() const { return OpeningFlag(OpeningKind::BusStop, BusStopIdx); }
 
-BoolAttrValue* BusStop::GetBool() {
-  BoolAttrValue* flag = OpeningFlag(OpeningKind::BusStop, BusStopIdx);
-  if (!flag) return nullptr;
-  const bool unlocked = flag->Value();
-  const bool head = !unlocked && Prerequisite();
-  SetShown(Head, head);
-  if (eng::render::TextMesh* label = Numb.Get()) SetShown(&label->gameObject(), head);
-  SetShown(Zone, unlocked || head);
-  return flag;
-}
-
-bool BusStop::Unlocked() {
+bool BusStop::Unlocked() const {
   const BoolAttrValue* flag = GetBool();
   return flag && flag->Value();
 }
 
+bool BusStop::IsOpen() const {
+  const BoolAttrValue* flag = GetBool();
+  return !flag || flag->Value();
+}
+
 void BusStop::Init() {
+  look_.Refresh();
   if (Unlocked()) {
     if (eng::Animator* a = anim.Get()) a->setEnabled(false);
     Reveal();
     StartBuses();
     return;
   }
-  if (eng::render::TextMesh* label = Numb.Get()) label->text = std::to_string(NumNeed);
   SetShown(BusStopSelf, false);
   SetShown(Charactor, false);
 }
@@ -100,16 +97,6 @@ bool BusStop::HandleAnimationEvent(std::string_view handler) {
   if (handler != kRevealEvent) return false;
   Reveal();
   return true;
-}
-
-void BusStop::Update() {
-  if (Unlocked()) return;
-  Init();
-  HirePop* panel = HirePop::Current();
-  if (!NeedOffered() && panel && Shown(Head)) {
-    canadd = false;
-    panel->SetRecuCanBuy(panel->RecuCanBuy() + NumNeed);
-  }
 }
 
 // --- queue
@@ -158,11 +145,7 @@ void BusStop::SendBus() {
 void BusStop::OnTriggerEnter(eng::Collider& other) {
   PlayerController* avatar = AvatarOf(other);
   if (!avatar || !Shown(Zone)) return;
-  if (Unlocked()) {
-    StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
-  } else if (GuideAllows(TutorialStep::OpenBusStop) && !PayingIn()) {
-    StartPayIn(avatar, true);
-  }
+  if (Unlocked()) StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
 }
 
 // The avatar that opened the stop stands in it already: the hand-over starts while it stays, as on entering.
@@ -191,44 +174,22 @@ eng::Routine BusStop::PlayerNoraml(eng::Ref<PlayerController> avatar) {
   });
 }
 
-// --- pay-in
+// --- opening
 
-void BusStop::ShowNeedLeft(int left) { WriteNeed(Numb.Get(), left); }
-
-bool BusStop::PayInDone() {
-  const BoolAttrValue* flag = GetBool();
-  return !flag || flag->Value();
-}
-
-void BusStop::CompletePayIn() {
+void BusStop::ShowOpened() {
   if (eng::Animator* a = anim.Get()) {
     a->setEnabled(true);
     a->Play(kUnlockState);
   } else {
     Reveal();
   }
-  if (BoolAttrValue* flag = OpeningFlag(OpeningKind::BusStop, BusStopIdx)) flag->SetValue(true);
-  HirePop* panel = HirePop::Current();
-  Settle(panel ? &panel->GetRecus() : nullptr, panel ? &panel->GetCoins_1() : nullptr);
-  CountIslandProgress();
   if (!GuideFinished()) {
-    if (GuideStep() == TutorialStep::OpenBusStop) SetGuideStep(TutorialStep::TakePeople);
     if (HirePop* panel = HirePop::Current()) {
       panel->ismax = false;
       panel->InitGruad();
     }
   }
-  eng::Trace::Event("unlock", {{"kind", "BusStop"}, {"idx", BusStopIdx}, {"island", islandNum + 1}});
-  CelebrateUnlock(transform().position());
-  GetBool();
   StartBuses();
-}
-
-void BusStop::CountIslandProgress() {
-  const OpeningRule* rule = Rules().Opening(OpeningKind::BusStop, BusStopIdx);
-  if (IntAttrValue* counter = rule ? rule->Counter() : nullptr) counter->SetValue(counter->Value() + 1);
-  for (const IslandRules& island : Rules().islands)
-    if (island.WayOpen()) revealPort_.RevealPort(island.island - 1);
 }
 
 }  // namespace GGame

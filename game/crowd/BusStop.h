@@ -2,8 +2,8 @@
 // BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s while one of
 // its 7 queue slots is free and hands the avatar one waiting person every 0.5 s while the avatar stands in its zone
 // (also when the avatar opened it from inside).
-// Locked, it shows its need and, while the avatar stands in its zone, pays in the avatar's recruiters (PayIn); the
-// last one unlocks it for good.
+// Locked, it shows its need (LockedLook) and its unlock zone (an OpeningZone on the same object) pays in the
+// avatar's recruiters; the last one opens it for good.
 //
 // The slots are a SlotQueue: they fill lowest first and are handed over highest waiting first.
 #include <functional>
@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "engine/anim/AnimationEventReceiver.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "framework/AttrValue.h"
 #include "game/core/Prefab.h"
-#include "game/crowd/PayIn.h"
-#include "game/crowd/PortReveal.h"
+#include "game/crowd/LockedLook.h"
+#include "game/crowd/Opening.h"
 #include "game/crowd/SlotQueue.h"
 
 namespace eng {
@@ -30,7 +32,7 @@ namespace GGame {
 class NormalPerson;
 class PlayerController;
 
-class BusStop : public PayIn, public eng::AnimationEventReceiver {
+class BusStop : public eng::Behaviour, public Opening, public eng::AnimationEventReceiver {
 public:
   static constexpr int kSlotCount = 7;
   static constexpr float kBusInterval = 10.0f;
@@ -40,9 +42,6 @@ public:
   static constexpr const char* kUnlockState = "BusStopUnlock";
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
-
-  /// ports: reveals the port to the next island (island index 0 or 1) once enough of this island is open.
-  explicit BusStop(PortReveal& ports) : revealPort_(ports) {}
 
   // --- fields
   SlotQueue<NormalPerson> normals;   ///< the queue, 7 slots once built
@@ -65,9 +64,9 @@ public:
   eng::Ref<eng::GameObject> Zone;
 
   // --- operations
-  /// The stop's unlock flag (null for a slot the content has no stop for); refreshes Head, Numb and Zone on every call.
-  BoolAttrValue* GetBool();
-  bool Unlocked();
+  /// The stop's unlock flag (null for a slot the content has no stop for).
+  BoolAttrValue* GetBool() const;
+  bool Unlocked() const;
   /// Applies the locked or unlocked look.
   void Init();
   void AddLocations();
@@ -83,31 +82,30 @@ public:
   void Reveal();
   bool HandleAnimationEvent(std::string_view handler) override;
 
+  // --- as an opening
+  OpeningKind KindOfOpening() const override { return OpeningKind::BusStop; }
+  int Slot() const override { return BusStopIdx; }
+  int& NeedLeft() override { return NumNeed; }
+  LockedLook& Look() override { return look_; }
+  bool IsOpen() const override;
+  /// Plays "BusStopUnlock" and starts the buses; during the tutorial the guard row of the panel opens.
+  void ShowOpened() override;
+
   void Start() override;
   void OnEnable() override;
-  void Update() override;
+  void OnDestroy() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerStay(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
 
 private:
   eng::Routine MoveNormal();
-  int* PayInNeed() override { return &NumNeed; }
-  void ShowNeedLeft(int left) override;
-  bool PayInDone() override;
-  void CompletePayIn() override;
-
   eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
   void SendBus();
-  void CountIslandProgress();
-  bool Prerequisite() const;
   void StartBuses();
-  /// Whether the stop's need was added to the hiring panel's recruiter offer (once per run).
-  bool NeedOffered() const { return !canadd; }
 
-  bool canadd = true;
+  LockedLook look_;
   bool setUp_ = false;
-  PortReveal& revealPort_;
 };
 
 }  // namespace GGame

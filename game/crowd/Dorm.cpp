@@ -1,48 +1,51 @@
 #include "game/crowd/Dorm.h"
 
-#include <string>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/TweenManager.h"
-#include "engine/render/TextMesh.h"
 #include "game/core/Progression.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
-#include "game/crowd/HirePop.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/profile/Game.h"
-#include "game/profile/User.h"
 
 namespace GGame {
 
 void Dorm::Start() {
   if (!anim) anim = gameObject().GetComponent<eng::Animator>();
   if (eng::Animator* a = anim.Get()) a->setEnabled(false);
+  look_.Follow({.marker = Unlock, .needLabel = Num}, IslandOpenings::FlagsOf(KindOfOpening(), idx),
+               IslandOpenings::IslandOf(KindOfOpening(), idx), NumNeed, false, [this] {
+                 return LockedLook::State{.open = Unlocked(),
+                                          .offered = IslandOpenings::IsOffered(KindOfOpening(), idx)};
+               });
   Init();
   setUp_ = true;
 }
 
 void Dorm::OnEnable() {
   // Showing the island again restarts the change of clothes its deactivation stopped.
-  if (setUp_ && Unlocked()) StartCloth();
+  if (!setUp_) return;
+  look_.Refresh();
+  if (Unlocked()) StartCloth();
 }
 
-bool Dorm::Prerequisite() const { return OpeningOffered(OpeningKind::Dorm, idx); }
+void Dorm::OnDestroy() { look_.StopFollowing(); }
 
-BoolAttrValue* Dorm::GetBool() {
-  BoolAttrValue* flag = OpeningFlag(OpeningKind::Dorm, idx);
-  if (!flag) return nullptr;
-  SetShown(Unlock, !flag->Value() && Prerequisite());
-  return flag;
-}
+BoolAttrValue* Dorm::GetBool() const { return OpeningFlag(OpeningKind::Dorm, idx); }
 
-bool Dorm::Unlocked() {
+bool Dorm::Unlocked() const {
   const BoolAttrValue* flag = GetBool();
   return flag && flag->Value();
 }
 
+bool Dorm::IsOpen() const {
+  const BoolAttrValue* flag = GetBool();
+  return !flag || flag->Value();
+}
+
 void Dorm::Init() {
+  look_.Refresh();
   if (Unlocked()) {
     if (eng::Animator* a = anim.Get()) a->setEnabled(false);
     Reveal();
@@ -53,7 +56,6 @@ void Dorm::Init() {
   if (DormExitZone* zone = exitZone.Get()) SetShown(&zone->gameObject(), false);
   SetShown(Charact, false);
   SetShown(DormSelf, false);
-  if (eng::render::TextMesh* label = Num.Get()) label->text = std::to_string(NumNeed);
 }
 
 void Dorm::Reveal() {
@@ -69,14 +71,14 @@ bool Dorm::HandleAnimationEvent(std::string_view handler) {
   return true;
 }
 
-void Dorm::Update() {
-  if (Unlocked()) return;
-  Init();
-  HirePop* panel = HirePop::Current();
-  if (!NeedOffered() && panel && Shown(Unlock)) {
-    canadd = false;
-    panel->SetGuardCanBuy(panel->GuardCanBuy() + NumNeed);
+void Dorm::ShowOpened() {
+  if (eng::Animator* a = anim.Get()) {
+    a->setEnabled(true);
+    a->Play(kUnlockState);
+  } else {
+    Reveal();
   }
+  StartCloth();
 }
 
 void Dorm::StartCloth() {

@@ -1,14 +1,17 @@
 #pragma once
 // Dorm: turns newcomers into contestants. Unlocked (its profile flag set), it walks waiting persons from its enter
 // zone along EnterPath onto free changing spots, one per frame, where they change clothes; the contestants walk
-// into the exit zone by themselves. A spot is free while it has no child. Locked, it shows its guard need; the
-// unlock zone plays "DormUnlock", whose reveal event shows the zones and the model, and calls StartCloth.
+// into the exit zone by themselves. A spot is free while it has no child. Locked, it shows its guard need
+// (LockedLook); once its unlock zone completes it, it plays "DormUnlock", whose reveal event shows the zones and the
+// model, and starts changing clothes.
 #include <vector>
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
+#include "game/crowd/LockedLook.h"
+#include "game/crowd/Opening.h"
 
 namespace eng {
 class Animator;
@@ -23,7 +26,7 @@ class DormEnterZone;
 class DormExitZone;
 class NormalPerson;
 
-class Dorm : public eng::Behaviour, public eng::AnimationEventReceiver {
+class Dorm : public eng::Behaviour, public Opening, public eng::AnimationEventReceiver {
 public:
   static constexpr const char* kClothsRoutine = "Cloths";
   static constexpr const char* kUnlockState = "DormUnlock";
@@ -46,9 +49,9 @@ public:
   int DormIdx = 1;
   int idx = 1;  ///< its slot among the content's dorms
 
-  /// The dorm's flag (null for a slot the content has no dorm for); shows Unlock exactly when locked and the prerequisite holds.
-  BoolAttrValue* GetBool();
-  bool Unlocked();
+  /// The dorm's flag (null for a slot the content has no dorm for).
+  BoolAttrValue* GetBool() const;
+  bool Unlocked() const;
   void Init();
   /// Starts the change-of-clothes routine (once; a running one is kept).
   void StartCloth();
@@ -60,18 +63,24 @@ public:
   void Reveal();
   bool HandleAnimationEvent(std::string_view handler) override;
 
+  // --- as an opening
+  OpeningKind KindOfOpening() const override { return OpeningKind::Dorm; }
+  int Slot() const override { return idx; }
+  int& NeedLeft() override { return NumNeed; }
+  LockedLook& Look() override { return look_; }
+  bool IsOpen() const override;
+  /// Plays "DormUnlock" and starts changing clothes.
+  void ShowOpened() override;
+
   void Start() override;
   void OnEnable() override;
-  void Update() override;
+  void OnDestroy() override;
 
 private:
   eng::Routine Cloths();
   void WalkIn(NormalPerson& person, eng::Transform& spot);
-  bool Prerequisite() const;
-  /// Whether the dorm's need was added to the hiring panel's guard offer (once per run).
-  bool NeedOffered() const { return !canadd; }
 
-  bool canadd = true;
+  LockedLook look_;
   bool setUp_ = false;
 };
 

@@ -4,33 +4,41 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
-#include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/UnlockPort.h"
-#include "game/profile/Game.h"
-#include "game/profile/User.h"
 #include "game/rooms/DalgonaRoom.h"
 
 namespace GGame {
 
 void Island::Start() {
+  following_ = openings_.changed.Add([this](int) {
+    OpenWay();
+    OpenPort();
+  });
   OpenWay();
   OpenPort();
 }
 
+void Island::OnDestroy() { openings_.changed.Remove(following_); }
+
 void Island::OpenWay() {
-  const IslandRules* rules = Rules().Island(islandIdx + 1);
-  if (!rules || !rules->WayOpen()) return;
+  if (!IslandOpenings::WayOpen(islandIdx + 1)) return;
   SetShown(BridgeNextIs, true);
   Open(boxes);
 }
 
-bool Island::OpenPort() {
+bool Island::PortPaid() const {
   if (ports.empty()) return false;
   for (const auto& port : ports)
     if (const UnlockPort* part = port.Get(); !part || !part->Paid()) return false;
+  return true;
+}
+
+bool Island::OpenPort() {
+  if (!PortPaid()) return false;
   Open(portWalls);
   return true;
 }

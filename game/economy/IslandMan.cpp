@@ -34,9 +34,4 @@ void IslandMan::ChangeIsland(int idx, bool back) {
   }
 }
 
-void IslandMan::CheckWays() {
-  for (const auto& island : Islands)
-    if (Island* i = island.Get()) i->OpenWay();
-}
-
 }  // namespace GGame

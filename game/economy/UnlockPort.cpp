@@ -6,14 +6,13 @@
 #include "audio/ActFeedback.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/GamePlay.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/crowd/UnlockMoment.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/Island.h"
-#include "game/economy/IslandMan.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/IslandBanner.h"
@@ -126,12 +125,10 @@ void UnlockPort::UnlockSucc() {
   ShowFinished(true);
   CelebrateUnlock(transform().position());
   ActFeedback::Play(Act::PortPart);
-  eng::Trace::Event(
-      "unlock",
-      {{"kind", "UnlockPort"}, {"idx", UnlockLevelPart}, {"island", UnlockLevelNum}, {"part", UnlockLevelPart}});
-  IslandMan* islands = IslandMan::Current();
-  Island* island = islands ? islands->At(UnlockLevelNum - 1) : nullptr;
-  if (!island || !island->OpenPort()) return;
+  openings_.CompletePortPart(UnlockLevelNum, UnlockLevelPart);
+  // The part stands on the island it crosses from.
+  const Island* island = gameObject().GetComponentInParent<Island>();
+  if (!island || !island->PortPaid()) return;
   ActFeedback::Play(Act::IslandCleared);  // the last part: the island's goals are met
   if (IslandBanner* banner = IslandBanner::Current()) banner->AnnounceCleared(UnlockLevelNum);
 }

@@ -5,7 +5,8 @@
 // coins come off both balances, so a restart does not hand them back. Remaining cost and balances are stored at
 // every tick: a half-paid part stays half paid. The tick after the one that clears the cost finishes the part, or
 // the avatar leaving before it, or its island being hidden before it; a part found paid but unfinished finishes
-// when the avatar enters it. Hiding the island mid-payment lets full-screen ads show again.
+// when the avatar enters it. Hiding the island mid-payment lets full-screen ads show again. A finished part
+// completes through the island-openings model, which opens the island's port walls once every part is paid.
 //
 // Children: the first is the finished part, the second the payment area.
 #include "engine/core/Behaviour.h"
@@ -22,9 +23,13 @@ class TextMesh;
 namespace GGame {
 
 class IntAttrValue;
+class IslandOpenings;
 
 class UnlockPort : public eng::Behaviour {
 public:
+  /// openings: the model the finished part completes through; it outlives the port.
+  explicit UnlockPort(IslandOpenings& openings) : openings_(openings) {}
+
   static constexpr const char* kPayRoutine = "UnlockParts";
   static constexpr const char* kSuccState = "UnlockBridge";
   static constexpr float kTickSeconds = 0.02f;
@@ -58,6 +63,7 @@ private:
   void ShowFinished(bool finished);
   void WriteText();
 
+  IslandOpenings& openings_;
   bool completed_ = false;  // UnlockSucc ran, or the part was found finished at start
 };
 

@@ -18,6 +18,7 @@
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
 #include "game/crowd/HirePop.h"
+#include "game/crowd/OpeningZone.h"
 #include "game/economy/GuideManager.h"
 #include "game/economy/JobSection.h"
 #include "game/prefabs/NeedLabel.h"
@@ -130,7 +131,7 @@ bool InRange(const AnchorDef& def, const char* key, int value, int low, int high
   return false;
 }
 
-void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, PortReveal& ports) {
+void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, IslandOpenings& openings) {
   BusStopDef stop;
   stop.idx = Int(def, "BusStopIdx", stop.idx);
   stop.NumNeed = Int(def, "NumNeed", stop.NumNeed);
@@ -143,7 +144,7 @@ void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, PortReveal&
   eng::Transform* group = anchor.transform().parent();
   stop.island = group && group->parent() ? group->parent() : group;
   stop.bus = BusPrefab(NewcomerPrefab(ContestantPrefab()));
-  AttachBusStop(anchor, stop, ports);
+  AttachBusStop(anchor, stop, openings);
 }
 
 void AttachDormAnchor(eng::GameObject& anchor, const AnchorDef& def) {
@@ -176,12 +177,12 @@ Prefab BusPrefab(Prefab person) {
 
 // An anchor carries one building: attaching again (a second builder call on the same anchor) hands
 // back the first.
-BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortReveal& ports) {
+BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, IslandOpenings& openings) {
   if (auto* existing = anchor.GetComponent<BusStop>()) return existing;
   Scale(anchor);
   eng::Transform& t = anchor.transform();
   Trigger(anchor, def.zone);
-  auto* stop = anchor.AddComponent<BusStop>(ports);
+  auto* stop = anchor.AddComponent<BusStop>();
   stop->BusStopIdx = def.idx;
   stop->NumNeed = def.NumNeed;
   stop->islandNum = def.islandNum;
@@ -211,6 +212,7 @@ BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortRevea
   full->SetActive(false);
   stop->FullMark = full;
   stop->anim = AddOpeningAnimator(anchor, BusStop::kUnlockState, BusStop::kRevealEvent);
+  anchor.AddComponent<OpeningZone>(*stop, openings);
   return stop;
 }
 
@@ -295,9 +297,9 @@ HirePop* MountHirePop(UIManager& screens, HireGuide& guide) {
   return panel;
 }
 
-void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, PortReveal& ports, HireGuide& guide) {
-  builders["busStops"] = [&ports](eng::GameObject& anchor, const AnchorDef& def) {
-    AttachStopAnchor(anchor, def, ports);
+void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, HireGuide& guide) {
+  builders["busStops"] = [&openings](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachStopAnchor(anchor, def, openings);
   };
   builders["dorms"] = AttachDormAnchor;
   builders["hireSpot"] = [&guide](eng::GameObject& anchor, const AnchorDef& def) {

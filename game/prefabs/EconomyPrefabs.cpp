@@ -20,21 +20,17 @@
 #include "game/crowd/Dorm.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
+#include "game/crowd/OpeningZone.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/GuideManager.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/LineCtrler.h"
 #include "game/economy/NextIslandtri.h"
-#include "game/economy/UnlockBridge.h"
-#include "game/economy/UnlockDalgona.h"
 #include "game/economy/UnlockPort.h"
-#include "game/economy/UnlockWooden.h"
-#include "game/economy/UnlockZone.h"
 #include "game/prefabs/NeedLabel.h"
-#include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
-#include "game/rooms/WoodenGame.h"
+#include "game/rooms/GameRoom.h"
 #include "ui/NextIslandUI.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIElements.h"
@@ -92,15 +88,16 @@ T* Building(eng::Transform& island, const char* group, const std::string& name) 
   return anchor ? anchor->gameObject().GetComponent<T>() : nullptr;
 }
 
-template <class Zone, class Target>
-void ZoneUnder(Target& building) {
+// The zone sits under the marker, so it shows and hides with the building's need.
+template <class Building>
+void ZoneUnder(Building& building, IslandOpenings& openings) {
   eng::GameObject* mark = building.Unlock.Get();
   if (!mark) return;
   eng::GameObject* object = eng::CreateGameObject(building.gameObject().name + "Zone", &mark->transform());
   object->transform().setPosition(
       {mark->transform().position().x, building.transform().position().y, mark->transform().position().z});
   Trigger(*object, kZoneSize);
-  object->AddComponent<Zone>()->dorm = &building;
+  object->AddComponent<OpeningZone>(building, openings);
 }
 
 void SortWalls(Island& island, eng::Transform& root) {
@@ -118,13 +115,9 @@ void BuildGate(eng::GameObject& anchor, const AnchorDef& def) {
   AttachGate(anchor, def.values.value("to", 1) - 1, def.values.value("back", false), def.size);
 }
 
-void BuildPortPart(eng::GameObject& anchor, const AnchorDef& def) {
-  AttachPort(anchor, def.values.value("opens", 2) - 1, def.values.value("idx", 1), def.size);
-}
-
 }  // namespace
 
-UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size) {
+UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size, IslandOpenings& openings) {
   eng::Transform& t = anchor.transform();
   // The finished part first, the payment area second: the port shows one of them.
   eng::GameObject* finished = eng::CreateGameObject("Finished", &t);
@@ -142,7 +135,7 @@ UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec
   Trigger(anchor, {size.x, 2.0f, size.z});
   auto* animator = anchor.AddComponent<eng::Animator>();
   animator->SetController(OneShot(UnlockPort::kSuccState, 0.6f));
-  auto* port = anchor.AddComponent<UnlockPort>();
+  auto* port = anchor.AddComponent<UnlockPort>(openings);
   port->UnlockLevelNum = crossing;
   port->UnlockLevelPart = part;
   port->Text = label;
@@ -159,19 +152,16 @@ NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, g
   return gate;
 }
 
-void AttachUnlockZones(eng::Transform& island) {
+void AttachUnlockZones(eng::Transform& island, IslandOpenings& openings) {
   for (eng::GameObject* anchor : Group(island, "dorms"))
-    if (Dorm* dorm = anchor->GetComponent<Dorm>()) ZoneUnder<UnlockZone>(*dorm);
-  for (eng::GameObject* anchor : Group(island, "rooms")) {
-    if (auto* room = anchor->GetComponent<WoodenGame>()) ZoneUnder<UnlockWooden>(*room);
-    if (auto* room = anchor->GetComponent<DalgonaRoom>()) ZoneUnder<UnlockDalgona>(*room);
-    if (auto* room = anchor->GetComponent<BridgeGame>()) ZoneUnder<UnlockBridge>(*room);
-  }
+    if (Dorm* dorm = anchor->GetComponent<Dorm>()) ZoneUnder(*dorm, openings);
+  for (eng::GameObject* anchor : Group(island, "rooms"))
+    if (auto* room = anchor->GetComponent<GameRoom>()) ZoneUnder(*room, openings);
 }
 
-Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout) {
+Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout, IslandOpenings& openings) {
   eng::Transform& root = object.transform();
-  auto* island = object.AddComponent<Island>();
+  auto* island = object.AddComponent<Island>(openings);
   island->islandIdx = layout.island - 1;
   island->StartPos = layout.origin + layout.start;
   island->BackPos = layout.origin + layout.back;
@@ -184,7 +174,7 @@ Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout) {
   island->UnlockBustop = Building<BusStop>(root, "busStops", "BusStop2");
   island->UnlockDorm = Building<Dorm>(root, "dorms", "Dorm2");
   island->UnlockDal = Building<DalgonaRoom>(root, "rooms", "DalgonaRoom1");
-  AttachUnlockZones(root);
+  AttachUnlockZones(root, openings);
   return island;
 }
 
@@ -262,9 +252,11 @@ Prefab TravelPopupPrefab(IslandTravel& travel) {
   };
 }
 
-void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders) {
+void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings) {
   builders["gates"] = BuildGate;
-  builders["portParts"] = BuildPortPart;
+  builders["portParts"] = [&openings](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachPort(anchor, def.values.value("opens", 2) - 1, def.values.value("idx", 1), def.size, openings);
+  };
 }
 
 }  // namespace GGame

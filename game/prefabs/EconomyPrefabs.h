@@ -19,6 +19,7 @@ namespace GGame {
 
 class CoinUI;
 class GuideManager;
+class IslandOpenings;
 class HirePop;
 class Island;
 class IslandMan;
@@ -31,15 +32,15 @@ inline constexpr float kTravelSwitch = 0.8f;
 inline constexpr float kTravelShow = 1.0f;
 
 /// A port part on its anchor: the trigger, the finished part (first child) and the payment area (second child)
-/// with its cost label, and the animator with "UnlockBridge".
-UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size);
+/// with its cost label, and the animator with "UnlockBridge"; it completes through openings.
+UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size, IslandOpenings& openings);
 /// A gate leading to island index `islandIndex`.
 NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size);
-/// A guard unlock zone under the locked marker of every dorm and room of the island (they must exist).
-void AttachUnlockZones(eng::Transform& island);
+/// An unlock zone under the locked marker of every dorm and room of the island (they must exist).
+void AttachUnlockZones(eng::Transform& island, IslandOpenings& openings);
 /// The Island of a built island root: positions, walls, bridges (hidden until the way opens), gates, ports, the
-/// buildings the tutorial's end refreshes, and the unlock zones.
-Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout);
+/// buildings the tutorial's end refreshes, and the unlock zones; its ways follow openings.
+Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout, IslandOpenings& openings);
 /// The island manager on root; islands in island order.
 IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& islands);
 /// The guide manager and its line under the first island; targets from its "guideTargets" ("step", "target").
@@ -50,6 +51,6 @@ CoinUI* AttachCoinUI(eng::GameObject& pill);
 Prefab TravelPopupPrefab(IslandTravel& travel);
 /// Builders for the "gates" and "portParts" lists, added to a scene builder's map. Bridges keep the builder's
 /// placeholder look; the Island shows them once the way opens.
-void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders);
+void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings);
 
 }  // namespace GGame

@@ -8,9 +8,9 @@ namespace GGame {
 
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links) {
   std::map<std::string, AnchorBuilder> builders = DefaultAnchorBuilders();
-  AddCrowdBuilders(builders, links.ports, links.hireGuide);
+  AddCrowdBuilders(builders, links.openings, links.hireGuide);
   AddRoomBuilders(builders, links.guideLine, links.tables);
-  AddEconomyBuilders(builders);
+  AddEconomyBuilders(builders, links.openings);
   return builders;
 }
 

@@ -6,16 +6,17 @@
 #include <string>
 
 #include "game/crowd/HireGuide.h"
-#include "game/crowd/PortReveal.h"
 #include "game/crowd/TableLinks.h"
 #include "game/prefabs/SceneBuilder.h"
 #include "game/rooms/GuideLine.h"
 
 namespace GGame {
 
-/// What the built anchors call upward; the references must outlive the built islands.
+class IslandOpenings;
+
+/// What the built anchors call upward and the models they follow; the references must outlive the built islands.
 struct AnchorLinks {
-  PortReveal& ports;
+  IslandOpenings& openings;
   HireGuide& hireGuide;
   GuideLine& guideLine;
   TableLinks& tables;

@@ -17,7 +17,7 @@ void AssembleEconomy(GamePlay& game, UIManager& ui, eng::GameObject& islandMan,
   HirePop* panel = MountHirePop(ui, links.hireGuide);
   std::vector<Island*> islands;
   for (size_t i = 0; i < islandRoots.size() && i < layouts.size(); ++i)
-    islands.push_back(AttachIsland(*islandRoots[i], layouts[i]));
+    islands.push_back(AttachIsland(*islandRoots[i], layouts[i], links.openings));
   game.islandMan = AttachIslandMan(islandMan, islands);
   if (panel && !islandRoots.empty() && !layouts.empty()) BuildGuide(islandRoots.front()->transform(), layouts.front());
   if (GameScreen* hud = ui.GameScreen.Get(); hud && hud->CoinUI) AttachCoinUI(*hud->CoinUI);

@@ -13,12 +13,15 @@
 namespace GGame {
 
 class GamePlay;
+class IslandOpenings;
 class UIManager;
 
-/// What the assembled economy calls upward: the panel's tutorial step and the travel pop-up's island switch.
+/// What the assembled economy calls upward and follows: the panel's tutorial step, the travel pop-up's island
+/// switch and the island-openings model the islands' ways follow.
 struct EconomyLinks {
   HireGuide& hireGuide;
   IslandTravel& travel;
+  IslandOpenings& openings;
 };
 
 /// Everything above; islandRoots in island order, matching layouts.

@@ -15,10 +15,6 @@ constexpr glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
 void FaceWorldForward(GamePerson& person) { person.transform().LookAt(person.transform().position() + kWorldForward); }
 }  // namespace
 
-BoolAttrValue* BridgeGame::Flag() const { return OpeningFlag(OpeningKind::Bridge, idx); }
-
-bool BridgeGame::Prerequisite() const { return OpeningOffered(OpeningKind::Bridge, idx); }
-
 bool BridgeGame::LaneBusy(int lane) const {
   // A contestant removed on its way no longer holds the lane.
   const auto& carried = lane == kLeftLane ? LeftgamePeople : RightgamePeople;

@@ -26,13 +26,12 @@ public:
   /// Whether a lane carries a contestant to its ladder's top.
   bool LaneBusy(int lane) const;
 
-  BoolAttrValue* Flag() const override;
+  OpeningKind KindOfOpening() const override { return OpeningKind::Bridge; }
   std::string_view UnlockState() const override { return kUnlockState; }
 
   std::string_view Kind() const override { return "BridgeGame"; }
 
 protected:
-  bool Prerequisite() const override;
   bool SeatNext() override;
 
 private:

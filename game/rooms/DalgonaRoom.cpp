@@ -8,13 +8,9 @@
 
 namespace GGame {
 
-BoolAttrValue* DalgonaRoom::Flag() const { return OpeningFlag(OpeningKind::Dalgona, idx); }
-
 std::string_view DalgonaRoom::UnlockState() const {
   return idx == kMarbleIdx ? kMarbleUnlockState : kDalgonaUnlockState;
 }
-
-bool DalgonaRoom::Prerequisite() const { return OpeningOffered(OpeningKind::Dalgona, idx); }
 
 void DalgonaRoom::ShowOpen() {
   if (idx != kMarbleIdx) {

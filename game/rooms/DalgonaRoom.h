@@ -18,13 +18,12 @@ public:
   /// First spot without a child, or null.
   eng::Transform* GetShape() const;
 
-  BoolAttrValue* Flag() const override;
+  OpeningKind KindOfOpening() const override { return OpeningKind::Dalgona; }
   std::string_view UnlockState() const override;
 
   std::string_view Kind() const override { return "DalgonaRoom"; }
 
 protected:
-  bool Prerequisite() const override;
   void ShowOpen() override;
   bool SeatNext() override;
 };

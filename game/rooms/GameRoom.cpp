@@ -1,6 +1,6 @@
 #include "game/rooms/GameRoom.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 #include <string>
 
 #include "audio/ActFeedback.h"
@@ -9,8 +9,9 @@
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
+#include "framework/AttrValue.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/HirePop.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/crowd/VipPerson.h"
 #include "game/rooms/WoodenRoomEnter.h"
 
@@ -27,21 +28,39 @@ void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
 }
 }  // namespace
 
-bool GameRoom::GetBool() {
+BoolAttrValue* GameRoom::Flag() const { return OpeningFlag(KindOfOpening(), idx); }
+
+bool GameRoom::Prerequisite() const { return OpeningOffered(KindOfOpening(), idx); }
+
+bool GameRoom::GetBool() const {
   const BoolAttrValue* flag = Flag();
-  const bool open = flag && flag->Value();
-  Show(Unlock, !open && flag && Prerequisite());
-  return open;
+  return flag && flag->Value();
+}
+
+bool GameRoom::IsOpen() const {
+  const BoolAttrValue* flag = Flag();
+  return !flag || flag->Value();
+}
+
+void GameRoom::FollowLook() {
+  std::vector<BoolAttrValue*> flags = IslandOpenings::FlagsOf(KindOfOpening(), idx);
+  if (BoolAttrValue* own = Flag(); own && std::find(flags.begin(), flags.end(), own) == flags.end())
+    flags.push_back(own);
+  look_.Follow({.marker = Unlock, .needLabel = Num}, std::move(flags), IslandOpenings::IslandOf(KindOfOpening(), idx),
+               NumNeed, false, [this] {
+                 const BoolAttrValue* flag = Flag();
+                 return LockedLook::State{.open = flag && flag->Value(), .offered = flag && Prerequisite()};
+               });
 }
 
 void GameRoom::Init() {
+  look_.Refresh();
   if (GetBool()) {
     ShowOpen();
     StartCloth();
     return;
   }
   SetPartsActive(false);
-  if (eng::render::TextMesh* label = Num.Get()) label->text = std::to_string(NumNeed);
 }
 
 void GameRoom::ShowOpen() {
@@ -75,27 +94,31 @@ bool GameRoom::HandleAnimationEvent(std::string_view handler) {
 }
 
 // Not at creation: the room's idx and parts are set after the component is added, and the flag depends on idx.
-void GameRoom::Start() { StartUp(); }
+void GameRoom::Start() {
+  FollowLook();
+  StartUp();
+}
 
 void GameRoom::OnEnable() {
   if (started()) StartUp();
 }
 
+void GameRoom::OnDestroy() { look_.StopFollowing(); }
+
+void GameRoom::ShowOpened() {
+  Show(MoneyStack, true);
+  if (eng::Animator* a = anim.Get()) {
+    a->setEnabled(true);
+    a->Play(UnlockState());
+  } else {
+    ShowParts();
+  }
+  StartCloth();
+}
+
 void GameRoom::StartUp() {
   if (eng::Animator* a = anim.Get()) a->setEnabled(false);
   Init();
-}
-
-void GameRoom::Update() {
-  const BoolAttrValue* flag = Flag();
-  const bool locked = !flag || !flag->Value();
-  if (locked) Init();
-  const eng::GameObject* marker = Unlock.Get();
-  if (!marker || !marker->activeSelf() || !locked || NeedOffered()) return;
-  HirePop* panel = HirePop::Current();
-  if (!panel) return;
-  canadd = false;
-  panel->SetGuardCanBuy(panel->GuardCanBuy() + NumNeed);
 }
 
 void GameRoom::StartCloth() {

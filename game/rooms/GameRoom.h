@@ -1,11 +1,11 @@
 #pragma once
 // GameRoom: what the red-light, dalgona and bridge rooms share. A room is locked or unlocked by its profile flag.
-// Locked, it shows its guard need and offers it once per run to the hiring panel while its marker (`Unlock`) is
-// shown; unlocked, it shows its parts and runs its seating routine "Cloths", which takes waiting contestants from
-// the entry zone. Every death of one of its contestants makes each spectator in `vipPeople` pay once (CeatCash).
+// Locked, it shows its guard need (LockedLook); unlocked, it shows its parts and runs its seating routine "Cloths",
+// which takes waiting contestants from the entry zone. Every death of one of its contestants makes each spectator
+// in `vipPeople` pay once (CeatCash). Each room kind brings the round its contestants play (RoomRound).
 //
-// The unlock zone opens a room by showing MoneyStack, enabling `anim`, playing the room's unlock state and calling
-// StartCloth(). Each unlock state raises the animation event "ShowParts" at its start, which brings the entry zone,
+// Once its unlock zone completes it, the room shows MoneyStack, enables `anim`, plays its unlock state and starts
+// seating. Each unlock state raises the animation event "ShowParts" at its start, which brings the entry zone,
 // WoodenSelf, Characters and MoneyStack into view and lets the model rise.
 #include <functional>
 #include <glm/glm.hpp>
@@ -16,6 +16,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/crowd/CashRoom.h"
+#include "game/crowd/LockedLook.h"
+#include "game/crowd/Opening.h"
 
 namespace eng {
 class Animator;
@@ -32,7 +34,7 @@ class VipPerson;
 class WoodenRoomEnter;
 class BoolAttrValue;
 
-class GameRoom : public CashRoom, public eng::AnimationEventReceiver {
+class GameRoom : public CashRoom, public Opening, public eng::AnimationEventReceiver {
 public:
   static constexpr const char* kClothsRoutine = "Cloths";
   static constexpr const char* kShowPartsEvent = "ShowParts";
@@ -52,9 +54,8 @@ public:
   std::vector<eng::Ref<VipPerson>> vipPeople;
   int idx = 1;
 
-  /// The room's flag by idx (false for an idx without one); shows Unlock exactly when the flag is unset and the
-  /// prerequisite holds.
-  bool GetBool();
+  /// Whether the room's flag is set (false for an idx without one).
+  bool GetBool() const;
   void Init();
   /// Starts the seating routine "Cloths" (a running one is replaced, so there is only ever one).
   void StartCloth();
@@ -62,23 +63,34 @@ public:
   void PlayMove(GamePerson& person);
   /// Every spectator pays once, in list order.
   void CeatCash() override;
-  /// The profile flag of this room, or null for an idx without one.
-  virtual BoolAttrValue* Flag() const = 0;
+  /// The profile flag of this room, or null for an idx without one; by default its opening's.
+  virtual BoolAttrValue* Flag() const;
   /// The animator state the unlock zone plays.
   virtual std::string_view UnlockState() const = 0;
   /// The room's kind as trace events name it ("WoodenGame", "DalgonaRoom", "BridgeGame").
   virtual std::string_view Kind() const = 0;
 
   bool HandleAnimationEvent(std::string_view handler) override;
+
+  // --- as an opening
+  int Slot() const override { return idx; }
+  int& NeedLeft() override { return NumNeed; }
+  LockedLook& Look() override { return look_; }
+  bool IsOpen() const override;
+  /// Shows MoneyStack, plays the unlock state (without an animator the parts show at once) and starts seating.
+  void ShowOpened() override;
+
   /// The start-up (animator off, Init) runs once the builder has set the room up, and again every time the room
   /// becomes active; the red-light room has its own.
   void Start() override;
   void OnEnable() override;
-  void Update() override;
+  void OnDestroy() override;
 
 protected:
-  /// Whether Unlock may show while the room is locked.
-  virtual bool Prerequisite() const = 0;
+  /// Whether Unlock may show while the room is locked; by default its opening's rule.
+  virtual bool Prerequisite() const;
+  /// Starts the locked look; the first start-up calls it.
+  void FollowLook();
   /// Shows the parts an open room shows through Init (the marble room leaves them to its animation).
   virtual void ShowOpen();
   /// One pass of the seating routine: takes a contestant when there is room; false when nothing was taken.
@@ -99,14 +111,11 @@ protected:
   /// (only while the contestant, the spot and the room still exist). False when there is no spot or nobody waits.
   bool WalkInTo(eng::Transform* spot, std::function<void(GamePerson&, eng::Transform&)> atDoor);
 
-  /// Whether the room's need was added to the hiring panel's guard offer (once per run).
-  bool NeedOffered() const { return !canadd; }
-
-  bool canadd = true;
-
 private:
   void StartUp();
   eng::Routine Cloths();
+
+  LockedLook look_;
 };
 
 }  // namespace GGame

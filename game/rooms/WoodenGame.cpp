@@ -10,11 +10,8 @@
 
 namespace GGame {
 
-BoolAttrValue* WoodenGame::Flag() const { return OpeningFlag(OpeningKind::Wooden, idx); }
-
-bool WoodenGame::Prerequisite() const { return OpeningOffered(OpeningKind::Wooden, idx); }
-
 void WoodenGame::Start() {
+  FollowLook();
   if (eng::Animator* a = anim.Get()) a->setEnabled(false);
   startedOnce_ = true;
   Init();
@@ -23,6 +20,7 @@ void WoodenGame::Start() {
 void WoodenGame::OnEnable() {
   // Showing the island again brings an open room back to life; the one-time start-up is not repeated.
   if (!startedOnce_) return;
+  Look().Refresh();
   const BoolAttrValue* flag = Flag();
   if (!flag || !flag->Value()) return;
   StartCloth();

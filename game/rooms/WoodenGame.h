@@ -26,7 +26,7 @@ public:
   /// Starts the doll when the room is full or its queue is dry and the doll rests.
   void DollRound();
 
-  BoolAttrValue* Flag() const override;
+  OpeningKind KindOfOpening() const override { return OpeningKind::Wooden; }
   std::string_view UnlockState() const override { return kUnlockState; }
   std::string_view Kind() const override { return "WoodenGame"; }
 
@@ -34,7 +34,6 @@ public:
   void OnEnable() override;
 
 protected:
-  bool Prerequisite() const override;
   bool SeatNext() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/HirePop.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/economy/JobSection.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/GameAnchorBuilders.h"
@@ -25,6 +26,7 @@ namespace GGame::test {
 
 class CrowdTest : public ::testing::Test {
 protected:
+  IslandOpenings openings;  ///< ahead of the engine, so it outlives every building
   eng::Engine engine;
   std::unique_ptr<eng::PreferenceStore> previous;
   GamePlay* controller = nullptr;
@@ -74,7 +76,7 @@ protected:
                           .islandNum = 0,
                           .bus = BusPrefab(NewcomerPrefab(ContestantPrefab())),
                           .island = &island->transform()},
-                         stand);
+                         openings);
   }
   Dorm* MakeDorm(int idx, glm::vec3 at, int need = 3) {
     eng::GameObject* anchor = eng::CreateGameObject("Dorm" + std::to_string(idx), &island->transform());
@@ -88,7 +90,7 @@ protected:
   }
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand});
+    return GameAnchorBuilders({.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = stand});
   }
   bool PanelShown() const { return panel->gameObject().activeInHierarchy(); }
   int Count(const auto& list) const {

@@ -14,6 +14,7 @@
 #include "game/core/PlayerController.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/HirePop.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
@@ -32,6 +33,7 @@ namespace GGame::test {
 
 class EconomyTest : public ::testing::Test {
 protected:
+  IslandOpenings openings;  ///< ahead of the engine, so it outlives every island
   eng::Engine engine;
   std::unique_ptr<eng::PreferenceStore> previous;
   GamePlay* controller = nullptr;
@@ -87,15 +89,13 @@ protected:
     IslandLayout layout{.island = n, .origin = {200.0f * (n - 1), 0, 0}, .start = {0, 0, -8}, .back = {0, 0, 16}};
     layout.anchors = anchors;
     eng::GameObject* root = BuildIsland(layout, &islands->transform(), Builders());
-    Island* island = AttachIsland(*root, layout);
+    Island* island = AttachIsland(*root, layout, openings);
     islands->Islands.push_back(island);
     return island;
   }
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.ports = app::GameLinks::Process().islands,
-                               .hireGuide = stand,
-                               .guideLine = stand,
-                               .tables = app::GameLinks::Process().tables});
+    return GameAnchorBuilders(
+        {.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = app::GameLinks::Process().tables});
   }
   Dorm* MakeDorm(Island& island, int idx, glm::vec3 at, int need) {
     // Each dorm under its own root, so attaching the zones touches only this one.
@@ -104,7 +104,7 @@ protected:
     eng::GameObject* anchor = eng::CreateGameObject("Dorm" + std::to_string(idx), &group->transform());
     anchor->transform().setPosition(at);
     Dorm* dorm = AttachDorm(*anchor, {.idx = idx, .NumNeed = need});
-    AttachUnlockZones(root->transform());
+    AttachUnlockZones(root->transform(), openings);
     return dorm;
   }
 

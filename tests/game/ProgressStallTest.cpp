@@ -12,7 +12,6 @@
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/UnlockPort.h"
-#include "game/economy/UnlockZone.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/rooms/GameRoom.h"
 #include "game/rooms/WoodenRoomEnter.h"
@@ -349,8 +348,9 @@ TEST_P(OpeningCommitTest, OpeningWritesItsValuesInOneCommit) {
       if (d->idx == 1) dorm = d;
     ASSERT_NE(dorm, nullptr);
     for (int i = 0; i < dorm->NumNeed; ++i) panel.BuyGurad();
-    for (UnlockZone* z : On<UnlockZone>(0))
-      if (z->dorm.Get() == dorm) zone = z->transform().position();
+    const eng::Transform* unlockZone = dorm->Unlock->transform().Find(dorm->gameObject().name + "Zone");
+    ASSERT_NE(unlockZone, nullptr);
+    zone = unlockZone->position();
   }
   WalkTo(zone);
   RunSeconds(5.0);

@@ -13,7 +13,6 @@
 #include "game/core/GamePlay.h"
 #include "game/core/GuideHint.h"
 #include "game/crowd/HireGuide.h"
-#include "game/crowd/PortReveal.h"
 #include "game/crowd/TableLinks.h"
 #include "game/rooms/GuideLine.h"
 #include "ui/IslandTravel.h"
@@ -26,7 +25,6 @@ struct StandInLinks final : GameScreens,
                             AvatarTutorial,
                             AvatarIslands,
                             GuideHint,
-                            PortReveal,
                             GuideLine,
                             HireGuide,
                             IslandTravel,
@@ -63,7 +61,6 @@ struct StandInLinks final : GameScreens,
     Record("SailTo", island);
     return true;
   }
-  void RevealPort(int islandIndex) override { Record("RevealPort", islandIndex); }
   eng::Transform* IslandAt(int index) override { return islandAt ? islandAt(index) : nullptr; }
   // sound
   void PlaySound(std::string_view clip, float) override { Record("PlaySound " + std::string(clip)); }

@@ -31,6 +31,8 @@ class TrapRoom : public GameRoom {
 public:
   static inline BoolAttrValue open{"TrapRoomOpen", false};
 
+  /// It stands in for no opening of the content: its own flag decides, and no zone ever completes it.
+  OpeningKind KindOfOpening() const override { return OpeningKind::Wooden; }
   BoolAttrValue* Flag() const override { return &open; }
   std::string_view UnlockState() const override { return "TrapUnlock"; }
   std::string_view Kind() const override { return "TrapRoom"; }

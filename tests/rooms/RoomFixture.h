@@ -11,6 +11,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/ContentAnchor.h"
 #include "game/crowd/GamePerson.h"
+#include "game/crowd/IslandOpenings.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/prefabs/RoomPrefabs.h"
@@ -29,6 +30,7 @@ protected:
   std::vector<eng::Ref<GamePerson>> watched;
   eng::GameObject* island = nullptr;
   StandInLinks stand;
+  IslandOpenings openings;
 
   std::unique_ptr<eng::PreferenceStore> previous;
 
@@ -49,7 +51,7 @@ protected:
 
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand});
+    return GameAnchorBuilders({.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = stand});
   }
   /// Runs the game's builders over the island's room, table and VIP anchors, in the layout reader's list order.
   void BuildAnchors() {

@@ -1,7 +1,6 @@
 // The dalgona and bridge rooms as the prefabs build them: seating, lanes, deaths and payouts.
 #include "engine/core/Random.h"
 #include "game/crowd/GlassRound.h"
-#include "game/economy/RoomOpening.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "tests/rooms/RoomFixture.h"
@@ -65,7 +64,7 @@ TEST_F(DalgonaRoomTest, MoneySignShowsOnceTheRoomIsOpen) {
       } else {
         EXPECT_FALSE(room->MoneyStack->activeSelf());
         user.DalgonaUnlock(slot)->SetValue(true);
-        PlayRoomUnlock(*room);  // what the unlock zone does once the last guard is in
+        room->ShowOpened();  // what the unlock zone has the room do once the last guard is in
       }
       Run(0.5);
       EXPECT_TRUE(room->MoneyStack->activeSelf());
