@@ -9,11 +9,9 @@
 #include "game/core/GamePlay.h"
 #include "game/crowd/Bullet.h"
 #include "game/crowd/CashRoom.h"
-#include "game/crowd/DalgonaRound.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/DormExitZone.h"
 #include "game/crowd/FirePoint.h"
-#include "game/crowd/GlassRound.h"
 #include "game/crowd/RoomRound.h"
 #include "game/crowd/ZoneContact.h"
 
@@ -138,17 +136,6 @@ void GamePerson::Play(std::unique_ptr<RoomRound> round) {
 
 void GamePerson::MoveNextStep() {
   if (round_) round_->Advance(*this);
-}
-
-void GamePerson::StartDalgon() {
-  GameDalgona();
-  Play(std::make_unique<DalgonaRound>());
-}
-
-void GamePerson::MoveBridge(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
-                            CashRoom& bridge) {
-  bridgeIdx = 0;
-  Play(std::make_unique<GlassRound>(std::move(tr1), std::move(tr2), &bridge));
 }
 
 // --- the shot

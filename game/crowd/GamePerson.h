@@ -1,7 +1,8 @@
 #pragma once
 // GamePerson: a contestant. Born on a dorm's changing spot, it walks into the dorm's exit queue, follows the
-// avatar, and dies in a room, playing the round of the room's kind (RoomRound): shot after red-light steps or the
-// dalgona wait, or fallen from the glass bridge. Whatever kills it, its room pays once (Das).
+// avatar, and dies in a room, playing the round the room gives it (RoomRound; the round kinds live with the rooms):
+// shot after red-light steps or the dalgona wait, or fallen from the glass bridge. Whatever kills it, its room pays
+// once (Das).
 //
 // Hiding its island stops its routines. What it was doing through one of them (changing clothes until an exit
 // place frees, playing its round, leaving after its payout) is kept as its phase and started again when the
@@ -30,19 +31,12 @@ public:
   GamePersonType GameType = GamePersonType::Wait;
   eng::Ref<Dorm> dorm;                                ///< where it was created
   std::vector<eng::Ref<eng::GameObject>> DeathBlood;  ///< shown when shot
-  int Step = 0;                                       ///< red-light steps taken
   bool Das = false;                                   ///< its payout has been triggered
   eng::Ref<FirePoint> tra1;                           ///< spot it was shot on
-  int bridgeIdx = 0;                                  ///< glass jumps started
-  eng::RoutineHandle temp;                            ///< the glass stepping routine
 
   GamePerson();
   ~GamePerson() override;
 
-  /// Red-light steps taken.
-  int StepsTaken() const { return Step; }
-  /// Glass jumps started.
-  int JumpsStarted() const { return bridgeIdx; }
   /// Whether its room has been paid for it (it is dying).
   bool PaidOut() const { return Das; }
 
@@ -64,13 +58,10 @@ public:
   void MoveExitZone(int idx);
   /// Starts its round in the room that has it in place; the round stays with it until it dies.
   void Play(std::unique_ptr<RoomRound> round);
+  /// The round it plays, or null before a room gave it one.
+  const RoomRound* Round() const { return round_.get(); }
   /// The room moves its round on by one beat: a red-light step, called by the doll.
   void MoveNextStep();
-  /// Sits down and waits 1 to 3 s for its shot (a dalgona round).
-  void StartDalgon();
-  /// Starts the glass crossing along two rows of glass points (a glass round).
-  void MoveBridge(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<eng::Ref<eng::Transform>> tr2,
-                  CashRoom& bridge);
   /// The shot at it: the bullet (CreatBullet), then off its spot (Death).
   void Shoot();
   /// Fires the shot at this contestant from its spot's FirePoint.

@@ -16,7 +16,6 @@
 #include "game/core/LabelRank.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/GlassRound.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/crowd/VipPerson.h"
 #include "game/prefabs/CashPrefab.h"
@@ -28,6 +27,7 @@
 #include "game/rooms/Doll.h"
 #include "game/rooms/FirePoints.h"
 #include "game/rooms/GlassPane.h"
+#include "game/rooms/GlassRound.h"
 #include "game/rooms/WoodenGame.h"
 #include "game/rooms/WoodenRoomEnter.h"
 

@@ -6,6 +6,7 @@
 #include "game/crowd/GamePerson.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "game/rooms/GlassRound.h"
 
 namespace GGame {
 
@@ -69,8 +70,8 @@ bool BridgeGame::SeatNext() {
 void BridgeGame::OnLadderTop(GamePerson& person, int lane) {
   FaceWorldForward(person);
   person.GameType = GamePersonType::Wooden;
-  if (lane == kLeftLane) person.MoveBridge(LeftRowLeft, LeftRowRight, *this);
-  else person.MoveBridge(RightRowLeft, RightRowRight, *this);
+  if (lane == kLeftLane) person.Play(std::make_unique<GlassRound>(LeftRowLeft, LeftRowRight, this));
+  else person.Play(std::make_unique<GlassRound>(RightRowLeft, RightRowRight, this));
   auto& carried = Lane(lane);
   carried.erase(std::remove(carried.begin(), carried.end(), eng::Ref<GamePerson>(&person)), carried.end());
 }

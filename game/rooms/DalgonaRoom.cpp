@@ -5,6 +5,7 @@
 #include "game/crowd/GamePerson.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "game/rooms/DalgonaRound.h"
 
 namespace GGame {
 
@@ -40,7 +41,7 @@ bool DalgonaRoom::SeatNext() {
       if (!walker || !seat) return;
       walker->transform().LookAt(seat->position());
       walker->GameType = GamePersonType::Wooden;
-      walker->StartDalgon();
+      walker->Play(std::make_unique<DalgonaRound>(*walker));
     });
   });
 }

@@ -3,10 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "game/core/Progression.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/RedLightRound.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "game/rooms/Doll.h"
+#include "game/rooms/RedLightRound.h"
 
 namespace GGame {
 

@@ -4,7 +4,8 @@
 #include "game/crowd/CashRoom.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/RedLightRound.h"
+#include "game/rooms/GlassRound.h"
+#include "game/rooms/RedLightRound.h"
 #include "tests/crowd/CrowdFixture.h"
 
 namespace GGame::test {
@@ -46,7 +47,7 @@ protected:
       person->MoveNextStep();
       Run(1.0);
     }
-    return person->Step;
+    return dynamic_cast<const RedLightRound&>(*person->Round()).StepsTaken();
   }
 };
 
@@ -79,13 +80,14 @@ TEST_F(ContestantFateTest, GlassBridge_FourthLandingAlwaysBreaks) {
     eng::Ref<GamePerson> person = ContestantPrefab()(nullptr)->GetComponent<GamePerson>();
     person->transform().setPosition({0, 1, -2});
     const int before = room->paid;
-    person->MoveBridge(left, right, *room);
+    person->Play(std::make_unique<GlassRound>(left, right, room));
     // The contestant stays a second after its payout: read its jumps then.
     for (int frame = 0; frame < 600 && room->paid == before; ++frame) Step();
     ASSERT_TRUE(person) << "seed " << seed;
     EXPECT_EQ(room->paid, before + 1) << "seed " << seed;
-    EXPECT_LE(person->bridgeIdx, 4) << "seed " << seed;
-    reachedFour += person->bridgeIdx == 4;
+    const int jumps = dynamic_cast<const GlassRound&>(*person->Round()).JumpsStarted();
+    EXPECT_LE(jumps, 4) << "seed " << seed;
+    reachedFour += jumps == 4;
     Run(1.5);
     EXPECT_EQ(room->paid, before + 1) << "seed " << seed;
   }

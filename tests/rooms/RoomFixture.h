@@ -18,6 +18,7 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "game/rooms/GameRoom.h"
+#include "game/rooms/GlassRound.h"
 #include "game/rooms/WoodenRoomEnter.h"
 #include "tests/game/StandInLinks.h"
 #include "tests/physics/PhysicsFixture.h"
@@ -115,7 +116,7 @@ protected:
     eng::Ref<GamePerson> person;
     double seatedAt = -1;  ///< first frame its GameType read Wooden
     double paidAt = -1;    ///< first frame its Das read true
-    int jumpsAtFall = -1;  ///< bridgeIdx when it paid
+    int jumpsAtFall = -1;  ///< its glass round's jumps when it paid
   };
   std::vector<Watch> Run(double seconds) {
     std::vector<Watch> log;
@@ -130,7 +131,7 @@ protected:
         if (w.seatedAt < 0 && p->GameType == GamePersonType::Wooden) w.seatedAt = t;
         if (w.paidAt < 0 && p->Das) {
           w.paidAt = t;
-          w.jumpsAtFall = p->bridgeIdx;
+          if (const auto* glass = dynamic_cast<const GlassRound*>(p->Round())) w.jumpsAtFall = glass->JumpsStarted();
         }
       }
     }

@@ -1,8 +1,8 @@
 // The dalgona and bridge rooms as the prefabs build them: seating, lanes, deaths and payouts.
 #include "engine/core/Random.h"
-#include "game/crowd/GlassRound.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
+#include "game/rooms/GlassRound.h"
 #include "tests/rooms/RoomFixture.h"
 
 namespace GGame::test {

@@ -11,13 +11,13 @@
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/MoneyTable.h"
-#include "game/crowd/RedLightRound.h"
 #include "game/crowd/VipPerson.h"
 #include "game/prefabs/CashPrefab.h"
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "game/rooms/Doll.h"
+#include "game/rooms/RedLightRound.h"
 #include "game/rooms/WoodenGame.h"
 #include "game/rooms/WoodenRoomEnter.h"
 #include "tests/game/StandInLinks.h"
@@ -225,7 +225,8 @@ TEST_F(RedLightTest, ShotFromTheSeventhStepOnAndAlwaysAtTheTwelfth) {
     int lastStep = 0;
     for (int frame = 0; frame < 60 * 18 && alive; ++frame) {
       Step();
-      if (alive && Seated(alive.Get())) lastStep = alive->Step;
+      const auto* round = alive && Seated(alive.Get()) ? dynamic_cast<const RedLightRound*>(alive->Round()) : nullptr;
+      if (round) lastStep = round->StepsTaken();
       if (alive && alive->transform().parent() == nullptr) break;  // shot: it left its spot
     }
     EXPECT_GE(lastStep, RedLightRound::kFirstDeadlyStep) << "seed " << seed;

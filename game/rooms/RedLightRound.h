@@ -1,7 +1,7 @@
 #pragma once
-// RedLightRound: a contestant on a red-light spot. It stands until the doll turns its back, then takes one step
-// (Advance); from the seventh step on a step may end in a shot, and the twelfth always does. No routine drives it:
-// the doll and the step tweens do.
+// RedLightRound: a contestant on a red-light spot, the round of the red-light room. It stands until the doll turns
+// its back, then takes one step (Advance); from the seventh step on a step may end in a shot, and the twelfth always
+// does. No routine drives it: the doll and the step tweens do.
 #include "game/crowd/RoomRound.h"
 
 namespace GGame {
@@ -18,10 +18,16 @@ public:
   void Resume(GamePerson&) override {}
   /// One step (GamePerson::MoveNextStep).
   void Advance(GamePerson& person) override;
+  /// Steps taken so far.
+  int StepsTaken() const { return steps_; }
+
+private:
   /// The outcome of the step just taken.
-  static void NextStep(GamePerson& person);
+  void NextStep(GamePerson& person) const;
   /// A shot with even odds.
   static void RandonDeath(GamePerson& person);
+
+  int steps_ = 0;
 };
 
 }  // namespace GGame

@@ -1,4 +1,4 @@
-#include "game/crowd/RedLightRound.h"
+#include "game/rooms/RedLightRound.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
@@ -7,19 +7,20 @@
 namespace GGame {
 
 void RedLightRound::Advance(GamePerson& person) {
-  person.Step += 1;
+  steps_ += 1;
   person.GameMove();
   glm::vec3 to = person.transform().localPosition();
-  to.z = kStepStartZ - static_cast<float>(person.StepsTaken()) * kStepLength;
+  to.z = kStepStartZ - static_cast<float>(steps_) * kStepLength;
   eng::Ref<GamePerson> self = &person;
-  eng::Tweens::LocalMove(person.transform(), to, kStepSeconds).OnComplete([self] {
+  // A live contestant still owns this round.
+  eng::Tweens::LocalMove(person.transform(), to, kStepSeconds).OnComplete([this, self] {
     if (GamePerson* me = self.Get()) NextStep(*me);
   });
 }
 
-void RedLightRound::NextStep(GamePerson& person) {
-  if (person.StepsTaken() < kFirstDeadlyStep) person.GameWait();
-  else if (person.StepsTaken() < kLastStep) RandonDeath(person);
+void RedLightRound::NextStep(GamePerson& person) const {
+  if (steps_ < kFirstDeadlyStep) person.GameWait();
+  else if (steps_ < kLastStep) RandonDeath(person);
   else person.Shoot();
 }
 

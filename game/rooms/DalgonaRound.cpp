@@ -1,9 +1,11 @@
-#include "game/crowd/DalgonaRound.h"
+#include "game/rooms/DalgonaRound.h"
 
 #include "engine/core/Random.h"
 #include "game/crowd/GamePerson.h"
 
 namespace GGame {
+
+DalgonaRound::DalgonaRound(GamePerson& person) { person.GameDalgona(); }
 
 void DalgonaRound::Resume(GamePerson& person) {
   if (seated_) person.StartRoutine(DalgonaDeath(person));

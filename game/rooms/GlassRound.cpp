@@ -1,4 +1,4 @@
-#include "game/crowd/GlassRound.h"
+#include "game/rooms/GlassRound.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -21,7 +21,7 @@ GlassRound::GlassRound(std::vector<eng::Ref<eng::Transform>> tr1, std::vector<en
 
 void GlassRound::Resume(GamePerson& person) {
   if (falling_) person.StartRoutine(Luo(person, bridge_));
-  else person.temp = person.StartRoutine(MoveNextGlass(person, row1_, row2_, bridge_));
+  else stepping_ = person.StartRoutine(MoveNextGlass(person, row1_, row2_, bridge_));
 }
 
 void GlassRound::Fall(GamePerson& person) {
@@ -35,9 +35,9 @@ eng::Routine GlassRound::MoveNextGlass(GamePerson& person, std::vector<eng::Ref<
   for (;;) {
     const auto& row = eng::Random::value() < 0.5f ? tr1 : tr2;
     person.GameJump();
-    const size_t at = static_cast<size_t>(person.JumpsStarted());
+    const size_t at = static_cast<size_t>(jumps_);
     const eng::Transform* glass = at < row.size() ? row[at].Get() : nullptr;
-    person.bridgeIdx += 1;
+    jumps_ += 1;
     if (!glass) {
       // A row that ends early has nothing to land on.
       Fall(person);
@@ -54,10 +54,10 @@ eng::Routine GlassRound::MoveNextGlass(GamePerson& person, std::vector<eng::Ref<
 
 void GlassRound::Landing(GamePerson& person, eng::Ref<CashRoom> bridge) {
   person.GameWait();
-  if (person.JumpsStarted() <= kLuckyLandings && eng::Random::value() < 0.5f) return;
+  if (jumps_ <= kLuckyLandings && eng::Random::value() < 0.5f) return;
   bridge_ = bridge;
   Fall(person);
-  person.StopRoutine(person.temp);
+  person.StopRoutine(stepping_);
 }
 
 eng::Routine GlassRound::Luo(GamePerson& person, eng::Ref<CashRoom> bridge) {
