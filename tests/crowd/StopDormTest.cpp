@@ -314,3 +314,73 @@ TEST_F(StopDormTest, ContestantLedByTheAvatarIsOnTheMove) {
 }
 
 }  // namespace GGame::test
+
+namespace GGame::test {
+
+// A locked building's marker follows the flags its opening depends on the moment one is written, without a frame
+// passing; its need goes to the hiring panel the first time the marker shows, and only then.
+TEST_F(StopDormTest, LockedLookFollowsItsFlagsAsTheyAreWritten) {
+  struct Case {
+    const char* name;
+    bool stop;             // a stop (recruiters) or a dorm (guards)
+    BoolAttrValue& needs;  // the flag its opening requires
+    BoolAttrValue& own;
+  };
+  User& u = Game::User();
+  for (const Case c : {Case{"stop 2", true, u.UnLockDalgona1, u.UnLockBustop2},
+                       Case{"dorm 1", false, u.UnLockBustop1, u.UnLockDorm1}}) {
+    SCOPED_TRACE(c.name);
+    constexpr int kNeed = 3;
+    BusStop* stop = c.stop ? MakeStop(2, {0, 0, 0}, kNeed) : nullptr;
+    Dorm* dorm = c.stop ? nullptr : MakeDorm(1, {0, 0, 20}, kNeed);
+    Step(2);
+    eng::GameObject& marker = c.stop ? *stop->Head : *dorm->Unlock;
+    auto offered = [&] { return c.stop ? panel->RecuCanBuy() : panel->GuardCanBuy(); };
+    const int before = offered();
+    EXPECT_FALSE(marker.activeSelf());
+    if (stop) {
+      EXPECT_FALSE(stop->Zone->activeSelf());
+    }
+
+    c.needs.SetValue(true);
+    EXPECT_TRUE(marker.activeSelf()) << "shown at the write, no frame later";
+    if (stop) {
+      EXPECT_TRUE(stop->Zone->activeSelf());
+    }
+    EXPECT_EQ(offered(), before + kNeed);
+
+    c.own.SetValue(true);
+    EXPECT_FALSE(marker.activeSelf());
+    if (stop) {
+      EXPECT_TRUE(stop->Zone->activeSelf()) << "an open stop keeps its zone";
+    }
+    c.own.SetValue(false);
+    c.needs.SetValue(true);
+    EXPECT_TRUE(marker.activeSelf());
+    EXPECT_EQ(offered(), before + kNeed) << "offered once per run";
+    eng::Destroy(c.stop ? stop->gameObject() : dorm->gameObject());
+    Step();
+  }
+}
+
+// An opening books what it cost on its own island, also when the hiring panel has moved on to another island while
+// the last unit was walking in (the travel gate re-targets the panel before the island switches).
+TEST_F(StopDormTest, OpeningBooksItsHiresOnItsOwnIsland) {
+  User& u = Game::User();
+  BusStop* stop = MakeStop(1, {0, 0, 0}, 2);
+  const int banked = u.Coins1_1.Value();
+  HireRecruiters(2);  // from 1000 spendable coins
+  const int paid = 1000 - u.Coins1.Value();
+  WalkTo(stop->transform().position());
+  Run(0.6);  // the second recruiter is on its way in
+  ASSERT_FALSE(u.UnLockBustop1.Value());
+  panel->Init(1);
+  const int secondIsland = u.RecruiterIdx2.Value();
+  Run(1.0);
+  ASSERT_TRUE(u.UnLockBustop1.Value());
+  EXPECT_EQ(u.RecruiterIdx1.Value(), 2);
+  EXPECT_EQ(u.RecruiterIdx2.Value(), secondIsland);
+  EXPECT_EQ(u.Coins1_1.Value(), banked - paid);
+}
+
+}  // namespace GGame::test
