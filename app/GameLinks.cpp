@@ -14,7 +14,7 @@
 #include "game/economy/GuideManager.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
-#include "game/economy/NextIslandtri.h"
+#include "game/economy/TravelGate.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "platform/HouseAd.h"
@@ -94,7 +94,7 @@ void IslandGameLink::ChangeIsland(int islandIndex, bool back) {
 }
 bool IslandGameLink::SailTo(int islandIndex, bool back) {
   GGame::GamePlay* game = GGame::GamePlay::Instance();
-  return game && game->player && GGame::NextIslandtri::Travel(islandIndex, back, *game->player);
+  return game && game->player && GGame::TravelGate::Travel(islandIndex, back, *game->player);
 }
 eng::Transform* IslandGameLink::IslandAt(int index) {
   GGame::IslandMan* islands = GGame::IslandMan::Current();

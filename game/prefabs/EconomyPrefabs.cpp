@@ -26,7 +26,7 @@
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/LineCtrler.h"
-#include "game/economy/NextIslandtri.h"
+#include "game/economy/TravelGate.h"
 #include "game/economy/UnlockPort.h"
 #include "game/prefabs/NeedLabel.h"
 #include "game/rooms/DalgonaRoom.h"
@@ -143,10 +143,10 @@ UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec
   return port;
 }
 
-NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size) {
+TravelGate* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size) {
   MakeBox(&anchor.transform(), {size.x, 0.05f, size.z}, kGateColor);
   Trigger(anchor, size);
-  auto* gate = anchor.AddComponent<NextIslandtri>();
+  auto* gate = anchor.AddComponent<TravelGate>();
   gate->IslandNum = islandIndex;
   gate->back = back;
   return gate;

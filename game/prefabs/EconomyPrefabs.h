@@ -23,7 +23,7 @@ class IslandOpenings;
 class HirePop;
 class Island;
 class IslandMan;
-class NextIslandtri;
+class TravelGate;
 class PlayerController;
 class UnlockPort;
 
@@ -35,7 +35,7 @@ inline constexpr float kTravelShow = 1.0f;
 /// with its cost label, and the animator with "UnlockBridge"; it completes through openings.
 UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size, IslandOpenings& openings);
 /// A gate leading to island index `islandIndex`.
-NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size);
+TravelGate* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size);
 /// An unlock zone under the locked marker of every dorm and room of the island (they must exist).
 void AttachUnlockZones(eng::Transform& island, IslandOpenings& openings);
 /// The Island of a built island root: positions, walls, bridges (hidden until the way opens), gates, ports, the

@@ -1,4 +1,4 @@
-#include "game/economy/NextIslandtri.h"
+#include "game/economy/TravelGate.h"
 #include "tests/economy/EconomyFixture.h"
 #include "ui/NextIslandUI.h"
 

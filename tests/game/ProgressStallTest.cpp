@@ -124,7 +124,7 @@ TEST_P(RoundTripTest, UnitsGivenBackByTravelCanBeHiredAgain) {
   ASSERT_EQ(Counter(), 0);
   ASSERT_TRUE(RowAtMax());
 
-  NextIslandtri* gate = Gate(0, false);
+  TravelGate* gate = Gate(0, false);
   ASSERT_NE(gate, nullptr);
   WalkTo(gate->transform().position());
   EXPECT_EQ(Counter(), offered);  // the units given back are on offer again

@@ -16,7 +16,7 @@
 #include "game/core/PlayerController.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
-#include "game/economy/NextIslandtri.h"
+#include "game/economy/TravelGate.h"
 #include "game/prefabs/EconomyPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -118,14 +118,14 @@ protected:
     Step(frames);
   }
   /// The gate of island `index` that leads on (back false) or back.
-  NextIslandtri* Gate(int index, bool back) const {
-    for (NextIslandtri* gate : On<NextIslandtri>(index))
+  TravelGate* Gate(int index, bool back) const {
+    for (TravelGate* gate : On<TravelGate>(index))
       if (gate->back == back) return gate;
     return nullptr;
   }
   /// Walks through that gate and waits until the pop-up has switched the islands.
   void Travel(int from, bool back) {
-    NextIslandtri* gate = Gate(from, back);
+    TravelGate* gate = Gate(from, back);
     ASSERT_NE(gate, nullptr);
     WalkTo(gate->transform().position());
     RunSeconds(kTravelShow + 1.2);

@@ -1,4 +1,4 @@
-#include "game/economy/NextIslandtri.h"
+#include "game/economy/TravelGate.h"
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GamePlay.h"
@@ -13,11 +13,11 @@
 
 namespace GGame {
 
-void NextIslandtri::OnTriggerEnter(eng::Collider& other) {
+void TravelGate::OnTriggerEnter(eng::Collider& other) {
   if (PlayerController* avatar = AvatarOf(other)) Travel(IslandNum, back, *avatar);
 }
 
-bool NextIslandtri::Travel(int island, bool back, PlayerController& avatar) {
+bool TravelGate::Travel(int island, bool back, PlayerController& avatar) {
   if (NextIslandUI::Exists()) return false;           // a pop-up already switches the game elsewhere
   eng::PreferenceTransaction together(eng::Prefs());  // the island and the refunds of the units left behind
   Game::User().SetLevelNum(island + 1);

@@ -1,5 +1,5 @@
 #pragma once
-// NextIslandtri: a travel gate at one end of a bridge. Entering it stores the island it leads to, re-targets the
+// TravelGate: the gate at one end of a bridge. Entering it stores the island it leads to, re-targets the
 // hiring panel and the coin counter, clears the avatar's followers and opens the travel pop-up, whose animation
 // performs the switch. While a pop-up is open every gate ignores the avatar, so the stored island, the counter,
 // the panel and the island shown always agree.
@@ -9,7 +9,7 @@ namespace GGame {
 
 class PlayerController;
 
-class NextIslandtri : public eng::Behaviour {
+class TravelGate : public eng::Behaviour {
 public:
   bool back = false;  ///< leads back to the previous island
   int IslandNum = 0;  ///< index (island number - 1) of the island it leads to
