@@ -52,9 +52,7 @@ bool OpeningZone::PayInDone() { return opening_.IsOpen(); }
 void OpeningZone::CompletePayIn() {
   const TutorialGate gate = GateOf(opening_.KindOfOpening());
   if (gate.step >= 0 && !GuideFinished() && GuideStep() == gate.step) SetGuideStep(gate.next);
-  const IslandOpenings::Payment paid{.hires = HiresToSettle(), .price = PriceToSettle()};
-  Settle(nullptr, nullptr);  // the model books it
-  if (!openings_.Complete(opening_.KindOfOpening(), opening_.Slot(), paid)) return;
+  if (!openings_.Complete(opening_.KindOfOpening(), opening_.Slot(), TakePayment())) return;
   opening_.ShowOpened();
   CelebrateUnlock(transform().position());
 }

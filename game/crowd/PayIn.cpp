@@ -1,13 +1,9 @@
 #include "game/crowd/PayIn.h"
 
-#include <string>
-
 #include "audio/ActFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/render/TextMesh.h"
-#include "framework/AttrValue.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZoneContact.h"
@@ -59,19 +55,11 @@ void PayIn::Arrived() {
   CompletePayIn();
 }
 
-void PayIn::Settle(IntAttrValue* hires, IntAttrValue* banked) {
-  if (hires && banked) {
-    hires->SetValue(hires->Value() + num);
-    banked->SetValue(banked->Value() - cust);
-  }
+IslandOpenings::Payment PayIn::TakePayment() {
+  const IslandOpenings::Payment paid{.hires = num, .price = cust};
   num = 0;
   cust = 0;
-}
-
-void PayIn::WriteNeed(eng::render::TextMesh* label, int left) {
-  if (!label) return;
-  label->text = std::to_string(left);
-  SetShown(&label->gameObject(), true);
+  return paid;
 }
 
 }  // namespace GGame

@@ -6,18 +6,14 @@
 // so exactly the need is taken; leaving the zone does not stop a pay-in already under way, and a second one is not
 // started while one runs. The arrival that meets the need completes the opening once (never when it is already
 // open), inside one store transaction, so the flag, hire count, balance and counters stand or fall together.
-// Settle turns what was paid into the hire count and the banked balance.
+// TakePayment hands what was paid to whoever books it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-
-namespace eng::render {
-class TextMesh;
-}
+#include "game/crowd/IslandOpenings.h"
 
 namespace GGame {
 
-class IntAttrValue;
 class PlayerController;
 class Recruiter;
 
@@ -29,10 +25,6 @@ public:
 
   /// Whether the pay-in routine runs now.
   bool PayingIn() const { return IsRoutineRunning(kPayInRoutine); }
-  /// Hires the opening adds to its kind's hire count when it completes: its need when the zone started.
-  int HiresToSettle() const { return num; }
-  /// Prices of the units spent so far, taken off the banked balance when it completes.
-  int PriceToSettle() const { return cust; }
   /// Units taken from the avatar that have not arrived yet.
   int UnitsWalkingIn() const { return walking_; }
 
@@ -50,10 +42,9 @@ protected:
   void CountFrom(int need) { num = need; }
   /// Starts the routine with the avatar's recruiters (true) or guards (false).
   void StartPayIn(eng::Ref<PlayerController> avatar, bool recruiters);
-  /// Adds the hires to `hires` and takes the prices off `banked` (both, when both are given), then counts afresh.
-  void Settle(IntAttrValue* hires, IntAttrValue* banked);
-  /// Writes the need on its label and shows it.
-  static void WriteNeed(eng::render::TextMesh* label, int left);
+  /// What the completed opening cost: the hires it adds to its kind's hire count (its need when the zone started)
+  /// and the prices of the units spent, to come off the banked balance. The zone then counts afresh.
+  IslandOpenings::Payment TakePayment();
 
 private:
   eng::Routine UnlockStop(eng::Ref<PlayerController> avatar, bool recruiters);

@@ -54,7 +54,9 @@ protected:
   void CompletePayIn() override {
     open = true;
     ++completions;
-    Settle(hires, banked);
+    const IslandOpenings::Payment paid = TakePayment();
+    hires->SetValue(hires->Value() + paid.hires);
+    banked->SetValue(banked->Value() - paid.price);
   }
 };
 
