@@ -166,7 +166,7 @@ GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound},
           .avatar = {.tutorial = tutorial, .islands = islands},
           .hint = tutorial,
-          .economy = {.hireGuide = tutorial, .travel = travel}};
+          .economy = {.hireGuide = tutorial, .travel = travel, .wallet = wallet}};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {
@@ -184,7 +184,7 @@ void TableLink::UnlockFirstIsland() {
 }
 
 GGame::AnchorLinks GameLinks::Anchors() {
-  return {.ports = islands, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables};
+  return {.ports = islands, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables, .wallet = wallet};
 }
 
 void ShowGameArtInHouseAds() {

@@ -13,12 +13,15 @@
 
 namespace GGame {
 
+class Wallet;
+
 /// What the built anchors call upward; the references must outlive the built islands.
 struct AnchorLinks {
   PortReveal& ports;
   HireGuide& hireGuide;
   GuideLine& guideLine;
   TableLinks& tables;
+  Wallet& wallet;  ///< what the money tables pay into
 };
 
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links);

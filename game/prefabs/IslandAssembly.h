@@ -14,11 +14,13 @@ namespace GGame {
 
 class GamePlay;
 class UIManager;
+class Wallet;
 
 /// What the assembled economy calls upward: the panel's tutorial step and the travel pop-up's island switch.
 struct EconomyLinks {
   HireGuide& hireGuide;
   IslandTravel& travel;
+  Wallet& wallet;  ///< the islands' cash the HUD counter shows
 };
 
 /// Everything above; islandRoots in island order, matching layouts.

@@ -61,7 +61,7 @@ TEST_F(TravelTest, Gate_SecondGateWhilePopUpIsOpenIsIgnored) {
   Run(kTravelShow + 1.2);
   EXPECT_EQ(u.LevelNum(), 2);
   EXPECT_EQ(panel->IsNum, 1);
-  EXPECT_EQ(counter->last, u.IslandCoins(1));
+  EXPECT_EQ(counter->last, &u.IslandCoins(1)->onChanged);
   EXPECT_TRUE(second->gameObject().activeSelf());
   EXPECT_FALSE(third->gameObject().activeSelf());
 }

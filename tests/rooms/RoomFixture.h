@@ -16,6 +16,7 @@
 #include "game/prefabs/RoomPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "game/profile/Wallet.h"
 #include "game/rooms/GameRoom.h"
 #include "game/rooms/WoodenRoomEnter.h"
 #include "tests/game/StandInLinks.h"
@@ -26,6 +27,7 @@ namespace GGame::test {
 class RoomFixture : public eng::test::PhysicsTest {
 protected:
   User& user = Game::User();
+  Wallet wallet{user};
   std::vector<eng::Ref<GamePerson>> watched;
   eng::GameObject* island = nullptr;
   StandInLinks stand;
@@ -49,7 +51,8 @@ protected:
 
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand});
+    return GameAnchorBuilders(
+        {.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand, .wallet = wallet});
   }
   /// Runs the game's builders over the island's room, table and VIP anchors, in the layout reader's list order.
   void BuildAnchors() {

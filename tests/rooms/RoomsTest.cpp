@@ -29,6 +29,7 @@ namespace {
 class RoomsTest : public eng::test::PhysicsTest {
 protected:
   User& user = Game::User();
+  Wallet wallet{user};
   test::StandInLinks stand;
 
   void SetUp() override {
@@ -46,7 +47,7 @@ protected:
     box->isTrigger = true;
     box->size = {2, 1, 2};
     go->AddComponent<eng::render::TextMesh>();
-    auto* table = go->AddComponent<MoneyTable>(stand);
+    auto* table = go->AddComponent<MoneyTable>(stand, wallet);
     table->text = go->GetComponent<eng::render::TextMesh>();
     table->cash = CreateCash;
     table->Cashcount = editorCash;
