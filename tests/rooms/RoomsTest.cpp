@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Progression.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/MoneyTable.h"
@@ -33,6 +34,7 @@ protected:
   test::StandInLinks stand;
 
   void SetUp() override {
+    user.SetIslands(ProfileIslands(Rules()));  // the shipped islands' tables
     for (int slot = 1; slot <= 8; ++slot) user.MoneyTable(slot)->SetValue(0);
     user.IslandCoins(0)->SetValue(100);
     user.BankedCoins(0)->SetValue(100);
