@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/ContentAnchor.h"
+#include "game/core/Progression.h"
 #include "game/crowd/GamePerson.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/PersonPrefabs.h"
@@ -36,6 +37,7 @@ protected:
 
   void SetUp() override {
     previous = eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
+    user.SetIslands(ProfileIslands(Rules()));  // the shipped islands' tables and flags
     user.Init();
     island = Make("Island2");
   }
