@@ -59,7 +59,7 @@ struct User::IslandValues {
 User::User() { Init(); }
 
 User::User(const std::vector<IslandDefaults>& islands) {
-  for (size_t i = 0; i < islands.size(); ++i) islands_.push_back(MakeIsland(static_cast<int>(i) + 1, islands[i]));
+  UseIslands(islands);
   Init();
 }
 
@@ -80,22 +80,29 @@ std::unique_ptr<User::IslandValues> User::MakeIsland(int number, const IslandDef
   return island;
 }
 
-void User::SetIslands(const std::vector<IslandDefaults>& islands) {
-  eng::PreferenceTransaction transaction(eng::Prefs());
+std::vector<User::IslandValues*> User::UseIslands(const std::vector<IslandDefaults>& islands) {
+  std::vector<IslandValues*> made;
   islands_.resize(std::min(islands_.size(), islands.size()));
   for (size_t i = 0; i < islands.size(); ++i) {
     if (i < islands_.size() && islands_[i]->defaults == islands[i]) continue;
-    auto made = MakeIsland(static_cast<int>(i) + 1, islands[i]);
+    auto island = MakeIsland(static_cast<int>(i) + 1, islands[i]);
+    made.push_back(island.get());
+    if (i < islands_.size()) islands_[i] = std::move(island);
+    else islands_.push_back(std::move(island));
+  }
+  return made;
+}
+
+void User::SetIslands(const std::vector<IslandDefaults>& islands) {
+  eng::PreferenceTransaction transaction(eng::Prefs());
+  for (IslandValues* made : UseIslands(islands)) {
     made->Init();
     made->RefundHires();
-    if (i < islands_.size()) islands_[i] = std::move(made);
-    else islands_.push_back(std::move(made));
   }
 }
 
 void User::Reload(const std::vector<IslandDefaults>& islands) {
-  islands_.clear();
-  for (size_t i = 0; i < islands.size(); ++i) islands_.push_back(MakeIsland(static_cast<int>(i) + 1, islands[i]));
+  UseIslands(islands);
   Init();
 }
 

@@ -47,7 +47,7 @@ public:
   /// The content's islands, island 1 first: an island whose defaults are unchanged keeps its values, any other is
   /// made and loaded.
   void SetIslands(const std::vector<IslandDefaults>& islands);
-  /// The content's islands and Init in one: the profile loaded again.
+  /// The content's islands (kept as SetIslands keeps them) and Init in one: the profile loaded again.
   void Reload(const std::vector<IslandDefaults>& islands);
   int IslandCount() const { return static_cast<int>(islands_.size()); }
 
@@ -98,6 +98,8 @@ private:
   struct IslandValues;
   IslandValues* Island(int islandIndex);
   std::unique_ptr<IslandValues> MakeIsland(int number, const IslandDefaults& defaults);
+  /// Keeps the islands whose defaults are unchanged and makes the others; returns those made, not yet loaded.
+  std::vector<IslandValues*> UseIslands(const std::vector<IslandDefaults>& islands);
 
   std::vector<std::unique_ptr<IslandValues>> islands_;
   /// Flags asked for by a key that no island holds (yet).
