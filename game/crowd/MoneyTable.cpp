@@ -135,9 +135,9 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
     credited = wallet_.Earn(IsNum, value);
   }
   if (credited)
-    eng::Trace::Event(kCashEvent, {{"island", IsNum + 1},
-                                   {"spendable", wallet_.Spendable(IsNum)},
-                                   {"banked", wallet_.Banked(IsNum)}});
+    eng::Trace::Event(
+        kCashEvent,
+        {{"island", IsNum + 1}, {"spendable", wallet_.Spendable(IsNum)}, {"banked", wallet_.Banked(IsNum)}});
 
   ActFeedback::Play(Act::CashPickUp);
   if (!bundle) {

@@ -240,8 +240,7 @@ void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values, GuideLine
   Lane(*room, 2.0f, room->RightLadderPoint, room->RightRowLeft, room->RightRowRight, panes);
 }
 
-void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island, TableLinks& links,
-                Wallet& wallet) {
+void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island, TableLinks& links, Wallet& wallet) {
   eng::Transform& root = anchor.transform();
   MakeShape(&root, {.shape = eng::render::Shape::RoundedSlab,
                     .size = {4.0f, 0.2f, 2.6f},

@@ -107,8 +107,7 @@ void User::Reload(const std::vector<IslandDefaults>& islands) {
 }
 
 User::IslandValues* User::Island(int islandIndex) {
-  return islandIndex >= 0 && islandIndex < IslandCount() ? islands_[static_cast<size_t>(islandIndex)].get()
-                                                          : nullptr;
+  return islandIndex >= 0 && islandIndex < IslandCount() ? islands_[static_cast<size_t>(islandIndex)].get() : nullptr;
 }
 
 void User::Init() {

@@ -242,10 +242,10 @@ TEST(Progression, EachIslandsStartCashOpensItsFirstRoom) {
       const bool stop = a.group == "busStops", room = a.group == "rooms";
       if (!stop && !room && a.group != "dorms") continue;
       const std::string kind = stop ? "Bustop" : room ? a.values.value("kind", "") : "Dorm";
-      openings.push_back(
-          {"UnLock" + kind + (layout.island == 1 ? "" : std::to_string(layout.island) + "_") +
-               std::to_string(a.values.value("idx", 0)),
-           a.values.value("requires", std::vector<std::string>{}), a.values.value("NumNeed", 0), stop, room});
+      openings.push_back({"UnLock" + kind + (layout.island == 1 ? "" : std::to_string(layout.island) + "_") +
+                              std::to_string(a.values.value("idx", 0)),
+                          a.values.value("requires", std::vector<std::string>{}), a.values.value("NumNeed", 0), stop,
+                          room});
     }
     int cash = island.startCash;
     size_t recruiters = 0, guards = 0;

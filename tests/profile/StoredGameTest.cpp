@@ -56,10 +56,10 @@ void Write(eng::PreferenceStore& store, const std::string& key, const Entry& e) 
 }
 
 // Keys that other parts of the game own: the profile leaves them alone.
-const std::set<std::string> kNotTheProfiles = {
-    "ABTest",        "CurrencyTold2", "CurrencyTold3", "CurrencyTold4", "CurrentParking",     "CurrentSkinId",
-    "IncomeRate1",   "IncomeRate2",   "IncomeRate3",   "IncomeRate4",   "TenjinHasConnected", "UnlockedSkin",
-    "WelcomeLastSeen"};
+const std::set<std::string> kNotTheProfiles = {"ABTest",         "CurrencyTold2", "CurrencyTold3",      "CurrencyTold4",
+                                               "CurrentParking", "CurrentSkinId", "IncomeRate1",        "IncomeRate2",
+                                               "IncomeRate3",    "IncomeRate4",   "TenjinHasConnected", "UnlockedSkin",
+                                               "WelcomeLastSeen"};
 
 class StoredGame : public ProfileTest, public testing::WithParamInterface<const char*> {
 protected:

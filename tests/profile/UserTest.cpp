@@ -17,28 +17,41 @@ struct Key {
 
 // What a fresh profile of the shipped islands 1 to 3 stores: keys that saved games hold, letter for letter.
 const Key kIslandKeys[] = {
-    {"Coins1", 190},          {"Coins1_1", 190},         {"MoneyTable1_1", 0},      {"MoneyTable1_2", 0},
-    {"RecruiterIdx1", 0},     {"GuradIdx1", 0},          {"UnlockIsland1count", 0}, {"UnLockBustop1", 0},
-    {"UnLockBustop2", 0},     {"UnLockDorm1", 0},        {"UnLockDorm2", 0},        {"UnLockWooden1", 0},
-    {"UnLockDalgona1", 0},    {"UnLock2_1", 20},         {"UnLock2_2", 37},         {"UnLock2_3", 53},
-    {"Coins2", 160},          {"Coins2_1", 160},         {"RecruiterIdx2", 0},      {"GuradIdx2", 0},
-    {"UnlockIsland2count", 0}, {"UnLockBustop2_1", 0},   {"UnLockBustop2_2", 0},    {"UnLockBustop2_3", 0},
-    {"UnLockDorm2_1", 0},     {"UnLockDorm2_2", 0},      {"UnLockDorm2_3", 0},      {"UnLockWooden2_1", 0},
-    {"UnLockDalgona2_1", 0},  {"UnLockBridge2_1", 0},    {"MoneyTable2_1", 0},      {"MoneyTable2_2", 0},
-    {"MoneyTable2_3", 0},     {"UnLock3_1", 34},         {"UnLock3_2", 44},         {"UnLock3_3", 64},
-    {"Coins3", 290},          {"Coins3_1", 290},         {"RecruiterIdx3", 0},      {"GuradIdx3", 0},
-    {"UnlockIsland3count", 0}, {"UnLockBustop3_1", 0},   {"UnLockBustop3_2", 0},    {"UnLockBustop3_3", 0},
-    {"UnLockDorm3_1", 0},     {"UnLockDorm3_2", 0},      {"UnLockDorm3_3", 0},      {"UnLockWooden3_1", 0},
-    {"UnLockDalgona3_1", 0},  {"UnLockBridge3_1", 0},    {"MoneyTable3_1", 0},      {"MoneyTable3_2", 0},
+    {"Coins1", 190},           {"Coins1_1", 190},      {"MoneyTable1_1", 0},      {"MoneyTable1_2", 0},
+    {"RecruiterIdx1", 0},      {"GuradIdx1", 0},       {"UnlockIsland1count", 0}, {"UnLockBustop1", 0},
+    {"UnLockBustop2", 0},      {"UnLockDorm1", 0},     {"UnLockDorm2", 0},        {"UnLockWooden1", 0},
+    {"UnLockDalgona1", 0},     {"UnLock2_1", 20},      {"UnLock2_2", 37},         {"UnLock2_3", 53},
+    {"Coins2", 160},           {"Coins2_1", 160},      {"RecruiterIdx2", 0},      {"GuradIdx2", 0},
+    {"UnlockIsland2count", 0}, {"UnLockBustop2_1", 0}, {"UnLockBustop2_2", 0},    {"UnLockBustop2_3", 0},
+    {"UnLockDorm2_1", 0},      {"UnLockDorm2_2", 0},   {"UnLockDorm2_3", 0},      {"UnLockWooden2_1", 0},
+    {"UnLockDalgona2_1", 0},   {"UnLockBridge2_1", 0}, {"MoneyTable2_1", 0},      {"MoneyTable2_2", 0},
+    {"MoneyTable2_3", 0},      {"UnLock3_1", 34},      {"UnLock3_2", 44},         {"UnLock3_3", 64},
+    {"Coins3", 290},           {"Coins3_1", 290},      {"RecruiterIdx3", 0},      {"GuradIdx3", 0},
+    {"UnlockIsland3count", 0}, {"UnLockBustop3_1", 0}, {"UnLockBustop3_2", 0},    {"UnLockBustop3_3", 0},
+    {"UnLockDorm3_1", 0},      {"UnLockDorm3_2", 0},   {"UnLockDorm3_3", 0},      {"UnLockWooden3_1", 0},
+    {"UnLockDalgona3_1", 0},   {"UnLockBridge3_1", 0}, {"MoneyTable3_1", 0},      {"MoneyTable3_2", 0},
     {"MoneyTable3_3", 0},
 };
 
 const Key kOtherKeys[] = {
-    {"Keys", 0},         {"Coins", 0},          {"Points", 0},        {"SkinRewardToPlayed", -1},
-    {"ChestSkinPassed", 100}, {"PlayCount", 0}, {"Score", 0},         {"BestScore", 0},
-    {"LastSkinRewardLevel", 0}, {"LevelPlayNew", 0}, {"LevelFailNew", 0}, {"PlayerSkin", 0},
-    {"LevelFirstShowRevive", 0}, {"FinishGuide", 0}, {"IsNeedTutorials", 1}, {"VibratorEnable", 1},
-    {"SoundEnable", 1},  {"LevelNum", 1},
+    {"Keys", 0},
+    {"Coins", 0},
+    {"Points", 0},
+    {"SkinRewardToPlayed", -1},
+    {"ChestSkinPassed", 100},
+    {"PlayCount", 0},
+    {"Score", 0},
+    {"BestScore", 0},
+    {"LastSkinRewardLevel", 0},
+    {"LevelPlayNew", 0},
+    {"LevelFailNew", 0},
+    {"PlayerSkin", 0},
+    {"LevelFirstShowRevive", 0},
+    {"FinishGuide", 0},
+    {"IsNeedTutorials", 1},
+    {"VibratorEnable", 1},
+    {"SoundEnable", 1},
+    {"LevelNum", 1},
 };
 
 TEST_F(ProfileTest, FreshStoreHoldsEveryKeyWithItsDefault) {
@@ -47,8 +60,8 @@ TEST_F(ProfileTest, FreshStoreHoldsEveryKeyWithItsDefault) {
   for (const Key& k : kOtherKeys) EXPECT_EQ(store().GetInt(k.key, INT_MIN), k.defaultValue) << k.key;
   EXPECT_EQ(store().GetString("UserName", "(absent)"), "");
   // Islands after the third: the same keys for their numbers, their start cash and port prices from the content.
-  const std::pair<const char*, int> later[] = {{"Coins4", 300},    {"Coins4_1", 300},  {"UnLock4_1", 150},
-                                               {"UnLock5_3", 360}, {"Coins6_1", 600},  {"GuradIdx6", 0},
+  const std::pair<const char*, int> later[] = {{"Coins4", 300},      {"Coins4_1", 300},   {"UnLock4_1", 150},
+                                               {"UnLock5_3", 360},   {"Coins6_1", 600},   {"GuradIdx6", 0},
                                                {"UnLockDorm5_2", 0}, {"MoneyTable6_3", 0}};
   for (const auto& [key, value] : later) EXPECT_EQ(store().GetInt(key, INT_MIN), value) << key;
 
@@ -163,9 +176,18 @@ TEST_F(ProfileTest, SlotAndIslandTablesPickTheirKeysAndNothingOutside) {
        {"MoneyTable1_1", "MoneyTable1_2", "MoneyTable2_1", "MoneyTable2_2", "MoneyTable2_3", "MoneyTable3_1",
         "MoneyTable3_2", "MoneyTable3_3", "MoneyTable4_1", "MoneyTable4_2", "MoneyTable4_3", "MoneyTable5_1",
         "MoneyTable5_2", "MoneyTable5_3", "MoneyTable6_1", "MoneyTable6_2", "MoneyTable6_3"}},
-      {"port of island 1", [&](int p) { return name(user.PortPart(1, p)); }, 1, {"UnLock2_1", "UnLock2_2", "UnLock2_3"}},
-      {"port of island 2", [&](int p) { return name(user.PortPart(2, p)); }, 1, {"UnLock3_1", "UnLock3_2", "UnLock3_3"}},
-      {"port of island 5", [&](int p) { return name(user.PortPart(5, p)); }, 1, {"UnLock6_1", "UnLock6_2", "UnLock6_3"}},
+      {"port of island 1",
+       [&](int p) { return name(user.PortPart(1, p)); },
+       1,
+       {"UnLock2_1", "UnLock2_2", "UnLock2_3"}},
+      {"port of island 2",
+       [&](int p) { return name(user.PortPart(2, p)); },
+       1,
+       {"UnLock3_1", "UnLock3_2", "UnLock3_3"}},
+      {"port of island 5",
+       [&](int p) { return name(user.PortPart(5, p)); },
+       1,
+       {"UnLock6_1", "UnLock6_2", "UnLock6_3"}},
       {"spendable",
        [&](int i) { return name(user.IslandCoins(i)); },
        0,
@@ -185,8 +207,8 @@ TEST_F(ProfileTest, SlotAndIslandTablesPickTheirKeysAndNothingOutside) {
       {"unlock count",
        [&](int i) { return name(user.UnlockIslandCount(i)); },
        0,
-       {"UnlockIsland1count", "UnlockIsland2count", "UnlockIsland3count", "UnlockIsland4count",
-        "UnlockIsland5count", "UnlockIsland6count"}},
+       {"UnlockIsland1count", "UnlockIsland2count", "UnlockIsland3count", "UnlockIsland4count", "UnlockIsland5count",
+        "UnlockIsland6count"}},
   };
   for (const Table& t : tables) {
     SCOPED_TRACE(t.owner);

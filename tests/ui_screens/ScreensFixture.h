@@ -67,7 +67,7 @@ protected:
   void SetUp() override {
     eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().SetIslands(ProfileIslands(Rules()));  // the shipped islands, which the hall lists
-    Game::User().FinishGuide.SetValue(true);  // keeps the controller from wiping the store
+    Game::User().FinishGuide.SetValue(true);           // keeps the controller from wiping the store
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
     game = eng::CreateGameObject("GamePlay")
                ->AddComponent<GamePlay>(
