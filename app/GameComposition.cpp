@@ -117,6 +117,7 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
   OpenStore(options, lock);
   // The profile is loaded once, from the store just installed, whatever an earlier session in this process left.
   GGame::StartWithRules(std::move(*rules));
+  GameLinks::Process().wallet.Use(GGame::Game::User());
   if (stop()) return true;
   GGame::RegisterScenes(engine.scenes, std::move(content), GameLinks::Process().StartScene());
   engine.scenes.LoadScene(GGame::kStartSceneName);

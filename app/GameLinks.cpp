@@ -162,7 +162,7 @@ GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound},
           .avatar = {.tutorial = tutorial, .islands = islands},
           .hint = tutorial,
-          .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings}};
+          .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings, .wallet = wallet}};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {
@@ -180,7 +180,7 @@ void TableLink::UnlockFirstIsland() {
 }
 
 GGame::AnchorLinks GameLinks::Anchors() {
-  return {.openings = openings, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables};
+  return {.openings = openings, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables, .wallet = wallet};
 }
 
 void ShowGameArtInHouseAds() {

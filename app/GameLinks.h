@@ -7,6 +7,7 @@
 #include "game/crowd/IslandOpenings.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
+#include "game/profile/Wallet.h"
 
 namespace app {
 
@@ -92,6 +93,8 @@ struct GameLinks {
   TableLink tables;
   SoundLink sound;
   HirePanelLink hirePanel;
+  /// The islands' cash; ComposeGame gives it the session's profile once it is loaded.
+  GGame::Wallet wallet;
 
   /// The process's links; they outlive every scene and engine.
   static GameLinks& Process();

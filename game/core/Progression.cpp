@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "framework/AttrValue.h"
 #include "game/core/Content.h"
@@ -22,14 +23,13 @@ struct Problem {
 struct KindInfo {
   OpeningKind kind;
   const char* flagPrefix;
-  BoolAttrValue* (User::*builtIn)(int);
 };
 
-constexpr KindInfo kKinds[] = {{OpeningKind::BusStop, "UnLockBustop", &User::BusStopUnlock},
-                               {OpeningKind::Dorm, "UnLockDorm", &User::DormUnlock},
-                               {OpeningKind::Wooden, "UnLockWooden", &User::WoodenUnlock},
-                               {OpeningKind::Dalgona, "UnLockDalgona", &User::DalgonaUnlock},
-                               {OpeningKind::Bridge, "UnLockBridge", &User::BridgeUnlock}};
+constexpr KindInfo kKinds[] = {{OpeningKind::BusStop, "UnLockBustop"},
+                               {OpeningKind::Dorm, "UnLockDorm"},
+                               {OpeningKind::Wooden, "UnLockWooden"},
+                               {OpeningKind::Dalgona, "UnLockDalgona"},
+                               {OpeningKind::Bridge, "UnLockBridge"}};
 
 const KindInfo& Info(OpeningKind kind) {
   for (const KindInfo& k : kKinds)
@@ -37,7 +37,8 @@ const KindInfo& Info(OpeningKind kind) {
   return kKinds[0];
 }
 
-/// The key an opening's flag is stored under: island 1 numbers its openings plainly, later islands by island.
+/// The key an opening's flag is stored under: island 1 numbers its openings plainly, later islands by island
+/// (stored games hold these keys).
 std::string FlagKey(OpeningKind kind, int island, int idx) {
   const std::string prefix = Info(kind).flagPrefix;
   return island == 1 ? prefix + std::to_string(idx) : prefix + std::to_string(island) + "_" + std::to_string(idx);
@@ -118,9 +119,7 @@ IslandRules ReadIsland(const IslandLayout& layout) {
   rules.road = ReadRoad(p, n);
   rules.recruiterPrices = r.Prices(p, "recruiterPrices");
   rules.guardPrices = r.Prices(p, "guardPrices");
-  if (n <= User::kBuiltInIslands && p.contains("startCash"))
-    r.Fail("startCash", "islands 1 to 3 start with the profile's cash; only a later island names its own");
-  if (n > User::kBuiltInIslands) rules.startCash = r.RequiredInt(p, "startCash", 0, 1000000);
+  rules.startCash = r.RequiredInt(p, "startCash", 0, 1000000);
   return rules;
 }
 
@@ -172,20 +171,14 @@ void ReadOpenings(const IslandLayout& layout, int islandCount, Progression& out,
     if (!o) continue;
     const Reader r(layout.island, where);
     if (a.values.contains("countsToward")) o->countsToward = r.Int(a.values, "countsToward", 1, islandCount);
-    const KindInfo& info = Info(o->kind);
     const char* slotKey = SlotKey(a.group);
     if (out.Opening(o->kind, o->slot)) r.Fail(slotKey, "a second opening with slot " + std::to_string(o->slot));
-    // The built-in slots are stored under the profile's keys; the entry's place must name the same one.
-    if (const BoolAttrValue* stored = (User::KeyNames().*info.builtIn)(o->slot); stored && stored->Name != o->flag)
-      r.Fail(slotKey, "slot " + std::to_string(o->slot) + " is stored as \"" + stored->Name +
-                          "\", but its idx on island " + std::to_string(layout.island) + " makes it \"" + o->flag +
-                          "\"");
     out.openings.push_back(std::move(*o));
     places.emplace_back(layout.island, where);
   }
 }
 
-/// What the ports of island n - 1 cost, part by part, for an island beyond the built-in ones.
+/// What the ports of island n - 1 cost, part by part.
 std::vector<int> PortCosts(const IslandLayout& previous, int opens) {
   std::vector<int> costs;
   std::map<int, int> byPart;
@@ -200,20 +193,15 @@ std::vector<int> PortCosts(const IslandLayout& previous, int opens) {
   return costs;
 }
 
-/// The slots of an island's money tables by their idx; a built-in slot must be the profile's key for that idx.
-std::vector<int> MoneyTables(const IslandLayout& layout) {
+/// The slots of an island's money tables by their idx; a slot is one table's across the islands (taken).
+std::vector<int> MoneyTables(const IslandLayout& layout, std::set<int>& taken) {
   std::map<int, int> byIdx;
   size_t i = 0;
   for (const AnchorDef& a : layout.anchors) {
     if (a.group != "moneyTables") continue;
     const Reader r(layout.island, "/moneyTables/" + std::to_string(i++));
     const int slot = r.RequiredInt(a.values, "num", 1, 1000), idx = r.RequiredInt(a.values, "idx", 1, 1000);
-    const std::string key = "MoneyTable" + std::to_string(layout.island) + "_" + std::to_string(idx);
-    if (layout.island <= User::kBuiltInIslands) {
-      const IntAttrValue* stored = User::KeyNames().MoneyTable(slot);
-      if (!stored || stored->Name != key)
-        r.Fail("num", "slot " + std::to_string(slot) + " is not the profile's \"" + key + "\"");
-    }
+    if (!taken.insert(slot).second) r.Fail("num", "a second money table with slot " + std::to_string(slot));
     byIdx[idx] = slot;
   }
   std::vector<int> slots;
@@ -225,8 +213,7 @@ std::vector<int> MoneyTables(const IslandLayout& layout) {
   return slots;
 }
 
-/// A port part opens the island after its own, is part 1 to 3, and names its cost only beyond the built-in islands;
-/// the last island has no port.
+/// A port part opens the island after its own and is part 1 to 3; the last island has no port.
 void CheckPorts(const IslandLayout& layout, int islandCount) {
   const int next = layout.island + 1;
   size_t i = 0;
@@ -239,8 +226,6 @@ void CheckPorts(const IslandLayout& layout, int islandCount) {
       r.Fail("opens",
              "a port on island " + std::to_string(layout.island) + " opens the next island, " + std::to_string(next));
     r.RequiredInt(a.values, "idx", 1, 3);
-    if (next <= User::kBuiltInIslands && a.values.contains("cost"))
-      r.Fail("cost", "the ports to islands 2 and 3 cost what the profile says; only a later island's port names it");
   }
 }
 
@@ -419,19 +404,19 @@ bool Progression::Counts(int island) const {
 std::optional<Progression> ReadProgression(const std::vector<IslandLayout>& layouts, ContentError& error) {
   Progression rules;
   Places places;
+  std::set<int> tableSlots;
   try {
     for (const IslandLayout& layout : layouts) {
       rules.islands.push_back(ReadIsland(layout));
       ReadOpenings(layout, static_cast<int>(layouts.size()), rules, places);
       CheckPorts(layout, static_cast<int>(layouts.size()));
       CheckGates(layout, static_cast<int>(layouts.size()));
-      if (layout.island <= User::kBuiltInIslands) MoneyTables(layout);
+      rules.islands.back().moneyTables = MoneyTables(layout, tableSlots);
     }
     CheckNeeds(rules, places);
     CheckCounting(rules, places);
     CheckAffordable(rules, places);
-    for (size_t i = User::kBuiltInIslands; i < layouts.size(); ++i) {
-      rules.islands[i].moneyTables = MoneyTables(layouts[i]);
+    for (size_t i = 1; i < layouts.size(); ++i) {
       rules.islands[i].portCosts = PortCosts(layouts[i - 1], layouts[i].island);
       if (rules.islands[i].portCosts.size() != 3)
         throw Problem{layouts[i - 1].island, "/portParts",
@@ -489,16 +474,26 @@ bool OpenedBeyondFirstIsland() {
   return false;
 }
 
+std::vector<IslandDefaults> ProfileIslands(const Progression& rules) {
+  std::vector<IslandDefaults> islands;
+  for (const IslandRules& island : rules.islands) {
+    IslandDefaults& defaults = islands.emplace_back();
+    defaults.startCash = island.startCash;
+    defaults.portCosts = island.portCosts;
+    defaults.moneyTables = island.moneyTables;
+    for (const OpeningRule& o : rules.openings)
+      if (o.island == island.island) defaults.openings.push_back(o.flag);
+  }
+  return islands;
+}
+
 namespace {
 
 void Install(Progression rules, bool loadProfile) {
-  std::vector<ExtraIsland> extra;
-  for (size_t i = User::kBuiltInIslands; i < rules.islands.size(); ++i)
-    extra.push_back({rules.islands[i].startCash, rules.islands[i].portCosts, rules.islands[i].moneyTables});
+  const std::vector<IslandDefaults> islands = ProfileIslands(rules);
   Loaded() = std::move(rules);
-  const int count = Loaded()->IslandCount();
-  if (loadProfile) Game::LoadUser(count > 0 ? count : User::kBuiltInIslands, extra);
-  else if (count > 0) Game::User().SetIslands(count, extra);
+  if (loadProfile) Game::LoadUser(islands);
+  else if (!islands.empty()) Game::User().SetIslands(islands);
   // Buildings ask every frame; the profile's values are looked up by key once.
   for (OpeningRule& o : Loaded()->openings) {
     o.flagValue = &Game::User().Flag(o.flag);

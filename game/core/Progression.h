@@ -16,6 +16,7 @@ namespace GGame {
 
 class BoolAttrValue;
 class IntAttrValue;
+struct IslandDefaults;
 struct IslandLayout;
 
 enum class OpeningKind { BusStop, Dorm, Wooden, Dalgona, Bridge };
@@ -55,8 +56,8 @@ struct IslandRules {
   std::vector<int> recruiterPrices;
   std::vector<int> guardPrices;
   int startCash = 0;             ///< the island's cash before anything is earned
-  std::vector<int> portCosts;    ///< what each part of the port that opens this island costs (islands beyond 3)
-  std::vector<int> moneyTables;  ///< slots of its money tables by idx (islands beyond 3)
+  std::vector<int> portCosts;    ///< what each part of the port that opens this island costs (none for island 1)
+  std::vector<int> moneyTables;  ///< slots of its money tables by idx
   IslandLook look;
 
   /// Whether the island's counter has reached the way's threshold.
@@ -93,10 +94,14 @@ std::vector<std::string> CurrencyIcons();
 std::vector<glm::vec4> CurrencyColors();
 std::vector<std::string> CurrencyNames();
 
-/// Makes these the rules of the game and gives the profile the islands beyond its built-in ones.
+/// What the profile keeps of each island, island 1 first: its start cash, its port's price, its tables and its
+/// openings' flags.
+std::vector<IslandDefaults> ProfileIslands(const Progression& rules);
+
+/// Makes these the rules of the game and gives the profile their islands.
 void UseRules(Progression rules);
 /// The same at the start of a session: the profile is loaded, once, from the store installed now, already knowing
-/// the content's islands (so a stored island beyond the third is not taken for a damaged one).
+/// the content's islands (so a stored island is checked against them).
 void StartWithRules(Progression rules);
 
 /// Reads the rules from loaded layouts; on a bad entry returns nothing and names the file and the entry.

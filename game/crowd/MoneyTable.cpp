@@ -69,8 +69,6 @@ void MoneyTable::Init() {
 int MoneyTable::ToDraw() const { return std::min(Landed(), kMaxDrawn); }
 
 IntAttrValue* MoneyTable::GetValue() const { return Game::User().MoneyTable(num); }
-IntAttrValue* MoneyTable::GetCoins() const { return Game::User().IslandCoins(IsNum); }
-IntAttrValue* MoneyTable::GetCoins_1() const { return Game::User().BankedCoins(IsNum); }
 
 void MoneyTable::ShowTotal() {
   if (eng::render::TextMesh* label = text.Get())
@@ -128,19 +126,18 @@ eng::GameObject* MoneyTable::TopForFlight() {
 void MoneyTable::TakeTop(PlayerController& avatar) {
   --height_;
   eng::GameObject* bundle = TopForFlight();
-  IntAttrValue* spendable = GetCoins();
-  IntAttrValue* banked = GetCoins_1();
+  bool credited = false;
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
     const int value = IncomeBoost::Boosted(Cashcount);
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
-    if (spendable) spendable->Add(value);
-    if (banked) banked->Add(value);
+    credited = wallet_.Earn(IsNum, value);
   }
-  if (spendable && banked)
-    eng::Trace::Event(kCashEvent,
-                      {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});
+  if (credited)
+    eng::Trace::Event(
+        kCashEvent,
+        {{"island", IsNum + 1}, {"spendable", wallet_.Spendable(IsNum)}, {"banked", wallet_.Banked(IsNum)}});
 
   ActFeedback::Play(Act::CashPickUp);
   if (!bundle) {

@@ -16,6 +16,7 @@
 #include "game/core/Prefab.h"
 #include "game/core/TutorialStep.h"
 #include "game/crowd/TableLinks.h"
+#include "game/profile/Wallet.h"
 
 namespace eng::render {
 class TextMesh;
@@ -27,7 +28,7 @@ class PlayerController;
 
 class MoneyTable : public eng::Behaviour {
 public:
-  explicit MoneyTable(TableLinks& links) : links_(links) {}
+  MoneyTable(TableLinks& links, Wallet& wallet) : links_(links), wallet_(wallet) {}
 
   static constexpr int kSlotCount = 60;
   /// Most bundles drawn at once. Play piles bundles past the 60 slots on the top one, so a stack taller than this
@@ -63,9 +64,6 @@ public:
   void Init();
   /// The stored stack height by num; null for a slot the profile has no key for.
   IntAttrValue* GetValue() const;
-  /// Spendable and banked balances by IsNum; null for an island the content does not hold.
-  IntAttrValue* GetCoins() const;
-  IntAttrValue* GetCoins_1() const;
   /// A VIP pays one bundle: the stack's new height is stored now; its picture lands later (Land).
   void Pay();
   /// The picture of a paid bundle arrives (null: it has none): it joins the drawn stack and moves to its slot.
@@ -93,6 +91,7 @@ private:
   eng::GameObject* TopForFlight();
 
   TableLinks& links_;
+  Wallet& wallet_;  ///< what a taken bundle is credited to, on island IsNum
   int inFlight_ = 0;
   int height_ = 0;  // the stored height
   int rising_ = 0;  // paid bundles whose picture is still rising

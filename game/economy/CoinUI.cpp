@@ -13,8 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/profile/Game.h"
-#include "game/profile/User.h"
+#include "game/profile/Wallet.h"
 #include "ui/GameScreen.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
@@ -35,31 +34,29 @@ float CoinUI::TextWidth(int characters) {
   return kBaseWidth + kWidthPerChar * static_cast<float>(std::max(characters - 1, 0));
 }
 
-IntAttrValue* CoinUI::GetCoin() const {
-  User& u = Game::User();
-  return u.IslandCoins(u.LevelNum() - 1);
-}
+int CoinUI::ShownIsland() const { return wallet_.CurrentIsland(); }
 
 void CoinUI::Start() {
-  if (const IntAttrValue* shown = GetCoin()) SetNum(shown->Value());
+  if (wallet_.Changed(ShownIsland())) SetNum(wallet_.Spendable(ShownIsland()));
 }
 
 void CoinUI::OnDestroy() { Unsubscribe(); }
 
 void CoinUI::SetLevel() {
   Unsubscribe();
-  IntAttrValue* balance = GetCoin();
-  if (!balance) return;
+  const int island = ShownIsland();
+  Delegate<const int&>* changed = wallet_.Changed(island);
+  if (!changed) return;
   eng::Ref<CoinUI> self = this;
-  sub_ = balance->onChanged.Add([self](const int& value) {
+  sub_ = changed->Add([self](const int& value) {
     if (CoinUI* counter = self.Get()) counter->SetNum(value);
   });
-  last = balance;
-  SetNum(balance->Value());
+  last = changed;
+  SetNum(wallet_.Spendable(island));
 }
 
 void CoinUI::Unsubscribe() {
-  if (last && sub_ != 0) last->onChanged.Remove(sub_);
+  if (last && sub_ != 0) last->Remove(sub_);
   last = nullptr;
   sub_ = 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// CoinUI: the HUD's coin counter. It shows the spendable balance of the current island and follows it through the
-// value's change notification, subscribed to exactly one balance at a time (after the first SetLevel), so nothing
-// else writes its text. Its icon shows the island's currency; the coin fly aims at it.
+// CoinUI: the HUD's coin counter. It shows the wallet's spendable balance of the current island and follows it
+// through the wallet's change event, subscribed to exactly one island at a time (after the first SetLevel), so
+// nothing else writes its text. Its icon shows the island's currency; the coin fly aims at it.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -20,10 +20,12 @@ class Text;
 
 namespace GGame {
 
-class IntAttrValue;
+class Wallet;
 
 class CoinUI : public eng::Behaviour {
 public:
+  explicit CoinUI(Wallet& wallet) : wallet_(wallet) {}
+
   static constexpr const char* kCashGetState = "CashGet";
   /// The clip of the number's animation.
   static constexpr const char* kNumClip = "CoinNum";
@@ -33,7 +35,7 @@ public:
   eng::Ref<eng::Animation> Icon;  ///< the coin icon; the coin fly's target
   eng::Ref<eng::Animation> Num;   ///< the number's animation
   eng::Ref<eng::ui::Text> CoinNum;
-  IntAttrValue* last = nullptr;             ///< the balance subscribed to, or null
+  Delegate<const int&>* last = nullptr;     ///< the balance's change event subscribed to, or null
   eng::Ref<eng::Animator> CoinIcon;         ///< pulses "CashGet" during collection
   eng::Ref<eng::ui::Image> icomimg;         ///< currency icon
   std::vector<eng::ui::SpritePtr> sprites;  ///< currency icon per island
@@ -44,8 +46,8 @@ public:
   /// Width of the number box for a text of `characters` characters: 160 + 20 per character after the first.
   static float TextWidth(int characters);
 
-  /// Spendable balance of the current island ("Coins1" to "Coins3"); null for another island number.
-  IntAttrValue* GetCoin() const;
+  /// The island whose balance is shown: the player's current one.
+  int ShownIsland() const;
   /// Re-subscribes to the current island's balance and shows it.
   void SetLevel();
   void SetNum(int num);
@@ -67,6 +69,7 @@ public:
 
 private:
   void Unsubscribe();
+  Wallet& wallet_;
   SubscriptionId sub_ = 0;
 };
 

@@ -204,8 +204,8 @@ GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout
   return guide;
 }
 
-CoinUI* AttachCoinUI(eng::GameObject& pill) {
-  auto* counter = pill.AddComponent<CoinUI>();
+CoinUI* AttachCoinUI(eng::GameObject& pill, Wallet& wallet) {
+  auto* counter = pill.AddComponent<CoinUI>(wallet);
   if (eng::Transform* icon = pill.transform().Find("Icon")) {
     counter->Icon = icon->gameObject().AddComponent<eng::Animation>();
     counter->icomimg = icon->gameObject().GetComponent<eng::ui::Image>();

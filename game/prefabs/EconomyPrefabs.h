@@ -18,6 +18,7 @@
 namespace GGame {
 
 class CoinUI;
+class Wallet;
 class GuideManager;
 class IslandOpenings;
 class HirePop;
@@ -45,8 +46,8 @@ Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout, Island
 IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& islands);
 /// The guide manager and its line under the first island; targets from its "guideTargets" ("step", "target").
 GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout);
-/// The coin counter behaviour on the HUD's coin pill (children "Icon" and "Text").
-CoinUI* AttachCoinUI(eng::GameObject& pill);
+/// The coin counter behaviour on the HUD's coin pill (children "Icon" and "Text"), showing the wallet's balance.
+CoinUI* AttachCoinUI(eng::GameObject& pill, Wallet& wallet);
 /// The travel pop-up: a full-screen card whose animation switches the island through travel at kTravelSwitch.
 Prefab TravelPopupPrefab(IslandTravel& travel);
 /// Builders for the "gates" and "portParts" lists, added to a scene builder's map. Bridges keep the builder's

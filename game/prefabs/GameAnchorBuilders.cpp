@@ -9,7 +9,7 @@ namespace GGame {
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links) {
   std::map<std::string, AnchorBuilder> builders = DefaultAnchorBuilders();
   AddCrowdBuilders(builders, links.openings, links.hireGuide);
-  AddRoomBuilders(builders, links.guideLine, links.tables);
+  AddRoomBuilders(builders, links.guideLine, links.tables, links.wallet);
   AddEconomyBuilders(builders, links.openings);
   return builders;
 }

@@ -13,6 +13,7 @@
 namespace GGame {
 
 class IslandOpenings;
+class Wallet;
 
 /// What the built anchors call upward and the models they follow; the references must outlive the built islands.
 struct AnchorLinks {
@@ -20,6 +21,7 @@ struct AnchorLinks {
   HireGuide& hireGuide;
   GuideLine& guideLine;
   TableLinks& tables;
+  Wallet& wallet;  ///< what the money tables pay into
 };
 
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links);

@@ -20,7 +20,7 @@ void AssembleEconomy(GamePlay& game, UIManager& ui, eng::GameObject& islandMan,
     islands.push_back(AttachIsland(*islandRoots[i], layouts[i], links.openings));
   game.islandMan = AttachIslandMan(islandMan, islands);
   if (panel && !islandRoots.empty() && !layouts.empty()) BuildGuide(islandRoots.front()->transform(), layouts.front());
-  if (GameScreen* hud = ui.GameScreen.Get(); hud && hud->CoinUI) AttachCoinUI(*hud->CoinUI);
+  if (GameScreen* hud = ui.GameScreen.Get(); hud && hud->CoinUI) AttachCoinUI(*hud->CoinUI, links.wallet);
   ui.islandUI = TravelPopupPrefab(links.travel);
 }
 

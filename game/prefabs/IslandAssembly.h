@@ -15,6 +15,7 @@ namespace GGame {
 class GamePlay;
 class IslandOpenings;
 class UIManager;
+class Wallet;
 
 /// What the assembled economy calls upward and follows: the panel's tutorial step, the travel pop-up's island
 /// switch and the island-openings model the islands' ways follow.
@@ -22,6 +23,7 @@ struct EconomyLinks {
   HireGuide& hireGuide;
   IslandTravel& travel;
   IslandOpenings& openings;
+  Wallet& wallet;  ///< the islands' cash the HUD counter shows
 };
 
 /// Everything above; islandRoots in island order, matching layouts.

@@ -22,11 +22,11 @@ T& Cached(std::shared_ptr<T>& cache) {
 
 User& Game::User() { return Cached(s_user); }
 
-User& Game::LoadUser(int islandCount, const std::vector<ExtraIsland>& beyondBuiltIn) {
+User& Game::LoadUser(const std::vector<IslandDefaults>& islands) {
   if (s_user) {
-    s_user->Reload(islandCount, beyondBuiltIn);
+    s_user->Reload(islands);
   } else {
-    Singleton<GGame::User>::Create(islandCount, beyondBuiltIn);
+    Singleton<GGame::User>::Create(islands);
     s_user = Singleton<GGame::User>::Instance();
   }
   return *s_user;

@@ -8,7 +8,7 @@
 
 namespace GGame {
 
-struct ExtraIsland;
+struct IslandDefaults;
 class User;
 class SkinManager;
 class EventManager;
@@ -19,9 +19,9 @@ public:
 
   /// The player profile; the first read constructs it, which loads it from eng::Prefs().
   static GGame::User& User();
-  /// The profile loaded from the store installed now, for a content of `islandCount` islands (the extras are those
-  /// beyond the built-in ones): created and loaded once, or loaded again when a session in this process had it.
-  static GGame::User& LoadUser(int islandCount, const std::vector<ExtraIsland>& beyondBuiltIn);
+  /// The profile loaded from the store installed now, for the content's islands: created and loaded once, or
+  /// loaded again when a session in this process had it.
+  static GGame::User& LoadUser(const std::vector<IslandDefaults>& islands);
   static GGame::SkinManager& SkinManager();
   static GGame::EventManager& EventManager();
 

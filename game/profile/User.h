@@ -2,10 +2,12 @@
 // The player profile: every lasting value of the game, each bound to its own preference key.
 //
 // Islands are numbered 1 to IslandCount() ("LevelNum", levelNum); the island index used by the per-island
-// accessors is levelNum - 1. Islands 1 to 3 are members below; the content may hold more, whose values are keyed
-// the same way by their number ("Coins4", "Coins4_1", "RecruiterIdx4", "UnLock4_1", ...). Each island has a spendable balance ("Coins1") and a banked one ("Coins1_1"); every Init() sets
-// the spendable balance back to the banked one, returning the cash of hires that no finished unlock used up.
-// The accessors below return null for an index or slot outside their table.
+// accessors is levelNum - 1. Every island's values come from what the content says it holds (IslandDefaults) and
+// are keyed by its number: "Coins1", "Coins1_1", "RecruiterIdx1", "GuradIdx1", "UnlockIsland1count", "UnLock2_1"
+// (the port that opens island 2), "MoneyTable1_1", and its openings' flags ("UnLockBustop1", "UnLockDorm2_3").
+// Each island has a spendable balance ("Coins1") and a banked one ("Coins1_1"); every Init() sets the spendable
+// balance back to the banked one, returning the cash of hires that no finished unlock used up.
+// The accessors below return null for an index or slot outside the content's islands.
 
 #include <map>
 #include <memory>
@@ -16,43 +18,38 @@
 
 namespace GGame {
 
-/// An island beyond the built-in ones: its values' keys follow the built-in pattern for its number.
-struct ExtraIsland {
+/// What the content says an island holds before anything is played on it.
+struct IslandDefaults {
   int startCash = 0;
-  std::vector<int> portCosts;    ///< parts of the port that opens it, 1 to 3
-  std::vector<int> moneyTables;  ///< the slot of its money table k at k - 1
+  std::vector<int> portCosts;         ///< parts of the port that opens it, 1 to 3 (none for the first island)
+  std::vector<int> moneyTables;       ///< the slot of its money table k at k - 1
+  std::vector<std::string> openings;  ///< the flags of its stops, dorms and rooms
+
+  bool operator==(const IslandDefaults&) const = default;
 };
 
 class User {
 public:
   static constexpr const char* kLevelNumKey = "LevelNum";
-  /// Islands whose values are members below; the content may add more (AddIslands).
-  static constexpr int kBuiltInIslands = 3;
 
-  using ExtraIsland = GGame::ExtraIsland;
-
-  /// Creates every value with its key and default, then loads the profile with Init().
+  /// A profile of no island yet (the content gives them, SetIslands), loaded with Init().
   User();
-  /// The same for a content of `islandCount` islands, those beyond the built-in ones given: loaded once, with the
-  /// stored island checked against the content's islands.
-  User(int islandCount, const std::vector<ExtraIsland>& beyondBuiltIn);
-
-  /// A profile that is never loaded or written: its keys, for checking content before any store is open.
-  static User& KeyNames();
+  /// A profile of the content's islands, island 1 first, loaded once.
+  explicit User(const std::vector<IslandDefaults>& islands);
   User(const User&) = delete;
   User& operator=(const User&) = delete;
+  ~User();
 
   /// Loads the whole profile, writes every key back, then resets each island's spendable cash to its banked cash.
   /// Runs in one store transaction.
   void Init();
 
-  /// The content's island count and the islands it holds after the built-in ones; replaces any earlier extra
-  /// islands and loads them.
-  void SetIslands(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
-  /// SetIslands and Init in one: the profile loaded again, for a content of `count` islands.
-  void Reload(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
-  /// Islands of the content (3 until the content says otherwise).
-  int IslandCount() const { return islandCount_; }
+  /// The content's islands, island 1 first: an island whose defaults are unchanged keeps its values, any other is
+  /// made and loaded.
+  void SetIslands(const std::vector<IslandDefaults>& islands);
+  /// The content's islands (kept as SetIslands keeps them) and Init in one: the profile loaded again.
+  void Reload(const std::vector<IslandDefaults>& islands);
+  int IslandCount() const { return static_cast<int>(islands_.size()); }
 
   int LevelNum() const { return levelNum; }
   /// Keeps the island number and writes it at once as the plain int entry "LevelNum".
@@ -65,76 +62,12 @@ public:
   IntAttrValue* GuradIdx(int islandIndex);
   IntAttrValue* UnlockIslandCount(int islandIndex);
 
-  // By the slot number a scene object carries.
-  BoolAttrValue* BusStopUnlock(int slot);  // 1 to 8
-  BoolAttrValue* DormUnlock(int slot);     // 1 to 8
-  BoolAttrValue* WoodenUnlock(int slot);   // 1 to 3
-  BoolAttrValue* DalgonaUnlock(int slot);  // 1 to 3
-  BoolAttrValue* BridgeUnlock(int slot);   // 1 to 2
-  IntAttrValue* MoneyTable(int slot);      // 1 to 8, then the extra islands' slots
+  /// The money table with the slot number a scene object carries.
+  IntAttrValue* MoneyTable(int slot);
   /// Cash still owed for a part of the port on an island (that opens the next island); part 1 to 3.
   IntAttrValue* PortPart(int island, int part);
-  /// The opening flag stored under key: a member above, or a value of its own for an island beyond them.
+  /// The opening flag stored under key: an island's own, or a value of its own for a key no island holds.
   BoolAttrValue& Flag(const std::string& key);
-
-  // Island 1
-  IntAttrValue Coins1{"Coins1", 190};
-  IntAttrValue Coins1_1{"Coins1_1", 190};
-  IntAttrValue MoneyTable1_1{"MoneyTable1_1", 0};
-  IntAttrValue MoneyTable1_2{"MoneyTable1_2", 0};
-  IntAttrValue RecruiterIdx1{"RecruiterIdx1", 0};
-  IntAttrValue GuradIdx1{"GuradIdx1", 0};
-  IntAttrValue UnlockIsland1count{"UnlockIsland1count", 0};
-  BoolAttrValue UnLockBustop1{"UnLockBustop1", false};
-  BoolAttrValue UnLockBustop2{"UnLockBustop2", false};
-  BoolAttrValue UnLockDorm1{"UnLockDorm1", false};
-  BoolAttrValue UnLockDorm2{"UnLockDorm2", false};
-  BoolAttrValue UnLockWooden1{"UnLockWooden1", false};
-  BoolAttrValue UnLockDalgona1{"UnLockDalgona1", false};
-
-  // Island 2; UnLock2_n is what the island-1 port that opens island 2 still costs.
-  IntAttrValue UnLock2_1{"UnLock2_1", 20};
-  IntAttrValue UnLock2_2{"UnLock2_2", 37};
-  IntAttrValue UnLock2_3{"UnLock2_3", 53};
-  IntAttrValue Coins2{"Coins2", 160};
-  IntAttrValue Coins2_1{"Coins2_1", 160};
-  IntAttrValue RecruiterIdx2{"RecruiterIdx2", 0};
-  IntAttrValue GuradIdx2{"GuradIdx2", 0};
-  IntAttrValue UnlockIsland2count{"UnlockIsland2count", 0};
-  BoolAttrValue UnLockBustop2_1{"UnLockBustop2_1", false};
-  BoolAttrValue UnLockBustop2_2{"UnLockBustop2_2", false};
-  BoolAttrValue UnLockBustop2_3{"UnLockBustop2_3", false};
-  BoolAttrValue UnLockDorm2_1{"UnLockDorm2_1", false};
-  BoolAttrValue UnLockDorm2_2{"UnLockDorm2_2", false};
-  BoolAttrValue UnLockDorm2_3{"UnLockDorm2_3", false};
-  BoolAttrValue UnLockWooden2_1{"UnLockWooden2_1", false};
-  BoolAttrValue UnLockDalgona2_1{"UnLockDalgona2_1", false};
-  BoolAttrValue UnLockBridge2_1{"UnLockBridge2_1", false};
-  IntAttrValue MoneyTable2_1{"MoneyTable2_1", 0};
-  IntAttrValue MoneyTable2_2{"MoneyTable2_2", 0};
-  IntAttrValue MoneyTable2_3{"MoneyTable2_3", 0};
-
-  // Island 3; UnLock3_n is what the island-2 port that opens island 3 still costs.
-  IntAttrValue UnLock3_1{"UnLock3_1", 34};
-  IntAttrValue UnLock3_2{"UnLock3_2", 44};
-  IntAttrValue UnLock3_3{"UnLock3_3", 64};
-  IntAttrValue Coins3{"Coins3", 290};
-  IntAttrValue Coins3_1{"Coins3_1", 290};
-  IntAttrValue RecruiterIdx3{"RecruiterIdx3", 0};
-  IntAttrValue GuradIdx3{"GuradIdx3", 0};
-  IntAttrValue UnlockIsland3count{"UnlockIsland3count", 0};
-  BoolAttrValue UnLockBustop3_1{"UnLockBustop3_1", false};
-  BoolAttrValue UnLockBustop3_2{"UnLockBustop3_2", false};
-  BoolAttrValue UnLockBustop3_3{"UnLockBustop3_3", false};
-  BoolAttrValue UnLockDorm3_1{"UnLockDorm3_1", false};
-  BoolAttrValue UnLockDorm3_2{"UnLockDorm3_2", false};
-  BoolAttrValue UnLockDorm3_3{"UnLockDorm3_3", false};
-  BoolAttrValue UnLockWooden3_1{"UnLockWooden3_1", false};
-  BoolAttrValue UnLockDalgona3_1{"UnLockDalgona3_1", false};
-  BoolAttrValue UnLockBridge3_1{"UnLockBridge3_1", false};
-  IntAttrValue MoneyTable3_1{"MoneyTable3_1", 0};
-  IntAttrValue MoneyTable3_2{"MoneyTable3_2", 0};
-  IntAttrValue MoneyTable3_3{"MoneyTable3_3", 0};
 
   // Not tied to an island
   IntAttrValue Keys{"Keys", 0};
@@ -162,23 +95,15 @@ public:
   int CurrentPlayCount = 0;
 
 private:
-  struct KeysOnly {};
-  explicit User(KeysOnly) {}
-  /// Keeps the content's islands without loading their values.
-  void UseIslands(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
+  struct IslandValues;
+  IslandValues* Island(int islandIndex);
+  std::unique_ptr<IslandValues> MakeIsland(int number, const IslandDefaults& defaults);
+  /// Keeps the islands whose defaults are unchanged and makes the others; returns those made, not yet loaded.
+  std::vector<IslandValues*> UseIslands(const std::vector<IslandDefaults>& islands);
 
-  struct ExtraValues {
-    explicit ExtraValues(int island, const ExtraIsland& defaults);
-    IntAttrValue coins, banked, recruiters, guards, unlockCount;
-    std::vector<std::unique_ptr<IntAttrValue>> portParts;
-    std::vector<std::pair<int, std::unique_ptr<IntAttrValue>>> moneyTables;  ///< by slot
-  };
-  ExtraValues* Extra(int islandIndex);
-  void InitExtras();
-
-  int islandCount_ = kBuiltInIslands;
-  std::vector<std::unique_ptr<ExtraValues>> extraIslands_;
-  std::map<std::string, std::unique_ptr<BoolAttrValue>, std::less<>> extraFlags_;
+  std::vector<std::unique_ptr<IslandValues>> islands_;
+  /// Flags asked for by a key that no island holds (yet).
+  std::map<std::string, std::unique_ptr<BoolAttrValue>, std::less<>> looseFlags_;
 };
 
 }  // namespace GGame

@@ -21,6 +21,8 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/core/GamePlay.h"
+#include "game/core/IslandLayout.h"
+#include "game/core/Progression.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 
@@ -47,9 +49,14 @@ protected:
     options.seed = 1;
     options.prefsPath = (dir / "p.sqlite3").string();
     engine = std::make_unique<eng::Engine>();
-    // The store as an earlier session left it: a test writes the profile it starts from before Compose.
+    // The store as an earlier session of the shipped islands left it: a test writes the profile it starts from
+    // before Compose.
     eng::SetPrefs(std::make_unique<eng::SqlitePreferenceStore>(options.prefsPath));
-    GGame::Game::User().Init();
+    GGame::ContentError error;
+    auto layouts = GGame::LoadAllIslandLayouts(error);
+    auto rules = layouts ? GGame::ReadProgression(*layouts, error) : std::nullopt;
+    ASSERT_TRUE(rules) << error.Message();
+    GGame::StartWithRules(std::move(*rules));
   }
   void TearDown() override {
     engine.reset();

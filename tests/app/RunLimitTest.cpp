@@ -63,7 +63,7 @@ TEST(RunLimitTest, AStoreWhoseLockCannotBeTakenIsPlayedWithoutSaving) {
   int spendable = 0;
   eng::Trace::SetObserver([&](const nlohmann::ordered_json& line) {
     if (line.value("ev", "") == "unsaved_notice") notices.push_back(line.value("shown", false));
-    if (line.value("ev", "") == "start") spendable = GGame::Game::User().Coins1.Value();
+    if (line.value("ev", "") == "start") spendable = GGame::Game::User().IslandCoins(0)->Value();
   });
   {
     GameApp game(options);

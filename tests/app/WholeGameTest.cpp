@@ -120,8 +120,8 @@ TEST_F(WholeGameTest, TheProfileIsReadFromTheOpenedStoreOnly) {
   EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
     return line.find("no preference store installed") != std::string::npos;
   }));
-  EXPECT_EQ(GGame::Game::User().Coins1_1.Value(), 333);
-  EXPECT_EQ(GGame::Game::User().Coins1.Value(), 333);
+  EXPECT_EQ(GGame::Game::User().BankedCoins(0)->Value(), 333);
+  EXPECT_EQ(GGame::Game::User().IslandCoins(0)->Value(), 333);
 }
 
 TEST_F(WholeGameTest, SettingsSwitchesSendTheirDesignEvents) {
@@ -516,8 +516,8 @@ TEST_F(WelcomeBackGameTest, AnAimedQuitReportsWhetherTheOfferStillStoodAtTheEnd)
 TEST_F(WelcomeBackGameTest, PayOntoAFullBalanceSaturates) {
   BackAfter(3 * 3600, 1.0f);
   constexpr int kNearlyFull = std::numeric_limits<int>::max() - 10;
-  GGame::Game::User().Coins1.SetValue(kNearlyFull);
-  GGame::Game::User().Coins1_1.SetValue(kNearlyFull);
+  GGame::Game::User().IslandCoins(0)->SetValue(kNearlyFull);
+  GGame::Game::User().BankedCoins(0)->SetValue(kNearlyFull);
   Compose();
   ASSERT_TRUE(RunUntil(Offered, 2));
   EXPECT_EQ(Popup()->Offer(), 114) << "a share of what is left to open";

@@ -18,6 +18,7 @@
 #include "game/prefabs/PersonPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "game/profile/Wallet.h"
 #include "tests/game/StandInLinks.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/UIManager.h"
@@ -35,12 +36,14 @@ protected:
   PlayerController* avatar = nullptr;
   eng::GameObject* island = nullptr;
   StandInLinks stand;
+  Wallet wallet;
   int& guideStep = stand.guideStep;
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
     previous = eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().Init();
+    wallet.Use(Game::User());
     Game::User().FinishGuide.SetValue(true);
     eng::GameObject* game = eng::CreateGameObject("GamePlay");
     controller = game->AddComponent<GamePlay>(stand.ForGamePlay());
@@ -90,7 +93,8 @@ protected:
   }
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = stand});
+    return GameAnchorBuilders(
+        {.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = stand, .wallet = wallet});
   }
   bool PanelShown() const { return panel->gameObject().activeInHierarchy(); }
   int Count(const auto& list) const {

@@ -65,7 +65,7 @@ protected:
 class CrowdMechanicsTest : public CrowdTest {
 protected:
   void HireRecruiters(int n) {
-    Game::User().Coins1.SetValue(1000);
+    Game::User().IslandCoins(0)->SetValue(1000);
     panel->Init(0);
     panel->SetRecuCanBuy(n);
     for (int i = 0; i < n; ++i) {
@@ -211,7 +211,7 @@ TEST_F(CrowdMechanicsTest, PayIn_CompletedStopIsRestoredFromTheStore) {
     if (const auto* r = dynamic_cast<const Recruiter*>(unit.Get())) prices += r->cust;
   WalkTo(stop->transform().position());
   Run(2.0);
-  ASSERT_TRUE(Game::User().UnLockBustop1.Value());
+  ASSERT_TRUE(Game::User().Flag("UnLockBustop1").Value());
   ASSERT_TRUE(stop->anim);
   EXPECT_TRUE(stop->anim->IsInState(BusStop::kUnlockState)) << "the stop plays its opening";
   EXPECT_TRUE(stop->BusStopSelf->activeSelf());
@@ -219,8 +219,8 @@ TEST_F(CrowdMechanicsTest, PayIn_CompletedStopIsRestoredFromTheStore) {
   EXPECT_EQ(panel->GetCoins_1().Value(), banked - prices);
   Away();
   Game::User().Init();  // a restart reads everything back from the store
-  EXPECT_TRUE(Game::User().UnLockBustop1.Value());
-  EXPECT_EQ(Game::User().UnlockIsland1count.Value(), 1);
+  EXPECT_TRUE(Game::User().Flag("UnLockBustop1").Value());
+  EXPECT_EQ(Game::User().UnlockIslandCount(0)->Value(), 1);
   EXPECT_EQ(panel->GetRecus().Value(), hires + 2);
   EXPECT_EQ(panel->GetCoins_1().Value(), banked - prices);
 }

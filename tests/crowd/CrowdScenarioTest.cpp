@@ -14,7 +14,7 @@ namespace GGame::test {
 TEST_F(CrowdTest, Scenario_HireUnlockCollectDressPickUp) {
   User& u = Game::User();
   BusStop* stop = MakeStop(1, {-7, 0, -12});
-  Game::User().UnLockDorm1.SetValue(true);
+  Game::User().Flag("UnLockDorm1").SetValue(true);
   Dorm* dorm = MakeDorm(1, {-7, 0, 10});
   JobSection* spot = MakeHireSpot({7, 0, -12});
   Step(2);
@@ -25,11 +25,11 @@ TEST_F(CrowdTest, Scenario_HireUnlockCollectDressPickUp) {
   ASSERT_TRUE(PanelShown());
   ASSERT_TRUE(eng::ui::PressButton(HirePanelScreen::kRecruitButton));
   Step();
-  EXPECT_EQ(u.Coins1.Value(), 177);
+  EXPECT_EQ(u.IslandCoins(0)->Value(), 177);
   EXPECT_EQ(panel->CoinNum_Recu->text, "14");
   ASSERT_TRUE(eng::ui::PressButton(HirePanelScreen::kRecruitButton));
   Step();
-  EXPECT_EQ(u.Coins1.Value(), 163);
+  EXPECT_EQ(u.IslandCoins(0)->Value(), 163);
   EXPECT_TRUE(panel->RecuraMax);
   EXPECT_TRUE(panel->Max_Recu->activeInHierarchy());
   EXPECT_EQ(Count(avatar->recruiters), 2);
@@ -38,9 +38,9 @@ TEST_F(CrowdTest, Scenario_HireUnlockCollectDressPickUp) {
 
   WalkTo(stop->transform().position());
   Run(1.5);
-  EXPECT_TRUE(u.UnLockBustop1.Value());
-  EXPECT_EQ(u.RecruiterIdx1.Value(), 2);
-  EXPECT_EQ(u.Coins1_1.Value(), 190 - 27);
+  EXPECT_TRUE(u.Flag("UnLockBustop1").Value());
+  EXPECT_EQ(u.RecruiterIdx(0)->Value(), 2);
+  EXPECT_EQ(u.BankedCoins(0)->Value(), 190 - 27);
   EXPECT_EQ(Count(avatar->recruiters), 0);
 
   // Buses every 10 s, each with at most two people; back in the zone the avatar takes one every 0.5 s.
@@ -67,7 +67,7 @@ TEST_F(CrowdTest, Scenario_HireUnlockCollectDressPickUp) {
 }
 
 TEST_F(CrowdTest, BusStop_BusesBringAtMostTwoAndTwoCanBeUnderWay) {
-  Game::User().UnLockBustop1.SetValue(true);
+  Game::User().Flag("UnLockBustop1").SetValue(true);
   Away();
   BusStop* stop = MakeStop(1, {0, 0, 0});
   Step(1);

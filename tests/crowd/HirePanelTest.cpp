@@ -66,7 +66,7 @@ TEST_F(HirePanelTest, SecondRecruiterOnTheFirstIslandLocksTheRow) {
 }
 
 TEST_F(HirePanelTest, UsedUpListShowsMaximumWhateverTheCounter) {
-  Game::User().GuradIdx2.SetValue(14);
+  Game::User().GuradIdx(1)->SetValue(14);
   Open(1, 1000);
   EXPECT_TRUE(panel->GuradMax);
   EXPECT_TRUE(panel->Max_Gurad->activeInHierarchy());

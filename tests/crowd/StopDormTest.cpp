@@ -23,7 +23,7 @@ protected:
     }
   }
   void HireRecruiters(int n) {
-    Game::User().Coins1.SetValue(1000);
+    Game::User().IslandCoins(0)->SetValue(1000);
     panel->Init(0);
     panel->RecuIsmax = false;  // the tutorial's lock from an earlier hire
     panel->InitRecu();
@@ -31,7 +31,7 @@ protected:
   }
   /// An unlocked stop 1 whose first bus has let its people out.
   BusStop* StopWithPeople() {
-    Game::User().UnLockBustop1.SetValue(true);
+    Game::User().Flag("UnLockBustop1").SetValue(true);
     BusStop* stop = MakeStop(1, {0, 0, 0});
     Run(5.0);
     return stop;
@@ -55,7 +55,7 @@ TEST_F(StopDormTest, TutorialGatesOfTheStop) {
     guideStep = c.step;
     WalkTo(locked->transform().position());
     Run(1.5);
-    EXPECT_EQ(Game::User().UnLockBustop1.Value(), c.pays);
+    EXPECT_EQ(Game::User().Flag("UnLockBustop1").Value(), c.pays);
     Away();
     eng::Destroy(locked->gameObject());
     avatar->Clear(0);
@@ -74,7 +74,7 @@ TEST_F(StopDormTest, TutorialGatesOfTheStop) {
 
 // People still walking to their slot are reserved: the avatar in the zone gets them only once they stand there.
 TEST_F(StopDormTest, ReservedSlotsAreSkippedUntilThePersonArrives) {
-  Game::User().UnLockBustop1.SetValue(true);
+  Game::User().Flag("UnLockBustop1").SetValue(true);
   BusStop* stop = MakeStop(1, {0, 0, 0});
   WalkTo(stop->transform().position());
   while (Count(stop->normals) == 0) Step();
@@ -87,7 +87,7 @@ TEST_F(StopDormTest, ReservedSlotsAreSkippedUntilThePersonArrives) {
 
 // Slow buses: a second one leaves while the first still drives, and no two people are given one slot.
 TEST_F(StopDormTest, TwoBusesUnderWayNeverShareASlot) {
-  Game::User().UnLockBustop1.SetValue(true);
+  Game::User().Flag("UnLockBustop1").SetValue(true);
   Away();
   BusStop* stop = MakeStop(1, {0, 0, 0});
   const Prefab fast = stop->bus;
@@ -107,7 +107,7 @@ TEST_F(StopDormTest, TwoBusesUnderWayNeverShareASlot) {
 }
 
 TEST_F(StopDormTest, FullMarkShowsWhileTheQueueIsFull) {
-  Game::User().UnLockBustop1.SetValue(true);
+  Game::User().Flag("UnLockBustop1").SetValue(true);
   Away();
   BusStop* stop = MakeStop(1, {0, 0, 0});
   Run(45.0);
@@ -123,7 +123,7 @@ TEST_F(StopDormTest, FullMarkShowsWhileTheQueueIsFull) {
 
 // A dorm without changing spots keeps what it is given: the count reads n/7 and turns red when full.
 TEST_F(StopDormTest, EnterZoneCountTurnsRedWhenFull) {
-  Game::User().UnLockDorm1.SetValue(true);
+  Game::User().Flag("UnLockDorm1").SetValue(true);
   eng::GameObject* anchor = eng::CreateGameObject("Dorm1", &island->transform());
   anchor->transform().setPosition({0, 0, 20});
   Dorm* dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}});
@@ -139,7 +139,7 @@ TEST_F(StopDormTest, EnterZoneCountTurnsRedWhenFull) {
 
 // Contestants that reserve all seven exit slots raise the warning; the avatar taking one clears it.
 TEST_F(StopDormTest, ExitZoneWarningShowsWhileEverySlotIsTaken) {
-  Game::User().UnLockDorm1.SetValue(true);
+  Game::User().Flag("UnLockDorm1").SetValue(true);
   Dorm* dorm = MakeDorm(1, {0, 0, 20});
   Step();
   for (int i = 0; i < DormExitZone::kSlotCount; ++i) {
@@ -157,7 +157,7 @@ TEST_F(StopDormTest, ExitZoneWarningShowsWhileEverySlotIsTaken) {
 // contestants over only at step 6.
 TEST_F(StopDormTest, TutorialGatesOfTheDorm) {
   Game::User().FinishGuide.SetValue(false);
-  Game::User().UnLockDorm1.SetValue(true);
+  Game::User().Flag("UnLockDorm1").SetValue(true);
   Dorm* dorm = MakeDorm(1, {0, 0, 20});
   Step();
   GiveNewcomers(2);
@@ -197,7 +197,7 @@ TEST_F(StopDormTest, ZonesHandOverOnePersonPerBeat) {
   const std::vector<Case> cases = {
       {"stop",
        [&] {
-         Game::User().UnLockBustop1.SetValue(true);
+         Game::User().Flag("UnLockBustop1").SetValue(true);
          stop = MakeStop(1, {0, 0, 0});
          Run(45.0);
          return &stop->transform();
@@ -205,7 +205,7 @@ TEST_F(StopDormTest, ZonesHandOverOnePersonPerBeat) {
        [&] { return Count(avatar->NormalPersons); }},
       {"dorm enter zone",
        [&] {
-         Game::User().UnLockDorm1.SetValue(true);
+         Game::User().Flag("UnLockDorm1").SetValue(true);
          eng::GameObject* anchor = eng::CreateGameObject("Dorm1", &island->transform());
          anchor->transform().setPosition({0, 0, 20});
          dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}});
@@ -216,7 +216,7 @@ TEST_F(StopDormTest, ZonesHandOverOnePersonPerBeat) {
        [&] { return dorm->enterZone->GetNormalssNum(); }},
       {"dorm exit zone",
        [&] {
-         Game::User().UnLockDorm1.SetValue(true);
+         Game::User().Flag("UnLockDorm1").SetValue(true);
          dorm = MakeDorm(1, {0, 0, 20});
          Step();
          for (int i = 0; i < DormExitZone::kSlotCount; ++i)
@@ -254,7 +254,7 @@ TEST_F(StopDormTest, DormZonesShownUnderTheAvatarStartTheirHandOver) {
   ASSERT_FALSE(dorm->enterZone->gameObject().activeSelf());
   GiveNewcomers(2);
   WalkTo(dorm->enterZone->transform().position());
-  Game::User().UnLockDorm1.SetValue(true);
+  Game::User().Flag("UnLockDorm1").SetValue(true);
   dorm->Reveal();
   Run(0.7);
   EXPECT_EQ(Count(avatar->NormalPersons), 0);
@@ -269,7 +269,7 @@ namespace GGame::test {
 TEST_F(StopDormTest, BusHiddenWhileItUnloadsCarriesOnWhenShown) {
   for (const double afterArrival : {0.05, 0.3, 2.0}) {
     SCOPED_TRACE(afterArrival);
-    Game::User().UnLockBustop1.SetValue(true);
+    Game::User().Flag("UnLockBustop1").SetValue(true);
     Away();
     BusStop* stop = MakeStop(1, {0, 0, 0});
     eng::Ref<Bus> bus;
@@ -297,7 +297,7 @@ namespace GGame::test {
 
 // A contestant the avatar picks up at the dorm's exit walks with it: it is on the move, not waiting.
 TEST_F(StopDormTest, ContestantLedByTheAvatarIsOnTheMove) {
-  Game::User().UnLockDorm1.SetValue(true);
+  Game::User().Flag("UnLockDorm1").SetValue(true);
   Dorm* dorm = MakeDorm(1, {0, 0, 20});
   Step();
   ContestantPrefab()(dorm->Shapes[0].Get())->GetComponent<GamePerson>()->Init();
@@ -327,8 +327,8 @@ TEST_F(StopDormTest, LockedLookFollowsItsFlagsAsTheyAreWritten) {
     BoolAttrValue& own;
   };
   User& u = Game::User();
-  for (const Case c : {Case{"stop 2", true, u.UnLockDalgona1, u.UnLockBustop2},
-                       Case{"dorm 1", false, u.UnLockBustop1, u.UnLockDorm1}}) {
+  for (const Case c : {Case{"stop 2", true, u.Flag("UnLockDalgona1"), u.Flag("UnLockBustop2")},
+                       Case{"dorm 1", false, u.Flag("UnLockBustop1"), u.Flag("UnLockDorm1")}}) {
     SCOPED_TRACE(c.name);
     constexpr int kNeed = 3;
     BusStop* stop = c.stop ? MakeStop(2, {0, 0, 0}, kNeed) : nullptr;
@@ -368,19 +368,19 @@ TEST_F(StopDormTest, LockedLookFollowsItsFlagsAsTheyAreWritten) {
 TEST_F(StopDormTest, OpeningBooksItsHiresOnItsOwnIsland) {
   User& u = Game::User();
   BusStop* stop = MakeStop(1, {0, 0, 0}, 2);
-  const int banked = u.Coins1_1.Value();
+  const int banked = u.BankedCoins(0)->Value();
   HireRecruiters(2);  // from 1000 spendable coins
-  const int paid = 1000 - u.Coins1.Value();
+  const int paid = 1000 - u.IslandCoins(0)->Value();
   WalkTo(stop->transform().position());
   Run(0.6);  // the second recruiter is on its way in
-  ASSERT_FALSE(u.UnLockBustop1.Value());
+  ASSERT_FALSE(u.Flag("UnLockBustop1").Value());
   panel->Init(1);
-  const int secondIsland = u.RecruiterIdx2.Value();
+  const int secondIsland = u.RecruiterIdx(1)->Value();
   Run(1.0);
-  ASSERT_TRUE(u.UnLockBustop1.Value());
-  EXPECT_EQ(u.RecruiterIdx1.Value(), 2);
-  EXPECT_EQ(u.RecruiterIdx2.Value(), secondIsland);
-  EXPECT_EQ(u.Coins1_1.Value(), banked - paid);
+  ASSERT_TRUE(u.Flag("UnLockBustop1").Value());
+  EXPECT_EQ(u.RecruiterIdx(0)->Value(), 2);
+  EXPECT_EQ(u.RecruiterIdx(1)->Value(), secondIsland);
+  EXPECT_EQ(u.BankedCoins(0)->Value(), banked - paid);
 }
 
 }  // namespace GGame::test

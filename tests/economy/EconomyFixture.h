@@ -50,6 +50,7 @@ protected:
   void Start(bool finishGuide = true) {
     previous = eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().Init();
+    app::GameLinks::Process().wallet.Use(Game::User());
     Game::User().FinishGuide.SetValue(finishGuide);
     controller = eng::CreateGameObject("GamePlay")->AddComponent<GamePlay>(stand.ForGamePlay());
     BuildScreens();
@@ -81,7 +82,7 @@ protected:
     MakeLabel(pill.transform(), "Text", Place::Stretch(), "0", 40, glm::vec4(1.0f));
     hud->CoinUI = &pill;
     screens->GameScreen = hud;
-    counter = AttachCoinUI(pill);
+    counter = AttachCoinUI(pill, app::GameLinks::Process().wallet);
   }
 
   /// An island root named IslandN at x = 200 (n - 1) with its Island, listed in the manager.
@@ -94,8 +95,11 @@ protected:
     return island;
   }
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders(
-        {.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = app::GameLinks::Process().tables});
+    return GameAnchorBuilders({.openings = openings,
+                               .hireGuide = stand,
+                               .guideLine = stand,
+                               .tables = app::GameLinks::Process().tables,
+                               .wallet = app::GameLinks::Process().wallet});
   }
   Dorm* MakeDorm(Island& island, int idx, glm::vec3 at, int need) {
     // Each dorm under its own root, so attaching the zones touches only this one.

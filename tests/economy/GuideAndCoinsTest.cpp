@@ -54,10 +54,10 @@ TEST_F(EconomyTest, CoinFly_CreditsEveryShareOnArrivalAndEndsAfterTheLast) {
 TEST_F(EconomyTest, CoinUI_ShowsTheBalanceInABoxSizedToIt) {
   Start();
   counter->SetLevel();
-  Game::User().Coins1.SetValue(0);
+  Game::User().IslandCoins(0)->SetValue(0);
   EXPECT_EQ(counter->CoinNum->text, "0");
   EXPECT_EQ(eng::ui::RectOf(counter->CoinNum->gameObject()).sizeDelta.x, 160.0f);
-  Game::User().Coins1.SetValue(1234);
+  Game::User().IslandCoins(0)->SetValue(1234);
   EXPECT_EQ(counter->CoinNum->text, "1234");
   EXPECT_EQ(eng::ui::RectOf(counter->CoinNum->gameObject()).sizeDelta.x, 220.0f);
 }

@@ -36,13 +36,13 @@ TEST_F(TravelTest, Gate_RetargetsCounterAndPanelBeforeThePopUpSwitches) {
   // Before the switch: stored island, panel and counter already follow the new island; the old one is shown.
   EXPECT_EQ(u.LevelNum(), 2);
   EXPECT_EQ(panel->IsNum, 1);
-  EXPECT_EQ(counter->CoinNum->text, std::to_string(u.Coins2.Value()));
+  EXPECT_EQ(counter->CoinNum->text, std::to_string(u.IslandCoins(1)->Value()));
   EXPECT_TRUE(first->gameObject().activeSelf());
   ASSERT_NE(NextIslandUI::Instance(), nullptr);
 
-  u.Coins1.SetValue(5);
-  EXPECT_EQ(counter->CoinNum->text, std::to_string(u.Coins2.Value()));
-  u.Coins2.SetValue(77);
+  u.IslandCoins(0)->SetValue(5);
+  EXPECT_EQ(counter->CoinNum->text, std::to_string(u.IslandCoins(1)->Value()));
+  u.IslandCoins(1)->SetValue(77);
   EXPECT_EQ(counter->CoinNum->text, "77");
 
   Run(kTravelShow + 1.2);
@@ -61,7 +61,7 @@ TEST_F(TravelTest, Gate_SecondGateWhilePopUpIsOpenIsIgnored) {
   Run(kTravelShow + 1.2);
   EXPECT_EQ(u.LevelNum(), 2);
   EXPECT_EQ(panel->IsNum, 1);
-  EXPECT_EQ(counter->last, &u.Coins2);
+  EXPECT_EQ(counter->last, &u.IslandCoins(1)->onChanged);
   EXPECT_TRUE(second->gameObject().activeSelf());
   EXPECT_FALSE(third->gameObject().activeSelf());
 }

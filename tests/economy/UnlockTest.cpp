@@ -26,7 +26,7 @@ AnchorDef Bridge() { return {.group = "bridges", .name = "Bridge1", .pos = {0, 0
 TEST_F(EconomyTest, GuardZone_SpendsExactlyTheNeedAcrossVisits) {
   Start();
   User& u = Game::User();
-  u.UnLockBustop1.SetValue(true);  // dorm 1 shows its marker once stop 1 is open
+  u.Flag("UnLockBustop1").SetValue(true);  // dorm 1 shows its marker once stop 1 is open
   Island* island = MakeIsland(1);
   Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 3);
   Step(2);
@@ -36,13 +36,13 @@ TEST_F(EconomyTest, GuardZone_SpendsExactlyTheNeedAcrossVisits) {
   panel->SetRecuCanBuy(1);
   panel->BuyRecu();
   ASSERT_EQ(Count(avatar->recruiters), 3);
-  const int paid = u.Coins1_1.Value() - u.Coins1.Value() - 13;
+  const int paid = u.BankedCoins(0)->Value() - u.IslandCoins(0)->Value() - 13;
 
   WalkTo(dorm->Unlock->transform().position());
   Run(2.0);
   EXPECT_EQ(dorm->NumNeed, 1);
   EXPECT_EQ(dorm->Num->text, "1");
-  EXPECT_FALSE(u.UnLockDorm1.Value());
+  EXPECT_FALSE(u.Flag("UnLockDorm1").Value());
   EXPECT_EQ(Count(avatar->recruiters), 1);
   EXPECT_GE(avatar->GetLastrecruitersIdx(true), 0);
 
@@ -51,21 +51,21 @@ TEST_F(EconomyTest, GuardZone_SpendsExactlyTheNeedAcrossVisits) {
   const int third = 13;
   WalkTo(dorm->Unlock->transform().position());
   Run(2.0);
-  EXPECT_TRUE(u.UnLockDorm1.Value());
+  EXPECT_TRUE(u.Flag("UnLockDorm1").Value());
   ASSERT_TRUE(dorm->anim);
   EXPECT_TRUE(dorm->anim->IsInState(Dorm::kUnlockState)) << "the dorm plays its opening";
   EXPECT_TRUE(dorm->DormSelf->activeSelf());
   EXPECT_TRUE(dorm->enterZone->gameObject().activeSelf());
-  EXPECT_EQ(u.GuradIdx1.Value(), 3);
-  EXPECT_EQ(u.UnlockIsland1count.Value(), 1);
-  EXPECT_EQ(u.Coins1_1.Value(), 190 - paid - third);
+  EXPECT_EQ(u.GuradIdx(0)->Value(), 3);
+  EXPECT_EQ(u.UnlockIslandCount(0)->Value(), 1);
+  EXPECT_EQ(u.BankedCoins(0)->Value(), 190 - paid - third);
   EXPECT_EQ(Count(avatar->recruiters), 1);  // the recruiter is still there
 }
 
 TEST_F(EconomyTest, GuardZone_SecondContactDuringPayInStartsNoSecondRoutine) {
   Start();
   User& u = Game::User();
-  u.UnLockBustop1.SetValue(true);
+  u.Flag("UnLockBustop1").SetValue(true);
   Island* island = MakeIsland(1);
   Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 2);
   Step(2);
@@ -74,9 +74,9 @@ TEST_F(EconomyTest, GuardZone_SecondContactDuringPayInStartsNoSecondRoutine) {
   Away();
   WalkTo(dorm->Unlock->transform().position());
   Run(3.0);
-  EXPECT_TRUE(u.UnLockDorm1.Value());
-  EXPECT_EQ(u.UnlockIsland1count.Value(), 1);  // completed once
-  EXPECT_EQ(u.GuradIdx1.Value(), 2);
+  EXPECT_TRUE(u.Flag("UnLockDorm1").Value());
+  EXPECT_EQ(u.UnlockIslandCount(0)->Value(), 1);  // completed once
+  EXPECT_EQ(u.GuradIdx(0)->Value(), 2);
   EXPECT_EQ(Count(avatar->recruiters), 1);  // exactly the need was spent
 }
 
@@ -91,7 +91,7 @@ class DormZoneGuide : public EconomyTest, public testing::WithParamInterface<Gui
 TEST_P(DormZoneGuide, DuringTheTutorialReactsOnlyAtStepFour) {
   const GuideCase c = GetParam();
   Start(false);
-  Game::User().UnLockBustop1.SetValue(true);
+  Game::User().Flag("UnLockBustop1").SetValue(true);
   Island* island = MakeIsland(1);
   Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 1);
   Step(2);
@@ -99,7 +99,7 @@ TEST_P(DormZoneGuide, DuringTheTutorialReactsOnlyAtStepFour) {
   guideStep = c.step;
   WalkTo(dorm->Unlock->transform().position());
   Run(1.5);
-  EXPECT_EQ(Game::User().UnLockDorm1.Value(), c.opens);
+  EXPECT_EQ(Game::User().Flag("UnLockDorm1").Value(), c.opens);
   EXPECT_EQ(guideStep, c.after);
 }
 
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, DormZoneGuide,
 TEST_F(EconomyTest, Way_OpensAtTheSixthOpeningOfIslandOneAndNotBefore) {
   Start();
   User& u = Game::User();
-  u.UnlockIsland1count.SetValue(5);
-  u.UnLockBustop1.SetValue(true);  // dorm 1 is offered once stop 1 is open
+  u.UnlockIslandCount(0)->SetValue(5);
+  u.Flag("UnLockBustop1").SetValue(true);  // dorm 1 is offered once stop 1 is open
   Island* island = MakeIsland(1, {Wall("Wall1", "way", {0, 0, 21}), Wall("Wall2", "way", {6, 0, 21}), Bridge()});
   Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 1);
   Run(1.0);
@@ -122,8 +122,8 @@ TEST_F(EconomyTest, Way_OpensAtTheSixthOpeningOfIslandOneAndNotBefore) {
   HireGuards(1);
   WalkTo(dorm->Unlock->transform().position());
   Run(1.5);
-  ASSERT_TRUE(u.UnLockDorm1.Value());
-  EXPECT_EQ(u.UnlockIsland1count.Value(), 6);
+  ASSERT_TRUE(u.Flag("UnLockDorm1").Value());
+  EXPECT_EQ(u.UnlockIslandCount(0)->Value(), 6);
   EXPECT_TRUE(island->BridgeNextIs->activeSelf());
   EXPECT_FALSE(island->boxes[0]->enabled());
   EXPECT_FALSE(island->boxes[1]->enabled());
@@ -132,14 +132,14 @@ TEST_F(EconomyTest, Way_OpensAtTheSixthOpeningOfIslandOneAndNotBefore) {
 TEST_F(EconomyTest, Way_OpensAtTheNinthOpeningOfIslandTwoAndNotBefore) {
   Start();
   User& u = Game::User();
-  u.UnlockIsland2count.SetValue(7);
+  u.UnlockIslandCount(1)->SetValue(7);
   MakeIsland(1);
   Island* second = MakeIsland(2, {Wall("Wall1", "way", {0, 0, 21}), Bridge()});
   const glm::vec3 at = second->transform().position();
   Dorm* eighth = MakeDorm(*second, 3, at, 1);                       // "UnLockDorm2_1", offered from the start
   Dorm* ninth = MakeDorm(*second, 4, at + glm::vec3(0, 0, 12), 1);  // "UnLockDorm2_2", once stop 3 is open too
-  u.UnLockBustop2_1.SetValue(true);
-  u.UnLockBridge2_1.SetValue(true);
+  u.Flag("UnLockBustop2_1").SetValue(true);
+  u.Flag("UnLockBridge2_1").SetValue(true);
   islands->ChangeIsland(1, false);
   panel->Init(1);
   Run(1.0);
@@ -152,8 +152,8 @@ TEST_F(EconomyTest, Way_OpensAtTheNinthOpeningOfIslandTwoAndNotBefore) {
     Away();
     Run(0.5);
   }
-  ASSERT_TRUE(u.UnLockDorm2_2.Value());
-  EXPECT_EQ(u.UnlockIsland2count.Value(), 9);
+  ASSERT_TRUE(u.Flag("UnLockDorm2_2").Value());
+  EXPECT_EQ(u.UnlockIslandCount(1)->Value(), 9);
   EXPECT_TRUE(second->BridgeNextIs->activeSelf());
   EXPECT_FALSE(second->boxes[0]->enabled());
 }
@@ -172,7 +172,7 @@ TEST(UnlockPortStep, IsATwentiethOfTheSmallerValueAndAtLeastOne) {
 TEST_F(EconomyTest, Port_PaysInAboutTwentyTicksAndLowersBothBalances) {
   Start();
   User& u = Game::User();
-  u.UnLock2_1.SetValue(20);
+  u.PortPart(1, 1)->SetValue(20);
   Island* island = MakeIsland(
       1, {Port(1, 2, {0, 0, 0}), Port(2, 2, {10, 0, 0}), Port(3, 2, {20, 0, 0}), Wall("Gate", "port", {0, 0, 27})});
   Step(2);
@@ -180,11 +180,11 @@ TEST_F(EconomyTest, Port_PaysInAboutTwentyTicksAndLowersBothBalances) {
   WalkTo(port->transform().position());
   EXPECT_FALSE(controller->CanPlayInt);  // no full-screen ads while paying
   Run(10 * UnlockPort::kTickSeconds);
-  EXPECT_GT(u.UnLock2_1.Value(), 0);
+  EXPECT_GT(u.PortPart(1, 1)->Value(), 0);
   Run(15 * UnlockPort::kTickSeconds);
-  EXPECT_EQ(u.UnLock2_1.Value(), 0);
-  EXPECT_EQ(u.Coins1.Value(), 170);
-  EXPECT_EQ(u.Coins1_1.Value(), 170);
+  EXPECT_EQ(u.PortPart(1, 1)->Value(), 0);
+  EXPECT_EQ(u.IslandCoins(0)->Value(), 170);
+  EXPECT_EQ(u.BankedCoins(0)->Value(), 170);
   EXPECT_EQ(port->Text->text, "0");
   EXPECT_TRUE(port->transform().GetChild(0)->gameObject().activeSelf());
   EXPECT_FALSE(port->transform().GetChild(1)->gameObject().activeSelf());
@@ -196,27 +196,27 @@ TEST_F(EconomyTest, Port_PaysInAboutTwentyTicksAndLowersBothBalances) {
 TEST_F(EconomyTest, Port_SmallAmountsStillFinishAndShortCoinsLeaveTheRest) {
   Start();
   User& u = Game::User();
-  u.UnLock2_2.SetValue(15);
-  u.UnLock2_3.SetValue(500);
+  u.PortPart(1, 2)->SetValue(15);
+  u.PortPart(1, 3)->SetValue(500);
   Island* island = MakeIsland(1, {Port(2, 2, {0, 0, 0}), Port(3, 2, {10, 0, 0})});
   Step(2);
   WalkTo(island->ports[0]->transform().position());
   Run(1.0);
-  EXPECT_EQ(u.UnLock2_2.Value(), 0);
-  EXPECT_EQ(u.Coins1.Value(), 175);
+  EXPECT_EQ(u.PortPart(1, 2)->Value(), 0);
+  EXPECT_EQ(u.IslandCoins(0)->Value(), 175);
   WalkTo(island->ports[1]->transform().position());
   Run(2.0);
-  EXPECT_EQ(u.Coins1.Value(), 0);
-  EXPECT_EQ(u.UnLock2_3.Value(), 500 - 175);
+  EXPECT_EQ(u.IslandCoins(0)->Value(), 0);
+  EXPECT_EQ(u.PortPart(1, 3)->Value(), 500 - 175);
   EXPECT_FALSE(island->ports[1]->Paid());
 }
 
 TEST_F(EconomyTest, Port_AllPartsPaidOpenTheBridgeWall) {
   Start();
   User& u = Game::User();
-  u.UnLock2_1.SetValue(0);
-  u.UnLock2_2.SetValue(0);
-  u.UnLock2_3.SetValue(10);
+  u.PortPart(1, 1)->SetValue(0);
+  u.PortPart(1, 2)->SetValue(0);
+  u.PortPart(1, 3)->SetValue(10);
   Island* island = MakeIsland(
       1, {Port(1, 2, {0, 0, 0}), Port(2, 2, {10, 0, 0}), Port(3, 2, {20, 0, 0}), Wall("Gate", "port", {0, 0, 27})});
   Step(2);
@@ -241,13 +241,13 @@ TEST_F(EconomyTest, Port_HiddenWhilePayingLetsAdsThroughAndFinishesAPaidPart) {
     SCOPED_TRACE(c.name);
     Start();
     User& u = Game::User();
-    u.UnLock2_1.SetValue(20);
+    u.PortPart(1, 1)->SetValue(20);
     Island* island = MakeIsland(1, {Port(1, 2, {0, 0, 0})});
     Step(2);
     UnlockPort* port = island->ports[0].Get();
     WalkTo(port->transform().position());
     if (c.paidInFull) {
-      while (u.UnLock2_1.Value() > 0) Step();
+      while (u.PortPart(1, 1)->Value() > 0) Step();
     } else {
       Run(5 * UnlockPort::kTickSeconds);
     }

@@ -50,7 +50,7 @@ TEST_F(GamePlayTest, UnfinishedTutorialWipesTheWholeStoreAtCreation) {
   CreateController();
   EXPECT_FALSE(eng::Prefs().HasKey("ShopCars"));
   EXPECT_EQ(Game::User().LevelNum(), 1);
-  EXPECT_EQ(Game::User().Coins1_1.Value(), 190);
+  EXPECT_EQ(Game::User().BankedCoins(0)->Value(), 190);
   // The player's settings are not tutorial progress; one never set stays unset.
   EXPECT_FALSE(Game::User().SoundEnable.Value());
   EXPECT_FLOAT_EQ(eng::Prefs().GetFloat("MusicVolume"), 0.25f);

@@ -253,9 +253,9 @@ TEST_F(WelcomeBackTest, EscapeCollectsWithoutTheVideo) {
 TEST_F(WelcomeBackTest, WhatIsLeftToOpenFollowsTheOpenings) {
   User& user = Game::User();
   EXPECT_EQ(LeftToOpen(1), 131 + 331 + 110);
-  user.UnLockBustop1.SetValue(true);
-  user.RecruiterIdx1.SetValue(2);
-  user.UnLock2_1.SetValue(0);
+  user.Flag("UnLockBustop1").SetValue(true);
+  user.RecruiterIdx(0)->SetValue(2);
+  user.PortPart(1, 1)->SetValue(0);
   EXPECT_EQ(LeftToOpen(1), 104 + 331 + 90);
   EXPECT_EQ(LeftToOpen(99), 0);
 }

@@ -59,7 +59,7 @@ class PortPaymentTest : public PortStallTest, public ::testing::WithParamInterfa
 // are, the port wall opens.
 TEST_P(PortPaymentTest, PartCompletesWithThePaymentThatBringsItToZero) {
   BootPlaying();
-  Game::User().Coins1.SetValue(1000);
+  Game::User().IslandCoins(0)->SetValue(1000);
   for (int p = 1; p <= 3; ++p) {
     UnlockPort* part = Part(p);
     ASSERT_NE(part, nullptr);
@@ -112,12 +112,12 @@ protected:
 TEST_P(RoundTripTest, UnitsGivenBackByTravelCanBeHiredAgain) {
   User& u = Game::User();
   if (!GetParam().recruit) {  // the first stop open puts the first dorm, and so guards, on offer
-    u.UnLockBustop1.SetValue(true);
-    u.UnlockIsland1count.SetValue(1);
-    u.RecruiterIdx1.SetValue(2);
+    u.Flag("UnLockBustop1").SetValue(true);
+    u.UnlockIslandCount(0)->SetValue(1);
+    u.RecruiterIdx(0)->SetValue(2);
   }
   BootPlaying();
-  u.Coins1.SetValue(5000);
+  u.IslandCoins(0)->SetValue(5000);
   const int offered = Counter();
   ASSERT_GT(offered, 0);
   for (int i = 0; i < offered; ++i) Hire();
@@ -132,7 +132,7 @@ TEST_P(RoundTripTest, UnitsGivenBackByTravelCanBeHiredAgain) {
   Travel(1, true);
   ASSERT_EQ(Game::User().LevelNum(), 1);
   EXPECT_FALSE(RowAtMax());
-  EXPECT_EQ(u.Coins1.Value(), 5000);
+  EXPECT_EQ(u.IslandCoins(0)->Value(), 5000);
   int hired = 0;
   for (int i = 0; i < offered + 1 && !RowAtMax(); ++i, ++hired) Hire();
   EXPECT_EQ(hired, offered);
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RoundTripTest,
 // A rich player whose every place for a hired unit is taken is told so, and pays nothing.
 TEST_F(ShippedIslandsTest, HireWithEveryPlaceTakenShowsTheFullHint) {
   BootPlaying();
-  Game::User().Coins1.SetValue(5000);
+  Game::User().IslandCoins(0)->SetValue(5000);
   for (int i = 0; i < PlayerController::kRecruiterCapacity; ++i)
     avatar->AddRecuiterePerson(*RecruiterPrefab()(nullptr)->GetComponent<Recruiter>());
   UIManager& screens = *UIManager::Instance();
@@ -155,9 +155,9 @@ TEST_F(ShippedIslandsTest, HireWithEveryPlaceTakenShowsTheFullHint) {
   HirePop::Current()->BuyRecu();
   EXPECT_TRUE(screens.Full->activeSelf());
   EXPECT_FALSE(screens.NoMoney->activeSelf());
-  EXPECT_EQ(Game::User().Coins1.Value(), 5000);
+  EXPECT_EQ(Game::User().IslandCoins(0)->Value(), 5000);
 
-  Game::User().Coins1.SetValue(0);  // short of coins as well: still full, since coins would not help
+  Game::User().IslandCoins(0)->SetValue(0);  // short of coins as well: still full, since coins would not help
   screens.Full->SetActive(false);
   HirePop::Current()->BuyRecu();
   EXPECT_TRUE(screens.Full->activeSelf());
@@ -228,7 +228,7 @@ struct PlayingRoom {
   std::string_view kind;
   int idx;
   int island;  ///< 1 to 3
-  BoolAttrValue User::*flag;
+  const char* flag;
   friend void PrintTo(const PlayingRoom& r, std::ostream* os) { *os << r.name; }
 };
 
@@ -280,7 +280,7 @@ protected:
 // Leaving while contestants sit, cross or fall, and coming back: each of them plays on, pays once and is gone,
 // and the room goes on taking the queue.
 TEST_P(TravelWhileRoomPlaysTest, ContestantsResumeAndEachPaysOnce) {
-  (Game::User().*(GetParam().flag)).SetValue(true);
+  Game::User().Flag(GetParam().flag).SetValue(true);
   BootPlaying(GetParam().island);
   GameRoom* room = Room();
   ASSERT_NE(room, nullptr);
@@ -296,7 +296,7 @@ TEST_P(TravelWhileRoomPlaysTest, ContestantsResumeAndEachPaysOnce) {
 
 // A room found open at start-up (the marble room and the third island's rooms once never began) plays its queue.
 TEST_P(TravelWhileRoomPlaysTest, RoomOpenAtStartUpPlaysItsQueue) {
-  (Game::User().*(GetParam().flag)).SetValue(true);
+  Game::User().Flag(GetParam().flag).SetValue(true);
   BootPlaying(GetParam().island);
   GameRoom* room = Room();
   ASSERT_NE(room, nullptr);
@@ -308,11 +308,11 @@ TEST_P(TravelWhileRoomPlaysTest, RoomOpenAtStartUpPlaysItsQueue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, TravelWhileRoomPlaysTest,
-                         ::testing::Values(PlayingRoom{"Dalgona", "DalgonaRoom", 1, 1, &User::UnLockDalgona1},
-                                           PlayingRoom{"Marble", "DalgonaRoom", 2, 2, &User::UnLockDalgona2_1},
-                                           PlayingRoom{"Bridge", "BridgeGame", 1, 2, &User::UnLockBridge2_1},
-                                           PlayingRoom{"ThirdDalgona", "DalgonaRoom", 3, 3, &User::UnLockDalgona3_1},
-                                           PlayingRoom{"ThirdBridge", "BridgeGame", 2, 3, &User::UnLockBridge3_1}),
+                         ::testing::Values(PlayingRoom{"Dalgona", "DalgonaRoom", 1, 1, "UnLockDalgona1"},
+                                           PlayingRoom{"Marble", "DalgonaRoom", 2, 2, "UnLockDalgona2_1"},
+                                           PlayingRoom{"Bridge", "BridgeGame", 1, 2, "UnLockBridge2_1"},
+                                           PlayingRoom{"ThirdDalgona", "DalgonaRoom", 3, 3, "UnLockDalgona3_1"},
+                                           PlayingRoom{"ThirdBridge", "BridgeGame", 2, 3, "UnLockBridge3_1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- an opening's writes, and counters damaged before they were one commit
@@ -330,12 +330,12 @@ class OpeningCommitTest : public ShippedIslandsTest, public ::testing::WithParam
 TEST_P(OpeningCommitTest, OpeningWritesItsValuesInOneCommit) {
   User& u = Game::User();
   if (!GetParam().byRecruiters) {
-    u.UnLockBustop1.SetValue(true);
-    u.UnlockIsland1count.SetValue(1);
-    u.RecruiterIdx1.SetValue(2);
+    u.Flag("UnLockBustop1").SetValue(true);
+    u.UnlockIslandCount(0)->SetValue(1);
+    u.RecruiterIdx(0)->SetValue(2);
   }
   BootPlaying();
-  u.Coins1.SetValue(1000);
+  u.IslandCoins(0)->SetValue(1000);
   HirePop& panel = *HirePop::Current();
   glm::vec3 zone{0.0f};
   if (GetParam().byRecruiters) {
@@ -424,8 +424,8 @@ TEST_F(ShippedIslandsTest, StoreInStepIsLeftAlone) {
   BootPlaying();
   EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(),
                            [](const std::string& line) { return line.find("repaired") != std::string::npos; }));
-  EXPECT_EQ(Game::User().UnlockIsland1count.Value(), 6);
-  EXPECT_EQ(Game::User().GuradIdx1.Value(), 12);
+  EXPECT_EQ(Game::User().UnlockIslandCount(0)->Value(), 6);
+  EXPECT_EQ(Game::User().GuradIdx(0)->Value(), 12);
 }
 
 // The way on shows once the repaired counter reaches the island's openings.
@@ -459,12 +459,12 @@ TEST_F(ShippedIslandsTest, OpeningsBeyondTheFirstIslandOutweighAnUnsetTutorialFl
   EXPECT_TRUE(u.FinishGuide.Value());
   EXPECT_EQ(eng::Prefs().GetInt("FinishGuide", -1), 1);
   EXPECT_EQ(u.LevelNum(), 2);
-  EXPECT_TRUE(u.UnLockBustop2_1.Value());
-  EXPECT_TRUE(u.UnLockDalgona1.Value());
-  EXPECT_EQ(u.RecruiterIdx1.Value(), 4);
-  EXPECT_EQ(u.GuradIdx1.Value(), 12);
-  EXPECT_EQ(u.RecruiterIdx2.Value(), 2);
-  EXPECT_EQ(u.Coins2_1.Value(), 345);
+  EXPECT_TRUE(u.Flag("UnLockBustop2_1").Value());
+  EXPECT_TRUE(u.Flag("UnLockDalgona1").Value());
+  EXPECT_EQ(u.RecruiterIdx(0)->Value(), 4);
+  EXPECT_EQ(u.GuradIdx(0)->Value(), 12);
+  EXPECT_EQ(u.RecruiterIdx(1)->Value(), 2);
+  EXPECT_EQ(u.BankedCoins(1)->Value(), 345);
   EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(),
                           [](const std::string& line) { return line.find("FinishGuide") != std::string::npos; }));
 }
@@ -488,10 +488,10 @@ TEST_P(OtherKindTest, AValueStoredAsAnotherKindKeepsWhatItHolds) {
   Game::User().Init();
   BootPlaying();
   User& u = Game::User();
-  EXPECT_TRUE(u.UnLockBustop2.Value());
-  EXPECT_EQ(u.RecruiterIdx1.Value(), 4);
-  EXPECT_EQ(u.UnlockIsland1count.Value(), 6);
-  EXPECT_EQ(u.Coins1_1.Value(), 321);
+  EXPECT_TRUE(u.Flag("UnLockBustop2").Value());
+  EXPECT_EQ(u.RecruiterIdx(0)->Value(), 4);
+  EXPECT_EQ(u.UnlockIslandCount(0)->Value(), 6);
+  EXPECT_EQ(u.BankedCoins(0)->Value(), 321);
   EXPECT_EQ(eng::Prefs().GetInt("UnLockBustop2", -1), 1);
   EXPECT_EQ(eng::Prefs().GetInt("Coins1_1", -1), 321);
 }
@@ -520,16 +520,16 @@ TEST_P(TutorialRestartTest, SettingsSurviveTheWipeOfAnUnfinishedTutorial) {
   u.FinishGuide.SetValue(false);
   u.SoundEnable.SetValue(GetParam().sound);
   u.VibratorEnable.SetValue(GetParam().vibration);
-  u.Coins1_1.SetValue(150);
-  u.UnLockBustop1.SetValue(true);
+  u.BankedCoins(0)->SetValue(150);
+  u.Flag("UnLockBustop1").SetValue(true);
   Boot();
   EXPECT_EQ(u.SoundEnable.Value(), GetParam().sound);
   EXPECT_EQ(u.VibratorEnable.Value(), GetParam().vibration);
   EXPECT_EQ(eng::Prefs().GetInt(u.SoundEnable.Name, -1), GetParam().sound ? 1 : 0);
   EXPECT_EQ(eng::Prefs().GetInt(u.VibratorEnable.Name, -1), GetParam().vibration ? 1 : 0);
   EXPECT_EQ(eng::AudioListener::volume(), GetParam().sound ? 1.0f : 0.0f);
-  EXPECT_FALSE(u.UnLockBustop1.Value());  // tutorial progress is gone
-  EXPECT_EQ(u.Coins1_1.Value(), 190);
+  EXPECT_FALSE(u.Flag("UnLockBustop1").Value());  // tutorial progress is gone
+  EXPECT_EQ(u.BankedCoins(0)->Value(), 190);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, TutorialRestartTest,

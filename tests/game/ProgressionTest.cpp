@@ -163,17 +163,17 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
        "/progression/recruiterPrices",
        "list of prices"},
       {"shipped", {3, "/progression/guardPrices/3", "20"}, "/progression/guardPrices/3", "price"},
-      {"shipped", {1, "/progression/startCash", 500}, "/progression/startCash", "profile's cash"},
+      {"shipped", {1, "/progression/startCash", nullptr}, "/progression/startCash", "missing"},
+      {"shipped", {2, "/progression/startCash", -5}, "/progression/startCash", "from 0 to"},
       {"shipped", {1, "/busStops/1/requires/0", "UnLockNothing"}, "/busStops/1/requires/0", "no opening's flag"},
       {"shipped", {2, "/dorms/1/requires", "UnLockDorm2_1"}, "/dorms/1/requires", "list"},
       {"shipped", {1, "/dorms/0/countsToward", 7}, "/dorms/0/countsToward", "from 1 to 6"},
       {"shipped", {3, "/busStops/0/BusStopIdx", 5}, "/busStops/0/BusStopIdx", "a second opening"},
-      {"shipped", {2, "/busStops/0/idx", 4}, "/busStops/0/BusStopIdx", "\"UnLockBustop2_1\""},
       {"shipped", {2, "/busStops/1/islandNum", 2}, "/busStops/1/islandNum", "from 1 to 1"},
       {"shipped", {1, "/busStops/0/islandNum", nullptr}, "/busStops/0/islandNum", "missing"},
       {"shipped", {3, "/rooms/2/slot", nullptr}, "/rooms/2/slot", "missing"},
-      {"shipped", {1, "/moneyTables/1/num", 3}, "/moneyTables/1/num", "\"MoneyTable1_2\""},
-      {"shipped", {1, "/portParts/0/cost", 5}, "/portParts/0/cost", "profile says"},
+      {"shipped", {2, "/moneyTables/1/num", 2}, "/moneyTables/1/num", "a second money table with slot 2"},
+      {"shipped", {1, "/portParts/0/cost", nullptr}, "/portParts/0/cost", "missing"},
       {"four", {4, "/progression/startCash", nullptr}, "/progression/startCash", "missing"},
       {"four", {3, "/portParts/2/cost", nullptr}, "/portParts/2/cost", "missing"},
       {"four", {3, "/portParts/2/opens", 5}, "/portParts/2/opens", "opens the next island, 4"},
@@ -220,9 +220,9 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
   }
 }
 
-// An island after the third starts with no income: its start cash must buy a stop, a dorm and a room (in the order
-// their requirements allow, hires at the list's prices) before anything is earned, or the island can never go on.
-TEST(Progression, EachLaterIslandsStartCashOpensItsFirstRoom) {
+// An island starts with no income: its start cash must buy a stop, a dorm and a room (in the order their
+// requirements allow, hires at the list's prices) before anything is earned, or the island can never go on.
+TEST(Progression, EachIslandsStartCashOpensItsFirstRoom) {
   ContentError error;
   const auto layouts = LoadAllIslandLayouts(error);
   ASSERT_TRUE(layouts) << error.Message();
@@ -230,7 +230,6 @@ TEST(Progression, EachLaterIslandsStartCashOpensItsFirstRoom) {
   ASSERT_TRUE(rules) << error.Message();
   for (const IslandLayout& layout : *layouts) {
     const IslandRules& island = *rules->Island(layout.island);
-    if (island.startCash == 0) continue;  // islands 1 to 3 start on the profile's cash and the tutorial
     SCOPED_TRACE("island " + std::to_string(layout.island));
     struct Opening {
       std::string flag;
@@ -243,9 +242,10 @@ TEST(Progression, EachLaterIslandsStartCashOpensItsFirstRoom) {
       const bool stop = a.group == "busStops", room = a.group == "rooms";
       if (!stop && !room && a.group != "dorms") continue;
       const std::string kind = stop ? "Bustop" : room ? a.values.value("kind", "") : "Dorm";
-      openings.push_back(
-          {"UnLock" + kind + std::to_string(layout.island) + "_" + std::to_string(a.values.value("idx", 0)),
-           a.values.value("requires", std::vector<std::string>{}), a.values.value("NumNeed", 0), stop, room});
+      openings.push_back({"UnLock" + kind + (layout.island == 1 ? "" : std::to_string(layout.island) + "_") +
+                              std::to_string(a.values.value("idx", 0)),
+                          a.values.value("requires", std::vector<std::string>{}), a.values.value("NumNeed", 0), stop,
+                          room});
     }
     int cash = island.startCash;
     size_t recruiters = 0, guards = 0;

@@ -42,7 +42,7 @@ TEST_F(ShippedCrowdTest, TutorialStopOpenedByTheAvatarStandingInItHandsOverItsPe
   BusStop* stop = Stop(1);
   ASSERT_NE(stop, nullptr);
   WalkTo(stop->transform().position());
-  ASSERT_TRUE(RunUntil([] { return Game::User().UnLockBustop1.Value(); }, 3));
+  ASSERT_TRUE(RunUntil([] { return Game::User().Flag("UnLockBustop1").Value(); }, 3));
   EXPECT_TRUE(RunUntil([this] { return HirePop::Current()->GuideStep() > TutorialStep::TakePeople; }, 30))
       << "the guide stays on step " << HirePop::Current()->GuideStep();
   EXPECT_GT(Carried(), 0);
@@ -54,7 +54,7 @@ TEST_F(ShippedCrowdTest, OpenStopHandsOverToTheAvatarThatOpenedIt) {
   HireRecruiters(Stop(1)->NumNeed);
   BusStop* stop = Stop(1);
   WalkTo(stop->transform().position());
-  ASSERT_TRUE(RunUntil([] { return Game::User().UnLockBustop1.Value(); }, 3));
+  ASSERT_TRUE(RunUntil([] { return Game::User().Flag("UnLockBustop1").Value(); }, 3));
   RunSeconds(30);
   EXPECT_GE(Carried(), 4);
 }

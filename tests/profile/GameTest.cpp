@@ -43,10 +43,11 @@ TEST_F(GameServices, AddCoinOptionsRaiseTheStoredCoins) {
 
 TEST_F(GameServices, ClearPlayerPrefsEmptiesTheStoreButNotTheProfileInMemory) {
   store().SetInt("Coins1_1", 450);
+  Game::User().SetIslands(ShippedIslands());
   Game::User().Init();
   SROptions::Current().ClearPlayerPrefs();
   EXPECT_TRUE(store().Keys().empty());
-  EXPECT_EQ(Game::User().Coins1.Value(), 450);
+  EXPECT_EQ(Game::User().IslandCoins(0)->Value(), 450);
 }
 
 TEST_F(GameServices, LevelNumOptionWritesAtOnceAndAnnouncesTheChange) {

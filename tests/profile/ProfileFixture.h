@@ -1,8 +1,20 @@
 #pragma once
 
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/core/IslandLayout.h"
+#include "game/core/Progression.h"
+#include "game/profile/User.h"
 
 #include <gtest/gtest.h>
+
+// What the shipped content's islands give the profile; fails the test when the content cannot be read.
+inline std::vector<GGame::IslandDefaults> ShippedIslands() {
+  GGame::ContentError error;
+  auto layouts = GGame::LoadAllIslandLayouts(error);
+  auto rules = layouts ? GGame::ReadProgression(*layouts, error) : std::nullopt;
+  EXPECT_TRUE(rules) << error.Message();
+  return rules ? GGame::ProfileIslands(*rules) : std::vector<GGame::IslandDefaults>{};
+}
 
 // Records the key of every write, in order, on top of a memory store.
 class RecordingStore final : public eng::PreferenceStore {

@@ -4,156 +4,106 @@
 
 #include <climits>
 #include <functional>
+#include <set>
 
-using GGame::BoolAttrValue;
-using GGame::IntAttrValue;
 using GGame::User;
 
 namespace {
 
-struct IntKey {
-  IntAttrValue User::*field;
+struct Key {
   const char* key;
-  int defaultValue;
-};
-struct BoolKey {
-  BoolAttrValue User::*field;
-  const char* key;
-  bool defaultValue;
+  int defaultValue;  // bools as 0 and 1
 };
 
-const IntKey kIntKeys[] = {
-    {&User::Coins1, "Coins1", 190},
-    {&User::Coins1_1, "Coins1_1", 190},
-    {&User::MoneyTable1_1, "MoneyTable1_1", 0},
-    {&User::MoneyTable1_2, "MoneyTable1_2", 0},
-    {&User::RecruiterIdx1, "RecruiterIdx1", 0},
-    {&User::GuradIdx1, "GuradIdx1", 0},
-    {&User::UnlockIsland1count, "UnlockIsland1count", 0},
-    {&User::UnLock2_1, "UnLock2_1", 20},
-    {&User::UnLock2_2, "UnLock2_2", 37},
-    {&User::UnLock2_3, "UnLock2_3", 53},
-    {&User::Coins2, "Coins2", 160},
-    {&User::Coins2_1, "Coins2_1", 160},
-    {&User::RecruiterIdx2, "RecruiterIdx2", 0},
-    {&User::GuradIdx2, "GuradIdx2", 0},
-    {&User::UnlockIsland2count, "UnlockIsland2count", 0},
-    {&User::MoneyTable2_1, "MoneyTable2_1", 0},
-    {&User::MoneyTable2_2, "MoneyTable2_2", 0},
-    {&User::MoneyTable2_3, "MoneyTable2_3", 0},
-    {&User::UnLock3_1, "UnLock3_1", 34},
-    {&User::UnLock3_2, "UnLock3_2", 44},
-    {&User::UnLock3_3, "UnLock3_3", 64},
-    {&User::Coins3, "Coins3", 290},
-    {&User::Coins3_1, "Coins3_1", 290},
-    {&User::RecruiterIdx3, "RecruiterIdx3", 0},
-    {&User::GuradIdx3, "GuradIdx3", 0},
-    {&User::UnlockIsland3count, "UnlockIsland3count", 0},
-    {&User::MoneyTable3_1, "MoneyTable3_1", 0},
-    {&User::MoneyTable3_2, "MoneyTable3_2", 0},
-    {&User::MoneyTable3_3, "MoneyTable3_3", 0},
-    {&User::Keys, "Keys", 0},
-    {&User::Coins, "Coins", 0},
-    {&User::Points, "Points", 0},
-    {&User::SkinRewardToPlayed, "SkinRewardToPlayed", -1},
-    {&User::ChestSkinPassed, "ChestSkinPassed", 100},
-    {&User::PlayCount, "PlayCount", 0},
-    {&User::Score, "Score", 0},
-    {&User::BestScore, "BestScore", 0},
-    {&User::LastSkinRewardLevel, "LastSkinRewardLevel", 0},
-    {&User::LevelPlayNew, "LevelPlayNew", 0},
-    {&User::LevelFailNew, "LevelFailNew", 0},
-    {&User::PlayerSkin, "PlayerSkin", 0},
-    {&User::LevelFirstShowRevive, "LevelFirstShowRevive", 0},
+// What a fresh profile of the shipped islands 1 to 3 stores: keys that saved games hold, letter for letter.
+const Key kIslandKeys[] = {
+    {"Coins1", 190},           {"Coins1_1", 190},      {"MoneyTable1_1", 0},      {"MoneyTable1_2", 0},
+    {"RecruiterIdx1", 0},      {"GuradIdx1", 0},       {"UnlockIsland1count", 0}, {"UnLockBustop1", 0},
+    {"UnLockBustop2", 0},      {"UnLockDorm1", 0},     {"UnLockDorm2", 0},        {"UnLockWooden1", 0},
+    {"UnLockDalgona1", 0},     {"UnLock2_1", 20},      {"UnLock2_2", 37},         {"UnLock2_3", 53},
+    {"Coins2", 160},           {"Coins2_1", 160},      {"RecruiterIdx2", 0},      {"GuradIdx2", 0},
+    {"UnlockIsland2count", 0}, {"UnLockBustop2_1", 0}, {"UnLockBustop2_2", 0},    {"UnLockBustop2_3", 0},
+    {"UnLockDorm2_1", 0},      {"UnLockDorm2_2", 0},   {"UnLockDorm2_3", 0},      {"UnLockWooden2_1", 0},
+    {"UnLockDalgona2_1", 0},   {"UnLockBridge2_1", 0}, {"MoneyTable2_1", 0},      {"MoneyTable2_2", 0},
+    {"MoneyTable2_3", 0},      {"UnLock3_1", 34},      {"UnLock3_2", 44},         {"UnLock3_3", 64},
+    {"Coins3", 290},           {"Coins3_1", 290},      {"RecruiterIdx3", 0},      {"GuradIdx3", 0},
+    {"UnlockIsland3count", 0}, {"UnLockBustop3_1", 0}, {"UnLockBustop3_2", 0},    {"UnLockBustop3_3", 0},
+    {"UnLockDorm3_1", 0},      {"UnLockDorm3_2", 0},   {"UnLockDorm3_3", 0},      {"UnLockWooden3_1", 0},
+    {"UnLockDalgona3_1", 0},   {"UnLockBridge3_1", 0}, {"MoneyTable3_1", 0},      {"MoneyTable3_2", 0},
+    {"MoneyTable3_3", 0},
 };
 
-const BoolKey kBoolKeys[] = {
-    {&User::UnLockBustop1, "UnLockBustop1", false},       {&User::UnLockBustop2, "UnLockBustop2", false},
-    {&User::UnLockDorm1, "UnLockDorm1", false},           {&User::UnLockDorm2, "UnLockDorm2", false},
-    {&User::UnLockWooden1, "UnLockWooden1", false},       {&User::UnLockDalgona1, "UnLockDalgona1", false},
-    {&User::UnLockBustop2_1, "UnLockBustop2_1", false},   {&User::UnLockBustop2_2, "UnLockBustop2_2", false},
-    {&User::UnLockBustop2_3, "UnLockBustop2_3", false},   {&User::UnLockDorm2_1, "UnLockDorm2_1", false},
-    {&User::UnLockDorm2_2, "UnLockDorm2_2", false},       {&User::UnLockDorm2_3, "UnLockDorm2_3", false},
-    {&User::UnLockWooden2_1, "UnLockWooden2_1", false},   {&User::UnLockDalgona2_1, "UnLockDalgona2_1", false},
-    {&User::UnLockBridge2_1, "UnLockBridge2_1", false},   {&User::UnLockBustop3_1, "UnLockBustop3_1", false},
-    {&User::UnLockBustop3_2, "UnLockBustop3_2", false},   {&User::UnLockBustop3_3, "UnLockBustop3_3", false},
-    {&User::UnLockDorm3_1, "UnLockDorm3_1", false},       {&User::UnLockDorm3_2, "UnLockDorm3_2", false},
-    {&User::UnLockDorm3_3, "UnLockDorm3_3", false},       {&User::UnLockWooden3_1, "UnLockWooden3_1", false},
-    {&User::UnLockDalgona3_1, "UnLockDalgona3_1", false}, {&User::UnLockBridge3_1, "UnLockBridge3_1", false},
-    {&User::FinishGuide, "FinishGuide", false},           {&User::IsNeedTutorials, "IsNeedTutorials", true},
-    {&User::VibratorEnable, "VibratorEnable", true},      {&User::SoundEnable, "SoundEnable", true},
+const Key kOtherKeys[] = {
+    {"Keys", 0},
+    {"Coins", 0},
+    {"Points", 0},
+    {"SkinRewardToPlayed", -1},
+    {"ChestSkinPassed", 100},
+    {"PlayCount", 0},
+    {"Score", 0},
+    {"BestScore", 0},
+    {"LastSkinRewardLevel", 0},
+    {"LevelPlayNew", 0},
+    {"LevelFailNew", 0},
+    {"PlayerSkin", 0},
+    {"LevelFirstShowRevive", 0},
+    {"FinishGuide", 0},
+    {"IsNeedTutorials", 1},
+    {"VibratorEnable", 1},
+    {"SoundEnable", 1},
+    {"LevelNum", 1},
 };
 
 TEST_F(ProfileTest, FreshStoreHoldsEveryKeyWithItsDefault) {
-  User user;
-  for (const IntKey& k : kIntKeys) {
-    SCOPED_TRACE(k.key);
-    EXPECT_EQ((user.*k.field).Name, k.key);
-    EXPECT_EQ((user.*k.field).Value(), k.defaultValue);
-    EXPECT_EQ(store().GetInt(k.key, INT_MIN), k.defaultValue);
-  }
-  for (const BoolKey& k : kBoolKeys) {
-    SCOPED_TRACE(k.key);
-    EXPECT_EQ((user.*k.field).Name, k.key);
-    EXPECT_EQ((user.*k.field).Value(), k.defaultValue);
-    EXPECT_EQ(store().GetInt(k.key, INT_MIN), k.defaultValue ? 1 : 0);
-  }
-  EXPECT_EQ(user.Name.Name, "UserName");
-  EXPECT_TRUE(store().HasKey("UserName"));
+  User user(ShippedIslands());
+  for (const Key& k : kIslandKeys) EXPECT_EQ(store().GetInt(k.key, INT_MIN), k.defaultValue) << k.key;
+  for (const Key& k : kOtherKeys) EXPECT_EQ(store().GetInt(k.key, INT_MIN), k.defaultValue) << k.key;
   EXPECT_EQ(store().GetString("UserName", "(absent)"), "");
+  // Islands after the third: the same keys for their numbers, their start cash and port prices from the content.
+  const std::pair<const char*, int> later[] = {{"Coins4", 300},      {"Coins4_1", 300},   {"UnLock4_1", 150},
+                                               {"UnLock5_3", 360},   {"Coins6_1", 600},   {"GuradIdx6", 0},
+                                               {"UnLockDorm5_2", 0}, {"MoneyTable6_3", 0}};
+  for (const auto& [key, value] : later) EXPECT_EQ(store().GetInt(key, INT_MIN), value) << key;
 
   EXPECT_EQ(user.LevelNum(), 1);
-  EXPECT_EQ(store().GetInt("LevelNum"), 1);
+  EXPECT_EQ(user.IslandCount(), 6);
   EXPECT_EQ(user.CurrentPlayCount, 0);
-  EXPECT_EQ(store().Keys().size(), std::size(kIntKeys) + std::size(kBoolKeys) + 2) << "no stray keys";
 }
 
-TEST_F(ProfileTest, InitWritesInItsStatedOrder) {
-  const std::vector<std::string> expected = {
-      // 1. money tables, banked cash, island 1's unlock count
-      "MoneyTable1_1", "MoneyTable1_2", "MoneyTable2_1", "MoneyTable2_2", "MoneyTable2_3", "MoneyTable3_1",
-      "MoneyTable3_2", "MoneyTable3_3", "Coins1_1", "Coins2_1", "Coins3_1", "UnlockIsland1count",
-      // island 2
-      "UnLock2_1", "UnLock2_2", "UnLock2_3", "Coins2", "RecruiterIdx2", "GuradIdx2", "UnlockIsland2count",
-      "UnLockBustop2_1", "UnLockBustop2_2", "UnLockBustop2_3", "UnLockDorm2_1", "UnLockDorm2_2", "UnLockDorm2_3",
-      "UnLockWooden2_1", "UnLockDalgona2_1", "UnLockBridge2_1",
-      // island 3
-      "UnLock3_1", "UnLock3_2", "UnLock3_3", "Coins3", "RecruiterIdx3", "GuradIdx3", "UnlockIsland3count",
-      "UnLockBustop3_1", "UnLockBustop3_2", "UnLockBustop3_3", "UnLockDorm3_1", "UnLockDorm3_2", "UnLockDorm3_3",
-      "UnLockWooden3_1", "UnLockDalgona3_1", "UnLockBridge3_1",
-      // island 1
-      "Coins1", "RecruiterIdx1", "GuradIdx1", "UnLockBustop1", "UnLockBustop2", "UnLockDorm1", "UnLockDorm2",
-      "UnLockWooden1", "UnLockDalgona1",
-      // no island
-      "FinishGuide", "Keys", "Coins", "Points", "SkinRewardToPlayed", "ChestSkinPassed", "UserName", "PlayCount",
-      "PlayerSkin", "LastSkinRewardLevel", "Score", "BestScore", "IsNeedTutorials", "VibratorEnable", "SoundEnable",
-      // 2. to 4.
-      "LevelNum", "LevelPlayNew", "LevelFailNew", "LevelFirstShowRevive", "Coins1", "Coins2", "Coins3"};
-  User user;
-  EXPECT_EQ(store().writes, expected);
+TEST_F(ProfileTest, InitWritesEachKeyOnceAndTheRefundLast) {
+  User user(ShippedIslands());
+  const std::vector<std::string> first = store().writes;
+  std::map<std::string, int> times;
+  for (const std::string& key : first) ++times[key];
+  for (const auto& [key, count] : times) {
+    // Spendable cash is loaded, then set back to the banked cash once everything else is loaded.
+    const bool spendable = key.rfind("Coins", 0) == 0 && key.size() == 6;
+    EXPECT_EQ(count, spendable ? 2 : 1) << key;
+  }
+  EXPECT_EQ(first.back(), "Coins6");
+  EXPECT_EQ(store().Keys().size(), times.size()) << "every key written is stored, and nothing else";
 
   store().writes.clear();
   user.Init();  // the controller's second call repeats the same sequence
-  EXPECT_EQ(store().writes, expected);
+  EXPECT_EQ(store().writes, first);
 }
 
 TEST_F(ProfileTest, InitResetsSpendableCashToBankedCash) {
-  const std::pair<const char*, const char*> islands[] = {
-      {"Coins1", "Coins1_1"}, {"Coins2", "Coins2_1"}, {"Coins3", "Coins3_1"}};
-  for (const auto& [spendable, banked] : islands) {
-    store().SetInt(spendable, 500);
-    store().SetInt(banked, 300);
+  for (int island = 1; island <= 6; ++island) {
+    store().SetInt("Coins" + std::to_string(island), 500);
+    store().SetInt("Coins" + std::to_string(island) + "_1", 300 + island);
   }
-  User user;
-  for (int i = 0; i < User::kBuiltInIslands; ++i) {
-    EXPECT_EQ(user.IslandCoins(i)->Value(), 300);
-    EXPECT_EQ(store().GetInt(islands[i].first), 300);
-    EXPECT_EQ(store().GetInt(islands[i].second), 300);
+  User user(ShippedIslands());
+  for (int i = 0; i < user.IslandCount(); ++i) {
+    const std::string spendable = "Coins" + std::to_string(i + 1);
+    EXPECT_EQ(user.IslandCoins(i)->Value(), 301 + i) << spendable;
+    EXPECT_EQ(store().GetInt(spendable), 301 + i);
+    EXPECT_EQ(store().GetInt(spendable + "_1"), 301 + i);
   }
 }
 
 TEST_F(ProfileTest, LevelNumWriteGoesStraightToTheStore) {
-  User user;
+  User user(ShippedIslands());
   store().writes.clear();
   user.SetLevelNum(2);
   EXPECT_EQ(user.levelNum, 2);
@@ -161,12 +111,12 @@ TEST_F(ProfileTest, LevelNumWriteGoesStraightToTheStore) {
   EXPECT_EQ(store().writes, std::vector<std::string>{"LevelNum"});
 }
 
-TEST_F(ProfileTest, StoredIslandOutsideOneToThreeStartsOnIslandOne) {
+TEST_F(ProfileTest, StoredIslandOutsideTheContentsStartsOnIslandOne) {
   struct Case {
     int stored;
     int expected;
   };
-  const Case cases[] = {{4, 1}, {0, 1}, {-3, 1}, {INT_MAX, 1}, {INT_MIN, 1}, {2, 2}, {3, 3}};
+  const Case cases[] = {{7, 1}, {0, 1}, {-3, 1}, {INT_MAX, 1}, {INT_MIN, 1}, {2, 2}, {6, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     store().DeleteAll();
@@ -175,18 +125,43 @@ TEST_F(ProfileTest, StoredIslandOutsideOneToThreeStartsOnIslandOne) {
     store().SetInt("UnLockDorm1", 1);
     store().SetString("ShopCars", "[3]");  // a key the profile does not own
 
-    User user;
+    User user(ShippedIslands());
     EXPECT_EQ(user.LevelNum(), c.expected);
     EXPECT_EQ(store().GetInt("LevelNum"), c.expected);
-    EXPECT_EQ(user.Coins2.Value(), 77);
+    EXPECT_EQ(user.IslandCoins(1)->Value(), 77);
     EXPECT_EQ(store().GetInt("Coins2_1"), 77);
-    EXPECT_EQ(store().GetInt("UnLockDorm1"), 1);
+    EXPECT_TRUE(user.Flag("UnLockDorm1").Value());
     EXPECT_EQ(store().GetString("ShopCars"), "[3]");
   }
 }
 
-TEST_F(ProfileTest, SlotAndIslandTablesPickTheirKeysAndNothingOutside) {
+// Before the content's islands are known nothing says which island numbers exist: the stored one is kept, and the
+// islands' values are loaded when they come.
+TEST_F(ProfileTest, AProfileWithoutIslandsKeepsTheStoredIslandUntilTheyCome) {
+  store().SetInt("LevelNum", 5);
+  store().SetInt("Coins5_1", 42);
   User user;
+  EXPECT_EQ(user.LevelNum(), 5);
+  EXPECT_EQ(user.IslandCount(), 0);
+  EXPECT_EQ(user.IslandCoins(0), nullptr);
+  EXPECT_FALSE(store().HasKey("Coins1"));
+
+  GGame::BoolAttrValue& early = user.Flag("UnLockDorm5_1");  // asked for before its island came
+  user.SetIslands(ShippedIslands());
+  EXPECT_EQ(user.IslandCoins(4)->Value(), 42);
+  EXPECT_EQ(store().GetInt("Coins1"), 190);
+  EXPECT_EQ(&user.Flag("UnLockDorm5_1"), &early) << "whoever holds the flag sees the island's value";
+
+  // The same islands again keep their values and whoever watches them.
+  GGame::IntAttrValue* coins = user.IslandCoins(0);
+  coins->SetValue(1000);
+  user.SetIslands(ShippedIslands());
+  EXPECT_EQ(user.IslandCoins(0), coins);
+  EXPECT_EQ(coins->Value(), 1000);
+}
+
+TEST_F(ProfileTest, SlotAndIslandTablesPickTheirKeysAndNothingOutside) {
+  User user(ShippedIslands());
   auto name = [](const auto* value) { return value ? value->Name : std::string("(null)"); };
   struct Table {
     const char* owner;
@@ -195,30 +170,12 @@ TEST_F(ProfileTest, SlotAndIslandTablesPickTheirKeysAndNothingOutside) {
     std::vector<std::string> keys;
   };
   const Table tables[] = {
-      {"bus stop",
-       [&](int s) { return name(user.BusStopUnlock(s)); },
-       1,
-       {"UnLockBustop1", "UnLockBustop2", "UnLockBustop2_1", "UnLockBustop2_2", "UnLockBustop2_3", "UnLockBustop3_1",
-        "UnLockBustop3_2", "UnLockBustop3_3"}},
-      {"dorm",
-       [&](int s) { return name(user.DormUnlock(s)); },
-       1,
-       {"UnLockDorm1", "UnLockDorm2", "UnLockDorm2_1", "UnLockDorm2_2", "UnLockDorm2_3", "UnLockDorm3_1",
-        "UnLockDorm3_2", "UnLockDorm3_3"}},
-      {"red-light room",
-       [&](int s) { return name(user.WoodenUnlock(s)); },
-       1,
-       {"UnLockWooden1", "UnLockWooden2_1", "UnLockWooden3_1"}},
-      {"dalgona room",
-       [&](int s) { return name(user.DalgonaUnlock(s)); },
-       1,
-       {"UnLockDalgona1", "UnLockDalgona2_1", "UnLockDalgona3_1"}},
-      {"bridge room", [&](int s) { return name(user.BridgeUnlock(s)); }, 1, {"UnLockBridge2_1", "UnLockBridge3_1"}},
       {"money table",
        [&](int s) { return name(user.MoneyTable(s)); },
        1,
        {"MoneyTable1_1", "MoneyTable1_2", "MoneyTable2_1", "MoneyTable2_2", "MoneyTable2_3", "MoneyTable3_1",
-        "MoneyTable3_2", "MoneyTable3_3"}},
+        "MoneyTable3_2", "MoneyTable3_3", "MoneyTable4_1", "MoneyTable4_2", "MoneyTable4_3", "MoneyTable5_1",
+        "MoneyTable5_2", "MoneyTable5_3", "MoneyTable6_1", "MoneyTable6_2", "MoneyTable6_3"}},
       {"port of island 1",
        [&](int p) { return name(user.PortPart(1, p)); },
        1,
@@ -227,17 +184,31 @@ TEST_F(ProfileTest, SlotAndIslandTablesPickTheirKeysAndNothingOutside) {
        [&](int p) { return name(user.PortPart(2, p)); },
        1,
        {"UnLock3_1", "UnLock3_2", "UnLock3_3"}},
-      {"spendable", [&](int i) { return name(user.IslandCoins(i)); }, 0, {"Coins1", "Coins2", "Coins3"}},
-      {"banked", [&](int i) { return name(user.BankedCoins(i)); }, 0, {"Coins1_1", "Coins2_1", "Coins3_1"}},
+      {"port of island 5",
+       [&](int p) { return name(user.PortPart(5, p)); },
+       1,
+       {"UnLock6_1", "UnLock6_2", "UnLock6_3"}},
+      {"spendable",
+       [&](int i) { return name(user.IslandCoins(i)); },
+       0,
+       {"Coins1", "Coins2", "Coins3", "Coins4", "Coins5", "Coins6"}},
+      {"banked",
+       [&](int i) { return name(user.BankedCoins(i)); },
+       0,
+       {"Coins1_1", "Coins2_1", "Coins3_1", "Coins4_1", "Coins5_1", "Coins6_1"}},
       {"recruiters",
        [&](int i) { return name(user.RecruiterIdx(i)); },
        0,
-       {"RecruiterIdx1", "RecruiterIdx2", "RecruiterIdx3"}},
-      {"guards", [&](int i) { return name(user.GuradIdx(i)); }, 0, {"GuradIdx1", "GuradIdx2", "GuradIdx3"}},
+       {"RecruiterIdx1", "RecruiterIdx2", "RecruiterIdx3", "RecruiterIdx4", "RecruiterIdx5", "RecruiterIdx6"}},
+      {"guards",
+       [&](int i) { return name(user.GuradIdx(i)); },
+       0,
+       {"GuradIdx1", "GuradIdx2", "GuradIdx3", "GuradIdx4", "GuradIdx5", "GuradIdx6"}},
       {"unlock count",
        [&](int i) { return name(user.UnlockIslandCount(i)); },
        0,
-       {"UnlockIsland1count", "UnlockIsland2count", "UnlockIsland3count"}},
+       {"UnlockIsland1count", "UnlockIsland2count", "UnlockIsland3count", "UnlockIsland4count", "UnlockIsland5count",
+        "UnlockIsland6count"}},
   };
   for (const Table& t : tables) {
     SCOPED_TRACE(t.owner);
@@ -246,7 +217,7 @@ TEST_F(ProfileTest, SlotAndIslandTablesPickTheirKeysAndNothingOutside) {
       EXPECT_EQ(t.keyOf(outside), "(null)") << outside;
   }
   EXPECT_EQ(user.PortPart(0, 1), nullptr);
-  EXPECT_EQ(user.PortPart(3, 1), nullptr);
+  EXPECT_EQ(user.PortPart(6, 1), nullptr);  // the last island has no port
 }
 
 }  // namespace

@@ -76,10 +76,6 @@ def _read_store(path, mode):
         raise Failure(f"{path}: cannot be read: {e}") from e
 
 
-# What islands 1 to 3 start with; a later island names its own start cash in its content.
-PROFILE_COINS = {1: 190, 2: 160, 3: 290}
-
-
 class Islands:
     """What the content says each island holds: its buildings' unlock keys and their NumNeed, the islands whose
     progress counters they raise, and each island's start cash."""
@@ -99,7 +95,7 @@ class Islands:
                     if "countsToward" in e:
                         key = self.key(kind or e["kind"], island, e["idx"])
                         self.counted.setdefault(e["countsToward"], []).append(key)
-            self.start_cash[island] = PROFILE_COINS.get(island, doc["progression"].get("startCash", 0))
+            self.start_cash[island] = doc["progression"]["startCash"]
             island += 1
 
     @staticmethod

@@ -1,6 +1,7 @@
 // Rooms whose island is hidden in the middle of an effect (travel hides it): what a routine was doing when the
 // hiding cut it short is finished or undone, so the island looks and counts right when it is shown again.
 #include "engine/core/Random.h"
+#include "game/core/Progression.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/VipPerson.h"
 #include "game/rooms/BridgeGame.h"
@@ -43,7 +44,7 @@ TEST_F(HiddenIslandTest, GlassPaneBrokenBeforeTheHidingIsWholeWhenShown) {
   for (const double afterBreak : {0.05, 1.0, 1.95}) {
     SCOPED_TRACE(afterBreak);
     eng::Random::InitState(3);
-    user.BridgeUnlock(1)->SetValue(true);
+    OpeningFlag(OpeningKind::Bridge, 1)->SetValue(true);
     auto* room = BuildRoom<BridgeGame>("BridgeGame", {{"slot", 1}, {"glassRows", 6}}, kVips);
     ASSERT_NE(room, nullptr);
     watched.push_back(Queue(*room, 0));
@@ -62,7 +63,7 @@ TEST_F(HiddenIslandTest, GlassPaneBrokenBeforeTheHidingIsWholeWhenShown) {
 TEST_F(HiddenIslandTest, VipEffectsEndWhenTheIslandIsHiddenWhileTheyShow) {
   for (const double afterPayment : {0.0, 0.5, 0.95}) {
     SCOPED_TRACE(afterPayment);
-    user.WoodenUnlock(1)->SetValue(true);
+    OpeningFlag(OpeningKind::Wooden, 1)->SetValue(true);
     auto* room = BuildRoom<WoodenGame>("WoodenGame", {{"slot", 1}, {"spots", 2}}, kVips);
     ASSERT_NE(room, nullptr);
     room->CeatCash();
@@ -82,7 +83,7 @@ TEST_F(HiddenIslandTest, RedLightRoomHiddenWhileItPlaysPaysEachContestantOnce) {
   for (const double hiddenAt : {0.5, 3.2, 7.6, 9.3, 10.4, 11.3, 12.8, 15.0, 17.7}) {
     SCOPED_TRACE(hiddenAt);
     eng::Random::InitState(5);
-    user.WoodenUnlock(1)->SetValue(true);
+    OpeningFlag(OpeningKind::Wooden, 1)->SetValue(true);
     auto* room = BuildRoom<WoodenGame>("WoodenGame", {{"slot", 1}, {"spots", 6}}, kVips);
     ASSERT_NE(room, nullptr);
     QueueAll(*room);

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/ContentAnchor.h"
+#include "game/core/Progression.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/prefabs/GameAnchorBuilders.h"
@@ -17,6 +18,7 @@
 #include "game/prefabs/RoomPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "game/profile/Wallet.h"
 #include "game/rooms/GameRoom.h"
 #include "game/rooms/GlassRound.h"
 #include "game/rooms/WoodenRoomEnter.h"
@@ -28,6 +30,7 @@ namespace GGame::test {
 class RoomFixture : public eng::test::PhysicsTest {
 protected:
   User& user = Game::User();
+  Wallet wallet{user};
   std::vector<eng::Ref<GamePerson>> watched;
   eng::GameObject* island = nullptr;
   StandInLinks stand;
@@ -37,6 +40,7 @@ protected:
 
   void SetUp() override {
     previous = eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
+    user.SetIslands(ProfileIslands(Rules()));  // the shipped islands' tables and flags
     user.Init();
     island = Make("Island2");
   }
@@ -52,7 +56,8 @@ protected:
 
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = stand});
+    return GameAnchorBuilders(
+        {.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = stand, .wallet = wallet});
   }
   /// Runs the game's builders over the island's room, table and VIP anchors, in the layout reader's list order.
   void BuildAnchors() {

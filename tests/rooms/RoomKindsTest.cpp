@@ -1,5 +1,6 @@
 // The dalgona and bridge rooms as the prefabs build them: seating, lanes, deaths and payouts.
 #include "engine/core/Random.h"
+#include "game/core/Progression.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "game/rooms/GlassRound.h"
@@ -18,7 +19,7 @@ TEST_F(DalgonaRoomTest, EachContestantIsShotOneToThreeSecondsAfterSittingAndEver
   for (uint32_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     eng::Random::InitState(seed);
-    user.DalgonaUnlock(1)->SetValue(true);
+    OpeningFlag(OpeningKind::Dalgona, 1)->SetValue(true);
     auto* room = BuildRoom<DalgonaRoom>("DalgonaRoom", {{"slot", 1}, {"columns", 3}, {"rows", 2}}, kVips);
     ASSERT_NE(room, nullptr);
     ASSERT_EQ(room->Shapes.size(), 6u);
@@ -37,7 +38,7 @@ TEST_F(DalgonaRoomTest, EachContestantIsShotOneToThreeSecondsAfterSittingAndEver
 }
 
 TEST_F(DalgonaRoomTest, AnOpenRoomSeatsAgainWhenItsIslandIsShownAgain) {
-  user.DalgonaUnlock(1)->SetValue(true);
+  OpeningFlag(OpeningKind::Dalgona, 1)->SetValue(true);
   auto* room = BuildRoom<DalgonaRoom>("DalgonaRoom", {{"slot", 1}, {"columns", 1}, {"rows", 1}});
   island->SetActive(false);
   Step();
@@ -53,7 +54,7 @@ TEST_F(DalgonaRoomTest, MoneySignShowsOnceTheRoomIsOpen) {
   for (const int slot : {1, 2}) {
     for (const bool openAtStart : {true, false}) {
       SCOPED_TRACE(testing::Message() << "slot " << slot << (openAtStart ? ", open at start" : ", opened now"));
-      if (openAtStart) user.DalgonaUnlock(slot)->SetValue(true);
+      if (openAtStart) OpeningFlag(OpeningKind::Dalgona, slot)->SetValue(true);
       auto* room = BuildRoom<DalgonaRoom>("DalgonaRoom", {{"slot", slot}, {"columns", 1}, {"rows", 1}});
       ASSERT_NE(room, nullptr);
       ASSERT_TRUE(room->MoneyStack);
@@ -63,7 +64,7 @@ TEST_F(DalgonaRoomTest, MoneySignShowsOnceTheRoomIsOpen) {
         island->SetActive(true);
       } else {
         EXPECT_FALSE(room->MoneyStack->activeSelf());
-        user.DalgonaUnlock(slot)->SetValue(true);
+        OpeningFlag(OpeningKind::Dalgona, slot)->SetValue(true);
         room->ShowOpened();  // what the unlock zone has the room do once the last guard is in
       }
       Run(0.5);
@@ -77,7 +78,7 @@ class BridgeGameTest : public RoomFixture {
 protected:
   BridgeGame* room = nullptr;
   void Open() {
-    user.BridgeUnlock(1)->SetValue(true);
+    OpeningFlag(OpeningKind::Bridge, 1)->SetValue(true);
     room = BuildRoom<BridgeGame>("BridgeGame", {{"slot", 1}, {"glassRows", 6}}, kVips);
     ASSERT_NE(room, nullptr);
   }

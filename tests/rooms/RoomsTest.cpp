@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Progression.h"
 #include "game/crowd/FirePoint.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/MoneyTable.h"
@@ -29,24 +30,26 @@ namespace {
 class RoomsTest : public eng::test::PhysicsTest {
 protected:
   User& user = Game::User();
+  Wallet wallet{user};
   test::StandInLinks stand;
 
   void SetUp() override {
+    user.SetIslands(ProfileIslands(Rules()));  // the shipped islands' tables
     for (int slot = 1; slot <= 8; ++slot) user.MoneyTable(slot)->SetValue(0);
-    user.Coins1.SetValue(100);
-    user.Coins1_1.SetValue(100);
-    user.UnLockWooden1.SetValue(false);
+    user.IslandCoins(0)->SetValue(100);
+    user.BankedCoins(0)->SetValue(100);
+    user.Flag("UnLockWooden1").SetValue(false);
   }
 
   MoneyTable* MakeTable(int editorCash, int storedHeight, glm::vec3 at = {0, 0, 0}) {
-    user.MoneyTable1_1.SetValue(storedHeight);
+    user.MoneyTable(1)->SetValue(storedHeight);
     eng::GameObject* go = Make("Table");
     go->transform().setPosition(at);
     auto* box = go->AddComponent<eng::BoxCollider>();
     box->isTrigger = true;
     box->size = {2, 1, 2};
     go->AddComponent<eng::render::TextMesh>();
-    auto* table = go->AddComponent<MoneyTable>(stand);
+    auto* table = go->AddComponent<MoneyTable>(stand, wallet);
     table->text = go->GetComponent<eng::render::TextMesh>();
     table->cash = CreateCash;
     table->Cashcount = editorCash;
@@ -104,15 +107,15 @@ TEST_F(RoomsTest, StoredHeightIsKeptAndOnlyTheDrawnBundlesAreBounded) {
     Step();
   }
   // 650 stored: all 650 are collected, one per physics step, the 50 undrawn ones too.
-  user.Coins1.SetValue(0);
-  user.Coins1_1.SetValue(0);
+  user.IslandCoins(0)->SetValue(0);
+  user.BankedCoins(0)->SetValue(0);
   MakeTable(3, 650);
   Step();
   MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand, stand);
   Step(660);
-  EXPECT_EQ(user.MoneyTable1_1.Value(), 0);
-  EXPECT_EQ(user.Coins1.Value(), 650 * 6);
-  EXPECT_EQ(user.Coins1_1.Value(), 650 * 6);
+  EXPECT_EQ(user.MoneyTable(1)->Value(), 0);
+  EXPECT_EQ(user.IslandCoins(0)->Value(), 650 * 6);
+  EXPECT_EQ(user.BankedCoins(0)->Value(), 650 * 6);
 }
 
 TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
@@ -123,16 +126,16 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
   std::vector<int> heights;
   for (int i = 0; i < 4; ++i) {
     Step();
-    heights.push_back(user.MoneyTable1_1.Value());
+    heights.push_back(user.MoneyTable(1)->Value());
   }
   EXPECT_EQ(heights, (std::vector<int>{2, 1, 0, 0}));
   // Credited at take-off: the balances hold the cash even though the bundles are still flying.
-  EXPECT_EQ(user.Coins1.Value(), 118);
-  EXPECT_EQ(user.Coins1_1.Value(), 118);
+  EXPECT_EQ(user.IslandCoins(0)->Value(), 118);
+  EXPECT_EQ(user.BankedCoins(0)->Value(), 118);
   EXPECT_EQ(table->InFlight(), 3);
   RunSeconds(1.2);
   EXPECT_EQ(table->InFlight(), 0);
-  EXPECT_EQ(user.Coins1.Value(), 118);
+  EXPECT_EQ(user.IslandCoins(0)->Value(), 118);
   EXPECT_EQ(table->text->text, "$0");
 }
 
@@ -150,10 +153,10 @@ TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
   Step();
   room->CeatCash();
   room->CeatCash();
-  EXPECT_EQ(user.MoneyTable1_1.Value(), 4) << "stored when paid, before the bundles rise";
+  EXPECT_EQ(user.MoneyTable(1)->Value(), 4) << "stored when paid, before the bundles rise";
   RunSeconds(1.1);
   EXPECT_EQ(table->objs.size(), 4u);
-  EXPECT_EQ(user.MoneyTable1_1.Value(), 4);
+  EXPECT_EQ(user.MoneyTable(1)->Value(), 4);
   EXPECT_EQ(table->text->text, "$40");
 }
 
@@ -170,7 +173,7 @@ TEST_F(RoomsTest, BundlesStillRisingAtQuitAreOnTheTableNextStart) {
   eng::Destroy(table->gameObject());  // the game ends mid-rise
   eng::Destroy(vip->gameObject());
   Step();
-  MoneyTable* again = MakeTable(5, user.MoneyTable1_1.Value(), {20, 0, 0});
+  MoneyTable* again = MakeTable(5, user.MoneyTable(1)->Value(), {20, 0, 0});
   Step();
   EXPECT_EQ(again->objs.size(), 2u);
   EXPECT_EQ(again->text->text, "$20");
@@ -183,7 +186,7 @@ protected:
   eng::GameObject* island = nullptr;
 
   void BuildRoom() {
-    user.UnLockWooden1.SetValue(true);
+    user.Flag("UnLockWooden1").SetValue(true);
     island = Make("Island1");
     eng::GameObject* go = Make("WoodenGame1", &island->transform());
     room = go->AddComponent<WoodenGame>();

@@ -91,9 +91,9 @@ TEST_F(ScreensTest, SettingsButtonOpensTheSettingsOverlay) {
 TEST_F(ScreensTest, HallListGoesBackToPlayOrSailsToAnOpenedIsland) {
   User& user = Game::User();
   user.SetLevelNum(2);
-  user.UnLock2_1.SetValue(0);
-  user.UnLock2_2.SetValue(0);
-  user.UnLock2_3.SetValue(0);  // island 2 opened; island 3's port unpaid
+  user.PortPart(1, 1)->SetValue(0);
+  user.PortPart(1, 2)->SetValue(0);
+  user.PortPart(1, 3)->SetValue(0);  // island 2 opened; island 3's port unpaid
   const struct {
     int tapped;
     GameState state;

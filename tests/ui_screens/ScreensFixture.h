@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/core/GamePlay.h"
+#include "game/core/Progression.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
@@ -65,7 +66,8 @@ protected:
 
   void SetUp() override {
     eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
-    Game::User().FinishGuide.SetValue(true);  // keeps the controller from wiping the store
+    Game::User().SetIslands(ProfileIslands(Rules()));  // the shipped islands, which the hall lists
+    Game::User().FinishGuide.SetValue(true);           // keeps the controller from wiping the store
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
     game = eng::CreateGameObject("GamePlay")
                ->AddComponent<GamePlay>(
