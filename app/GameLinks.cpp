@@ -164,7 +164,7 @@ GameLinks& GameLinks::Process() {
 
 GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound},
-          .avatar = {.tutorial = tutorial, .islands = islands},
+          .avatar = {.tutorial = tutorial, .islands = islands, .upgrades = upgrades},
           .hint = tutorial,
           .economy = {.hireGuide = tutorial, .travel = travel}};
 }
@@ -184,7 +184,7 @@ void TableLink::UnlockFirstIsland() {
 }
 
 GGame::AnchorLinks GameLinks::Anchors() {
-  return {.ports = islands, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables};
+  return {.ports = islands, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables, .upgrades = upgrades};
 }
 
 void ShowGameArtInHouseAds() {

@@ -1,5 +1,6 @@
 #pragma once
-// BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s while one of
+// BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s (less with
+// the island's bus upgrade, from the next bus on) while one of
 // its 7 queue slots is free and hands the avatar one waiting person every 0.5 s while the avatar stands in its zone
 // (also when the avatar opened it from inside).
 // Locked, it shows its need and, while the avatar stands in its zone, pays in the avatar's recruiters (PayIn); the
@@ -14,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "framework/AttrValue.h"
 #include "game/core/Prefab.h"
+#include "game/core/Upgrades.h"
 #include "game/crowd/PayIn.h"
 #include "game/crowd/PortReveal.h"
 #include "game/crowd/SlotQueue.h"
@@ -41,8 +43,9 @@ public:
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
 
-  /// ports: reveals the port to the next island (island index 0 or 1) once enough of this island is open.
-  explicit BusStop(PortReveal& ports) : revealPort_(ports) {}
+  /// ports: reveals the port to the next island (island index 0 or 1) once enough of this island is open;
+  /// upgrades: the interval between buses bought on the stop's island.
+  BusStop(PortReveal& ports, const Upgrades& upgrades) : revealPort_(ports), upgrades_(upgrades) {}
 
   // --- fields
   SlotQueue<NormalPerson> normals;   ///< the queue, 7 slots once built
@@ -108,6 +111,7 @@ private:
   bool canadd = true;
   bool setUp_ = false;
   PortReveal& revealPort_;
+  const Upgrades& upgrades_;
 };
 
 }  // namespace GGame

@@ -52,7 +52,14 @@ void MoneyTable::Start() {
   Cashcount *= 2;
   for (int i = 0; i < kSlotCount; ++i) emptys[static_cast<size_t>(i)] = SlotPosition(StartPos, i);
   Init();
+  upgraded_ = upgrades_.changed.Add([this](UpgradeKind kind, int island) {
+    if (kind == UpgradeKind::BundleValue && island == IsNum && height_ > 0) ShowTotal();
+  });
 }
+
+void MoneyTable::OnDestroy() { upgrades_.changed.Remove(upgraded_); }
+
+int MoneyTable::BundleValue() const { return upgrades_.ScaledWhole(UpgradeKind::BundleValue, IsNum, Cashcount); }
 
 void MoneyTable::Init() {
   IntAttrValue* height = GetValue();
@@ -74,7 +81,7 @@ IntAttrValue* MoneyTable::GetCoins_1() const { return Game::User().BankedCoins(I
 
 void MoneyTable::ShowTotal() {
   if (eng::render::TextMesh* label = text.Get())
-    label->text = fmt::format("${}", static_cast<int64_t>(Landed()) * Cashcount);
+    label->text = fmt::format("${}", static_cast<int64_t>(Landed()) * BundleValue());
 }
 
 void MoneyTable::Pay() {
@@ -133,7 +140,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
-    const int value = IncomeBoost::Boosted(Cashcount);
+    const int value = IncomeBoost::Boosted(BundleValue());
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
     if (spendable) spendable->Add(value);
     if (banked) banked->Add(value);

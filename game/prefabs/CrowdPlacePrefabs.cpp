@@ -130,7 +130,7 @@ bool InRange(const AnchorDef& def, const char* key, int value, int low, int high
   return false;
 }
 
-void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, PortReveal& ports) {
+void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, PortReveal& ports, const Upgrades& upgrades) {
   BusStopDef stop;
   stop.idx = Int(def, "BusStopIdx", stop.idx);
   stop.NumNeed = Int(def, "NumNeed", stop.NumNeed);
@@ -143,7 +143,7 @@ void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, PortReveal&
   eng::Transform* group = anchor.transform().parent();
   stop.island = group && group->parent() ? group->parent() : group;
   stop.bus = BusPrefab(NewcomerPrefab(ContestantPrefab()));
-  AttachBusStop(anchor, stop, ports);
+  AttachBusStop(anchor, stop, ports, upgrades);
 }
 
 void AttachDormAnchor(eng::GameObject& anchor, const AnchorDef& def) {
@@ -176,12 +176,12 @@ Prefab BusPrefab(Prefab person) {
 
 // An anchor carries one building: attaching again (a second builder call on the same anchor) hands
 // back the first.
-BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortReveal& ports) {
+BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, PortReveal& ports, const Upgrades& upgrades) {
   if (auto* existing = anchor.GetComponent<BusStop>()) return existing;
   Scale(anchor);
   eng::Transform& t = anchor.transform();
   Trigger(anchor, def.zone);
-  auto* stop = anchor.AddComponent<BusStop>(ports);
+  auto* stop = anchor.AddComponent<BusStop>(ports, upgrades);
   stop->BusStopIdx = def.idx;
   stop->NumNeed = def.NumNeed;
   stop->islandNum = def.islandNum;
@@ -295,9 +295,10 @@ HirePop* MountHirePop(UIManager& screens, HireGuide& guide) {
   return panel;
 }
 
-void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, PortReveal& ports, HireGuide& guide) {
-  builders["busStops"] = [&ports](eng::GameObject& anchor, const AnchorDef& def) {
-    AttachStopAnchor(anchor, def, ports);
+void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, PortReveal& ports, HireGuide& guide,
+                      const Upgrades& upgrades) {
+  builders["busStops"] = [&ports, &upgrades](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachStopAnchor(anchor, def, ports, upgrades);
   };
   builders["dorms"] = AttachDormAnchor;
   builders["hireSpot"] = [&guide](eng::GameObject& anchor, const AnchorDef& def) {

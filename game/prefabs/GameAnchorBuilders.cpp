@@ -3,14 +3,16 @@
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/EconomyPrefabs.h"
 #include "game/prefabs/RoomPrefabs.h"
+#include "game/prefabs/UpgradeBoardPrefab.h"
 
 namespace GGame {
 
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links) {
   std::map<std::string, AnchorBuilder> builders = DefaultAnchorBuilders();
-  AddCrowdBuilders(builders, links.ports, links.hireGuide);
-  AddRoomBuilders(builders, links.guideLine, links.tables);
+  AddCrowdBuilders(builders, links.ports, links.hireGuide, links.upgrades);
+  AddRoomBuilders(builders, links.guideLine, links.tables, links.upgrades);
   AddEconomyBuilders(builders);
+  AddUpgradeBuilders(builders, links.upgrades);
   return builders;
 }
 

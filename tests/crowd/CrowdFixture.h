@@ -74,7 +74,7 @@ protected:
                           .islandNum = 0,
                           .bus = BusPrefab(NewcomerPrefab(ContestantPrefab())),
                           .island = &island->transform()},
-                         stand);
+                         stand, stand.upgrades);
   }
   Dorm* MakeDorm(int idx, glm::vec3 at, int need = 3) {
     eng::GameObject* anchor = eng::CreateGameObject("Dorm" + std::to_string(idx), &island->transform());
@@ -88,7 +88,8 @@ protected:
   }
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand});
+    return GameAnchorBuilders(
+        {.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand, .upgrades = stand.upgrades});
   }
   bool PanelShown() const { return panel->gameObject().activeInHierarchy(); }
   int Count(const auto& list) const {

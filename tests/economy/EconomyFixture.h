@@ -95,7 +95,8 @@ protected:
     return GameAnchorBuilders({.ports = app::GameLinks::Process().islands,
                                .hireGuide = stand,
                                .guideLine = stand,
-                               .tables = app::GameLinks::Process().tables});
+                               .tables = app::GameLinks::Process().tables,
+                               .upgrades = app::GameLinks::Process().upgrades});
   }
   Dorm* MakeDorm(Island& island, int idx, glm::vec3 at, int need) {
     // Each dorm under its own root, so attaching the zones touches only this one.

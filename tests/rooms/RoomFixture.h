@@ -49,7 +49,8 @@ protected:
 
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand});
+    return GameAnchorBuilders(
+        {.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand, .upgrades = stand.upgrades});
   }
   /// Runs the game's builders over the island's room, table and VIP anchors, in the layout reader's list order.
   void BuildAnchors() {

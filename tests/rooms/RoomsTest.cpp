@@ -46,7 +46,7 @@ protected:
     box->isTrigger = true;
     box->size = {2, 1, 2};
     go->AddComponent<eng::render::TextMesh>();
-    auto* table = go->AddComponent<MoneyTable>(stand);
+    auto* table = go->AddComponent<MoneyTable>(stand, stand.upgrades);
     table->text = go->GetComponent<eng::render::TextMesh>();
     table->cash = CreateCash;
     table->Cashcount = editorCash;
@@ -108,7 +108,7 @@ TEST_F(RoomsTest, StoredHeightIsKeptAndOnlyTheDrawnBundlesAreBounded) {
   user.Coins1_1.SetValue(0);
   MakeTable(3, 650);
   Step();
-  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand, stand);
+  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand, stand, stand.upgrades);
   Step(660);
   EXPECT_EQ(user.MoneyTable1_1.Value(), 0);
   EXPECT_EQ(user.Coins1.Value(), 650 * 6);
@@ -119,7 +119,7 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
   MoneyTable* table = MakeTable(3, 3);
   Step();
   eng::GameObject* avatar = MakeAvatar({0, 0, 0});
-  avatar->AddComponent<PlayerController>(stand, stand);
+  avatar->AddComponent<PlayerController>(stand, stand, stand.upgrades);
   std::vector<int> heights;
   for (int i = 0; i < 4; ++i) {
     Step();
