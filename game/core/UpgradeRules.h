@@ -19,6 +19,10 @@ enum class UpgradeKind {
   BundleValue,  ///< what a bundle on a money table pays at pick-up
 };
 
+/// Every kind an effect is built for.
+inline constexpr UpgradeKind kUpgradeKinds[] = {UpgradeKind::WalkSpeed, UpgradeKind::BusInterval,
+                                                UpgradeKind::BundleValue};
+
 /// The kind's name in the content and in its stored key; nothing for a name no effect is built for.
 std::string_view UpgradeKindName(UpgradeKind kind);
 std::optional<UpgradeKind> UpgradeKindNamed(std::string_view name);
