@@ -61,7 +61,8 @@ UpgradePanel::Row BuildRow(Transform& card, const UpgradeLine& line, float y, co
   eng::ui::Image& shade = MakeImage(max.transform(), "BG_Max", Place::Stretch(), kMaxShade);
   shade.sprite = MakeSprite(theme.sprites.roundButton, kBuySize);
   shade.raycastTarget = false;
-  MakeLabel(max.transform(), "MaxText", Place::Stretch(), UpgradePanel::kMaxText, s.coinFont, theme.colors.text);
+  row.maxText =
+      &MakeLabel(max.transform(), "MaxText", Place::Stretch(), UpgradePanel::kMaxText, s.coinFont, theme.colors.text);
   max.SetActive(false);
   row.max = &max;
   return row;
@@ -104,9 +105,14 @@ void UpgradePanel::Show(const Row& row) const {
   const int level = upgrades_.Level(row.kind, island_);
   if (eng::ui::Text* text = row.level.Get()) text->text = fmt::format("Level {}/{}", level, line->MaxLevel());
   const std::optional<int> price = upgrades_.NextPrice(row.kind, island_);
+  const bool selling = price && Upgrades::Earning(island_);
   if (eng::ui::Text* text = row.price.Get(); text && price) text->text = std::to_string(*price);
-  if (eng::GameObject* group = row.priceGroup.Get()) group->SetActive(price.has_value());
-  if (eng::GameObject* max = row.max.Get()) max->SetActive(!price);
+  if (eng::GameObject* group = row.priceGroup.Get()) group->SetActive(selling);
+  if (eng::GameObject* max = row.max.Get()) max->SetActive(!selling);
+  if (eng::ui::Text* why = row.maxText.Get()) {
+    why->text = price ? kNotEarningText : kMaxText;
+    why->fontSize = price ? reasonFont : maxFont;
+  }
 }
 
 void UpgradePanel::Press(UpgradeKind kind) {
@@ -129,6 +135,8 @@ UpgradePanel& BuildUpgradePanel(eng::GameObject& slot, const UITheme& theme, Upg
                  theme.sprites.roundButton, theme.sprites.closeIcon, theme.colors.buttonIcon);
   close.gameObject().AddComponent<eng::ui::BackTarget>();
   auto& panel = *slot.AddComponent<UpgradePanel>(upgrades);
+  panel.maxFont = s.coinFont;
+  panel.reasonFont = s.coinFont * 0.58f;
   const eng::Ref<UpgradePanel> ref = &panel;
   float y = -kHeader;
   for (const UpgradeLine& line : lines) {

@@ -1,7 +1,7 @@
 #pragma once
 // UpgradePanel: the upgrade board's pop-up, a fixed screen in the interface's kSlot object. It shows one row per
 // kind the content sells, for one island: the row's text, its level ("Level 2/4") and a buy button with the next
-// price, or "MAX" once the last level is bought. It observes the Upgrades model and shows what it holds; a press asks
+// price, or "MAX" once the last level is bought (and, until the island earns, why nothing is sold yet). It observes the Upgrades model and shows what it holds; a press asks
 // the model to buy, and a refusal for want of cash replays the no-money hint. The board's pad opens and closes it.
 #include <string>
 #include <vector>
@@ -26,6 +26,8 @@ public:
   static constexpr const char* kSlot = "UpgradePop";
   static constexpr const char* kCloseButton = "upgradeClose";
   static constexpr const char* kMaxText = "MAX";
+  /// In place of the price while the island earns nothing yet.
+  static constexpr const char* kNotEarningText = "After the\nfirst room";
   /// Object names of a row's parts: the level line and, on its button, the price.
   static constexpr const char* kLevelText = "Level";
   static constexpr const char* kPriceText = "Price";
@@ -49,11 +51,14 @@ public:
     eng::Ref<eng::GameObject> priceGroup;
     eng::Ref<eng::ui::Image> currency;
     eng::Ref<eng::ui::Text> price;
-    eng::Ref<eng::GameObject> max;
+    eng::Ref<eng::GameObject> max;  ///< shown instead of the price: MAX, or why nothing is sold yet
+    eng::Ref<eng::ui::Text> maxText;
   };
   std::vector<Row> rows;                       ///< filled by BuildUpgradePanel
   std::vector<eng::ui::SpritePtr> currencies;  ///< per island index
   std::vector<glm::vec4> tints;                ///< per island index
+  float maxFont = 64;                          ///< of "MAX"
+  float reasonFont = 34;                       ///< of the two lines that say why nothing is sold yet
 
   /// Watches the model from now on; BuildUpgradePanel calls it once the rows are built.
   void Observe();

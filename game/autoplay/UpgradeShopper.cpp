@@ -44,11 +44,21 @@ std::pair<int, std::string> CheapestShown() {
 
 bool PanelOpen() { return Visible(Interface(UpgradePanel::kSlot)); }
 
+/// The board sells once the island earns; what the island shows of it: an open stop, dorm and room.
+bool IslandEarns() {
+  const auto any = [](const char* group, const char* part) {
+    for (eng::Transform* building : Group(group))
+      if (Visible(building->Find(part))) return true;
+    return false;
+  };
+  return any("busStops", "BusStopSelf") && any("dorms", "DormEnterZone") && any("rooms", "EnterZone");
+}
+
 }  // namespace
 
 int UpgradeShopper::Reserve(int neededUnits, bool recruiters) {
   const int next = std::max(HirePriceShown(true), HirePriceShown(false));
-  return 2 * std::max(std::max(neededUnits, 0) * HirePriceShown(recruiters), next);
+  return std::max(std::max(neededUnits, 0) * HirePriceShown(recruiters), next);
 }
 
 eng::Routine UpgradeShopper::Visit(AutoPlayer& walker, int reserve, bool& bought) {
@@ -56,7 +66,7 @@ eng::Routine UpgradeShopper::Visit(AutoPlayer& walker, int reserve, bool& bought
   eng::Transform* island = Island();
   eng::Transform* board = island ? Below(*island, kBoardName) : nullptr;
   const int number = IslandNumber();
-  if (!board) co_return;
+  if (!board || !IslandEarns()) co_return;
   const int spare = ShownCoins() - reserve;
   const auto seen = cheapest_.find(number);
   if (spare <= 0 || (seen != cheapest_.end() && (seen->second == kAllBought || seen->second > spare))) co_return;

@@ -2,7 +2,8 @@
 // UpgradeShopper: the island bot at the upgrade board. It buys only with spare coins: what the coin counter shows
 // beyond a reserve for the openings (twice what the locked building in view still needs at the price the hiring
 // panel last showed, and never less than twice either next hire price), so an upgrade never holds an opening back.
-// It walks to the board when the cheapest next level it saw there fits the spare coins (on an island it has not
+// It walks to the board once the island shows an open stop, dorm and room (the board sells nothing before), when
+// the cheapest next level it saw there fits the spare coins (on an island it has not
 // looked at yet, when anything is spare), buys the cheapest levels that fit, one at a time, and remembers what the
 // board showed. A careless player beside the walker looks at the panel a while before each press.
 #include <map>

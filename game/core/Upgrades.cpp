@@ -6,6 +6,8 @@
 
 #include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "framework/AttrValue.h"
+#include "game/core/Progression.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 
@@ -29,12 +31,24 @@ std::optional<int> Upgrades::NextPrice(UpgradeKind kind, int islandIndex) const 
   return rules_.Price(*line, islandIndex, level + 1);
 }
 
+bool Upgrades::Earning(int islandIndex) {
+  bool stop = false, dorm = false, room = false;
+  for (const OpeningRule& opening : GGame::Rules().openings) {
+    if (opening.island != islandIndex + 1 || !opening.Flag().Value()) continue;
+    if (opening.kind == OpeningKind::BusStop) stop = true;
+    else if (opening.kind == OpeningKind::Dorm) dorm = true;
+    else room = true;
+  }
+  return stop && dorm && room;
+}
+
 UpgradeBuy Upgrades::Refusal(UpgradeKind kind, int islandIndex) const {
   User& user = Game::User();
   if (!user.IslandCoins(islandIndex) || !user.BankedCoins(islandIndex)) return UpgradeBuy::NoSuchIsland;
   if (!rules_.Line(kind)) return UpgradeBuy::NotSold;
   const std::optional<int> price = NextPrice(kind, islandIndex);
   if (!price) return UpgradeBuy::AtMax;
+  if (!Earning(islandIndex)) return UpgradeBuy::NotEarning;
   if (user.IslandCoins(islandIndex)->Value() < *price) return UpgradeBuy::NotEnoughCash;
   return UpgradeBuy::Bought;
 }

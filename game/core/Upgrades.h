@@ -5,6 +5,10 @@
 // a kill leaves both halves or neither. Levels are read from the store on every call, so a wiped store reads as no
 // upgrades at once. Level 0 is the game without upgrades: every Percent is 100.
 //
+// An island's board sells only once the island earns (an open stop, dorm and room): each island has its own cash,
+// and its starting cash is what its first loop costs, so an upgrade bought before would leave it without income
+// for good.
+//
 // The composition owns one for the process and hands it by reference to what the upgrades change (the avatar's
 // walk, the stops' buses, the money tables) and to the board's panel, which observes `changed`.
 #include <optional>
@@ -22,6 +26,7 @@ enum class UpgradeBuy {
   NotEnoughCash,  ///< the island's spendable balance is below the price; nothing changed
   NotSold,        ///< the content sells no such kind
   NoSuchIsland,   ///< the island index is not one of the content's islands
+  NotEarning,     ///< the island has no open stop, dorm and room yet (see the header comment)
 };
 
 class Upgrades {
@@ -43,6 +48,8 @@ public:
   int Level(UpgradeKind kind, int islandIndex) const;
   /// The price of the next level; nothing at the last level or for a kind not sold.
   std::optional<int> NextPrice(UpgradeKind kind, int islandIndex) const;
+  /// Whether the island has an open stop, an open dorm and an open room.
+  static bool Earning(int islandIndex);
   /// Whether Buy would buy now.
   bool CanBuy(UpgradeKind kind, int islandIndex) const;
   /// Buys the next level (see the header comment); raises `changed` and traces on Bought only.
