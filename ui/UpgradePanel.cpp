@@ -74,9 +74,10 @@ std::string UpgradePanel::BuyButton(UpgradeKind kind) { return "upgrade" + std::
 
 void UpgradePanel::Observe() {
   if (changed_) return;
-  changed_ = upgrades_.changed.Add([this](UpgradeKind, int island) {
-    if (island == island_)
-      for (const Row& row : rows) Show(row);
+  // Through a handle: an engine torn down without destroy calls leaves no dangling panel behind.
+  changed_ = upgrades_.changed.Add([panel = eng::Ref<UpgradePanel>(this)](UpgradeKind, int island) {
+    if (const UpgradePanel* live = panel.Get(); live && island == live->island_)
+      for (const Row& row : live->rows) live->Show(row);
   });
 }
 

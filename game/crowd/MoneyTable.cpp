@@ -52,8 +52,11 @@ void MoneyTable::Start() {
   Cashcount *= 2;
   for (int i = 0; i < kSlotCount; ++i) emptys[static_cast<size_t>(i)] = SlotPosition(StartPos, i);
   Init();
-  upgraded_ = upgrades_.changed.Add([this](UpgradeKind kind, int island) {
-    if (kind == UpgradeKind::BundleValue && island == IsNum && height_ > 0) ShowTotal();
+  // Through a handle: an engine torn down without destroy calls leaves no dangling table behind.
+  upgraded_ = upgrades_.changed.Add([table = eng::Ref<MoneyTable>(this)](UpgradeKind kind, int island) {
+    if (MoneyTable* live = table.Get();
+        live && kind == UpgradeKind::BundleValue && island == live->IsNum && live->height_ > 0)
+      live->ShowTotal();
   });
 }
 
