@@ -73,15 +73,14 @@ UpgradePanel::Row BuildRow(Transform& card, const UpgradeLine& line, float y, co
 std::string UpgradePanel::BuyButton(UpgradeKind kind) { return "upgrade" + std::string(UpgradeKindName(kind)); }
 
 void UpgradePanel::Observe() {
-  if (changed_) return;
-  // Through a handle: an engine torn down without destroy calls leaves no dangling panel behind.
-  changed_ = upgrades_.changed.Add([panel = eng::Ref<UpgradePanel>(this)](UpgradeKind, int island) {
+  if (observing_) return;
+  observing_ = true;
+  // Through a handle, never removed: the model may go before the panel (a test's), and a gone panel is skipped.
+  upgrades_.changed.Add([panel = eng::Ref<UpgradePanel>(this)](UpgradeKind, int island) {
     if (const UpgradePanel* live = panel.Get(); live && island == live->island_)
       for (const Row& row : live->rows) live->Show(row);
   });
 }
-
-void UpgradePanel::OnDestroy() { upgrades_.changed.Remove(changed_); }
 
 void UpgradePanel::Open(int islandIndex) {
   island_ = islandIndex;

@@ -43,8 +43,6 @@ public:
   /// The island whose rows show (or last showed).
   int IslandIndex() const { return island_; }
 
-  void OnDestroy() override;
-
   struct Row {
     UpgradeKind kind;
     eng::Ref<eng::ui::Text> level;
@@ -69,7 +67,7 @@ private:
   void Show(const Row& row) const;
 
   Upgrades& upgrades_;
-  SubscriptionId changed_ = 0;
+  bool observing_ = false;
   int island_ = 0;
 };
 

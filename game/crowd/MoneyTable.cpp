@@ -52,15 +52,13 @@ void MoneyTable::Start() {
   Cashcount *= 2;
   for (int i = 0; i < kSlotCount; ++i) emptys[static_cast<size_t>(i)] = SlotPosition(StartPos, i);
   Init();
-  // Through a handle: an engine torn down without destroy calls leaves no dangling table behind.
-  upgraded_ = upgrades_.changed.Add([table = eng::Ref<MoneyTable>(this)](UpgradeKind kind, int island) {
+  // Through a handle, never removed: the model may go before the table (a test's), and a gone table is skipped.
+  upgrades_.changed.Add([table = eng::Ref<MoneyTable>(this)](UpgradeKind kind, int island) {
     if (MoneyTable* live = table.Get();
         live && kind == UpgradeKind::BundleValue && island == live->IsNum && live->height_ > 0)
       live->ShowTotal();
   });
 }
-
-void MoneyTable::OnDestroy() { upgrades_.changed.Remove(upgraded_); }
 
 int MoneyTable::BundleValue() const { return upgrades_.ScaledWhole(UpgradeKind::BundleValue, IsNum, Cashcount); }
 

@@ -83,7 +83,6 @@ public:
   int InFlight() const { return inFlight_; }
 
   void Start() override;
-  void OnDestroy() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerStay(eng::Collider& other) override;
 
@@ -100,7 +99,6 @@ private:
 
   TableLinks& links_;
   Upgrades& upgrades_;
-  SubscriptionId upgraded_ = 0;
   int inFlight_ = 0;
   int height_ = 0;  // the stored height
   int rising_ = 0;  // paid bundles whose picture is still rising
