@@ -32,8 +32,8 @@ int HirePriceShown(bool recruiters) {
 /// The cheapest next level the open panel offers, with its button's name; price -1 when every row shows MAX.
 std::pair<int, std::string> CheapestShown() {
   std::pair<int, std::string> best{-1, {}};
-  for (UpgradeKind kind : kUpgradeKinds) {
-    const std::string name = UpgradePanel::BuyButton(kind);
+  for (const auto& entry : kUpgradeKinds) {
+    const std::string name = UpgradePanel::BuyButton(entry.kind);
     eng::Transform* button = Interface(name);
     if (!Visible(button) || Visible(Below(*button, "Max"))) continue;
     const int price = UiNumber(Below(*button, UpgradePanel::kPriceText));

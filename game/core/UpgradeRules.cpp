@@ -9,10 +9,6 @@
 namespace GGame {
 namespace {
 
-constexpr std::pair<UpgradeKind, std::string_view> kKindNames[] = {{UpgradeKind::WalkSpeed, "WalkSpeed"},
-                                                                   {UpgradeKind::BusInterval, "BusInterval"},
-                                                                   {UpgradeKind::BundleValue, "BundleValue"}};
-
 constexpr int kMinPercent = 10;    // a tenth of the quantity: a bus every second, say
 constexpr int kMaxPercent = 1000;  // ten times it
 constexpr int kMaxLevels = 50;
@@ -40,13 +36,19 @@ std::vector<int> WholeNumbers(const nlohmann::json& line, const char* key, const
   return out;
 }
 
+std::string KindNames() {
+  std::string names;
+  for (const auto& [kind, name] : kUpgradeKinds) names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
 UpgradeLine ReadLine(const nlohmann::json& line, const std::string& where, const std::vector<UpgradeLine>& earlier) {
   if (!line.is_object()) throw Problem{where, "expected an object"};
   UpgradeLine out;
   const auto kind = line.find("kind");
   const std::optional<UpgradeKind> known =
       kind != line.end() && kind->is_string() ? UpgradeKindNamed(kind->get<std::string>()) : std::nullopt;
-  if (!known) throw Problem{where + "/kind", "expected one of WalkSpeed, BusInterval, BundleValue"};
+  if (!known) throw Problem{where + "/kind", "expected one of " + KindNames()};
   out.kind = *known;
   for (const UpgradeLine& other : earlier)
     if (other.kind == out.kind) throw Problem{where + "/kind", "this kind is listed twice"};
@@ -84,13 +86,13 @@ UpgradeRules Read(const nlohmann::json& doc) {
 }  // namespace
 
 std::string_view UpgradeKindName(UpgradeKind kind) {
-  for (const auto& [k, name] : kKindNames)
+  for (const auto& [k, name] : kUpgradeKinds)
     if (k == kind) return name;
   return {};
 }
 
 std::optional<UpgradeKind> UpgradeKindNamed(std::string_view name) {
-  for (const auto& [k, n] : kKindNames)
+  for (const auto& [k, n] : kUpgradeKinds)
     if (n == name) return k;
   return std::nullopt;
 }

@@ -19,9 +19,15 @@ enum class UpgradeKind {
   BundleValue,  ///< what a bundle on a money table pays at pick-up
 };
 
-/// Every kind an effect is built for.
-inline constexpr UpgradeKind kUpgradeKinds[] = {UpgradeKind::WalkSpeed, UpgradeKind::BusInterval,
-                                                UpgradeKind::BundleValue};
+/// Every kind an effect is built for, with its name in the content and in its stored key. A new kind is a row here
+/// and its effect where its quantity is used.
+struct UpgradeKindEntry {
+  UpgradeKind kind;
+  std::string_view name;
+};
+inline constexpr UpgradeKindEntry kUpgradeKinds[] = {{UpgradeKind::WalkSpeed, "WalkSpeed"},
+                                                     {UpgradeKind::BusInterval, "BusInterval"},
+                                                     {UpgradeKind::BundleValue, "BundleValue"}};
 
 /// The kind's name in the content and in its stored key; nothing for a name no effect is built for.
 std::string_view UpgradeKindName(UpgradeKind kind);

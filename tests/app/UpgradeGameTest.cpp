@@ -98,7 +98,7 @@ TEST_F(UpgradeGameTest, EachKindChangesWhatItNamesAtOnce) {
   EXPECT_NEAR(BusGap(), GGame::BusStop::kBusInterval, 0.05);
   EXPECT_EQ(OnePickUp(), 4);  // Cashcount 2, doubled
 
-  for (UpgradeKind kind : GGame::kUpgradeKinds) ASSERT_EQ(Model().Buy(kind, 0), GGame::UpgradeBuy::Bought);
+  for (const auto& entry : GGame::kUpgradeKinds) ASSERT_EQ(Model().Buy(entry.kind, 0), GGame::UpgradeBuy::Bought);
   const double walk = rules.Line(UpgradeKind::WalkSpeed)->percent[0] / 100.0;
   EXPECT_NEAR(Walk(1.0, -1), plainWalk * walk, 0.2);
   // The bus on its way keeps its wait; the one after it comes at the new interval.

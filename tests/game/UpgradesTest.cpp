@@ -45,7 +45,7 @@ void Coins(User& user, int island, int spendable, int banked) {
 TEST(UpgradeRules, ShippedRulesLoadAndBadEntriesAreNamed) {
   const UpgradeRules shipped = ShippedRules();
   ASSERT_EQ(shipped.lines.size(), 3u);
-  for (UpgradeKind kind : kUpgradeKinds) EXPECT_TRUE(shipped.Line(kind)) << UpgradeKindName(kind);
+  for (const auto& [kind, name] : kUpgradeKinds) EXPECT_TRUE(shipped.Line(kind)) << name;
 
   // Each case's "upgrades" list, in a file whose price scale is fine; the last ones are whole files.
   const auto file = [](const std::string& upgrades) {
@@ -149,8 +149,8 @@ TEST_F(UpgradesTest, BuyPaysBothBalancesAndRaisesTheLevelOrChangesNothing) {
 TEST_F(UpgradesTest, LevelsArePerIslandAndLevelZeroChangesNothing) {
   const UpgradeRules shipped = ShippedRules();
   Upgrades upgrades(shipped);
-  for (UpgradeKind kind : kUpgradeKinds) {
-    SCOPED_TRACE(std::string(UpgradeKindName(kind)));
+  for (const auto& [kind, name] : kUpgradeKinds) {
+    SCOPED_TRACE(std::string(name));
     EXPECT_EQ(upgrades.Percent(kind, 0), 100);
     EXPECT_EQ(upgrades.Scaled(kind, 0, 450.0f), 450.0f);
     EXPECT_EQ(upgrades.ScaledWhole(kind, 0, 7), 7);
