@@ -1,9 +1,9 @@
 #pragma once
 // UpgradeRules: what the upgrade board sells, from content/upgrades.json. Each line is one kind of upgrade (the
-// effect it has is named by `kind`, one of UpgradeKindName's names) with its levels: the quantity it changes at each
+// effect it has is named by `kind`, one of kUpgradeKinds' names) with its levels: the quantity it changes at each
 // level, in percent of the quantity without upgrades, and island 1's price of each level. Other islands pay those
 // prices times their entry of `islandPriceScale` (islands past its end take its last entry). A kind the file does
-// not list is not sold, so adding a kind is a line here plus its effect where the quantity is used.
+// not list is not sold and has no row on the board.
 #include <optional>
 #include <string>
 #include <string_view>
