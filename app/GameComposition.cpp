@@ -75,6 +75,12 @@ bool LoadContent(GGame::SceneContent& content, std::optional<GGame::Progression>
     return false;
   }
   GGame::UseWelcomeBackRules(*welcome);
+  auto upgrades = GGame::ReadUpgradeRules(error);
+  if (!upgrades) {
+    spdlog::critical("content error: {}", error.Message());
+    return false;
+  }
+  GameLinks::Process().upgrades.UseRules(std::move(*upgrades));
   content.layouts = std::move(*layouts);
   content.anchorBuilders = GGame::GameAnchorBuilders(GameLinks::Process().Anchors());
   // A theme entry it cannot use keeps its built-in value; the game still looks complete.

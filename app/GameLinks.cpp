@@ -160,7 +160,7 @@ GameLinks& GameLinks::Process() {
 
 GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound},
-          .avatar = {.tutorial = tutorial, .islands = islands},
+          .avatar = {.tutorial = tutorial, .islands = islands, .upgrades = upgrades},
           .hint = tutorial,
           .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings, .wallet = wallet}};
 }
@@ -180,7 +180,7 @@ void TableLink::UnlockFirstIsland() {
 }
 
 GGame::AnchorLinks GameLinks::Anchors() {
-  return {.openings = openings, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables, .wallet = wallet};
+  return {.openings = openings, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables, .wallet = wallet, .upgrades = upgrades};
 }
 
 void ShowGameArtInHouseAds() {

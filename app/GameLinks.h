@@ -4,6 +4,7 @@
 // at each call so a component that is gone (or not built, as in tools) is skipped. One GameLinks lives for the
 // whole process; ComposeGame hands its parts to the scenes it registers.
 #include "ads/HirePanelState.h"
+#include "game/core/Upgrades.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
@@ -95,6 +96,9 @@ struct GameLinks {
   HirePanelLink hirePanel;
   /// The islands' cash; ComposeGame gives it the session's profile once it is loaded.
   GGame::Wallet wallet;
+  /// The upgrade board's state: the game's own model, kept here so every scene built reads the same one (its rules
+  /// are the content's, given by ComposeGame).
+  GGame::Upgrades upgrades;
 
   /// The process's links; they outlive every scene and engine.
   static GameLinks& Process();

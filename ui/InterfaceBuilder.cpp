@@ -33,6 +33,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRectLayout.h"
 #include "ui/UnsavedNotice.h"
+#include "ui/UpgradePanel.h"
 #include "ui/WelcomeBack.h"
 
 namespace GGame {
@@ -86,14 +87,14 @@ void AddCaption(eng::ui::Button& button, const std::string& caption, const UIThe
 void BuildBoost(Transform& idle, const UITheme& theme) {
   const auto& s = theme.sizes;
   GameObject& holder = MakeElement(idle, "Boost", Place::Stretch());
-  eng::ui::Button& offer = CornerButton(holder.transform(), BoostButton::kButton, kTopRight, theme.sprites.newIcon,
-                                        theme, 2);
+  eng::ui::Button& offer =
+      CornerButton(holder.transform(), BoostButton::kButton, kTopRight, theme.sprites.newIcon, theme, 2);
   AddCaption(offer, theme.texts.boostCaption, theme);
   MakeVideoButton(offer, BoostButton::kPlacement, theme);
   const glm::vec2 inset{-s.margin, -s.safeTop - 2 * (s.iconButton + s.margin)};
-  eng::ui::Image& countdown = MakeImage(holder.transform(), "BoostCountdown",
-                                        Place::At(kTopRight, inset, glm::vec2(s.iconButton)), theme.colors.pill,
-                                        theme.sprites.pill);
+  eng::ui::Image& countdown =
+      MakeImage(holder.transform(), "BoostCountdown", Place::At(kTopRight, inset, glm::vec2(s.iconButton)),
+                theme.colors.pill, theme.sprites.pill);
   countdown.raycastTarget = false;
   eng::ui::Text& left =
       MakeLabel(countdown.transform(), "Text", Place::Stretch(), "", s.captionFont, theme.colors.coin);
@@ -427,6 +428,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
   MainScreen& hall = BuildHall(t, theme);
   GameScreen& hud = BuildHud(t, theme);
   BuildHiddenSlot(t, "HirePop");
+  BuildHiddenSlot(t, UpgradePanel::kSlot);
   auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
   GameObject& noMoney = BuildHint(t, "NoMoney", theme.texts.noMoney, theme);
   GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);

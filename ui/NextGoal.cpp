@@ -121,6 +121,7 @@ void NextGoal::ShowArrow(const GoalTarget& goal, glm::vec3 to) {
   const float tx = dir.x != 0 ? ((dir.x > 0 ? hi.x : lo.x) - centre.x) / dir.x : 1e9f;
   const float ty = dir.y != 0 ? ((dir.y > 0 ? hi.y : lo.y) - centre.y) / dir.y : 1e9f;
   rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->pivot = {0.5f, 0.5f};  // the margins are measured from the arrow's centre, so its need stays on screen too
   rect->anchoredPosition = centre + dir * std::min(tx, ty);
   const int step = static_cast<int>(std::lround(std::atan2(dir.x, dir.y) / (2 * 3.14159265f) * kArrowDirections));
   const int degrees = ((step % kArrowDirections) + kArrowDirections) % kArrowDirections * (360 / kArrowDirections);

@@ -10,6 +10,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/BotSight.h"
 #include "game/autoplay/CarelessPlayer.h"
+#include "game/autoplay/UpgradeShopper.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "ui/HirePanelScreen.h"
@@ -211,6 +212,7 @@ const eng::render::LineRenderer* GuideLine() {
 
 eng::Routine PlayIslands(AutoPlayer& walker) {
   CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>();
+  UpgradeShopper shopper;
   for (;;) {
     if (!Avatar() || !Island()) {
       co_await eng::Wait(1.0);
@@ -232,11 +234,14 @@ eng::Routine PlayIslands(AutoPlayer& walker) {
     if (acted) continue;
     co_await CrossBridge(walker, acted);
     if (acted) continue;
-    if (const Need need = LockedBuilding(); need.count > 0) {
+    const Need need = LockedBuilding();
+    if (need.count > 0) {
       const int before = Carried(need.recruiters);
       co_await BringNeed(walker, need);
       if (Carried(need.recruiters) != before || !need.at) continue;
     }
+    co_await shopper.Visit(walker, UpgradeShopper::Reserve(need.count - Carried(need.recruiters), need.recruiters),
+                           acted);
     co_await MoneyLoop(walker);
   }
 }

@@ -6,7 +6,8 @@
 //
 // One decision per pass, in this order: collect a welcome-back pay; follow the guide line; pay an unpaid port part
 // when coins are shown; cross an open bridge; bring what a locked building's label asks for (hiring it first when
-// the price is shown as affordable); otherwise run the money loop (stops, dorms, rooms, tables).
+// the price is shown as affordable); buy upgrades with spare coins (UpgradeShopper); then run the money loop (stops,
+// dorms, rooms, tables).
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/AvatarIslands.h"
 #include "game/core/AvatarTutorial.h"
+#include "game/core/Upgrades.h"
 
 namespace GGame {
 
@@ -20,10 +21,11 @@ struct AvatarDef {
   float groundHeight = 0.0f;  ///< world y the avatar stands on
 };
 
-/// What the avatar calls upward: the tutorial and the islands.
+/// What the avatar calls upward: the tutorial and the islands; and the upgrades its walk reads.
 struct AvatarLinks {
   AvatarTutorial& tutorial;
   AvatarIslands& islands;
+  const Upgrades& upgrades;
 };
 
 /// The controller description of the avatar and the hired units: looping "Idle" and "Walking".

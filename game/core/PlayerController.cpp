@@ -81,8 +81,11 @@ void PlayerController::Walk() {
   const glm::vec3 flat{playerMoveDir.x, 0.0f, playerMoveDir.z};
   if (glm::length2(flat) > kStandStill * kStandStill) transform().LookAt(transform().position() + flat);
   const float length = glm::length(playerMoveDir);
-  const glm::vec3 velocity =
-      length <= kStandStill ? glm::vec3(0.0f) : playerMoveDir / length * MoveSpeed * steerShare * kSpeedUnitsPerSecond;
+  const glm::vec3 velocity = length <= kStandStill
+                                 ? glm::vec3(0.0f)
+                                 : playerMoveDir / length *
+                                       upgrades_.Scaled(UpgradeKind::WalkSpeed, islandIndex_, MoveSpeed) * steerShare *
+                                       kSpeedUnitsPerSecond;
   Move(velocity);
   TraceWalking(glm::length2(velocity) > 0.0f);
 }
@@ -250,6 +253,7 @@ Follower* PlayerController::TakeAway(eng::Ref<Follower>& entry) {
 }
 
 void PlayerController::Clear(int IDXIS) {
+  islandIndex_ = IDXIS;
   Island = islands_.IslandAt(IDXIS);
   std::vector<Follower*> all;
   auto collect = [&all](Follower& f) {

@@ -19,6 +19,7 @@
 #include "game/core/AvatarTutorial.h"
 #include "game/core/Follower.h"
 #include "game/core/Prefab.h"
+#include "game/core/Upgrades.h"
 
 namespace eng {
 class Animator;
@@ -47,8 +48,10 @@ public:
   /// Seconds a near follower takes to turn to the avatar's heading.
   static constexpr float kTurnSeconds = 1.0f;
 
-  /// tutorial: the guide and the hiring panel the first followers move on; islands: where far followers go back.
-  PlayerController(AvatarTutorial& tutorial, AvatarIslands& islands) : tutorial(tutorial), islands_(islands) {}
+  /// tutorial: the guide and the hiring panel the first followers move on; islands: where far followers go back;
+  /// upgrades: the walking speed bought on the avatar's island.
+  PlayerController(AvatarTutorial& tutorial, AvatarIslands& islands, const Upgrades& upgrades)
+      : tutorial(tutorial), islands_(islands), upgrades_(upgrades) {}
 
   /// Local offset of formation place `place` (0 to 66) in the avatar's units; y is 0.
   static glm::vec3 PlaceOffset(int place);
@@ -95,7 +98,7 @@ public:
   /// Takes the follower of a kind list's entry off the avatar (see above); null, with the entry cleared, when it
   /// held none.
   Follower* TakeAway(eng::Ref<Follower>& entry);
-  /// Attaches far places to island IDXIS and removes every follower.
+  /// Attaches far places to island IDXIS (the avatar's island from now on) and removes every follower.
   void Clear(int IDXIS);
   /// Name of the clip playing on the base layer of tran's animator (on it or below it); "" when it has none.
   std::string getCurrentClipInfo(eng::Transform& tran) const;
@@ -124,7 +127,9 @@ private:
   void TraceWalking(bool walking);
 
   bool walking_ = false;
+  int islandIndex_ = 0;  // the island it walks on, set by Clear
   AvatarIslands& islands_;
+  const Upgrades& upgrades_;
 };
 
 }  // namespace GGame

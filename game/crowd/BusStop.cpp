@@ -122,7 +122,7 @@ eng::Routine BusStop::MoveNormal() {
   if (!Unlocked()) co_return;
   for (;;) {
     if (GetStopNormalIdx() >= 0) SendBus();
-    co_await eng::Wait(kBusInterval);
+    co_await eng::Wait(upgrades_.Scaled(UpgradeKind::BusInterval, islandNum, kBusInterval));
   }
 }
 

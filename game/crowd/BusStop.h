@@ -1,5 +1,6 @@
 #pragma once
-// BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s while one of
+// BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s (less with
+// the island's bus upgrade, from the next bus on) while one of
 // its 7 queue slots is free and hands the avatar one waiting person every 0.5 s while the avatar stands in its zone
 // (also when the avatar opened it from inside).
 // Locked, it shows its need (LockedLook) and its unlock zone (an OpeningZone on the same object) pays in the
@@ -16,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "framework/AttrValue.h"
 #include "game/core/Prefab.h"
+#include "game/core/Upgrades.h"
 #include "game/crowd/LockedLook.h"
 #include "game/crowd/Opening.h"
 #include "game/crowd/SlotQueue.h"
@@ -42,6 +44,9 @@ public:
   static constexpr const char* kUnlockState = "BusStopUnlock";
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
+
+  /// upgrades: the interval between buses bought on the stop's island.
+  explicit BusStop(const Upgrades& upgrades) : upgrades_(upgrades) {}
 
   // --- fields
   SlotQueue<NormalPerson> normals;   ///< the queue, 7 slots once built
@@ -106,6 +111,7 @@ private:
 
   LockedLook look_;
   bool setUp_ = false;
+  const Upgrades& upgrades_;
 };
 
 }  // namespace GGame

@@ -52,7 +52,15 @@ void MoneyTable::Start() {
   Cashcount *= 2;
   for (int i = 0; i < kSlotCount; ++i) emptys[static_cast<size_t>(i)] = SlotPosition(StartPos, i);
   Init();
+  // Through a handle, never removed: the model may go before the table (a test's), and a gone table is skipped.
+  upgrades_.changed.Add([table = eng::Ref<MoneyTable>(this)](UpgradeKind kind, int island) {
+    if (MoneyTable* live = table.Get();
+        live && kind == UpgradeKind::BundleValue && island == live->IsNum && live->height_ > 0)
+      live->ShowTotal();
+  });
 }
+
+int MoneyTable::BundleValue() const { return upgrades_.ScaledWhole(UpgradeKind::BundleValue, IsNum, Cashcount); }
 
 void MoneyTable::Init() {
   IntAttrValue* height = GetValue();
@@ -72,7 +80,7 @@ IntAttrValue* MoneyTable::GetValue() const { return Game::User().MoneyTable(num)
 
 void MoneyTable::ShowTotal() {
   if (eng::render::TextMesh* label = text.Get())
-    label->text = fmt::format("${}", static_cast<int64_t>(Landed()) * Cashcount);
+    label->text = fmt::format("${}", static_cast<int64_t>(Landed()) * BundleValue());
 }
 
 void MoneyTable::Pay() {
@@ -130,7 +138,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
-    const int value = IncomeBoost::Boosted(Cashcount);
+    const int value = IncomeBoost::Boosted(BundleValue());
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
     credited = wallet_.Earn(IsNum, value);
   }

@@ -4,7 +4,8 @@
 // only the bundles drawn (`objs`, bottom first) are bounded. While the avatar stands on the table it takes one
 // landed bundle per physics step from the top; the bundle's value is credited to both balances of island IsNum the
 // moment it leaves, in the same store transaction as the table's new height, and the flight to the avatar is only
-// its animation. The table the tutorial leads to (`First`) also ends the tutorial.
+// its animation. A bundle is worth Cashcount at the island's bundle upgrade (BundleValue), shown on the label at once
+// when a level is bought. The table the tutorial leads to (`First`) also ends the tutorial.
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
@@ -15,6 +16,7 @@
 #include "framework/AttrValue.h"
 #include "game/core/Prefab.h"
 #include "game/core/TutorialStep.h"
+#include "game/core/Upgrades.h"
 #include "game/crowd/TableLinks.h"
 #include "game/profile/Wallet.h"
 
@@ -28,7 +30,9 @@ class PlayerController;
 
 class MoneyTable : public eng::Behaviour {
 public:
-  MoneyTable(TableLinks& links, Wallet& wallet) : links_(links), wallet_(wallet) {}
+  /// wallet: where picked-up cash is banked; upgrades: what a bundle is worth on the table's island.
+  MoneyTable(TableLinks& links, Wallet& wallet, Upgrades& upgrades)
+      : links_(links), wallet_(wallet), upgrades_(upgrades) {}
 
   static constexpr int kSlotCount = 60;
   /// Most bundles drawn at once. Play piles bundles past the 60 slots on the top one, so a stack taller than this
@@ -68,6 +72,8 @@ public:
   void Pay();
   /// The picture of a paid bundle arrives (null: it has none): it joins the drawn stack and moves to its slot.
   void Land(eng::GameObject* bundle);
+  /// What one bundle pays at pick-up now: Cashcount at the island's bundle upgrade (a running boost comes on top).
+  int BundleValue() const;
   /// Bundles the table holds, drawn or not, rising ones included (the stored height).
   int Height() const { return height_; }
   /// Bundles on the table the avatar can take: the paid ones whose picture has landed.
@@ -92,6 +98,7 @@ private:
 
   TableLinks& links_;
   Wallet& wallet_;  ///< what a taken bundle is credited to, on island IsNum
+  Upgrades& upgrades_;
   int inFlight_ = 0;
   int height_ = 0;  // the stored height
   int rising_ = 0;  // paid bundles whose picture is still rising

@@ -14,7 +14,7 @@ namespace GGame {
 void VipPerson::CreatCash() {
   GGame::MoneyTable* table = MoneyTable.Get();
   if (!table) return;
-  if (eng::render::TextMesh* label = text.Get()) label->text = fmt::format("+{}", table->Cashcount);
+  if (eng::render::TextMesh* label = text.Get()) label->text = fmt::format("+{}", table->BundleValue());
   // A payment while the island is hidden (a round played on through tweens) shows nothing: no routine could end it.
   if (gameObject().activeInHierarchy()) {
     SetShown(CashFly, true);

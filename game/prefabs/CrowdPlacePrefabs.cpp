@@ -131,7 +131,8 @@ bool InRange(const AnchorDef& def, const char* key, int value, int low, int high
   return false;
 }
 
-void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, IslandOpenings& openings) {
+void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, IslandOpenings& openings,
+                      const Upgrades& upgrades) {
   BusStopDef stop;
   stop.idx = Int(def, "BusStopIdx", stop.idx);
   stop.NumNeed = Int(def, "NumNeed", stop.NumNeed);
@@ -144,7 +145,7 @@ void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, IslandOpeni
   eng::Transform* group = anchor.transform().parent();
   stop.island = group && group->parent() ? group->parent() : group;
   stop.bus = BusPrefab(NewcomerPrefab(ContestantPrefab()));
-  AttachBusStop(anchor, stop, openings);
+  AttachBusStop(anchor, stop, openings, upgrades);
 }
 
 void AttachDormAnchor(eng::GameObject& anchor, const AnchorDef& def) {
@@ -177,12 +178,13 @@ Prefab BusPrefab(Prefab person) {
 
 // An anchor carries one building: attaching again (a second builder call on the same anchor) hands
 // back the first.
-BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, IslandOpenings& openings) {
+BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, IslandOpenings& openings,
+                      const Upgrades& upgrades) {
   if (auto* existing = anchor.GetComponent<BusStop>()) return existing;
   Scale(anchor);
   eng::Transform& t = anchor.transform();
   Trigger(anchor, def.zone);
-  auto* stop = anchor.AddComponent<BusStop>();
+  auto* stop = anchor.AddComponent<BusStop>(upgrades);
   stop->BusStopIdx = def.idx;
   stop->NumNeed = def.NumNeed;
   stop->islandNum = def.islandNum;
@@ -297,9 +299,10 @@ HirePop* MountHirePop(UIManager& screens, HireGuide& guide) {
   return panel;
 }
 
-void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, HireGuide& guide) {
-  builders["busStops"] = [&openings](eng::GameObject& anchor, const AnchorDef& def) {
-    AttachStopAnchor(anchor, def, openings);
+void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, HireGuide& guide,
+                      const Upgrades& upgrades) {
+  builders["busStops"] = [&openings, &upgrades](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachStopAnchor(anchor, def, openings, upgrades);
   };
   builders["dorms"] = AttachDormAnchor;
   builders["hireSpot"] = [&guide](eng::GameObject& anchor, const AnchorDef& def) {

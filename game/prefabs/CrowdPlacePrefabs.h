@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/Prefab.h"
+#include "game/core/Upgrades.h"
 #include "game/crowd/HireGuide.h"
 #include "game/prefabs/SceneBuilder.h"
 
@@ -48,8 +49,10 @@ struct DormDef {
 
 /// A bus carrying copies of `person`, driving at 8 units per second.
 Prefab BusPrefab(Prefab person);
-/// The stop with its unlock zone on the same object, which completes it through openings.
-BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, IslandOpenings& openings);
+/// The stop with its unlock zone on the same object, which completes it through openings; upgrades: its bus
+/// interval.
+BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, IslandOpenings& openings,
+                      const Upgrades& upgrades);
 Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def);
 /// The hiring spot: a trigger of `size` (world units) with its floor mark; the panel it builds reads guide.
 JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size, HireGuide& guide);
@@ -60,6 +63,7 @@ HirePop* MountHirePop(UIManager& screens, HireGuide& guide);
 /// The builders of the "busStops", "dorms" and "hireSpot" lists, added to a scene builder's map: each entry becomes
 /// its stop, dorm or hiring spot with the editor values it carries; a stop or dorm numbered outside 1 to 8 is logged
 /// and keeps its bare anchor.
-void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, HireGuide& guide);
+void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, HireGuide& guide,
+                      const Upgrades& upgrades);
 
 }  // namespace GGame

@@ -3,14 +3,16 @@
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/EconomyPrefabs.h"
 #include "game/prefabs/RoomPrefabs.h"
+#include "game/prefabs/UpgradeBoardPrefab.h"
 
 namespace GGame {
 
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links) {
   std::map<std::string, AnchorBuilder> builders = DefaultAnchorBuilders();
-  AddCrowdBuilders(builders, links.openings, links.hireGuide);
-  AddRoomBuilders(builders, links.guideLine, links.tables, links.wallet);
+  AddCrowdBuilders(builders, links.openings, links.hireGuide, links.upgrades);
+  AddRoomBuilders(builders, links.guideLine, links.tables, links.wallet, links.upgrades);
   AddEconomyBuilders(builders, links.openings);
+  AddUpgradeBuilders(builders, links.upgrades);
   return builders;
 }
 

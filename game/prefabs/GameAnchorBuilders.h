@@ -1,10 +1,11 @@
 #pragma once
 // GameAnchorBuilders: the one map of anchor builders the game builds its islands with, a builder per layout list
-// (walls, stops, dorms, the hiring spot, rooms, money tables, VIPs, gates and port parts). Lists without one
+// (walls, stops, dorms, the hiring spot, the upgrade board, rooms, money tables, VIPs, gates and port parts). Lists without one
 // (bridges, guide targets) keep the scene builder's placeholder look. Tests build islands with this map too.
 #include <map>
 #include <string>
 
+#include "game/core/Upgrades.h"
 #include "game/crowd/HireGuide.h"
 #include "game/crowd/TableLinks.h"
 #include "game/prefabs/SceneBuilder.h"
@@ -22,6 +23,7 @@ struct AnchorLinks {
   GuideLine& guideLine;
   TableLinks& tables;
   Wallet& wallet;  ///< what the money tables pay into
+  Upgrades& upgrades;  ///< what the stops, tables and upgrade boards read and sell
 };
 
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links);

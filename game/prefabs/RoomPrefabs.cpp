@@ -240,7 +240,8 @@ void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values, GuideLine
   Lane(*room, 2.0f, room->RightLadderPoint, room->RightRowLeft, room->RightRowRight, panes);
 }
 
-void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island, TableLinks& links, Wallet& wallet) {
+void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island, TableLinks& links, Wallet& wallet,
+                Upgrades& upgrades) {
   eng::Transform& root = anchor.transform();
   MakeShape(&root, {.shape = eng::render::Shape::RoundedSlab,
                     .size = {4.0f, 0.2f, 2.6f},
@@ -256,7 +257,7 @@ void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island
   auto* trigger = tableObject->AddComponent<eng::BoxCollider>();
   trigger->isTrigger = true;
   trigger->size = kTableTrigger;
-  auto* table = tableObject->AddComponent<MoneyTable>(links, wallet);
+  auto* table = tableObject->AddComponent<MoneyTable>(links, wallet, upgrades);
   table->cash = CreateCash;
   table->Cashcount = values.Int("Cashcount", 5);
   table->num = values.Int("num", 0);
@@ -360,10 +361,10 @@ void AttachRoom(eng::GameObject& anchor, GuideLine& guideLine) {
   spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
 }
 
-void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet) {
+void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet, Upgrades& upgrades) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.transform().Find("Table")) return;
-  BuildTable(anchor, *values, IslandNumber(IslandOf(anchor)), links, wallet);
+  BuildTable(anchor, *values, IslandNumber(IslandOf(anchor)), links, wallet, upgrades);
 }
 
 void AttachVip(eng::GameObject& anchor, TableLinks& links) {
@@ -373,10 +374,10 @@ void AttachVip(eng::GameObject& anchor, TableLinks& links) {
 }
 
 void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GuideLine& guideLine, TableLinks& tables,
-                     Wallet& wallet) {
+                     Wallet& wallet, Upgrades& upgrades) {
   builders["rooms"] = [&guideLine](eng::GameObject& anchor, const AnchorDef&) { AttachRoom(anchor, guideLine); };
-  builders["moneyTables"] = [&tables, &wallet](eng::GameObject& anchor, const AnchorDef&) {
-    AttachMoneyTable(anchor, tables, wallet);
+  builders["moneyTables"] = [&tables, &wallet, &upgrades](eng::GameObject& anchor, const AnchorDef&) {
+    AttachMoneyTable(anchor, tables, wallet, upgrades);
   };
   builders["vips"] = [&tables](eng::GameObject& anchor, const AnchorDef&) { AttachVip(anchor, tables); };
 }

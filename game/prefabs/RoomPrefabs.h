@@ -22,6 +22,7 @@ namespace GGame {
 class ContentAnchor;
 class GameRoom;
 class Wallet;
+class Upgrades;
 
 /// Builds one kind of room onto its anchor, with the editor values its layout entry carries.
 using RoomBuilder = void (*)(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine);
@@ -36,13 +37,14 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GuideLine&
 /// Builds the room its anchor names (WoodenGameN, DalgonaRoomN, BridgeGameN or a registered kind); an anchor
 /// already built is left alone.
 void AttachRoom(eng::GameObject& anchor, GuideLine& guideLine);
-/// Builds a money table; an anchor already built is left alone.
-void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet);
+/// Builds a money table banking into wallet, whose bundles are worth what the upgrades make them; an anchor already
+/// built is left alone.
+void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet, Upgrades& upgrades);
 /// Builds a VIP and wires it to the table its entry names and to the room that table serves ("room"). Needs that
 /// table and room built first; a link that finds nothing is logged and the VIP does not pay.
 void AttachVip(eng::GameObject& anchor, TableLinks& links);
 /// The builders of the "rooms", "moneyTables" and "vips" lists, added to a scene builder's map.
 void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GuideLine& guideLine, TableLinks& tables,
-                     Wallet& wallet);
+                     Wallet& wallet, Upgrades& upgrades);
 
 }  // namespace GGame

@@ -79,7 +79,7 @@ protected:
                           .islandNum = 0,
                           .bus = BusPrefab(NewcomerPrefab(ContestantPrefab())),
                           .island = &island->transform()},
-                         openings);
+                         openings, stand.upgrades);
   }
   Dorm* MakeDorm(int idx, glm::vec3 at, int need = 3) {
     eng::GameObject* anchor = eng::CreateGameObject("Dorm" + std::to_string(idx), &island->transform());
@@ -94,7 +94,12 @@ protected:
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
     return GameAnchorBuilders(
-        {.openings = openings, .hireGuide = stand, .guideLine = stand, .tables = stand, .wallet = wallet});
+        {.openings = openings,
+         .hireGuide = stand,
+         .guideLine = stand,
+         .tables = stand,
+         .wallet = wallet,
+         .upgrades = stand.upgrades});
   }
   bool PanelShown() const { return panel->gameObject().activeInHierarchy(); }
   int Count(const auto& list) const {

@@ -99,7 +99,8 @@ protected:
                                .hireGuide = stand,
                                .guideLine = stand,
                                .tables = app::GameLinks::Process().tables,
-                               .wallet = app::GameLinks::Process().wallet});
+                               .wallet = app::GameLinks::Process().wallet,
+                               .upgrades = app::GameLinks::Process().upgrades});
   }
   Dorm* MakeDorm(Island& island, int idx, glm::vec3 at, int need) {
     // Each dorm under its own root, so attaching the zones touches only this one.

@@ -16,7 +16,7 @@ protected:
     island = Make("Island");
     eng::GameObject* avatarObject = Make("Avatar");
     avatarObject->tag = PlayerController::kTag;
-    avatar = avatarObject->AddComponent<PlayerController>(stand, stand);
+    avatar = avatarObject->AddComponent<PlayerController>(stand, stand, stand.upgrades);
     avatar->Island = &island->transform();
     Step();  // Start builds the formation
   }

@@ -12,6 +12,7 @@
 #include "game/core/AvatarTutorial.h"
 #include "game/core/GamePlay.h"
 #include "game/core/GuideHint.h"
+#include "game/core/Upgrades.h"
 #include "game/crowd/HireGuide.h"
 #include "game/crowd/TableLinks.h"
 #include "game/rooms/GuideLine.h"
@@ -35,9 +36,10 @@ struct StandInLinks final : GameScreens,
   bool finishGuide = true;  ///< the avatar sees a finished tutorial unless a test says otherwise
   bool hirePanelOpen = false;
   std::function<eng::Transform*(int)> islandAt;  ///< unset: no island
+  Upgrades upgrades;                             ///< a real model; it sells nothing unless a test gives it rules
 
   GamePlayLinks ForGamePlay() { return {.screens = *this, .islands = *this, .sound = *this}; }
-  AvatarLinks ForAvatar() { return {.tutorial = *this, .islands = *this}; }
+  AvatarLinks ForAvatar() { return {.tutorial = *this, .islands = *this, .upgrades = upgrades}; }
 
   // screens
   void ShowSettingScreen() override { Record("ShowSettingScreen"); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLinks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LabelLayout.h"
 #include "engine/render/TextMesh.h"
@@ -23,12 +24,15 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/IslandBot.h"
-#include "tests/app/ComposedGameFixture.h"
 #include "game/core/IncomeBoost.h"
+#include "game/prefabs/UpgradeBoardPrefab.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "tests/app/ComposedGameFixture.h"
 #include "ui/IslandBanner.h"
+#include "ui/NextGoal.h"
 #include "ui/UIManager.h"
+#include "ui/UpgradePanel.h"
 #include "ui/WelcomeBack.h"
 
 namespace app::test {
@@ -234,6 +238,29 @@ TEST_F(LayoutCheckTest, AfterFifteenMinutesOfAutoplay) {
   RunSeconds(900.0);
   EXPECT_GT(GGame::Game::User().UnlockIslandCount(0)->Value(), 3) << "the bot opened the first island's way";
   ExpectCleanAtEverySize("HUD after 900 s");
+}
+
+// The upgrade board's panel on an island that earns (prices, one row at MAX) and on one that does not yet (each
+// row says why it sells nothing).
+TEST_F(LayoutCheckTest, UpgradeBoardPanel) {
+  GGame::User& user = GGame::Game::User();
+  user.FinishGuide.SetValue(true);
+  user.Flag("UnLockBustop1").SetValue(true);
+  user.Flag("UnLockDorm1").SetValue(true);
+  user.Flag("UnLockWooden1").SetValue(true);
+  eng::Prefs().SetInt(GGame::Upgrades::LevelKey(GGame::UpgradeKind::BusInterval, 0), 3);
+  eng::Prefs().SetInt(GGame::NextGoal::kEnableKey, 0);  // the panel alone: the edge arrow's place is another test's
+  Compose();
+  RunSeconds(1.0);
+  GGame::UpgradePanel* panel =
+      GGame::MountUpgradePanel(*GGame::UIManager::Instance(), app::GameLinks::Process().upgrades);
+  ASSERT_NE(panel, nullptr);
+  for (int island : {0, 1}) {
+    panel->Open(island);
+    RunSeconds(0.5);
+    ExpectCleanAtEverySize(island == 0 ? "upgrade board" : "upgrade board before its island earns");
+  }
+  panel->Close();
 }
 
 TEST_F(LayoutCheckTest, WelcomeBackPopUp) {

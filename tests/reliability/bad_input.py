@@ -339,6 +339,9 @@ def content_cases(ws):
     stops_not_list = dict(island, busStops={"idx": 1})
     bad_table = '{"LevelDatas": [{"LevelID": "one"}]}'
     layout = "islands/island1.json"
+    upgrades = json.loads((ws.content / "upgrades.json").read_text())
+    free_level = json.loads(json.dumps(upgrades))
+    free_level["upgrades"][0]["prices"][0] = 0
     return [
         Case("island layout not JSON", ["--content", ws.broken_content(layout, "{ not json")], {1},
              "island1.json"),
@@ -354,6 +357,11 @@ def content_cases(ws):
         Case("level table malformed",
              ["--content", ws.broken_content("Table/LevelTable_LevelDatas_a.json", bad_table)], {1},
              "LevelTable"),
+        Case("upgrades not JSON", ["--content", ws.broken_content("upgrades.json", "{ not json")], {1},
+             "upgrades.json"),
+        Case("upgrade price of 0", ["--content", ws.broken_content("upgrades.json", json.dumps(free_level))], {1},
+             "/upgrades/0/prices/0"),
+        Case("upgrades missing", ["--content", ws.broken_content("upgrades.json", None)], {1}, "upgrades.json"),
         Case("interface theme not JSON", ["--content", ws.broken_content("ui/theme.json", "{ not json")], {0},
              "interface theme"),
         Case("content folder missing", ["--content", str(ws.root / "nowhere")], {2}, "--content"),

@@ -41,6 +41,24 @@ class Session:
             raise gs.Failure(f"session to {point} exited {proc.returncode}\n{output[-2000:]}")
         return proc.returncode == CRASH_STATUS
 
+    def first_commit_holding(self, folder, prefix, total):
+        """The first commit after which the store holds a key starting with prefix (found by halving); None when
+        the session never writes one."""
+        holds = lambda k: any(key.startswith(prefix) for key in gs.read_store(self.store_after(folder, k)))
+        if total < 1 or not holds(total):
+            return None
+        low, high = 0, total
+        while high - low > 1:
+            middle = (low + high) // 2
+            low, high = (low, middle) if holds(middle) else (middle, high)
+        return high
+
+    def store_after(self, folder, k):
+        store = Path(folder) / f"probe-{k}.sqlite3"
+        if not store.exists():
+            self.run(store, f"after:{k}")
+        return store
+
     def commits(self, folder):
         """The session's number of commits, found by halving (each probe is one short headless run)."""
         low, high = 0, 1
@@ -134,6 +152,11 @@ def main():
                 ks = range(1, total + 1)
             else:
                 ks = sorted({1 + (total - 1) * i // max(1, args.sample - 1) for i in range(args.sample)})
+            # The first upgrade's purchase is always among them: its price and its level are one commit.
+            purchase = session.first_commit_holding(tmp, "Upgrade", total)
+            if purchase:
+                ks = sorted(set(ks) | {purchase})
+                print(f"crash points: the first upgrade is bought in commit {purchase}", flush=True)
             points = [(when, k) for k in ks for when in ("before", "after")]
             if not args.every:  # the pairs that let a lost commit be compared with the one kept before it
                 points += [("after", k - 1) for k in ks if k > 1 and k - 1 not in ks]

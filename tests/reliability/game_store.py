@@ -1,6 +1,7 @@
 """Running the game binary and reading its preference store from outside, as a player's device would find it."""
 import json
 import os
+import re
 import shutil
 import signal
 import sqlite3
@@ -76,6 +77,9 @@ def _read_store(path, mode):
         raise Failure(f"{path}: cannot be read: {e}") from e
 
 
+UPGRADE_KEY = re.compile(r"Upgrade([A-Za-z]+)(\d+)")  # an upgrade's level on an island: "UpgradeWalkSpeed2"
+
+
 class Islands:
     """What the content says each island holds: its buildings' unlock keys and their NumNeed, the islands whose
     progress counters they raise, and each island's start cash."""
@@ -97,6 +101,9 @@ class Islands:
                         self.counted.setdefault(e["countsToward"], []).append(key)
             self.start_cash[island] = doc["progression"]["startCash"]
             island += 1
+        upgrades = Path(content_dir) / "upgrades.json"
+        self.upgrade_levels = ({u["kind"]: len(u["percent"]) for u in json.loads(upgrades.read_text())["upgrades"]}
+                               if upgrades.exists() else {})
 
     @staticmethod
     def key(kind, island, idx):
@@ -126,6 +133,14 @@ def check_invariants(store, islands, before):
         for key in islands.port_parts:
             if key in before and int(store.get(key, before[key])) > int(before[key]):
                 problems.append(f"{key} owes {store.get(key)} again after {before[key]}")
+    for key, value in store.items():
+        bought = UPGRADE_KEY.fullmatch(key)
+        if not bought:
+            continue
+        if int(value) > islands.upgrade_levels.get(bought.group(1), 0):
+            problems.append(f"{key} is {value}, past the content's last level")
+        if before is not None and int(before.get(key, 0)) > int(value):
+            problems.append(f"{key} went back from {before[key]} to {value}")
     for island, keys in islands.counted.items():
         counter = f"UnlockIsland{island}count"
         opened = sum(unlocked(store, key) for key in keys)

@@ -49,7 +49,7 @@ protected:
     box->isTrigger = true;
     box->size = {2, 1, 2};
     go->AddComponent<eng::render::TextMesh>();
-    auto* table = go->AddComponent<MoneyTable>(stand, wallet);
+    auto* table = go->AddComponent<MoneyTable>(stand, wallet, stand.upgrades);
     table->text = go->GetComponent<eng::render::TextMesh>();
     table->cash = CreateCash;
     table->Cashcount = editorCash;
@@ -111,7 +111,7 @@ TEST_F(RoomsTest, StoredHeightIsKeptAndOnlyTheDrawnBundlesAreBounded) {
   user.BankedCoins(0)->SetValue(0);
   MakeTable(3, 650);
   Step();
-  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand, stand);
+  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand, stand, stand.upgrades);
   Step(660);
   EXPECT_EQ(user.MoneyTable(1)->Value(), 0);
   EXPECT_EQ(user.IslandCoins(0)->Value(), 650 * 6);
@@ -122,7 +122,7 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
   MoneyTable* table = MakeTable(3, 3);
   Step();
   eng::GameObject* avatar = MakeAvatar({0, 0, 0});
-  avatar->AddComponent<PlayerController>(stand, stand);
+  avatar->AddComponent<PlayerController>(stand, stand, stand.upgrades);
   std::vector<int> heights;
   for (int i = 0; i < 4; ++i) {
     Step();

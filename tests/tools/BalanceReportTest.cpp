@@ -20,6 +20,7 @@ const char* kTrace = R"({"t":0.0,"ev":"start","island":1,"finishGuide":false}
 not json at all
 {"t":100.0,"ev":"elimination","room":"WoodenGame","idx":1}
 {"t":120.0,"ev":"unlock","kind":"BusStop","idx":1,"island":1}
+{"t":180.0,"ev":"upgrade","kind":"WalkSpeed","island":1,"level":1,"price":30}
 {"t":200.0,"ev":"unlock","kind":"UnlockPort","idx":2,"island":1,"part":2}
 {"t":240.0,"ev":"travel","island":2}
 {"t":300.0,"ev":"cash","island":2,"spendable":150,"banked":150}
@@ -44,6 +45,9 @@ TEST(BalanceReport, TraceGivesFirstUnlockTimesIncomeAndTimeOnEachIsland) {
   EXPECT_EQ(s.eliminations["WoodenGame"], 1);
   ASSERT_EQ(s.hires.size(), 1u);
   EXPECT_EQ(s.hires[0].price, 13);
+  ASSERT_EQ(s.upgrades.size(), 1u);
+  EXPECT_EQ(s.upgrades[0].kind, "WalkSpeed");
+  EXPECT_EQ(s.upgrades[0].level, 1);
 }
 
 TEST(BalanceReport, SpreadTakesTheMiddleOfEvenAndOddCounts) {
@@ -65,6 +69,7 @@ TEST(BalanceReport, WritesMarkdownAndCharts) {
   text << md.rdbuf();
   EXPECT_NE(text.str().find("| 1 | BusStop 1 | 1.0 | 1.0 | 1.0 | 2/2 |"), std::string::npos) << text.str();
   EXPECT_NE(text.str().find("| 1 | 0.04 | 572 | 6 | 57 | 57 |"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("| 1 | WalkSpeed | 1 | 30 | 3.0 | 3.0 | 3.0 | 2/2 |"), std::string::npos) << text.str();
   EXPECT_TRUE(std::filesystem::exists(dir / "unlock-times.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "balance-island1.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "balance-island2.svg"));

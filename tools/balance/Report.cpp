@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -128,6 +129,32 @@ void HireTable(std::ostream& md, const std::vector<RunStats>& runs) {
   md << "\n";
 }
 
+// When each upgrade level is bought, over the runs that bought it.
+void UpgradeTable(std::ostream& md, const std::vector<RunStats>& runs) {
+  std::map<std::tuple<int, std::string, int>, std::pair<std::vector<double>, std::vector<double>>> bought;
+  for (auto& r : runs)
+    for (auto& u : r.upgrades) {
+      auto& [times, prices] = bought[{u.island, u.kind, u.level}];
+      times.push_back(u.t);
+      prices.push_back(u.price);
+    }
+  md << "## Upgrades bought (minutes of game time)\n\n";
+  if (bought.empty()) {
+    md << "No run bought an upgrade.\n\n";
+    return;
+  }
+  md << "| island | upgrade | level | price | median | min | max | runs buying it "
+        "|\n|---|---|---|---|---|---|---|---|\n";
+  for (auto& [key, values] : bought) {
+    const auto& [island, kind, level] = key;
+    const Spread t = SpreadOf(values.first);
+    md << "| " << island << " | " << kind << " | " << level << " | " << std::fixed << std::setprecision(0)
+       << SpreadOf(values.second).median << " | " << Minutes(t.median) << " | " << Minutes(t.min) << " | "
+       << Minutes(t.max) << " | " << t.count << "/" << runs.size() << " |\n";
+  }
+  md << "\n";
+}
+
 // A welcome-back on arriving at each island, at the island's measured income: what the breaks pay.
 void WelcomeBackTable(std::ostream& md, const std::vector<RunStats>& runs, const WelcomeBackTerms& welcome) {
   constexpr int64_t kHour = 3600;
@@ -235,6 +262,7 @@ bool WriteReport(const std::filesystem::path& dir, const std::vector<RunStats>& 
   IncomeTable(md, runs);
   EliminationTable(md, runs);
   HireTable(md, runs);
+  UpgradeTable(md, runs);
   WelcomeBackTable(md, runs, welcome);
   if (!BalanceCharts(dir, runs, md, error) || !UnlockChart(dir, runs, md, error)) return false;
   return WriteFile(dir / "report.md", md.str(), error);

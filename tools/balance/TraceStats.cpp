@@ -35,6 +35,9 @@ public:
     else if (ev == "elimination") ++stats.eliminations[StringField(e, "room")];
     else if (ev == "hire")
       stats.hires.push_back({t, IntField(e, "island"), StringField(e, "kind"), IntField(e, "price")});
+    else if (ev == "upgrade")
+      stats.upgrades.push_back(
+          {t, IntField(e, "island"), StringField(e, "kind"), IntField(e, "level"), IntField(e, "price")});
     else if (ev == "tutorial_end" && stats.tutorialEnd < 0) stats.tutorialEnd = t;
   }
 

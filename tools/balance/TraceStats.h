@@ -29,11 +29,20 @@ struct HireRecord {
   int price;
 };
 
+struct UpgradeRecord {
+  double t;
+  int island;
+  std::string kind;
+  int level;  ///< the level bought
+  int price;
+};
+
 struct RunStats {
   std::map<UnlockKey, double> unlockTimes;            // first time each opening completed
   std::map<int, std::vector<BalancePoint>> balances;  // per island
   std::map<std::string, int> eliminations;            // per room kind
   std::vector<HireRecord> hires;
+  std::vector<UpgradeRecord> upgrades;
   std::map<int, double> secondsOnIsland;  // from arrival to departure (or the end)
   std::map<int, double> income;           // cash collected per island (rises of the banked balance)
   double tutorialEnd = -1;

@@ -1,5 +1,5 @@
-// Content files: the first input byte picks the reader (island layout, level table, car or control catalogue), the
-// rest is the file. Any file is either refused with its path and a reason, or read.
+// Content files: the first input byte picks the reader (island layout, level table, car or control catalogue, the
+// upgrade board's rules), the rest is the file. Any file is either refused with its path and a reason, or read.
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include "game/core/Content.h"
 #include "game/core/IslandLayout.h"
 #include "game/core/LevelTable.h"
+#include "game/core/UpgradeRules.h"
 #include "game/meta/ShopAssets.h"
 #include "tests/reliability/fuzz/FuzzInput.h"
 
@@ -37,6 +38,12 @@ void ReadLevelTable(const std::filesystem::path& root, const std::string& text) 
   if (!GameTable::LoadLevelTable("Table/Fuzz", &error) && error.find("Fuzz.json") == std::string::npos) std::abort();
 }
 
+void ReadUpgrades(const std::filesystem::path& root, const std::string& text) {
+  Write(root / GGame::UpgradeRules::kPath, text);
+  GGame::ContentError error;
+  if (!GGame::ReadUpgradeRules(error) && (error.what.empty() || error.path.empty())) std::abort();
+}
+
 // A catalogue that cannot be read stays empty; a partly readable one keeps its good entries and names the rest.
 template <class Catalogue>
 void ReadCatalogue(const std::filesystem::path& root, const std::string& text,
@@ -57,11 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path root = ScratchRoot();
   GGame::ContentRoot() = root;
   const std::string text = fuzz::Text(data + 1, size - 1);
-  switch (data[0] % 4) {
+  switch (data[0] % 5) {
     case 0: ReadIslandLayout(root, text); break;
     case 1: ReadLevelTable(root, text); break;
     case 2: ReadCatalogue(root, text, &GGame::ShopAssets::LoadCars); break;
-    default: ReadCatalogue(root, text, &GGame::ShopAssets::LoadControls); break;
+    case 3: ReadCatalogue(root, text, &GGame::ShopAssets::LoadControls); break;
+    default: ReadUpgrades(root, text); break;
   }
   return 0;
 }
