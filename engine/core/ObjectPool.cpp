@@ -20,7 +20,10 @@ constexpr bool kPooled = true;
 constexpr bool kPooled = true;
 #endif
 
-constexpr std::size_t kGrain = 16;      // sizes are rounded up to this, so objects of one kind share a class
+// Small sizes are rounded up to 16 bytes, the rest to whole cache lines, each block starting on one: what a frame
+// reads of an object then sits in as few lines as its layout allows (a transform's in one).
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargest = 1024;  // larger objects are few: they go to the heap
 constexpr std::size_t kFirstChunk = 4096;
 constexpr std::size_t kLargestChunk = 256 * 1024;
@@ -39,13 +42,17 @@ struct SizeClass {
 // One set per thread (each thread has its own engine); a block freed on another thread joins that thread's list.
 thread_local SizeClass classes[kLargest / kGrain];
 
-std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+std::size_t BlockBytes(std::size_t bytes) {
+  const std::size_t grain = bytes < kLine ? kGrain : kLine;
+  return (bytes + grain - 1) / grain * grain;
+}
+std::size_t ClassOf(std::size_t bytes) { return BlockBytes(bytes) / kGrain - 1; }
 
 void* Carve(SizeClass& c, std::size_t blockBytes) {
   if (static_cast<std::size_t>(c.end - c.next) < blockBytes) {
     c.chunkBytes = c.chunkBytes == 0 ? kFirstChunk : std::min(c.chunkBytes * 2, kLargestChunk);
     if (c.chunkBytes < blockBytes) c.chunkBytes = blockBytes;
-    c.next = static_cast<std::byte*>(::operator new(c.chunkBytes));
+    c.next = static_cast<std::byte*>(::operator new(c.chunkBytes, std::align_val_t{kLine}));
     c.end = c.next + c.chunkBytes;
   }
   void* block = c.next;
@@ -62,7 +69,7 @@ void* Allocate(std::size_t bytes) {
     c.free = block->next;
     return block;
   }
-  return Carve(c, (ClassOf(bytes) + 1) * kGrain);
+  return Carve(c, BlockBytes(bytes));
 }
 
 void Free(void* block, std::size_t bytes) {

@@ -121,20 +121,21 @@ private:
   const glm::mat4& WorkOutMatrix() const;
   const glm::mat4& WorkOutInverse() const;
 
-  // What a frame reads and writes first, so a walk over many transforms touches their first lines only.
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable uint64_t stamp_ = 0;
+  // What moving a transform and reading its world position touch, together in the object's second cache line
+  // (the object pool starts objects on a line).
   mutable uint8_t fresh_ = 0;
   mutable uint8_t staleBelow_ = 0;  // values known stale on every child (so on every descendant)
   Transform* parent_ = nullptr;
   glm::vec3 localPosition_{0.0f};
-  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale_{1.0f};
   mutable glm::vec3 worldPosition_{0.0f};
+  glm::vec3 localScale_{1.0f};
   std::vector<Transform*> children_;
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};
   mutable glm::mat4 worldMatrix_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
-  mutable uint64_t stamp_ = 0;
 };
 
 /// Quaternion from Euler degrees in z, x, y order.
