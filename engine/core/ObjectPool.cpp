@@ -62,6 +62,8 @@ void* Carve(SizeClass& c, std::size_t blockBytes) {
 
 }  // namespace
 
+bool Pooled() { return kPooled; }
+
 void* Allocate(std::size_t bytes) {
   if (!kPooled || bytes == 0 || bytes > kLargest) return ::operator new(bytes);
   SizeClass& c = classes[ClassOf(bytes)];

@@ -11,5 +11,7 @@ namespace eng::ObjectPool {
 void* Allocate(std::size_t bytes);
 /// Gives back a block that Allocate(bytes) handed out.
 void Free(void* block, std::size_t bytes);
+/// False where every block comes from the heap (under the address sanitizer, so it still sees freed objects).
+bool Pooled();
 
 }  // namespace eng::ObjectPool
