@@ -33,9 +33,9 @@ void StartMove(eng::Transform& mover, World& world) {
 }
 
 struct Follower : eng::Behaviour {
+  bool copies = true;  // first: it fits in the behaviour's last bytes, so a follower takes one cache line
   eng::Ref<eng::Transform> target;
   scene::Draws* draws = nullptr;
-  bool copies = true;
   void Update() override {
     if (!target) return;
     const glm::vec3 goal = target->position();

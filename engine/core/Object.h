@@ -3,9 +3,13 @@
 //
 // Every GameObject and Component registers a slot in the ObjectRegistry. A Ref<T> stores the slot index and the
 // generation it saw; once the object is destroyed the slot's generation moves on and the Ref reads as null.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
+
+#include "engine/core/ObjectPool.h"
 
 namespace eng {
 
@@ -43,6 +47,14 @@ public:
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Objects live in the object pool, kind beside kind (see ObjectPool.h); over-aligned ones on the heap.
+  static void* operator new(std::size_t bytes) { return ObjectPool::Allocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) { ObjectPool::Free(block, bytes); }
+  static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+  static void operator delete(void* block, std::size_t bytes, std::align_val_t align) {
+    ::operator delete(block, bytes, align);
+  }
 
   uint32_t SlotIndex() const { return slot_; }
   uint32_t Generation() const { return generation_; }

@@ -47,11 +47,6 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) {
   Invalidate(kRotationChange);
 }
 
-void Transform::Invalidate(Change change) {
-  fresh_ &= static_cast<uint8_t>(~change.self);
-  InvalidateChildren(change.below);
-}
-
 void Transform::InvalidateBelow(uint8_t stale) {
   // The inverse is worked out from the matrix, so it is stale wherever the matrix is.
   if ((fresh_ & stale & ~kWorldInverse) == 0) return;
@@ -77,19 +72,15 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-  if (!Fresh(kWorldMatrix)) {
-    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
-    MarkFresh(kWorldMatrix);
-  }
+const glm::mat4& Transform::WorkOutMatrix() const {
+  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  MarkFresh(kWorldMatrix);
   return worldMatrix_;
 }
 
-const glm::mat4& Transform::worldToLocalMatrix() const {
-  if (!Fresh(kWorldInverse)) {
-    worldInverse_ = glm::inverse(localToWorldMatrix());
-    MarkFresh(kWorldInverse);
-  }
+const glm::mat4& Transform::WorkOutInverse() const {
+  worldInverse_ = glm::inverse(localToWorldMatrix());
+  MarkFresh(kWorldInverse);
   return worldInverse_;
 }
 
@@ -103,16 +94,12 @@ uint64_t Transform::placementStamp() const {
   return stamp_;
 }
 
-glm::vec3 Transform::position() const {
-  if (!Fresh(kWorldPosition)) {
-    if (parent_) parent_->position();  // keeps "stale here means stale below"
-    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-    MarkFresh(kWorldPosition);
-  }
+glm::vec3 Transform::WorkOutPosition() const {
+  if (parent_) parent_->position();  // keeps "stale here means stale below"
+  worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  MarkFresh(kWorldPosition);
   return worldPosition_;
 }
-
-void Transform::setPosition(glm::vec3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 glm::quat Transform::rotation() const {
   if (!Fresh(kWorldRotation)) {
@@ -157,10 +144,6 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
   for (const Transform* t = this; t; t = t->parent_)
     local = t->localPosition_ + t->localRotation_ * (t->localScale_ * local);
   return local;
-}
-
-glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::TransformVector(glm::vec3 local) const {

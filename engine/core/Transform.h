@@ -32,15 +32,15 @@ public:
   void setLocalEulerAngles(glm::vec3 degrees);
 
   // --- world placement
-  glm::vec3 position() const;
-  void setPosition(glm::vec3 p);
+  glm::vec3 position() const { return Fresh(kWorldPosition) ? worldPosition_ : WorkOutPosition(); }
+  void setPosition(glm::vec3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
   glm::quat rotation() const;
   void setRotation(glm::quat q);
   glm::vec3 eulerAngles() const;  ///< degrees
   void setEulerAngles(glm::vec3 degrees);
   glm::vec3 lossyScale() const;  ///< world scale, ignoring skew
-  const glm::mat4& localToWorldMatrix() const;
-  const glm::mat4& worldToLocalMatrix() const;
+  const glm::mat4& localToWorldMatrix() const { return Fresh(kWorldMatrix) ? worldMatrix_ : WorkOutMatrix(); }
+  const glm::mat4& worldToLocalMatrix() const { return Fresh(kWorldInverse) ? worldInverse_ : WorkOutInverse(); }
   /// A number that changes whenever the world placement may have changed (this transform or one above it
   /// moved, turned, scaled or changed parent), so a cache of world values can skip its work while it stays.
   uint64_t placementStamp() const;
@@ -55,7 +55,9 @@ public:
   void Rotate(glm::vec3 localEulerDegrees);
 
   glm::vec3 TransformPoint(glm::vec3 local) const;
-  glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+  }
   glm::vec3 TransformDirection(glm::vec3 local) const { return rotation() * local; }
   glm::vec3 InverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
   glm::vec3 TransformVector(glm::vec3 local) const;
@@ -105,26 +107,35 @@ private:
   static constexpr Change kParentChange{kAll, kAll};
   /// Marks values stale. A value stale on a transform is stale on all its descendants (a value is only worked
   /// out after its parent's), so the walk down stops where everything asked for is stale already.
-  void Invalidate(Change change);
+  void Invalidate(Change change) {
+    fresh_ &= static_cast<uint8_t>(~change.self);
+    if ((change.below & ~staleBelow_) != 0) InvalidateChildren(change.below);
+  }
   void InvalidateBelow(uint8_t stale);
   void InvalidateChildren(uint8_t stale);
   /// Marks `value` worked out; the parent no longer knows it stale on all its children.
   void MarkFresh(Cached value) const;
   bool Fresh(uint8_t value) const { return (fresh_ & value) != 0; }
+  // The slow halves of the world getters: work the value out and keep it.
+  glm::vec3 WorkOutPosition() const;
+  const glm::mat4& WorkOutMatrix() const;
+  const glm::mat4& WorkOutInverse() const;
 
-  glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale_{1.0f};
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  mutable uint64_t stamp_ = 0;
+  // What moving a transform and reading its world position touch, together in the object's second cache line
+  // (the object pool starts objects on a line).
   mutable uint8_t fresh_ = 0;
   mutable uint8_t staleBelow_ = 0;  // values known stale on every child (so on every descendant)
+  Transform* parent_ = nullptr;
+  glm::vec3 localPosition_{0.0f};
   mutable glm::vec3 worldPosition_{0.0f};
+  glm::vec3 localScale_{1.0f};
+  std::vector<Transform*> children_;
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};
   mutable glm::mat4 worldMatrix_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
-  mutable uint64_t stamp_ = 0;
 };
 
 /// Quaternion from Euler degrees in z, x, y order.

@@ -35,11 +35,14 @@ Tween& Tween::SetUpdate(bool unscaled) {
   return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-  if (auto r = Lookup(id_)) r->onUpdate = std::move(fn);
+  if (auto r = Lookup(id_)) {
+    r->hasOnUpdate = static_cast<bool>(fn);
+    Tweener().ExtraOf(*r).onUpdate = std::move(fn);
+  }
   return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
-  if (auto r = Lookup(id_)) r->onComplete = std::move(fn);
+  if (auto r = Lookup(id_)) Tweener().ExtraOf(*r).onComplete = std::move(fn);
   return *this;
 }
 void Tween::Kill(bool complete) {
@@ -75,7 +78,7 @@ Tween& Tween::Insert(float at, Tween t) {
   auto child = Lookup(t.id());
   if (!seq || !child || !seq->isSequence || child == seq) return *this;
   child->owned = true;
-  seq->children.push_back({child->id, at});
+  Tweener().ExtraOf(*seq).children.push_back({child->id, at});
   seq->duration = std::max(seq->duration, at + TotalLength(*child));
   return *this;
 }
@@ -84,10 +87,11 @@ Tween& Tween::Append(Tween t) {
   auto seq = Lookup(id_);
   auto child = Lookup(t.id());
   if (!seq || !child) return *this;
-  float at = seq->appendAt;
+  TweenManager::Extra& made = Tweener().ExtraOf(*seq);
+  const float at = made.appendAt;
   Insert(at, t);
-  seq->lastAppendAt = at;
-  seq->appendAt = at + TotalLength(*child);
+  made.lastAppendAt = at;
+  made.appendAt = at + TotalLength(*child);
   return *this;
 }
 
@@ -95,22 +99,24 @@ Tween& Tween::Join(Tween t) {
   auto seq = Lookup(id_);
   auto child = Lookup(t.id());
   if (!seq || !child) return *this;
-  Insert(seq->lastAppendAt, t);
-  seq->appendAt = std::max(seq->appendAt, seq->lastAppendAt + TotalLength(*child));
+  TweenManager::Extra& made = Tweener().ExtraOf(*seq);
+  Insert(made.lastAppendAt, t);
+  made.appendAt = std::max(made.appendAt, made.lastAppendAt + TotalLength(*child));
   return *this;
 }
 
 Tween& Tween::AppendInterval(float seconds) {
   if (auto seq = Lookup(id_)) {
-    seq->appendAt += seconds;
-    seq->duration = std::max(seq->duration, seq->appendAt);
+    TweenManager::Extra& made = Tweener().ExtraOf(*seq);
+    made.appendAt += seconds;
+    seq->duration = std::max(seq->duration, made.appendAt);
   }
   return *this;
 }
 
 Tween& Tween::AppendCallback(std::function<void()> fn) {
   Tween call = Tweens::DelayedCall(0, std::move(fn));
-  if (auto seq = Lookup(id_)) Insert(seq->appendAt, call);
+  if (auto seq = Lookup(id_)) Insert(Tweener().ExtraOf(*seq).appendAt, call);
   return *this;
 }
 
@@ -131,8 +137,11 @@ TweenManager::Rec& TweenManager::NewRecord(Object* target, Kind kind, float dura
 Tween TweenManager::Create(Object* target, float duration, std::function<void()> onStart,
                            std::function<void(float)> apply) {
   Rec& rec = NewRecord(target, apply || onStart ? Kind::Custom : Kind::None, duration);
-  rec.onStart = std::move(onStart);
-  rec.apply = std::move(apply);
+  if (onStart || apply) {
+    Extra& extra = ExtraOf(rec);
+    extra.onStart = std::move(onStart);
+    extra.apply = std::move(apply);
+  }
   return Tween(rec.id);
 }
 
@@ -148,6 +157,19 @@ Tween TweenManager::CreateSequence() {
   rec.isSequence = true;
   rec.ease = Ease::Linear;
   return Tween(rec.id);
+}
+
+TweenManager::Extra& TweenManager::ExtraOf(Rec& r) {
+  if (r.extra == 0) {
+    if (freeExtras_.empty()) {
+      extras_.emplace_back();
+      r.extra = static_cast<uint32_t>(extras_.size());
+    } else {
+      r.extra = freeExtras_.back() + 1;
+      freeExtras_.pop_back();
+    }
+  }
+  return extras_[r.extra - 1];
 }
 
 TweenManager::Rec* TweenManager::FindAny(uint64_t id) {
@@ -175,7 +197,7 @@ void TweenManager::TakeIncoming() {
 
 void TweenManager::TakeStartValue(Rec& r) {
   if (r.kind == Kind::Custom) {
-    if (r.onStart) r.onStart();
+    if (Extra* x = ExtraIfAny(r); x && x->onStart) x->onStart();
     return;
   }
   const Transform* t = r.kind == Kind::None ? nullptr : static_cast<Transform*>(r.target.Get());
@@ -193,7 +215,7 @@ void TweenManager::TakeStartValue(Rec& r) {
 
 void TweenManager::Apply(Rec& r, float k) {
   if (r.kind == Kind::Custom) {
-    if (r.apply) r.apply(k);
+    if (Extra* x = ExtraIfAny(r); x && x->apply) x->apply(k);
     return;
   }
   // Only transform kinds get here (SetProgress skips None), so the target is a Transform.
@@ -223,8 +245,10 @@ void TweenManager::SetProgress(Rec& r, float local) {
 
 void TweenManager::AdvanceSequence(Rec& r) {
   const float now = r.elapsed - r.delay;
-  for (size_t i = 0; i < r.children.size(); ++i) {
-    auto& c = r.children[i];
+  Extra* extra = ExtraIfAny(r);
+  if (!extra) return;
+  for (size_t i = 0; i < extra->children.size(); ++i) {
+    auto& c = extra->children[i];
     Rec* child = FindAny(c.id);
     if (c.done || !child || child->killed) continue;
     if (now < c.at) continue;
@@ -235,7 +259,7 @@ void TweenManager::AdvanceSequence(Rec& r) {
     float local = now - c.at - child->delay;
     if (local < 0) continue;
     SetProgress(*child, std::min(local, child->duration));
-    if (child->onUpdate) child->onUpdate();
+    if (child->hasOnUpdate) ExtraOf(*child).onUpdate();
     if (local >= child->duration) {
       c.done = true;
       Complete(*child);
@@ -251,17 +275,18 @@ float TweenManager::Advance(Rec& r, float dt) {
     AdvanceSequence(r);
   } else {
     SetProgress(r, std::min(local, r.duration));
-    if (r.onUpdate) r.onUpdate();
+    if (r.hasOnUpdate) ExtraOf(r).onUpdate();
   }
   if (r.killed || local < r.duration) return -1;
   const float over = local - r.duration;
   if (r.loops < 0 || r.loopsDone + 1 < r.loops) {
     ++r.loopsDone;
     r.elapsed = r.delay + over;
-    for (auto& c : r.children) {
-      c.done = false;
-      if (Rec* child = Find(c.id)) child->started = false;
-    }
+    if (Extra* extra = ExtraIfAny(r))
+      for (auto& c : extra->children) {
+        c.done = false;
+        if (Rec* child = Find(c.id)) child->started = false;
+      }
     return -1;
   }
   return over;
@@ -275,8 +300,8 @@ void TweenManager::MarkDead(Rec& r) {
 
 void TweenManager::Complete(Rec& r) {
   MarkDead(r);
-  if (r.onComplete) {
-    auto fn = std::move(r.onComplete);
+  if (Extra* x = ExtraIfAny(r); x && x->onComplete) {
+    auto fn = std::move(x->onComplete);
     fn();
   }
 }
@@ -293,8 +318,9 @@ void TweenManager::Kill(Rec& r, bool complete) {
     Complete(r);
   }
   MarkDead(r);
-  for (auto& c : r.children)
-    if (Rec* child = Find(c.id)) MarkDead(*child);
+  if (Extra* extra = ExtraIfAny(r))
+    for (auto& c : extra->children)
+      if (Rec* child = Find(c.id)) MarkDead(*child);
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
@@ -319,19 +345,20 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 void TweenManager::DropDead() {
   // Owned children die with their sequence (dying_ grows while it is walked: their own children follow).
   for (size_t i = 0; i < dying_.size(); ++i)
-    if (Rec* r = FindAny(dying_[i]))
-      for (auto& c : r->children)
+    if (Rec* r = FindAny(dying_[i]); r && r->extra)
+      for (auto& c : extras_[r->extra - 1].children)
         if (Rec* child = FindAny(c.id)) MarkDead(*child);
   // A dead record lets go of its callbacks now, and leaves the array once a quarter of it is dead, so the
   // records behind it are not moved every frame.
   for (uint64_t id : dying_) {
     Rec* r = FindAny(id);
     if (!r) continue;
-    r->onStart = nullptr;
-    r->apply = nullptr;
-    r->onUpdate = nullptr;
-    r->onComplete = nullptr;
-    r->children.clear();
+    if (r->extra) {
+      extras_[r->extra - 1] = Extra{};
+      freeExtras_.push_back(r->extra - 1);
+      r->extra = 0;
+      r->hasOnUpdate = false;
+    }
     ++dead_;
   }
   dying_.clear();
@@ -344,6 +371,8 @@ void TweenManager::DropDead() {
 
 void TweenManager::Clear() {
   recs_.clear();
+  extras_.clear();
+  freeExtras_.clear();
   dying_.clear();
   dead_ = 0;
   for (size_t i = 0; i < incomingCount_; ++i) *incoming_[i] = Rec{};

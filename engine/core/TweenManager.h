@@ -6,6 +6,8 @@
 // A tween with a target dies silently when the target is destroyed. Tweens created during a pass are first
 // advanced in the next pass. A tween created inside another tween's completion callback starts with the time
 // that tween overshot its end, so chains of tweens keep their schedule over long runs.
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -20,7 +22,7 @@ namespace eng {
 class Transform;
 class TweenManager;
 
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : uint8_t { Restart, Yoyo };
 
 /// Handle to a tween or sequence; every setter returns the handle so calls chain. Stale handles are harmless.
 class Tween {
@@ -66,9 +68,27 @@ public:
   /// themselves; Custom ones go through their callbacks.
   enum class Kind : uint8_t { None, Custom, Move, LocalMove, Scale, Rotate, LocalRotate };
 
+  struct Child {
+    uint64_t id;
+    float at;
+    bool done = false;
+  };
+  /// What few tweens have: callbacks and a sequence's children. Kept apart from the records, so the frame's walk
+  /// over the records reads a third of what it would.
+  struct Extra {
+    std::function<void()> onStart;     // Custom: captures the start value
+    std::function<void(float)> apply;  // Custom: eased progress
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+    std::vector<Child> children;  // sequence
+    float appendAt = 0;
+    float lastAppendAt = 0;
+  };
+
   struct Rec {
     uint64_t id = 0;
     Ref<Object> target;
+    uint32_t extra = 0;  // 1 + the index of its Extra, or 0 while it has none
     Kind kind = Kind::None;
     bool hasTarget = false;
     bool unscaled = false;
@@ -77,6 +97,7 @@ public:
     bool killed = false;
     bool owned = false;  // driven by a sequence, not by the manager
     bool isSequence = false;
+    bool hasOnUpdate = false;  // its Extra has an onUpdate (read every frame, so kept here)
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     float duration = 0;
@@ -86,19 +107,6 @@ public:
     int loopsDone = 0;
     glm::vec3 fromVector{0.0f}, toVector{0.0f};  // Move, LocalMove, Scale
     glm::quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};  // Rotate, LocalRotate
-    std::function<void()> onStart;     // Custom: captures the start value
-    std::function<void(float)> apply;  // Custom: eased progress
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    // sequence
-    struct Child {
-      uint64_t id;
-      float at;
-      bool done = false;
-    };
-    std::vector<Child> children;
-    float appendAt = 0;
-    float lastAppendAt = 0;
   };
 
   /// Creates a Custom tween record; the helpers in Tweens fill it in.
@@ -107,6 +115,10 @@ public:
   Tween CreateTransform(Transform& target, Kind kind, float duration, glm::vec3 to, glm::quat toRotation);
   Tween CreateSequence();
   Rec* Find(uint64_t id);
+  /// r's callbacks and children, made empty on first use.
+  Extra& ExtraOf(Rec& r);
+  /// r's callbacks and children, or null while it has none.
+  Extra* ExtraIfAny(const Rec& r) { return r.extra ? &extras_[r.extra - 1] : nullptr; }
   /// Frame phase 5.
   void Update(float deltaTime, float unscaledDeltaTime);
   void Clear();
@@ -140,6 +152,10 @@ private:
   std::vector<Rec> recs_;
   std::vector<std::unique_ptr<Rec>> incoming_;
   size_t incomingCount_ = 0;
+  // Extras by index; a deque, so one whose callback is running stays where it is while that callback adds more.
+  // Freed ones are reused.
+  std::deque<Extra> extras_;
+  std::vector<uint32_t> freeExtras_;
   std::vector<uint64_t> dying_;  // died since the last update ended
   size_t dead_ = 0;              // dead records still held
   uint64_t nextId_ = 1;
