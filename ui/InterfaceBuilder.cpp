@@ -123,7 +123,7 @@ GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
 }
 
 /// The next goal's edge arrow with the need below it; NextGoal places and shows it.
-void BuildNextGoal(GameObject& hud, const UITheme& theme) {
+void BuildNextGoal(GameObject& hud, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   eng::ui::Image& arrow =
       MakeImage(hud.transform(), "NextGoalArrow", Place::At({0, 0}, {0, 0}, glm::vec2(150)), glm::vec4(1.0f));
@@ -138,14 +138,14 @@ void BuildNextGoal(GameObject& hud, const UITheme& theme) {
                                   s.coinFont, theme.colors.text);
   need.raycastTarget = false;
   arrow.gameObject().SetActive(false);
-  auto* goal = hud.AddComponent<NextGoal>();
+  auto* goal = hud.AddComponent<NextGoal>(game);
   goal->arrow = &arrow.rectTransform();
   goal->arrowImage = &arrow;
   goal->needIcon = &icon;
   goal->needText = &need;
 }
 
-GameScreen& BuildHud(Transform& root, const UITheme& theme) {
+GameScreen& BuildHud(Transform& root, const UITheme& theme, GamePlay& game) {
   GameScreen* hud = nullptr;
   BuildInactive(root, "GameScreen", Place::Stretch(), [&](GameObject& object) {
     // The island view group holds what the template's start hook hides; the reset button and the coin
@@ -166,8 +166,8 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
     AddCaption(CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1),
                texts.islandsCaption, theme);
     BuildBoost(idle.transform(), theme);
-    BuildNextGoal(object, theme);
-    hud = object.AddComponent<GameScreen>();
+    BuildNextGoal(object, theme, game);
+    hud = object.AddComponent<GameScreen>(game);
     hud->IdleScreen = &idle;
     hud->BtnReset = &resetAnim;
     hud->CoinUI = &coins;
@@ -202,7 +202,7 @@ void BuildLevelItem(Transform& list, int level, float rowHeight, const UITheme& 
   item.Reset(level);
 }
 
-MainScreen& BuildHall(Transform& root, const UITheme& theme) {
+MainScreen& BuildHall(Transform& root, const UITheme& theme, GamePlay& game) {
   MainScreen* hall = nullptr;
   GameObject& object = BuildInactive(root, "MainScreen", Place::Stretch(), [&](GameObject& screen) {
     Transform& t = screen.transform();
@@ -222,7 +222,7 @@ MainScreen& BuildHall(Transform& root, const UITheme& theme) {
     CornerButton(t, MainScreen::kCloseButton, kTopLeft, theme.sprites.closeIcon, theme)
         .gameObject()
         .AddComponent<eng::ui::BackTarget>();
-    hall = screen.AddComponent<MainScreen>();
+    hall = screen.AddComponent<MainScreen>(game);
   });
   object.SetActive(false);  // the island game starts in the playing state
   return *hall;
@@ -390,7 +390,7 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
 }
 
 /// The welcome-back pop-up, above the spawned pop-ups and below the settings; WelcomeBack shows it.
-void BuildWelcomeBack(Transform& root, const UITheme& theme) {
+void BuildWelcomeBack(Transform& root, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   GameObject& holder = MakeElement(root, "WelcomeBack", Place::Stretch());
   holder.SetActive(false);
@@ -411,28 +411,28 @@ void BuildWelcomeBack(Transform& root, const UITheme& theme) {
   AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
       .gameObject()
       .AddComponent<eng::ui::BackTarget>();
-  auto* welcome = holder.AddComponent<WelcomeBack>();
+  auto* welcome = holder.AddComponent<WelcomeBack>(game);
   welcome->Popup = &popup;
   welcome->CoinsText = &coins;
   holder.SetActive(true);
 }
 
-UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
+UIManager& BuildInterface(Transform* parent, const UITheme& theme, GamePlay& game) {
   GameObject& root = *eng::CreateGameObject("UI", parent);
   root.AddComponent<eng::ui::Canvas>();
   root.SetActive(false);
   Transform& t = root.transform();
   GameObject& touchPad = MakeElement(t, "TouchPad", Place::Stretch());
-  auto* pad = touchPad.AddComponent<TouchPad>();
-  MainScreen& hall = BuildHall(t, theme);
-  GameScreen& hud = BuildHud(t, theme);
+  auto* pad = touchPad.AddComponent<TouchPad>(game);
+  MainScreen& hall = BuildHall(t, theme, game);
+  GameScreen& hud = BuildHud(t, theme, game);
   BuildHiddenSlot(t, "HirePop");
   auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
   GameObject& noMoney = BuildHint(t, "NoMoney", theme.texts.noMoney, theme);
   GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
   BuildIslandBanner(t, theme);
   GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
-  BuildWelcomeBack(t, theme);
+  BuildWelcomeBack(t, theme, game);
   GameObject& top = MakeElement(t, "Top", Place::Stretch());
   BuildAllIslandsOpen(t, theme);
   BuildUnsavedNotice(t, theme);
@@ -451,17 +451,20 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
   const auto themed = [theme](GameObject& (*build)(Transform&, const UITheme&)) -> Prefab {
     return [theme, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme) : nullptr; };
   };
-  const auto revive = [theme](bool withNumber) -> Prefab {
-    return [theme, withNumber](Transform* layer) -> GameObject* {
-      return layer ? &BuildReviveScreen(*layer, theme, withNumber) : nullptr;
+  const auto played = [theme, &game](GameObject& (*build)(Transform&, const UITheme&, GamePlay&)) -> Prefab {
+    return [theme, &game, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme, game) : nullptr; };
+  };
+  const auto revive = [theme, &game](bool withNumber) -> Prefab {
+    return [theme, &game, withNumber](Transform* layer) -> GameObject* {
+      return layer ? &BuildReviveScreen(*layer, theme, game, withNumber) : nullptr;
     };
   };
   manager.SettingScreenPrefab = themed(BuildSettingScreen);
-  manager.SuccScreenPrefab = themed(BuildSuccScreen);
-  manager.FailureScreenPrefab = themed(BuildFailScreen);
-  manager.CompleteScreenPrefab = themed(BuildCompleteScreen);
+  manager.SuccScreenPrefab = played(BuildSuccScreen);
+  manager.FailureScreenPrefab = played(BuildFailScreen);
+  manager.CompleteScreenPrefab = played(BuildCompleteScreen);
   manager.PausedScreenPrefab = themed(BuildPausedScreen);
-  manager.SkinRewardPrefab = themed(BuildSkinRewardScreen);
+  manager.SkinRewardPrefab = played(BuildSkinRewardScreen);
   manager.ReviveScreenPrefab = revive(false);
   manager.ReviveScreen2Prefab = revive(true);
   manager.ShopScreenPrefab = [theme](Transform* layer) -> GameObject* {

@@ -10,10 +10,12 @@
 
 namespace GGame {
 
+class GamePlay;
 class UIManager;
 
-/// The canvas with everything above under parent (null: a root of the active scene).
-UIManager& BuildInterface(eng::Transform* parent, const UITheme& theme);
+/// The canvas with everything above under parent (null: a root of the active scene); its screens act on `game`,
+/// which outlives them.
+UIManager& BuildInterface(eng::Transform* parent, const UITheme& theme, GamePlay& game);
 /// One settings pop-up under parent (a layer).
 eng::GameObject& BuildSettingScreen(eng::Transform& parent, const UITheme& theme);
 

@@ -31,10 +31,8 @@ eng::Routine Launch::Run() {
   co_await eng::Wait(kStartDelay);
   co_await eng::NextFrame();
   co_await eng::NextFrame();
-  if (GamePlay* game = GamePlay::Instance()) {
-    game->ResetGame(false);
-    game->EnterGameState();
-  }
+  game_.ResetGame(false);
+  game_.EnterGameState();
   co_await eng::NextFrame();
   co_await eng::NextFrame();
   co_await eng::Wait(kCloseDelay);

@@ -5,10 +5,15 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class Launch : public eng::Behaviour {
 public:
   static constexpr float kStartDelay = 0.5f;
   static constexpr float kCloseDelay = 0.5f;
+
+  /// The start-up drives the controller it is given; the controller outlives it.
+  explicit Launch(GamePlay& game) : game_(game) {}
 
   /// The living start-up component, or null once it closed.
   static Launch* Instance();
@@ -19,6 +24,8 @@ public:
 
 private:
   eng::Routine Run();
+
+  GamePlay& game_;
 };
 
 }  // namespace GGame

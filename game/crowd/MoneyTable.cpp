@@ -7,16 +7,14 @@
 #include <spdlog/spdlog.h>
 #include <string>
 
-#include "ads/Ads.h"
-#include "audio/ActFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/GameActs.h"
 #include "game/core/IncomeBoost.h"
 #include "game/core/PlayerController.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -142,7 +140,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
     eng::Trace::Event(kCashEvent,
                       {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});
 
-  ActFeedback::Play(Act::CashPickUp);
+  GameActs::Raise(Act::CashPickUp);
   if (!bundle) {
     ShowTotal();
     return;
@@ -177,14 +175,7 @@ void MoneyTable::TutorialEnd() {
   if (user.FinishGuide.Value()) return;
   user.FinishGuide.SetValue(true);
   eng::Trace::Event(kTutorialEndEvent);
-  if (Ads* ads = Ads::Instance()) ads->InitControl();
-  links_.UnlockFirstIsland();
-  if (HirePop* panel = HirePop::Current()) {
-    panel->ismax = false;
-    panel->RecuIsmax = false;
-    panel->InitGruad();
-    panel->InitRecu();
-  }
+  links_.TutorialFinished();
 }
 
 }  // namespace GGame

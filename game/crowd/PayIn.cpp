@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "audio/ActFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "framework/AttrValue.h"
+#include "game/core/GameActs.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZoneContact.h"
@@ -46,7 +46,7 @@ void PayIn::Spend(PlayerController& avatar, int entry) {
 
 void PayIn::Arrived() {
   --walking_;
-  ActFeedback::Play(Act::UnitPaid);
+  GameActs::Raise(Act::UnitPaid);
   int* need = PayInNeed();
   if (!need) return;
   *need -= 1;

@@ -43,7 +43,7 @@ protected:
     eng::GameObject* game = eng::CreateGameObject("GamePlay");
     controller = game->AddComponent<GamePlay>(stand.ForGamePlay());
     controller->Bullet = BulletPrefab();
-    screens = &BuildInterface(nullptr, UITheme{});
+    screens = &BuildInterface(nullptr, UITheme{}, *controller);
     screens->LoadingScreen->SetActive(false);  // as once the game has started
     panel = MountHirePop(*screens, stand);
     island = eng::CreateGameObject("Island");

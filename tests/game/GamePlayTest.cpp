@@ -83,7 +83,7 @@ TEST_F(GamePlayTest, ResultsAreIgnoredInTheResultState) {
 
 TEST_F(GamePlayTest, StageIsReadyAboutEightTenthsOfASecondAfterStartUp) {
   GamePlay* game = CreateController();
-  Make("Launch")->AddComponent<Launch>();
+  game->startUp = Make("Launch")->AddComponent<Launch>(*game);
   double readyAt = -1;
   for (int frame = 0; frame < 120 && readyAt < 0; ++frame) {
     Step();

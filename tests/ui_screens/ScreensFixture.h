@@ -69,11 +69,11 @@ protected:
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
     game = eng::CreateGameObject("GamePlay")
                ->AddComponent<GamePlay>(
-                   GamePlayLinks{.screens = app::GameLinks::Process().screens, .islands = stand, .sound = stand});
+                   GamePlayLinks{.screens = app::GameLinks::Process().screens, .islands = stand, .sound = stand, .reports = app::GameLinks::Process().reports});
     UITheme theme;
     std::vector<std::string> problems;
     theme.Load(UITheme::DefaultPath(), problems);
-    ui = &BuildInterface(nullptr, theme);
+    ui = &BuildInterface(nullptr, theme, *game);
     eng::DontDestroyOnLoad(ui->gameObject());
     Step();
     ui->LoadingScreen->SetActive(false);  // as the controller does once the level has loaded
