@@ -417,7 +417,8 @@ void BuildWelcomeBack(Transform& root, const UITheme& theme, GamePlay& game) {
   holder.SetActive(true);
 }
 
-UIManager& BuildInterface(Transform* parent, const UITheme& theme, GamePlay& game) {
+UIManager& BuildInterface(Transform* parent, const UITheme& theme, const InterfaceLinks& links) {
+  GamePlay& game = links.game;
   GameObject& root = *eng::CreateGameObject("UI", parent);
   root.AddComponent<eng::ui::Canvas>();
   root.SetActive(false);
@@ -467,9 +468,8 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme, GamePlay& gam
   manager.SkinRewardPrefab = played(BuildSkinRewardScreen);
   manager.ReviveScreenPrefab = revive(false);
   manager.ReviveScreen2Prefab = revive(true);
-  manager.ShopScreenPrefab = [theme](Transform* layer) -> GameObject* {
+  manager.ShopScreenPrefab = [theme, &shop = links.shop](Transform* layer) -> GameObject* {
     if (!layer) return nullptr;
-    ShopAssets& shop = ShopAssets::Current();
     shop.EnsureInit();
     return &BuildShopScreen(*layer, theme, shop.Cars, shop.Controls);
   };

@@ -1,8 +1,8 @@
 #include "ui/RewardScenes.h"
 
-#include <cassert>
-#include <spdlog/spdlog.h>
 #include <string>
+
+#include "engine/core/Wired.h"
 
 #include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
@@ -67,12 +67,8 @@ CoinFly& AddCoinFly(Transform& panel, const UITheme& theme) {
 /// A canvas root of the loading scene holding one screen.
 void BuildRewardCanvas(const char* name, const UITheme& theme, GamePlay* game,
                        GameObject& (*build)(Transform&, const UITheme&, GamePlay&)) {
-  // Only the controller loads these scenes: without it the wiring is broken.
-  assert(game && "a reward scene built without a controller");
-  if (!game) {
-    spdlog::error("{}: built without a game controller; the pop-up is left out", name);
-    return;
-  }
+  // Only the controller loads these scenes.
+  if (!eng::Wired(game != nullptr, "a reward scene built without the game controller")) return;
   GameObject& root = *eng::CreateGameObject(name);
   root.AddComponent<eng::ui::Canvas>()->sortOrder = kCanvasOrder;
   build(root.transform(), theme, *game);

@@ -8,8 +8,6 @@ namespace {
 eng::Ref<Launch> s_instance;
 }
 
-Launch* Launch::Instance() { return s_instance.Get(); }
-
 void Launch::Awake() {
   if (s_instance && s_instance.Get() != this) {
     eng::Destroy(gameObject());

@@ -15,9 +15,6 @@ public:
   /// The start-up drives the controller it is given; the controller outlives it.
   explicit Launch(GamePlay& game) : game_(game) {}
 
-  /// The living start-up component, or null once it closed.
-  static Launch* Instance();
-
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -1,10 +1,8 @@
 #include "game/prefabs/SceneBuilder.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 #include <memory>
-#include <spdlog/spdlog.h>
 
 #include "audio/AudioManager.h"
 #include "audio/MusicPlayer.h"
@@ -12,6 +10,7 @@
 #include "audio/VibratorAndroid.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Wired.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -175,7 +174,7 @@ void PlaceOnStart(PlayerController& avatar, const std::vector<IslandLayout>& lay
 }
 
 // `controller` is the living controller once this built it, for the scenes loaded after.
-void BuildStart(const SceneContent& content, const StartSceneLinks& links, eng::Ref<GamePlay>& controller) {
+void BuildStart(SceneContent& content, const StartSceneLinks& links, eng::Ref<GamePlay>& controller) {
   // Fields are set while the controller's object is inactive, so its creation step already sees them.
   eng::GameObject* controllerObject = eng::CreateGameObject("GamePlay");
   controllerObject->SetActive(false);
@@ -195,7 +194,7 @@ void BuildStart(const SceneContent& content, const StartSceneLinks& links, eng::
 
   PlayerController* avatar = CreateAvatar(nullptr, links.avatar);
 
-  UIManager& ui = BuildInterface(nullptr, content.theme, *game);
+  UIManager& ui = BuildInterface(nullptr, content.theme, {.game = *game, .shop = content.shop});
   BuildJoyStick(ui, links.hint);
   std::vector<eng::GameObject*> islandObjects;
   for (const auto& island : islands) islandObjects.push_back(&island->gameObject());
@@ -220,10 +219,8 @@ void BuildLevel(GamePlay* game) {
   auto* view = camera->AddComponent<eng::render::Camera>();
   view->backgroundColor = kSky;
   view->minimumAspect = kCameraMinimumAspect;
-  // The start scene built the controller first; a level scene without one is a broken start.
-  assert(game && "the level scene built before the controller");
-  if (!game) spdlog::error("level scene: built without a game controller; the camera follows nothing");
-  else {
+  // The start scene builds the controller first.
+  if (eng::Wired(game != nullptr, "the level scene built without the game controller")) {
     if (game->player) camera->transform().setPosition(game->player->transform().position() + kCameraOffset);
     game->GameCamera = &camera->transform();
   }

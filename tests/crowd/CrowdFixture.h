@@ -12,6 +12,7 @@
 #include "game/crowd/Dorm.h"
 #include "game/crowd/HirePop.h"
 #include "game/economy/JobSection.h"
+#include "game/meta/ShopAssets.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/PersonPrefabs.h"
@@ -33,6 +34,7 @@ protected:
   PlayerController* avatar = nullptr;
   eng::GameObject* island = nullptr;
   StandInLinks stand;
+  ShopAssets shop;
   int& guideStep = stand.guideStep;
   static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -43,7 +45,7 @@ protected:
     eng::GameObject* game = eng::CreateGameObject("GamePlay");
     controller = game->AddComponent<GamePlay>(stand.ForGamePlay());
     controller->Bullet = BulletPrefab();
-    screens = &BuildInterface(nullptr, UITheme{}, *controller);
+    screens = &BuildInterface(nullptr, UITheme{}, {.game = *controller, .shop = shop});
     screens->LoadingScreen->SetActive(false);  // as once the game has started
     panel = MountHirePop(*screens, stand);
     island = eng::CreateGameObject("Island");

@@ -93,7 +93,7 @@ TEST_F(GamePlayTest, StageIsReadyAboutEightTenthsOfASecondAfterStartUp) {
   EXPECT_LE(readyAt, 1.0);
   EXPECT_EQ(game->gameState, GameState::Gaming);
   Step(40);
-  EXPECT_EQ(Launch::Instance(), nullptr);  // removed itself
+  EXPECT_FALSE(game->startUp);  // removed
 }
 
 TEST_F(GamePlayTest, PointerIsIgnoredUntilTheStageIsReadyAndOutsideTheGame) {

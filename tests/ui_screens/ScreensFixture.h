@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/core/GamePlay.h"
+#include "game/meta/ShopAssets.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
@@ -61,6 +62,7 @@ protected:
 
   test::StandInLinks stand;  ///< the island game and sound; the screen manager is the game's own
   GamePlay* game = nullptr;
+  ShopAssets shop = ShopAssets::FromContent();  ///< what the game's shop screen shows
   UIManager* ui = nullptr;
 
   void SetUp() override {
@@ -73,7 +75,7 @@ protected:
     UITheme theme;
     std::vector<std::string> problems;
     theme.Load(UITheme::DefaultPath(), problems);
-    ui = &BuildInterface(nullptr, theme, *game);
+    ui = &BuildInterface(nullptr, theme, {.game = *game, .shop = shop});
     eng::DontDestroyOnLoad(ui->gameObject());
     Step();
     ui->LoadingScreen->SetActive(false);  // as the controller does once the level has loaded
