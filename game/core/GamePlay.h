@@ -58,6 +58,8 @@ public:
 
   /// The living controller, or null.
   static GamePlay* Instance();
+  /// False for a second copy, which destroys itself at creation.
+  bool IsTheInstance() const { return isInstance_; }
 
   // --- scene references
   eng::Ref<PlayerController> player;

@@ -204,7 +204,7 @@ void BuildStart(SceneContent& content, const StartSceneLinks& links, eng::Ref<Ga
   game->ObjsDontDestroy = {&avatar->gameObject(), islandRoot, &ui.gameObject(), audio};
   game->startUp = eng::CreateGameObject("Launch")->AddComponent<Launch>(*game);
   controllerObject->SetActive(true);
-  if (GamePlay::Instance() != game) return;  // a second start scene: the first controller stays
+  if (!game->IsTheInstance()) return;  // a second start scene: the first controller stays
   controller = game;
   // The profile is loaded now (a wipe may have reset the island): its counters are checked before anything reads
   // them, and the avatar stands on the current island's start.
