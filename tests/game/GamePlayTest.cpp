@@ -81,6 +81,32 @@ TEST_F(GamePlayTest, ResultsAreIgnoredInTheResultState) {
   EXPECT_FALSE(game->isRestart);
 }
 
+// The controller reports a level's life to the analytics through its links: every start and failure with the
+// level, the first of each once per level, and the result screens once they are up.
+TEST_F(GamePlayTest, LevelReportsNameTheLevelAndTheFirstStartAndFailureOnce) {
+  GamePlay* game = CreateController();
+  Step();  // first frame
+  game->CurrentLevel = Game::User().LevelNum();
+  const int level = game->CurrentLevel;
+  for (int round = 0; round < 2; ++round) {
+    game->EnterGameState();
+    game->GameFail();
+    RunSeconds(2.0);
+  }
+  game->EnterGameState();
+  game->GameSuccess();
+  RunSeconds(1.0);
+  const auto count = [&](const std::string& call) { return stand.Count(call + " " + std::to_string(level)); };
+  EXPECT_EQ(stand.Count("Entered"), 1);
+  EXPECT_EQ(count("LevelStarted"), 3);
+  EXPECT_EQ(count("LevelFirstStarted"), 1);
+  EXPECT_EQ(count("LevelFailed"), 2);
+  EXPECT_EQ(count("LevelFirstFailed"), 1);
+  EXPECT_EQ(count("FailShown"), 2);
+  EXPECT_EQ(count("LevelSucceeded"), 1);
+  EXPECT_EQ(count("SuccessShown"), 1);
+}
+
 TEST_F(GamePlayTest, StageIsReadyAboutEightTenthsOfASecondAfterStartUp) {
   GamePlay* game = CreateController();
   game->startUp = Make("Launch")->AddComponent<Launch>(*game);
