@@ -113,7 +113,7 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
   const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
   SeedGenerators(options);
   GGame::ActFeedback::Connect();  // what the player hears and feels of the game's acts
-  GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
+  GGame::SceneContent content;    // assigned member by member: GCC 12 misreads the theme's strings in a designated init
   std::optional<GGame::Progression> rules;
   if (!LoadContent(content, rules)) return false;
   if (stop()) return true;

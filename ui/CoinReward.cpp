@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/core/GamePlay.h"
-#include "ui/CoinFly.h"
 #include "ui/AdFlow.h"
+#include "ui/CoinFly.h"
 #include "ui/ScreenServices.h"
 
 namespace GGame {
@@ -68,8 +68,6 @@ void CoinReward::OnCloseWithAds() {
       true);
 }
 
-void CoinReward::NextLevel() {
-  game.CloseCoinReward();
-}
+void CoinReward::NextLevel() { game.CloseCoinReward(); }
 
 }  // namespace GGame

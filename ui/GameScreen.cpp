@@ -95,8 +95,6 @@ void GameScreen::ShowResetInterstitial(int level) {
   });
 }
 
-void GameScreen::OnCountDownFinished() {
-  game.GameSuccess();
-}
+void GameScreen::OnCountDownFinished() { game.GameSuccess(); }
 
 }  // namespace GGame

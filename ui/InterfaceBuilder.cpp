@@ -453,7 +453,9 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme, const Interfa
     return [theme, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme) : nullptr; };
   };
   const auto played = [theme, &game](GameObject& (*build)(Transform&, const UITheme&, GamePlay&)) -> Prefab {
-    return [theme, &game, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme, game) : nullptr; };
+    return [theme, &game, build](Transform* layer) -> GameObject* {
+      return layer ? &build(*layer, theme, game) : nullptr;
+    };
   };
   const auto revive = [theme, &game](bool withNumber) -> Prefab {
     return [theme, &game, withNumber](Transform* layer) -> GameObject* {

@@ -31,9 +31,7 @@ void MainScreen::OnClickLevel(int lv) {
   if (lv != current) game.links.islands.SailTo(lv - 1, lv < current);
 }
 
-void MainScreen::ClickClose() {
-  game.ReturnToGame();
-}
+void MainScreen::ClickClose() { game.ReturnToGame(); }
 
 void MainScreen::ClickSetting() {
   if (UIManager* manager = UIManager::Instance()) manager->ShowSettingScreen();

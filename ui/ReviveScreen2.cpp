@@ -32,8 +32,6 @@ void ReviveScreen2::OnEnemyShootEnd() {
       });
 }
 
-void ReviveScreen2::NextLevel() {
-  game.Restart();
-}
+void ReviveScreen2::NextLevel() { game.Restart(); }
 
 }  // namespace GGame

@@ -68,7 +68,7 @@ public:
   Prefab Bullet;
   std::vector<eng::Ref<eng::GameObject>> ObjsDontDestroy;
   eng::Ref<eng::GameObject> FPSCounter;
-  eng::Ref<Launch> startUp;  ///< the start-up component, removed once the level scene is up
+  eng::Ref<Launch> startUp;          ///< the start-up component, removed once the level scene is up
   GameConfig* gameConfig = nullptr;  ///< set in the scene; published as GameConfig::Instance
   const GamePlayLinks links;
 

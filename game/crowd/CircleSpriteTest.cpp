@@ -123,7 +123,8 @@ void CircleSpriteTest::CreatCir() {
     const Look want{testMinRadius, testMaxRadius, testCircleColor, emptyColor, testCircleAngle * 0.5f};
     sprite_->PaintLater([shown = shown_, want](std::vector<uint8_t>& pixels) { Repaint(pixels, *shown, want); });
   }
-  if (eng::Wired(spriteRender.Get() != nullptr, "a progress ring without its sprite renderer")) spriteRender->sprite = sprite_;
+  if (eng::Wired(spriteRender.Get() != nullptr, "a progress ring without its sprite renderer"))
+    spriteRender->sprite = sprite_;
 }
 
 void CircleSpriteTest::Repaint(std::vector<uint8_t>& pixels, std::optional<Look>& shown, const Look& want) {

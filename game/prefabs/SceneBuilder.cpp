@@ -253,7 +253,8 @@ eng::GameObject* BuildIsland(const IslandLayout& layout, eng::Transform* parent,
 void RegisterScenes(eng::SceneManager& scenes, SceneContent content, const StartSceneLinks& links) {
   auto shared = std::make_shared<SceneContent>(std::move(content));
   auto controller = std::make_shared<eng::Ref<GamePlay>>();
-  scenes.Register(kStartSceneName, [shared, links, controller](eng::Scene&) { BuildStart(*shared, links, *controller); });
+  scenes.Register(kStartSceneName,
+                  [shared, links, controller](eng::Scene&) { BuildStart(*shared, links, *controller); });
   scenes.Register(kSkinSceneName, [](eng::Scene&) {});
   scenes.Register(GamePlay::kLevelSceneName, [controller](eng::Scene&) { BuildLevel(controller->Get()); });
   RegisterRewardScenes(scenes, shared->theme, [controller] { return controller->Get(); });

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(ActFeedbackTest, EachActHasItsOwnClipAndTheBigOnesVibrateWhenAllowed) {
-  const Act acts[] = {Act::CashPickUp, Act::CoinPaid, Act::UnitPaid,      Act::Hire,  Act::Elimination,
+  const Act acts[] = {Act::CashPickUp, Act::CoinPaid, Act::UnitPaid,      Act::Hire, Act::Elimination,
                       Act::BusArrival, Act::PortPart, Act::IslandCleared, Act::Sail, Act::Opened};
   std::set<std::string> clips;
   for (Act act : acts) clips.insert(ActFeedback::ClipFor(act));

@@ -70,8 +70,10 @@ protected:
     Game::User().FinishGuide.SetValue(true);  // keeps the controller from wiping the store
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
     game = eng::CreateGameObject("GamePlay")
-               ->AddComponent<GamePlay>(
-                   GamePlayLinks{.screens = app::GameLinks::Process().screens, .islands = stand, .sound = stand, .reports = app::GameLinks::Process().reports});
+               ->AddComponent<GamePlay>(GamePlayLinks{.screens = app::GameLinks::Process().screens,
+                                                      .islands = stand,
+                                                      .sound = stand,
+                                                      .reports = app::GameLinks::Process().reports});
     UITheme theme;
     std::vector<std::string> problems;
     theme.Load(UITheme::DefaultPath(), problems);
