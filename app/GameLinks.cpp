@@ -9,6 +9,7 @@
 #include "audio/Vibrator.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Trace.h"
+#include "engine/core/Wired.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/HirePop.h"
@@ -222,10 +223,12 @@ void TableLink::ShowGuideLine() {
   if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->ShowLine(true);
 }
 void TableLink::TutorialFinished() {
-  if (GGame::Ads* ads = GGame::Ads::Instance()) ads->InitControl();
+  if (GGame::Ads* ads = GGame::Ads::Instance()) ads->InitControl();  // null: a tool runs without ads
+  // The tables stand on the islands, so the island manager and the first island are there.
   GGame::IslandMan* islands = GGame::IslandMan::Current();
-  if (GGame::Island* first = islands ? islands->At(0) : nullptr) first->Unlock();
-  if (GGame::HirePop* panel = GGame::HirePop::Current()) {
+  GGame::Island* first = islands ? islands->At(0) : nullptr;
+  if (eng::Wired(first != nullptr, "the tutorial ended without the first island")) first->Unlock();
+  if (GGame::HirePop* panel = GGame::HirePop::Current()) {  // null: not mounted until the hiring spot is first used
     panel->ismax = false;
     panel->RecuIsmax = false;
     panel->InitGruad();
