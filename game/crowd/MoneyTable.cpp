@@ -71,7 +71,7 @@ IntAttrValue* MoneyTable::GetCoins() const { return Game::User().IslandCoins(IsN
 IntAttrValue* MoneyTable::GetCoins_1() const { return Game::User().BankedCoins(IsNum); }
 
 void MoneyTable::ShowTotal() {
-  if (eng::render::TextMesh* label = text.Get())
+  if (eng::render::TextMesh* label = text.Get())  // null: a table built without its label only counts
     label->text = fmt::format("${}", static_cast<int64_t>(Landed()) * Cashcount);
 }
 
@@ -151,6 +151,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
   eng::Ref<MoneyTable> table = this;
   eng::Tweens::Move(bundle->transform(), avatar.transform().position() + glm::vec3(0, kFlightRise, 0), kFlightSeconds)
       .OnComplete([flying, table] {
+        // Either may be gone: a scene change takes the table and its bundles with it.
         if (MoneyTable* t = table.Get()) {
           if (eng::GameObject* b = flying.Get()) t->Arrived(*b);
         } else if (eng::GameObject* b = flying.Get()) {
