@@ -8,6 +8,7 @@
 #include "ads/AdsAnalyticsBoot.h"
 #include "app/GameLinks.h"
 #include "app/PlatformStore.h"
+#include "audio/ActFeedback.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/StoreLock.h"
@@ -82,6 +83,7 @@ bool LoadContent(GGame::SceneContent& content, std::optional<GGame::Progression>
   }
   GameLinks::Process().upgrades.UseRules(std::move(*upgrades));
   content.layouts = std::move(*layouts);
+  content.shop = GGame::ShopAssets::FromContent();
   content.anchorBuilders = GGame::GameAnchorBuilders(GameLinks::Process().Anchors());
   // A theme entry it cannot use keeps its built-in value; the game still looks complete.
   std::vector<std::string> problems;
@@ -116,7 +118,8 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
                  const eng::StoreLock* lock) {
   const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
   SeedGenerators(options);
-  GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
+  GGame::ActFeedback::Connect();  // what the player hears and feels of the game's acts
+  GGame::SceneContent content;    // assigned member by member: GCC 12 misreads the theme's strings in a designated init
   std::optional<GGame::Progression> rules;
   if (!LoadContent(content, rules)) return false;
   if (stop()) return true;

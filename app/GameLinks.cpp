@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "ads/Ads.h"
+#include "analytics/GAWrapper.h"
 #include "audio/ActFeedback.h"
 #include "audio/AudioManager.h"
 #include "audio/Vibrator.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Trace.h"
+#include "engine/core/Wired.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/HirePop.h"
@@ -144,6 +147,47 @@ void SoundLink::VibratorMedium() { GGame::Vibrator::VibratorMedium(); }
 void SoundLink::DeviceVibrate() { GGame::Vibrator::Vibrate(); }
 void SoundLink::SetGlobalVolume(float volume) { eng::AudioListener::setVolume(volume); }
 
+// --- analytics
+
+namespace {
+// The analytics wrapper keeps itself alive across loads; without it (tools) the reports go nowhere.
+template <class Report>
+void Analytics(Report report) {
+  if (GGame::GAWrapper* ga = GGame::GAWrapper::Instance()) report(*ga);
+}
+}  // namespace
+
+void ReportsLink::Entered() {
+  Analytics([](GGame::GAWrapper& ga) { ga.DE_Enter(); });
+}
+void ReportsLink::LevelStarted(int level) {
+  Analytics([level](GGame::GAWrapper& ga) {
+    ga.OnProgressionStart(level);
+    ga.PE_StartGameTimes(level);
+  });
+}
+void ReportsLink::LevelFirstStarted(int level) {
+  Analytics([level](GGame::GAWrapper& ga) { ga.PE_StartGamePeople(level); });
+}
+void ReportsLink::LevelSucceeded(int level) {
+  Analytics([level](GGame::GAWrapper& ga) { ga.PE_CompleteGamePeople(level); });
+}
+void ReportsLink::SuccessShown(int level, int resets) {
+  Analytics([level, resets](GGame::GAWrapper& ga) {
+    ga.OnProgressionComplete(level);
+    ga.PE_ResetClickCount(level, resets);
+  });
+}
+void ReportsLink::LevelFailed(int level) {
+  Analytics([level](GGame::GAWrapper& ga) { ga.PE_FailGameTimes(level); });
+}
+void ReportsLink::LevelFirstFailed(int level) {
+  Analytics([level](GGame::GAWrapper& ga) { ga.PE_FailGamePeople(level); });
+}
+void ReportsLink::FailShown(int level) {
+  Analytics([level](GGame::GAWrapper& ga) { ga.OnProgressionFailScore(level); });
+}
+
 // --- banner
 
 bool HirePanelLink::IsHirePanelOpen() const {
@@ -159,7 +203,7 @@ GameLinks& GameLinks::Process() {
 }
 
 GGame::StartSceneLinks GameLinks::StartScene() {
-  return {.game = {.screens = screens, .islands = islands, .sound = sound},
+  return {.game = {.screens = screens, .islands = islands, .sound = sound, .reports = reports},
           .avatar = {.tutorial = tutorial, .islands = islands, .upgrades = upgrades},
           .hint = tutorial,
           .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings, .wallet = wallet}};
@@ -174,9 +218,18 @@ void TableLink::CoinToCounter(glm::vec3 world) {
 void TableLink::ShowGuideLine() {
   if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->ShowLine(true);
 }
-void TableLink::UnlockFirstIsland() {
+void TableLink::TutorialFinished() {
+  if (GGame::Ads* ads = GGame::Ads::Instance()) ads->InitControl();  // null: a tool runs without ads
+  // The tables stand on the islands, so the island manager and the first island are there.
   GGame::IslandMan* islands = GGame::IslandMan::Current();
-  if (GGame::Island* first = islands ? islands->At(0) : nullptr) first->Unlock();
+  GGame::Island* first = islands ? islands->At(0) : nullptr;
+  if (eng::Wired(first != nullptr, "the tutorial ended without the first island")) first->Unlock();
+  if (GGame::HirePop* panel = GGame::HirePop::Current()) {  // null: not mounted until the hiring spot is first used
+    panel->ismax = false;
+    panel->RecuIsmax = false;
+    panel->InitGruad();
+    panel->InitRecu();
+  }
 }
 
 GGame::AnchorLinks GameLinks::Anchors() {

@@ -60,13 +60,14 @@ public:
   void HideGuide1() override;
 };
 
-/// The HUD's coin icon, the tutorial's guide line and the first island, for the money tables and their VIPs.
+/// The HUD's coin icon, the tutorial's guide line, the ads, the first island and the hiring panel, for the money
+/// tables and their VIPs.
 class TableLink final : public GGame::TableLinks {
 public:
   void PulseCoinIcon(bool collecting) override;
   void CoinToCounter(glm::vec3 world) override;
   void ShowGuideLine() override;
-  void UnlockFirstIsland() override;
+  void TutorialFinished() override;
 };
 
 /// The sound manager, the haptics and the listener's volume.
@@ -76,6 +77,19 @@ public:
   void VibratorMedium() override;
   void DeviceVibrate() override;
   void SetGlobalVolume(float volume) override;
+};
+
+/// The analytics wrapper, for the controller's level reports.
+class ReportsLink final : public GGame::GameReports {
+public:
+  void Entered() override;
+  void LevelStarted(int level) override;
+  void LevelFirstStarted(int level) override;
+  void LevelSucceeded(int level) override;
+  void SuccessShown(int level, int resets) override;
+  void LevelFailed(int level) override;
+  void LevelFirstFailed(int level) override;
+  void FailShown(int level) override;
 };
 
 /// Whether the screen manager's hiring panel is up, for the banner.
@@ -93,6 +107,7 @@ struct GameLinks {
   TutorialLink tutorial;
   TableLink tables;
   SoundLink sound;
+  ReportsLink reports;
   HirePanelLink hirePanel;
   /// The islands' cash; ComposeGame gives it the session's profile once it is loaded.
   GGame::Wallet wallet;

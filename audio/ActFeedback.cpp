@@ -28,6 +28,7 @@ constexpr ActSound kSounds[] = {
     {"port_part", "PortOpen", 1.0f, true},
     {"sail", "Sail", 1.0f, true},
     {"island_cleared", "IslandCleared", 1.0f, true},
+    {"opened", "Cash_Appear", 1.0f, true},
 };
 
 const ActSound& SoundOf(Act act) { return kSounds[static_cast<int>(act)]; }
@@ -57,6 +58,11 @@ void ActFeedback::Play(Act act) {
   if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(clip, SoundOf(act).volume);
   if (SoundOf(act).vibrate) Vibrator::VibratorLight();
   if (traced) eng::Trace::Event(kTraceEvent, {{"act", NameOf(act)}, {"clip", clip}, {"vibrate", SoundOf(act).vibrate}});
+}
+
+void ActFeedback::Connect() {
+  static const bool connected = (GameActs::Landed().Add(Play), true);
+  (void)connected;
 }
 
 }  // namespace GGame

@@ -3,12 +3,13 @@
 // distinct sound per act, and a light vibration for hires, eliminations, the port and sailing. Both follow the
 // settings (sound and effects volume through the audio manager, vibration through Vibrator). Cash picked up in
 // quick succession climbs in pitch, a step per bundle, and starts low again after a pause.
-// Nothing here changes the game's state: the acts are reported after they happened.
+// Nothing here changes the game's state: the acts are reported after they happened (GameActs, which Connect
+// listens to).
 #include <string>
 
-namespace GGame {
+#include "game/core/GameActs.h"
 
-enum class Act { CashPickUp, CoinPaid, UnitPaid, Hire, Elimination, BusArrival, PortPart, Sail, IslandCleared };
+namespace GGame {
 
 class ActFeedback {
 public:
@@ -25,6 +26,8 @@ public:
 
   /// Plays the act's sound (and vibration where it has one) now.
   static void Play(Act act);
+  /// Plays every act the game raises from now on; once per process, however often it is called.
+  static void Connect();
   /// The act's name in the trace ("hire", "cash", ...).
   static const char* NameOf(Act act);
   /// The clip an act plays; for cash the streak step decides which (1 to kStreakSteps).

@@ -70,8 +70,11 @@ void DesktopDeviceBridge::Vibrate(const std::string& pattern, int repeat) {
     return;
   }
   if (!rumble_) rumble_ = std::make_unique<SdlRumble>();
-  if (!rumble_->Rumble(kRumbleStrength, TotalOnTime(*ms)))
-    spdlog::info("vibrate: no haptic device; pattern {} repeat {}", pattern, repeat);
+  // Said once: a machine without a device would otherwise log every hire and pick-up.
+  if (!rumble_->Rumble(kRumbleStrength, TotalOnTime(*ms)) && !toldNoDevice_) {
+    spdlog::info("vibrate: no haptic device; pattern {} repeat {} (not said again)", pattern, repeat);
+    toldNoDevice_ = true;
+  }
 }
 
 void DesktopDeviceBridge::OpenUrl(const std::string& url) { spdlog::info("open url: {}", url); }

@@ -28,6 +28,7 @@ public:
 private:
   std::string country_;
   std::unique_ptr<SdlRumble> rumble_;  // opened on the first vibration
+  bool toldNoDevice_ = false;
 };
 
 /// The milliseconds of a vibration pattern ("off,on,off,on ..."); empty when the text is not such a list.

@@ -3,15 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "ads/Ads.h"
-#include "game/core/GamePlay.h"
 #include "ui/ScreenServices.h"
 
 namespace GGame::AdFlow {
-
-int Level() {
-  GamePlay* game = GamePlay::Instance();
-  return game ? game->CurrentLevel : 0;
-}
 
 void Interstitial(int level, std::function<void(GAWrapper&)> onShown, std::function<void()> next, bool logPlayAds) {
   ScreenServices& services = ScreenServices::Current();

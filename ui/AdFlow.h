@@ -11,10 +11,6 @@
 
 namespace GGame::AdFlow {
 
-/// The controller's current level, or 0 without a controller. The template's screens never advance the profile's
-/// level number: in the island game it is the island, which changes only through a paid port and its gate.
-int Level();
-
 template <class F>
 void Report(F&& report) {
   if (GAWrapper* ga = GAWrapper::Instance()) report(*ga);
@@ -42,7 +38,7 @@ void RewardPopupVideo(Popup& popup, AdPlacement placement, void (GAWrapper::*rep
   Rewarded(placement, [self = eng::Ref<Popup>(&popup), report, earned = std::move(earned)](bool ok) {
     Popup* live = self.Get();
     if (!ok || !live) return;
-    const int level = Level();
+    const int level = live->game.CurrentLevel;
     ScreenServices::Current().SetLastRewardVideoLevel(level);
     Report([level, report](GAWrapper& ga) { (ga.*report)(level); });
     live->CancelInvoke(Popup::kShowNoThank);

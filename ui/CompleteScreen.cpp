@@ -8,11 +8,11 @@
 namespace GGame {
 
 void CompleteScreen::Start() {
-  if (LevelText) LevelText->text = fmt::format("LEVEL {}", AdFlow::Level());
+  if (LevelText) LevelText->text = fmt::format("LEVEL {}", game.CurrentLevel);
 }
 
 void CompleteScreen::Dismiss() {
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Interstitial(
       level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
       [self = eng::Ref<CompleteScreen>(this)] {
@@ -27,10 +27,8 @@ bool CompleteScreen::HandleAnimationEvent(std::string_view handler) {
 }
 
 void CompleteScreen::NextLevel() {
-  if (GamePlay* game = GamePlay::Instance()) {
-    game->ResetGame(false);
-    game->EnterGameState();
-  }
+  game.ResetGame(false);
+  game.EnterGameState();
 }
 
 }  // namespace GGame

@@ -9,8 +9,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class CompleteScreen : public UIScreen, public eng::AnimationEventReceiver {
 public:
+  explicit CompleteScreen(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   /// The animation event that ends the pop-up's animation.
   static constexpr const char* kAnimFinishEvent = "OnAnimFinish";
 

@@ -6,25 +6,23 @@
 
 namespace GGame {
 
-namespace {
-void RestartGame() {
-  if (GamePlay* game = GamePlay::Instance()) game->Restart();
-}
-}  // namespace
-
 void FailScreen::OnCountDownFinish() {
   if (!m_break) Restart(true);
 }
 
 void FailScreen::Restart(bool needAds) {
-  if (GamePlay* game = GamePlay::Instance()) game->m_score = 0;
+  game.m_score = 0;
   if (!needAds) {
-    RestartGame();
+    game.Restart();
     return;
   }
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Interstitial(
-      level, [level](GAWrapper& ga) { ga.PE_FailPageInterstitialOnClickRestart(level); }, RestartGame, true);
+      level, [level](GAWrapper& ga) { ga.PE_FailPageInterstitialOnClickRestart(level); },
+      [game = eng::Ref<GamePlay>(&game)] {
+        if (GamePlay* live = game.Get()) live->Restart();  // gone: the session ended before the ad did
+      },
+      true);
 }
 
 void FailScreen::ShowNoThank() {
@@ -33,9 +31,11 @@ void FailScreen::ShowNoThank() {
 
 void FailScreen::OnClickSkip() {
   ScreenServices::Current().PlayButtonSound();
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Report([level](GAWrapper& ga) { ga.PE_FailScreen_Skip(level); });
-  AdFlow::Rewarded(AdPlacement::SkipReward, [](bool) { RestartGame(); });
+  AdFlow::Rewarded(AdPlacement::SkipReward, [game = eng::Ref<GamePlay>(&game)](bool) {
+    if (GamePlay* live = game.Get()) live->Restart();  // gone: the session ended before the video did
+  });
 }
 
 void FailScreen::Break() {
@@ -46,24 +46,24 @@ void FailScreen::Break() {
 void FailScreen::OnClickVideoRevive() {
   ScreenServices::Current().PlayButtonSound();
   Break();
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Report([level](GAWrapper& ga) { ga.PE_VideoReviveClick(true, level); });
-  AdFlow::Rewarded(AdPlacement::Revive, [level](bool earned) {
+  AdFlow::Rewarded(AdPlacement::Revive, [level, game = eng::Ref<GamePlay>(&game)](bool earned) {
     if (!earned) {
-      RestartGame();
+      if (GamePlay* live = game.Get()) live->Restart();  // gone: the session ended before the video did
       return;
     }
     AdFlow::Report([level](GAWrapper& ga) {
       ga.PE_VideoRevive(level);
       ga.RE_VideRevive();
     });
-    if (GamePlay* game = GamePlay::Instance()) game->EnterGameState();
+    if (GamePlay* live = game.Get()) live->EnterGameState();  // gone: the session ended before the video did
   });
 }
 
 void FailScreen::OnClickNoThanks() {
   ScreenServices::Current().PlayButtonSound();
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Report([level](GAWrapper& ga) {
     ga.PE_VideoReviveClick(false, level);
     ga.PE_FailScreen_Restart(level);

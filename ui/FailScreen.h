@@ -6,8 +6,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class FailScreen : public UISingletonScreen<FailScreen> {
 public:
+  explicit FailScreen(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   eng::Ref<eng::GameObject> BtnNoThank;
   bool CanRevive = true;
   eng::Tween m_seq;

@@ -42,7 +42,7 @@ void GameScreen::OnClickSkin() {
   if (UIManager* manager = UIManager::Instance()) manager->ShowShopScreen();
   ScreenServices& services = ScreenServices::Current();
   services.DE_Shop();
-  if (GamePlay* game = GamePlay::Instance()) services.PE_ClickShop(game->CurrentLevel);
+  services.PE_ClickShop(game.CurrentLevel);
 }
 
 void GameScreen::OnClickSetting() {
@@ -52,37 +52,36 @@ void GameScreen::OnClickSetting() {
 
 void GameScreen::OnClickBack() {
   if (NextIslandUI::Exists()) return;  // the crossing finishes first
-  if (GamePlay* game = GamePlay::Instance()) game->EnterHallState();
+  game.EnterHallState();
 }
 
 void GameScreen::OnClickSkip() {
   ScreenServices& services = ScreenServices::Current();
   services.PlayButtonSound();
   services.ShowRewardedVideo(
-      [](bool ok, bool rewarded, Advertiser) {
-        GamePlay* game = GamePlay::Instance();
-        if (!game) return;
-        ScreenServices::Current().SetLastRewardVideoLevel(game->CurrentLevel);
+      [game = eng::Ref<GamePlay>(&game)](bool ok, bool rewarded, Advertiser) {
+        GamePlay* live = game.Get();
+        if (!live) return;  // the session ended before the video did
+        ScreenServices::Current().SetLastRewardVideoLevel(live->CurrentLevel);
         if (!ok || !rewarded) return;
-        game->ResetGame(false);
-        game->EnterGameState();
+        live->ResetGame(false);
+        live->EnterGameState();
       },
       AdPlacement::SkipReward);
 }
 
 void GameScreen::OnClickReset() {
-  GamePlay* game = GamePlay::Instance();
   // While the travel pop-up shows, the gate has stored the new island and the pop-up has yet to switch to it.
-  if (!game || !game->IsPlaying() || NextIslandUI::Exists()) return;
+  if (!game.IsPlaying() || NextIslandUI::Exists()) return;
   ScreenServices& services = ScreenServices::Current();
   services.PlayButtonSound();
   spdlog::info(kResetLog);
-  const int level = game->CurrentLevel;
+  const int level = game.CurrentLevel;
   ShowResetInterstitial(level);
   services.PE_ResetClick(level);
   services.PE_CompleteReplaypageTimes(level);
-  game->ResetCount += 1;
-  game->Restart();
+  game.ResetCount += 1;
+  game.Restart();
   OnGameStart();
   PlayFromStart(BtnReset.Get(), kClickState);
 }
@@ -96,8 +95,6 @@ void GameScreen::ShowResetInterstitial(int level) {
   });
 }
 
-void GameScreen::OnCountDownFinished() {
-  if (GamePlay* game = GamePlay::Instance()) game->GameSuccess();
-}
+void GameScreen::OnCountDownFinished() { game.GameSuccess(); }
 
 }  // namespace GGame

@@ -18,10 +18,15 @@ class Text;
 
 namespace GGame {
 
+class GamePlay;
+
 class GuideScreen;
 
 class GameScreen : public UIScreen {
 public:
+  explicit GameScreen(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   static constexpr const char* kResetButton = "reset";
   static constexpr const char* kSettingsButton = "settings";
   static constexpr const char* kSkipButton = "skip";

@@ -124,7 +124,7 @@ GameObject& BuildCoinCounter(Transform& parent, const UITheme& theme) {
 }
 
 /// The next goal's edge arrow with the need below it; NextGoal places and shows it.
-void BuildNextGoal(GameObject& hud, const UITheme& theme) {
+void BuildNextGoal(GameObject& hud, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   eng::ui::Image& arrow =
       MakeImage(hud.transform(), "NextGoalArrow", Place::At({0, 0}, {0, 0}, glm::vec2(150)), glm::vec4(1.0f));
@@ -139,14 +139,14 @@ void BuildNextGoal(GameObject& hud, const UITheme& theme) {
                                   s.coinFont, theme.colors.text);
   need.raycastTarget = false;
   arrow.gameObject().SetActive(false);
-  auto* goal = hud.AddComponent<NextGoal>();
+  auto* goal = hud.AddComponent<NextGoal>(game);
   goal->arrow = &arrow.rectTransform();
   goal->arrowImage = &arrow;
   goal->needIcon = &icon;
   goal->needText = &need;
 }
 
-GameScreen& BuildHud(Transform& root, const UITheme& theme) {
+GameScreen& BuildHud(Transform& root, const UITheme& theme, GamePlay& game) {
   GameScreen* hud = nullptr;
   BuildInactive(root, "GameScreen", Place::Stretch(), [&](GameObject& object) {
     // The island view group holds what the template's start hook hides; the reset button and the coin
@@ -167,8 +167,8 @@ GameScreen& BuildHud(Transform& root, const UITheme& theme) {
     AddCaption(CornerButton(idle.transform(), GameScreen::kBackButton, kTopLeft, theme.sprites.newIcon, theme, 1),
                texts.islandsCaption, theme);
     BuildBoost(idle.transform(), theme);
-    BuildNextGoal(object, theme);
-    hud = object.AddComponent<GameScreen>();
+    BuildNextGoal(object, theme, game);
+    hud = object.AddComponent<GameScreen>(game);
     hud->IdleScreen = &idle;
     hud->BtnReset = &resetAnim;
     hud->CoinUI = &coins;
@@ -203,7 +203,7 @@ void BuildLevelItem(Transform& list, int level, float rowHeight, const UITheme& 
   item.Reset(level);
 }
 
-MainScreen& BuildHall(Transform& root, const UITheme& theme) {
+MainScreen& BuildHall(Transform& root, const UITheme& theme, GamePlay& game) {
   MainScreen* hall = nullptr;
   GameObject& object = BuildInactive(root, "MainScreen", Place::Stretch(), [&](GameObject& screen) {
     Transform& t = screen.transform();
@@ -223,7 +223,7 @@ MainScreen& BuildHall(Transform& root, const UITheme& theme) {
     CornerButton(t, MainScreen::kCloseButton, kTopLeft, theme.sprites.closeIcon, theme)
         .gameObject()
         .AddComponent<eng::ui::BackTarget>();
-    hall = screen.AddComponent<MainScreen>();
+    hall = screen.AddComponent<MainScreen>(game);
   });
   object.SetActive(false);  // the island game starts in the playing state
   return *hall;
@@ -391,7 +391,7 @@ GameObject& BuildSettingScreen(Transform& parent, const UITheme& theme) {
 }
 
 /// The welcome-back pop-up, above the spawned pop-ups and below the settings; WelcomeBack shows it.
-void BuildWelcomeBack(Transform& root, const UITheme& theme) {
+void BuildWelcomeBack(Transform& root, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   GameObject& holder = MakeElement(root, "WelcomeBack", Place::Stretch());
   holder.SetActive(false);
@@ -412,21 +412,22 @@ void BuildWelcomeBack(Transform& root, const UITheme& theme) {
   AddWideButton(panel, WelcomeBack::kCollectButton, theme.texts.welcomeBackCollect, -290, theme.colors.button, theme)
       .gameObject()
       .AddComponent<eng::ui::BackTarget>();
-  auto* welcome = holder.AddComponent<WelcomeBack>();
+  auto* welcome = holder.AddComponent<WelcomeBack>(game);
   welcome->Popup = &popup;
   welcome->CoinsText = &coins;
   holder.SetActive(true);
 }
 
-UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
+UIManager& BuildInterface(Transform* parent, const UITheme& theme, const InterfaceLinks& links) {
+  GamePlay& game = links.game;
   GameObject& root = *eng::CreateGameObject("UI", parent);
   root.AddComponent<eng::ui::Canvas>();
   root.SetActive(false);
   Transform& t = root.transform();
   GameObject& touchPad = MakeElement(t, "TouchPad", Place::Stretch());
-  auto* pad = touchPad.AddComponent<TouchPad>();
-  MainScreen& hall = BuildHall(t, theme);
-  GameScreen& hud = BuildHud(t, theme);
+  auto* pad = touchPad.AddComponent<TouchPad>(game);
+  MainScreen& hall = BuildHall(t, theme, game);
+  GameScreen& hud = BuildHud(t, theme, game);
   BuildHiddenSlot(t, "HirePop");
   BuildHiddenSlot(t, UpgradePanel::kSlot);
   auto* guide = MakeElement(t, "GuideScreen", Place::Stretch()).AddComponent<GuideScreen>();
@@ -434,7 +435,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
   GameObject& full = BuildHint(t, "Full", theme.texts.full, theme);
   BuildIslandBanner(t, theme);
   GameObject& popup = MakeElement(t, "Popup", Place::Stretch());
-  BuildWelcomeBack(t, theme);
+  BuildWelcomeBack(t, theme, game);
   GameObject& top = MakeElement(t, "Top", Place::Stretch());
   BuildAllIslandsOpen(t, theme);
   BuildUnsavedNotice(t, theme);
@@ -453,22 +454,26 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
   const auto themed = [theme](GameObject& (*build)(Transform&, const UITheme&)) -> Prefab {
     return [theme, build](Transform* layer) -> GameObject* { return layer ? &build(*layer, theme) : nullptr; };
   };
-  const auto revive = [theme](bool withNumber) -> Prefab {
-    return [theme, withNumber](Transform* layer) -> GameObject* {
-      return layer ? &BuildReviveScreen(*layer, theme, withNumber) : nullptr;
+  const auto played = [theme, &game](GameObject& (*build)(Transform&, const UITheme&, GamePlay&)) -> Prefab {
+    return [theme, &game, build](Transform* layer) -> GameObject* {
+      return layer ? &build(*layer, theme, game) : nullptr;
+    };
+  };
+  const auto revive = [theme, &game](bool withNumber) -> Prefab {
+    return [theme, &game, withNumber](Transform* layer) -> GameObject* {
+      return layer ? &BuildReviveScreen(*layer, theme, game, withNumber) : nullptr;
     };
   };
   manager.SettingScreenPrefab = themed(BuildSettingScreen);
-  manager.SuccScreenPrefab = themed(BuildSuccScreen);
-  manager.FailureScreenPrefab = themed(BuildFailScreen);
-  manager.CompleteScreenPrefab = themed(BuildCompleteScreen);
+  manager.SuccScreenPrefab = played(BuildSuccScreen);
+  manager.FailureScreenPrefab = played(BuildFailScreen);
+  manager.CompleteScreenPrefab = played(BuildCompleteScreen);
   manager.PausedScreenPrefab = themed(BuildPausedScreen);
-  manager.SkinRewardPrefab = themed(BuildSkinRewardScreen);
+  manager.SkinRewardPrefab = played(BuildSkinRewardScreen);
   manager.ReviveScreenPrefab = revive(false);
   manager.ReviveScreen2Prefab = revive(true);
-  manager.ShopScreenPrefab = [theme](Transform* layer) -> GameObject* {
+  manager.ShopScreenPrefab = [theme, &shop = links.shop](Transform* layer) -> GameObject* {
     if (!layer) return nullptr;
-    ShopAssets& shop = ShopAssets::Current();
     shop.EnsureInit();
     return &BuildShopScreen(*layer, theme, shop.Cars, shop.Controls);
   };

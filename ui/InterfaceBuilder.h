@@ -10,10 +10,18 @@
 
 namespace GGame {
 
+class GamePlay;
+class ShopAssets;
 class UIManager;
 
+/// What the screens act on; both outlive the interface.
+struct InterfaceLinks {
+  GamePlay& game;
+  ShopAssets& shop;  ///< the shop screen's catalogues
+};
+
 /// The canvas with everything above under parent (null: a root of the active scene).
-UIManager& BuildInterface(eng::Transform* parent, const UITheme& theme);
+UIManager& BuildInterface(eng::Transform* parent, const UITheme& theme, const InterfaceLinks& links);
 /// One settings pop-up under parent (a layer).
 eng::GameObject& BuildSettingScreen(eng::Transform& parent, const UITheme& theme);
 

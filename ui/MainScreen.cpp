@@ -25,16 +25,13 @@ bool MainScreen::IslandOpened(int lv) {
 }
 
 void MainScreen::OnClickLevel(int lv) {
-  GamePlay* game = GamePlay::Instance();
-  if (!game || !IslandOpened(lv)) return;
+  if (!IslandOpened(lv)) return;
   const int current = Game::User().LevelNum();
-  game->ReturnToGame();
-  if (lv != current) game->links.islands.SailTo(lv - 1, lv < current);
+  game.ReturnToGame();
+  if (lv != current) game.links.islands.SailTo(lv - 1, lv < current);
 }
 
-void MainScreen::ClickClose() {
-  if (GamePlay* game = GamePlay::Instance()) game->ReturnToGame();
-}
+void MainScreen::ClickClose() { game.ReturnToGame(); }
 
 void MainScreen::ClickSetting() {
   if (UIManager* manager = UIManager::Instance()) manager->ShowSettingScreen();

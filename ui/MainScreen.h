@@ -5,8 +5,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class MainScreen : public UIScreen {
 public:
+  explicit MainScreen(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   static constexpr const char* kSettingsButton = "settings";
   static constexpr const char* kCloseButton = "close";
 

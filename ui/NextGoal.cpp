@@ -65,8 +65,7 @@ GoalTarget* NextGoal::Pick(glm::vec3 from) const {
 }
 
 void NextGoal::LateUpdate() {
-  GamePlay* game = GamePlay::Instance();
-  PlayerController* avatar = game ? game->player.Get() : nullptr;
+  PlayerController* avatar = game.player.Get();  // null until the avatar is built
   if (!avatar || !Game::User().FinishGuide.Value() || !Enabled()) {
     HideAll();
     return;

@@ -22,6 +22,8 @@ class LineRenderer;
 
 namespace GGame {
 
+class GamePlay;
+
 enum class NeedKind { Recruiters, Guards, Coins };
 
 /// Marks a need label as an opening the pointer may lead to.
@@ -47,6 +49,9 @@ private:
 
 class NextGoal final : public eng::Behaviour {
 public:
+  explicit NextGoal(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   /// Preference key of the setting; 1 (the default) shows the pointer.
   static constexpr const char* kEnableKey = "NextGoalEnable";
   static constexpr const char* kLineName = "NextGoalLine";

@@ -91,7 +91,7 @@ eng::ui::Image& AddCountdownBar(Transform& panel, const UITheme& theme) {
 }
 }  // namespace
 
-GameObject& BuildSuccScreen(Transform& parent, const UITheme& theme) {
+GameObject& BuildSuccScreen(Transform& parent, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   return BuildInactive(parent, "SuccScreen", Place::Stretch(), [&](GameObject& object) {
     Transform& t = object.transform();
@@ -103,14 +103,14 @@ GameObject& BuildSuccScreen(Transform& parent, const UITheme& theme) {
         .gameObject()
         .AddComponent<eng::ui::BackTarget>();
     GameObject& mask = AddTouchMask(t);
-    auto& screen = *object.AddComponent<SuccScreen>();
+    auto& screen = *object.AddComponent<SuccScreen>(game);
     screen.LevelText = &level;
     screen.TouchMask = &mask;
     BindButton(object, "next", screen, &SuccScreen::ClickNextLevel);
   });
 }
 
-GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
+GameObject& BuildFailScreen(Transform& parent, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   return BuildInactive(parent, "FailScreen", Place::Stretch(), [&](GameObject& object) {
     Transform& t = object.transform();
@@ -122,7 +122,7 @@ GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
     GameObject& noThank =
         AddWideButton(panel, "nothanks", "No, thanks", -220, theme.colors.switchOff, theme).gameObject();
     noThank.AddComponent<eng::ui::BackTarget>();
-    auto& screen = *object.AddComponent<FailScreen>();
+    auto& screen = *object.AddComponent<FailScreen>(game);
     screen.BtnNoThank = &noThank;
     BindButton(object, "revive", screen, &FailScreen::OnClickVideoRevive);
     BindButton(object, "skip", screen, &FailScreen::OnClickSkip);
@@ -130,7 +130,7 @@ GameObject& BuildFailScreen(Transform& parent, const UITheme& theme) {
   });
 }
 
-GameObject& BuildCompleteScreen(Transform& parent, const UITheme& theme) {
+GameObject& BuildCompleteScreen(Transform& parent, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   return BuildInactive(parent, "CompleteScreen", Place::Stretch(), [&](GameObject& object) {
     Transform& t = object.transform();
@@ -139,11 +139,11 @@ GameObject& BuildCompleteScreen(Transform& parent, const UITheme& theme) {
     AddTitle(panel, "Complete!", theme);
     eng::ui::Text& level = AddLevelText(panel, -40, theme);
     AddAnimator(object, CompleteController());
-    object.AddComponent<CompleteScreen>()->LevelText = &level;
+    object.AddComponent<CompleteScreen>(game)->LevelText = &level;
   });
 }
 
-GameObject& BuildReviveScreen(Transform& parent, const UITheme& theme, bool withNumber) {
+GameObject& BuildReviveScreen(Transform& parent, const UITheme& theme, GamePlay& game, bool withNumber) {
   const auto& s = theme.sizes;
   return BuildInactive(
       parent, withNumber ? "ReviveScreen2" : "ReviveScreen", Place::Stretch(), [&](GameObject& object) {
@@ -161,13 +161,13 @@ GameObject& BuildReviveScreen(Transform& parent, const UITheme& theme, bool with
           eng::ui::Text& count = MakeLabel(panel, "CountdownText", Place::At(kAnchorCentre, {0, 250}, {300, 140}), "8",
                                            s.titleFont * 1.4f, theme.colors.coin);
           GameObject& mask = AddTouchMask(t);
-          auto* second = object.AddComponent<ReviveScreen2>();
+          auto* second = object.AddComponent<ReviveScreen2>(game);
           second->CountdownText = &count;
           second->SubAnims.push_back(&AddPulse(count.gameObject()));
           second->TouchMask = &mask;
           screen = second;
         } else {
-          screen = object.AddComponent<ReviveScreen>();
+          screen = object.AddComponent<ReviveScreen>(game);
         }
         screen->CountdownBar = &bar;
         screen->BtnNoThank = &noThank;
@@ -192,7 +192,7 @@ GameObject& BuildPausedScreen(Transform& parent, const UITheme& theme) {
   return object;
 }
 
-GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
+GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   return BuildInactive(parent, "SkinRewardScreen", Place::Stretch(), [&](GameObject& object) {
     Transform& t = object.transform();
@@ -207,7 +207,7 @@ GameObject& BuildSkinRewardScreen(Transform& parent, const UITheme& theme) {
         AddWideButton(panel, "nothanks", "No, thanks", -300, theme.colors.switchOff, theme).gameObject();
     noThank.AddComponent<eng::ui::BackTarget>();
     GameObject& mask = AddTouchMask(t);
-    auto& reward = *object.AddComponent<SkinReward>();
+    auto& reward = *object.AddComponent<SkinReward>(game);
     reward.BtnNoThank = &noThank;
     reward.CarSkinParent = &preview.transform();
     reward.TouchMask = &mask;

@@ -8,13 +8,16 @@
 
 namespace GGame {
 
-eng::GameObject& BuildSuccScreen(eng::Transform& parent, const UITheme& theme);
-eng::GameObject& BuildFailScreen(eng::Transform& parent, const UITheme& theme);
-eng::GameObject& BuildCompleteScreen(eng::Transform& parent, const UITheme& theme);
+class GamePlay;
+
+// The screens act on the controller they are given; it outlives them.
+eng::GameObject& BuildSuccScreen(eng::Transform& parent, const UITheme& theme, GamePlay& game);
+eng::GameObject& BuildFailScreen(eng::Transform& parent, const UITheme& theme, GamePlay& game);
+eng::GameObject& BuildCompleteScreen(eng::Transform& parent, const UITheme& theme, GamePlay& game);
 /// The bar countdown; `withNumber` builds the second kind, which also counts down in figures.
-eng::GameObject& BuildReviveScreen(eng::Transform& parent, const UITheme& theme, bool withNumber);
+eng::GameObject& BuildReviveScreen(eng::Transform& parent, const UITheme& theme, GamePlay& game, bool withNumber);
 eng::GameObject& BuildPausedScreen(eng::Transform& parent, const UITheme& theme);
 /// The car-skin offer: "get" (the rewarded video) and "nothanks".
-eng::GameObject& BuildSkinRewardScreen(eng::Transform& parent, const UITheme& theme);
+eng::GameObject& BuildSkinRewardScreen(eng::Transform& parent, const UITheme& theme, GamePlay& game);
 
 }  // namespace GGame

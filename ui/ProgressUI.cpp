@@ -27,9 +27,8 @@ void ProgressUI::SetProgresss(float p) {
 }
 
 void ProgressUI::RefreshResultUI(bool succ) {
-  GamePlay* game = GamePlay::Instance();
-  const int level = game ? game->CurrentLevel : 0;
-  const float progress = game ? game->Progress() : 0.0f;
+  const int level = game.CurrentLevel;
+  const float progress = game.Progress();
   SetLevel(level);
   SetProgresss(progress);
   Show(CleardText.Get(), succ);

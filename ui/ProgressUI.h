@@ -8,8 +8,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class ProgressUI : public UIScreen {
 public:
+  explicit ProgressUI(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   eng::Ref<eng::ui::Text> CurrLevelNum1, CurrLevelNum2, NextLevelNum1, NextLevelNum2;
   eng::Ref<eng::ui::Image> ProgressBar;
   glm::vec2 ProgressBarRange{0.0f, 1.0f};  ///< fill at progress 0 and at progress 1

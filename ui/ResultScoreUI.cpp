@@ -9,9 +9,8 @@
 namespace GGame {
 
 void ResultScoreUI::Refresh() {
-  GamePlay* game = GamePlay::Instance();
-  if (ScoreText) ScoreText->text = std::to_string(game ? game->Score() : 0);
-  const bool record = game && game->IsNewRecord;
+  if (ScoreText) ScoreText->text = std::to_string(game.Score());
+  const bool record = game.IsNewRecord;
   if (BestScoreText) {
     BestScoreText->text = "Best score: " + std::to_string(Game::User().BestScore.Value());
     BestScoreText->gameObject().SetActive(!record);

@@ -5,8 +5,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class ResultScoreUI : public UIScreen {
 public:
+  explicit ResultScoreUI(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   eng::Ref<eng::ui::Text> ScoreText;
   eng::Ref<eng::GameObject> NewRecord;
   eng::Ref<eng::ui::Text> BestScoreText;

@@ -12,7 +12,7 @@ namespace GGame {
 void ReviveScreen::Start() {
   for (auto& sub : SubAnims)
     if (sub) sub->setEnabled(false);
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Report([level](GAWrapper& ga) { ga.PE_ShowReviveScreen_Times(level); });
   auto& firstShown = Game::User().LevelFirstShowRevive;
   if (firstShown.Value() != level) {
@@ -62,7 +62,7 @@ bool ReviveScreen::HandleAnimationEvent(std::string_view handler) {
 void ReviveScreen::OnClickRetry() {
   if (m_isClose) return;
   m_tweener.Pause();
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Report([level](GAWrapper& ga) { ga.PE_FailScreen_Retry(level); });
   AdFlow::Rewarded(AdPlacement::Retry, [self = eng::Ref<ReviveScreen>(this)](bool earned) {
     ReviveScreen* live = self.Get();
@@ -99,7 +99,7 @@ void ReviveScreen::OnAnimClose() {
     CloseWithoutRetry();
     return;
   }
-  if (GamePlay* game = GamePlay::Instance()) game->Restart();
+  game.Restart();
   if (UIManager* ui = UIManager::Instance(); ui && ui->GameScreen) ui->GameScreen->OnGameStart();
 }
 

@@ -15,8 +15,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class ReviveScreen : public UIScreen, public eng::AnimationEventReceiver {
 public:
+  explicit ReviveScreen(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   static constexpr float kCountdownSeconds = 8.0f;
   static constexpr float kNoThankDelay = 2.0f;
   static constexpr const char* kShowNoThank = "ShowNoThank";

@@ -24,7 +24,7 @@ void ReviveScreen2::CloseWithoutRetry() {
 }
 
 void ReviveScreen2::OnEnemyShootEnd() {
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Interstitial(
       level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
       [self = eng::Ref<ReviveScreen2>(this)] {
@@ -32,8 +32,6 @@ void ReviveScreen2::OnEnemyShootEnd() {
       });
 }
 
-void ReviveScreen2::NextLevel() {
-  if (GamePlay* game = GamePlay::Instance()) game->Restart();
-}
+void ReviveScreen2::NextLevel() { game.Restart(); }
 
 }  // namespace GGame

@@ -7,6 +7,8 @@ namespace GGame {
 
 class ReviveScreen2 : public ReviveScreen {
 public:
+  using ReviveScreen::ReviveScreen;
+
   static constexpr const char* kFireTrigger = "Fire";
   static constexpr const char* kOnEnemyShootEnd = "OnEnemyShootEnd";
 

@@ -13,8 +13,7 @@ namespace GGame {
 void SkinReward::Start() {
   if (TouchMask) TouchMask->SetActive(false);
   if (BtnNoThank) BtnNoThank->SetActive(false);
-  GamePlay* game = GamePlay::Instance();
-  m_skinId = game ? game->LevelData.RewardCarSkin : 0;
+  m_skinId = game.LevelData.RewardCarSkin;
   if (CarSkinParent)
     for (eng::Transform* child : CarSkinParent->children()) eng::Destroy(child->gameObject());
   // Without a video to offer, declining is the only choice, so it shows at once.
@@ -45,7 +44,7 @@ void SkinReward::NextLevel() {
     eng::Destroy(gameObject());
     return;
   }
-  if (GamePlay* game = GamePlay::Instance()) game->CloseSkinReward();
+  game.CloseSkinReward();
 }
 
 }  // namespace GGame

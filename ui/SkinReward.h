@@ -5,10 +5,15 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class VideoButton;
 
 class SkinReward : public UIScreen {
 public:
+  explicit SkinReward(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   static constexpr const char* kSceneName = "SkinReward";
   static constexpr const char* kShowNoThank = "ShowNoThank";
   static constexpr float kNoThankDelay = 2.0f;

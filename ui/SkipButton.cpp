@@ -9,8 +9,7 @@
 namespace GGame {
 
 void SkipButton::Update() {
-  GamePlay* game = GamePlay::Instance();
-  if (!game || !game->IsGameState()) return;
+  if (!game.IsGameState()) return;
   const float now = eng::Time::time();
   if (now - m_lastClickSkipTime <= kPressHoldOff || now - m_lastCheckVideoTime <= kCheckInterval) return;
   UpdateSkipButton();
@@ -19,21 +18,21 @@ void SkipButton::Update() {
 
 void SkipButton::UpdateSkipButton() {
   if (!EnableSkip || !Button) return;
-  const bool show = AdFlow::Level() >= StartShowLevel && AdFlow::IsRewardedReady(AdPlacement::SkipReward);
+  const bool show = game.CurrentLevel >= StartShowLevel && AdFlow::IsRewardedReady(AdPlacement::SkipReward);
   if (Button->activeSelf() != show) Button->SetActive(show);
 }
 
 void SkipButton::OnClickSkip() {
   m_lastClickSkipTime = eng::Time::time();
   Hide();
-  AdFlow::Rewarded(AdPlacement::SkipReward, [](bool earned) {
+  AdFlow::Rewarded(AdPlacement::SkipReward, [game = eng::Ref<GamePlay>(&game)](bool earned) {
     if (!earned) return;
-    const int level = AdFlow::Level();
+    const int level = game ? game->CurrentLevel : 0;
     ScreenServices::Current().SetLastRewardVideoLevel(level);
     AdFlow::Report([level](GAWrapper& ga) { ga.PE_SkipClick(level); });
-    if (GamePlay* game = GamePlay::Instance()) {
-      game->IsSkipping = true;
-      game->GameSuccess();
+    if (GamePlay* live = game.Get()) {  // gone: the session ended before the video did
+      live->IsSkipping = true;
+      live->GameSuccess();
     }
   });
 }

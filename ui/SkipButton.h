@@ -5,8 +5,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class SkipButton : public UIScreen {
 public:
+  explicit SkipButton(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   static constexpr float kPressHoldOff = 2.0f;
   static constexpr float kCheckInterval = 0.5f;
 

@@ -9,12 +9,12 @@
 namespace GGame {
 
 void SuccScreen::Start() {
-  if (LevelText) LevelText->text = fmt::format("LEVEL {}", AdFlow::Level());
+  if (LevelText) LevelText->text = fmt::format("LEVEL {}", game.CurrentLevel);
 }
 
 void SuccScreen::ClickNextLevel() {
   ScreenServices::Current().PlayButtonSound();
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Interstitial(
       level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
       [self = eng::Ref<SuccScreen>(this)] {
@@ -23,10 +23,8 @@ void SuccScreen::ClickNextLevel() {
 }
 
 void SuccScreen::NextLevel() {
-  if (GamePlay* game = GamePlay::Instance()) {
-    game->ResetGame(false);
-    game->EnterGameState();
-  }
+  game.ResetGame(false);
+  game.EnterGameState();
 }
 
 void SuccScreen::CoinFlyEnd() {

@@ -8,8 +8,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class SuccScreen : public UISingletonScreen<SuccScreen> {
 public:
+  explicit SuccScreen(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   eng::Ref<eng::ui::Text> LevelText;
   eng::Ref<eng::GameObject> TouchMask;
 

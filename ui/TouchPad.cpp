@@ -8,18 +8,16 @@ namespace GGame {
 namespace {
 using Forward = void (GamePlay::*)(int, glm::vec2);
 
-std::function<void(const eng::ui::PointerEventData&)> ForwardTo(Forward operation) {
-  return [operation](const eng::ui::PointerEventData& e) {
-    if (GamePlay* game = GamePlay::Instance()) (game->*operation)(e.pointerId, e.position);
-  };
+std::function<void(const eng::ui::PointerEventData&)> ForwardTo(GamePlay& game, Forward operation) {
+  return [&game, operation](const eng::ui::PointerEventData& e) { (game.*operation)(e.pointerId, e.position); };
 }
 }  // namespace
 
 void TouchPad::OnEnable() {
   auto& pointer = eng::ui::GetEventSystem().worldPointer;
-  m_down = pointer.down.Add(ForwardTo(&GamePlay::OnPointerDown));
-  m_drag = pointer.drag.Add(ForwardTo(&GamePlay::OnDrag));
-  m_up = pointer.up.Add(ForwardTo(&GamePlay::OnPointerUp));
+  m_down = pointer.down.Add(ForwardTo(game, &GamePlay::OnPointerDown));
+  m_drag = pointer.drag.Add(ForwardTo(game, &GamePlay::OnDrag));
+  m_up = pointer.up.Add(ForwardTo(game, &GamePlay::OnPointerUp));
 }
 
 void TouchPad::OnDisable() {

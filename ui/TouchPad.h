@@ -8,8 +8,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class TouchPad : public UIScreen {
 public:
+  explicit TouchPad(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   void OnEnable() override;
   void OnDisable() override;
 

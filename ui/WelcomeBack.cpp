@@ -60,8 +60,7 @@ void WelcomeBack::Awake() {
 }
 
 void WelcomeBack::Update() {
-  GamePlay* game = GamePlay::Instance();
-  if (!game || !game->IsStageReady) return;
+  if (!game.IsStageReady) return;
   if (!checked_) {
     checked_ = true;
     MaybeOffer();
@@ -113,8 +112,7 @@ void WelcomeBack::OnClickDouble() {
 }
 
 void WelcomeBack::Measure(float seconds) {
-  GamePlay* game = GamePlay::Instance();
-  if (!game || game->gameState != GameState::Gaming || offer_ > 0) return;
+  if (game.gameState != GameState::Gaming || offer_ > 0) return;
   const int island = CurrentIsland();
   const IntAttrValue* balance = Game::User().IslandCoins(island);
   if (!balance) return;

@@ -22,8 +22,13 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class WelcomeBack final : public eng::Behaviour {
 public:
+  explicit WelcomeBack(GamePlay& game) : game(game) {}
+
+  GamePlay& game;                                                 ///< the controller, handed in by the builder
   static constexpr const char* kLastSeenKey = "WelcomeLastSeen";  ///< Unix seconds as decimal text (64-bit)
   static constexpr int64_t kCapSeconds = 3 * 3600;
   static constexpr int64_t kMinAwaySeconds = 5 * 60;     ///< shorter breaks are not a "while away"

@@ -52,8 +52,8 @@ public:
   static void* operator new(std::size_t bytes) { return ObjectPool::Allocate(bytes); }
   static void operator delete(void* block, std::size_t bytes) { ObjectPool::Free(block, bytes); }
   static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
-  static void operator delete(void* block, std::size_t bytes, std::align_val_t align) {
-    ::operator delete(block, bytes, align);
+  static void operator delete(void* block, std::size_t, std::align_val_t align) {
+    ::operator delete(block, align);  // the unsized form: every compiler declares it
   }
 
   uint32_t SlotIndex() const { return slot_; }

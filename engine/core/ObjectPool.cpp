@@ -77,7 +77,7 @@ void* Allocate(std::size_t bytes) {
 void Free(void* block, std::size_t bytes) {
   if (!block) return;
   if (!kPooled || bytes == 0 || bytes > kLargest) {
-    ::operator delete(block, bytes);
+    ::operator delete(block);  // the unsized form: every compiler declares it
     return;
   }
   SizeClass& c = classes[ClassOf(bytes)];

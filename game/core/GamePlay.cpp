@@ -3,7 +3,6 @@
 #include <chrono>
 #include <spdlog/spdlog.h>
 
-#include "analytics/GAWrapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -24,12 +23,6 @@ eng::Ref<GamePlay> s_instance;
 constexpr float kSuccessDelay = 0.5f;
 constexpr float kFailDelay = 1.2f;
 constexpr const char* kVictorySound = "victory_2";
-
-// The analytics wrapper keeps itself alive across loads; without it (tests, tools) the reports are skipped.
-template <class Report>
-void Analytics(Report report) {
-  if (GAWrapper* ga = GAWrapper::Instance()) report(*ga);
-}
 
 // The player's settings, by the kind of entry they are stored as. They are not tutorial progress, so the wipe of
 // an unfinished tutorial keeps them.
@@ -144,7 +137,7 @@ void GamePlay::Start() {
   links.islands.SetCoinLevel();
   links.islands.ChangeIsland(island, false);
   if (player) player->Clear(island);
-  Analytics([](GAWrapper& ga) { ga.DE_Enter(); });
+  links.reports.Entered();
   eng::Trace::Event("start", {{"island", user.LevelNum()}, {"finishGuide", user.FinishGuide.Value()}});
 }
 
@@ -180,7 +173,7 @@ eng::Routine GamePlay::ResetRoutine() {
   isRestart = false;
   co_await eng::NextFrame();
   co_await eng::NextFrame();
-  if (Launch* launch = Launch::Instance()) eng::Destroy(launch->gameObject());
+  if (Launch* launch = startUp.Get()) eng::Destroy(launch->gameObject());  // null: it already closed
   links.screens.OnGameStart();
   links.screens.HideLoadingScreen();
   co_await eng::Wait(kSettleSeconds);
@@ -199,14 +192,11 @@ void GamePlay::EnterGameState() {
   User& user = Game::User();
   user.CurrentPlayCount += 1;
   const int level = CurrentLevel;
-  Analytics([level](GAWrapper& ga) {
-    ga.OnProgressionStart(level);
-    ga.PE_StartGameTimes(level);
-  });
+  links.reports.LevelStarted(level);
   // The first start of a level is reported once.
   if (CurrentLevel == user.LevelNum() && user.LevelPlayNew.Value() != CurrentLevel) {
     user.LevelPlayNew.SetValue(CurrentLevel);
-    Analytics([level](GAWrapper& ga) { ga.PE_StartGamePeople(level); });
+    links.reports.LevelFirstStarted(level);
   }
 }
 
@@ -239,7 +229,7 @@ void GamePlay::GameSuccess() {
   EnterResultState(false);
   links.sound.VibratorMedium();
   CountPlay();
-  Analytics([level = CurrentLevel](GAWrapper& ga) { ga.PE_CompleteGamePeople(level); });
+  links.reports.LevelSucceeded(CurrentLevel);
   StartRoutine(SuccessRoutine());
 }
 
@@ -249,10 +239,7 @@ eng::Routine GamePlay::SuccessRoutine() {
   links.screens.HideGameScreen();
   links.sound.PlaySound(kVictorySound, 1.0f);
   links.screens.ShowSuccScreen();
-  Analytics([level = CurrentLevel, resets = ResetCount](GAWrapper& ga) {
-    ga.OnProgressionComplete(level);
-    ga.PE_ResetClickCount(level, resets);
-  });
+  links.reports.SuccessShown(CurrentLevel, ResetCount);
   ResetCount = 0;
   spdlog::info("Pass Level :{}", CurrentLevel);
 }
@@ -263,12 +250,12 @@ void GamePlay::GameFail() {
   links.sound.DeviceVibrate();
   CountPlay();
   const int level = CurrentLevel;
-  Analytics([level](GAWrapper& ga) { ga.PE_FailGameTimes(level); });
+  links.reports.LevelFailed(level);
   User& user = Game::User();
   IsLevelFirstFail = CurrentLevel == user.LevelNum() && user.LevelFailNew.Value() != CurrentLevel;
   if (IsLevelFirstFail) {
     user.LevelFailNew.SetValue(CurrentLevel);
-    Analytics([level](GAWrapper& ga) { ga.PE_FailGamePeople(level); });
+    links.reports.LevelFirstFailed(level);
   }
   StartRoutine(FailRoutine());
   isRestart = true;
@@ -278,7 +265,7 @@ eng::Routine GamePlay::FailRoutine() {
   co_await eng::NextFrame();
   co_await eng::Wait(kFailDelay);
   links.screens.ShowFailUI();
-  Analytics([level = CurrentLevel](GAWrapper& ga) { ga.OnProgressionFailScore(level); });
+  links.reports.FailShown(CurrentLevel);
 }
 
 void GamePlay::Play() {

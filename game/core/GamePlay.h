@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameReports.h"
 #include "game/core/GameScreens.h"
 #include "game/core/GameSound.h"
 #include "game/core/IslandSetup.h"
@@ -27,14 +28,17 @@ namespace GGame {
 
 class PlayerController;
 class IslandMan;
+class Launch;
 
 enum class GameState { Hall = 0, Gaming = 1, Result = 2 };
 
-/// What the controller calls upward: the screens, the island game's first-frame set-up, sound and haptics.
+/// What the controller calls upward: the screens, the island game's first-frame set-up, sound and haptics, and
+/// the analytics.
 struct GamePlayLinks {
   GameScreens& screens;
   IslandSetup& islands;
   GameSound& sound;
+  GameReports& reports;
 };
 
 class GamePlay : public eng::Behaviour {
@@ -54,6 +58,8 @@ public:
 
   /// The living controller, or null.
   static GamePlay* Instance();
+  /// False for a second copy, which destroys itself at creation.
+  bool IsTheInstance() const { return isInstance_; }
 
   // --- scene references
   eng::Ref<PlayerController> player;
@@ -62,6 +68,7 @@ public:
   Prefab Bullet;
   std::vector<eng::Ref<eng::GameObject>> ObjsDontDestroy;
   eng::Ref<eng::GameObject> FPSCounter;
+  eng::Ref<Launch> startUp;          ///< the start-up component, removed once the level scene is up
   GameConfig* gameConfig = nullptr;  ///< set in the scene; published as GameConfig::Instance
   const GamePlayLinks links;
 

@@ -8,8 +8,6 @@ namespace {
 eng::Ref<Launch> s_instance;
 }
 
-Launch* Launch::Instance() { return s_instance.Get(); }
-
 void Launch::Awake() {
   if (s_instance && s_instance.Get() != this) {
     eng::Destroy(gameObject());
@@ -31,10 +29,8 @@ eng::Routine Launch::Run() {
   co_await eng::Wait(kStartDelay);
   co_await eng::NextFrame();
   co_await eng::NextFrame();
-  if (GamePlay* game = GamePlay::Instance()) {
-    game->ResetGame(false);
-    game->EnterGameState();
-  }
+  game_.ResetGame(false);
+  game_.EnterGameState();
   co_await eng::NextFrame();
   co_await eng::NextFrame();
   co_await eng::Wait(kCloseDelay);

@@ -5,13 +5,15 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class Launch : public eng::Behaviour {
 public:
   static constexpr float kStartDelay = 0.5f;
   static constexpr float kCloseDelay = 0.5f;
 
-  /// The living start-up component, or null once it closed.
-  static Launch* Instance();
+  /// The start-up drives the controller it is given; the controller outlives it.
+  explicit Launch(GamePlay& game) : game_(game) {}
 
   void Awake() override;
   void Start() override;
@@ -19,6 +21,8 @@ public:
 
 private:
   eng::Routine Run();
+
+  GamePlay& game_;
 };
 
 }  // namespace GGame

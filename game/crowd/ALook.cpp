@@ -1,7 +1,7 @@
 #include "game/crowd/ALook.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/GamePlay.h"
+#include "engine/render/Camera.h"
 #include "game/crowd/MoneyTable.h"
 
 namespace GGame {
@@ -11,7 +11,8 @@ void ALook::Start() {
 }
 
 void ALook::Update() {
-  if (GamePlay* game = GamePlay::Instance(); game && game->GameCamera) transform().LookAt(*game->GameCamera);
+  // No camera yet while the level scene loads: the label turns once one draws.
+  if (const eng::render::Camera* camera = eng::render::Camera::main()) transform().LookAt(camera->transform());
   MoneyTable* onTable = table.Get();
   if (!onTable) return;
   float height = kLift;

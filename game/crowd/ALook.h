@@ -1,5 +1,5 @@
 #pragma once
-// ALook: a label above a money table's cash. Every frame it faces the game camera and, on a table, floats 0.02
+// ALook: a label above a money table's cash. Every frame it faces the camera that draws the game and, on a table, floats 0.02
 // above the top bundle (0.02 above the table when it is empty), in the table's local units.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/ActFeedback.h"
+#include "game/core/GameActs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
@@ -108,7 +108,7 @@ int BusStop::GetStopNormalLast() const { return normals.LastWaiting(); }
 void BusStop::Reserve(int slot, NormalPerson& person) { normals.Reserve(slot, person); }
 
 void BusStop::Arrived() {
-  ActFeedback::Play(Act::BusArrival);
+  GameActs::Raise(Act::BusArrival);
   if (normals.FirstEmpty() < 0) SetShown(FullMark, true);
 }
 

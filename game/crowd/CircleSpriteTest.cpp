@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Wired.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/GamePlay.h"
 
 namespace GGame {
 
@@ -100,9 +101,9 @@ void CircleSpriteTest::Update() {
 }
 
 void CircleSpriteTest::FaceAwayFromCamera() {
-  const GamePlay* controller = GamePlay::Instance();
-  const eng::Transform* camera = controller ? controller->GameCamera.Get() : nullptr;
-  if (!camera) return;
+  const eng::render::Camera* drawing = eng::render::Camera::main();
+  if (!drawing) return;  // none while the level scene loads
+  const eng::Transform* camera = &drawing->transform();
   // Most rings stand still in a queue under a still camera: turning them again would give the same rotation.
   eng::Transform& t = transform();
   const Facing now{t.position(), -camera->position(), t.rotation()};
@@ -122,7 +123,8 @@ void CircleSpriteTest::CreatCir() {
     const Look want{testMinRadius, testMaxRadius, testCircleColor, emptyColor, testCircleAngle * 0.5f};
     sprite_->PaintLater([shown = shown_, want](std::vector<uint8_t>& pixels) { Repaint(pixels, *shown, want); });
   }
-  if (eng::render::SpriteRenderer* r = spriteRender.Get()) r->sprite = sprite_;
+  if (eng::Wired(spriteRender.Get() != nullptr, "a progress ring without its sprite renderer"))
+    spriteRender->sprite = sprite_;
 }
 
 void CircleSpriteTest::Repaint(std::vector<uint8_t>& pixels, std::optional<Look>& shown, const Look& want) {

@@ -7,16 +7,14 @@
 #include <spdlog/spdlog.h>
 #include <string>
 
-#include "ads/Ads.h"
-#include "audio/ActFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/GameActs.h"
 #include "game/core/IncomeBoost.h"
 #include "game/core/PlayerController.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -79,7 +77,7 @@ int MoneyTable::ToDraw() const { return std::min(Landed(), kMaxDrawn); }
 IntAttrValue* MoneyTable::GetValue() const { return Game::User().MoneyTable(num); }
 
 void MoneyTable::ShowTotal() {
-  if (eng::render::TextMesh* label = text.Get())
+  if (eng::render::TextMesh* label = text.Get())  // null: a table built without its label only counts
     label->text = fmt::format("${}", static_cast<int64_t>(Landed()) * BundleValue());
 }
 
@@ -147,7 +145,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
         kCashEvent,
         {{"island", IsNum + 1}, {"spendable", wallet_.Spendable(IsNum)}, {"banked", wallet_.Banked(IsNum)}});
 
-  ActFeedback::Play(Act::CashPickUp);
+  GameActs::Raise(Act::CashPickUp);
   if (!bundle) {
     ShowTotal();
     return;
@@ -158,6 +156,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
   eng::Ref<MoneyTable> table = this;
   eng::Tweens::Move(bundle->transform(), avatar.transform().position() + glm::vec3(0, kFlightRise, 0), kFlightSeconds)
       .OnComplete([flying, table] {
+        // Either may be gone: a scene change takes the table and its bundles with it.
         if (MoneyTable* t = table.Get()) {
           if (eng::GameObject* b = flying.Get()) t->Arrived(*b);
         } else if (eng::GameObject* b = flying.Get()) {
@@ -182,14 +181,7 @@ void MoneyTable::TutorialEnd() {
   if (user.FinishGuide.Value()) return;
   user.FinishGuide.SetValue(true);
   eng::Trace::Event(kTutorialEndEvent);
-  if (Ads* ads = Ads::Instance()) ads->InitControl();
-  links_.UnlockFirstIsland();
-  if (HirePop* panel = HirePop::Current()) {
-    panel->ismax = false;
-    panel->RecuIsmax = false;
-    panel->InitGruad();
-    panel->InitRecu();
-  }
+  links_.TutorialFinished();
 }
 
 }  // namespace GGame

@@ -1,9 +1,13 @@
 #include "game/crowd/PayIn.h"
 
-#include "audio/ActFeedback.h"
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/TextMesh.h"
+#include "framework/AttrValue.h"
+#include "game/core/GameActs.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZoneContact.h"
@@ -42,7 +46,7 @@ void PayIn::Spend(PlayerController& avatar, int entry) {
 
 void PayIn::Arrived() {
   --walking_;
-  ActFeedback::Play(Act::UnitPaid);
+  GameActs::Raise(Act::UnitPaid);
   int* need = PayInNeed();
   if (!need) return;
   *need -= 1;

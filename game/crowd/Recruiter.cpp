@@ -1,7 +1,7 @@
 #include "game/crowd/Recruiter.h"
 
+#include "game/core/PlayerController.h"
 #include "game/crowd/HirePop.h"
-#include "game/crowd/ZoneContact.h"
 
 namespace GGame {
 
@@ -22,6 +22,8 @@ void Recruiter::GameDress() { PlayState(personstate::kDressing); }
 void Recruiter::NormalBorn() { PlayState(personstate::kSadWalk); }
 void Recruiter::GameDalgona() { PlayState(personstate::kSitting); }
 
-void Recruiter::Update() { FollowExactly(GameAvatar()); }
+void Recruiter::OnJoinAvatar(PlayerController& avatar) { leader_ = &avatar.transform(); }
+
+void Recruiter::Update() { FollowExactly(leader_.Get()); }
 
 }  // namespace GGame

@@ -27,8 +27,12 @@ public:
   std::string_view IdleState() const override { return personstate::kIdle; }
   bool IsRecruit() const override { return Recruit; }
   void OnAvatarClear() override { DesThis(); }
+  void OnJoinAvatar(PlayerController& avatar) override;
 
   void Update() override;
+
+private:
+  eng::Ref<eng::Transform> leader_;  ///< the avatar it joined; it takes up its heading
 };
 
 }  // namespace GGame

@@ -1,6 +1,6 @@
 #pragma once
 // TableLinks: what the money tables and the VIPs paying onto them ask of the game above the crowd: the HUD's
-// coin icon, the tutorial's guide line and the first island's unlock at the tutorial's end.
+// coin icon, the tutorial's guide line and what follows the tutorial's end.
 #include <glm/glm.hpp>
 
 namespace GGame {
@@ -12,8 +12,9 @@ struct TableLinks {
   virtual void CoinToCounter(glm::vec3 world) = 0;
   /// The tutorial's guide line comes back (a VIP's first payment moves the guide to its table).
   virtual void ShowGuideLine() = 0;
-  /// The first island unlocks: collecting from the first table ends the tutorial.
-  virtual void UnlockFirstIsland() = 0;
+  /// Collecting from the first table ended the tutorial: the ads start their pacing, the first island unlocks
+  /// and the hiring panel offers recruiters and guards again.
+  virtual void TutorialFinished() = 0;
 
 protected:
   ~TableLinks() = default;

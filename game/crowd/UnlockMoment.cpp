@@ -1,16 +1,14 @@
 #include "game/crowd/UnlockMoment.h"
 
-#include "audio/AudioManager.h"
-#include "audio/Vibrator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleBurst.h"
+#include "game/core/GameActs.h"
 
 namespace GGame {
 namespace {
 
 constexpr const char* kBurstName = "UnlockBurst";
-constexpr const char* kSound = "Cash_Appear";
 constexpr int kPieces = 48;
 constexpr float kLift = 1.5f;  // world units above the opening's ground point
 
@@ -25,8 +23,7 @@ eng::render::ParticleBurst& Burst() {
 
 void CelebrateUnlock(glm::vec3 where) {
   Burst().Emit(eng::render::EffectKind::Confetti, kPieces, where + glm::vec3(0.0f, kLift, 0.0f));
-  if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(kSound, 1.0f);
-  Vibrator::VibratorLight();
+  GameActs::Raise(Act::Opened);
 }
 
 }  // namespace GGame

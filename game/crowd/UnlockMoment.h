@@ -1,6 +1,6 @@
 #pragma once
 // UnlockMoment: what the player sees, hears and feels when a stop, a building or a port part opens: a burst of
-// confetti over it, the opening sound and a short vibration (only while vibration is on).
+// confetti over it, and the act "opened" (its sound and a short vibration, where the composition connects them).
 #include <glm/glm.hpp>
 
 namespace GGame {

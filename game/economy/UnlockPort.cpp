@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/ActFeedback.h"
+#include "game/core/GameActs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -111,7 +111,7 @@ eng::Routine UnlockPort::UnlockParts() {
       banked->SetValue(std::max(0, banked->Value() - paid));
     }
     WriteText();
-    ActFeedback::Play(Act::CoinPaid);
+    GameActs::Raise(Act::CoinPaid);
     co_await eng::Wait(kTickSeconds);
   }
 }
@@ -124,12 +124,12 @@ void UnlockPort::UnlockSucc() {
   }
   ShowFinished(true);
   CelebrateUnlock(transform().position());
-  ActFeedback::Play(Act::PortPart);
+  GameActs::Raise(Act::PortPart);
   openings_.CompletePortPart(UnlockLevelNum, UnlockLevelPart);
   // The part stands on the island it crosses from.
   const Island* island = gameObject().GetComponentInParent<Island>();
   if (!island || !island->PortPaid()) return;
-  ActFeedback::Play(Act::IslandCleared);  // the last part: the island's goals are met
+  GameActs::Raise(Act::IslandCleared);  // the last part: the island's goals are met
   if (IslandBanner* banner = IslandBanner::Current()) banner->AnnounceCleared(UnlockLevelNum);
 }
 

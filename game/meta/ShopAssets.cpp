@@ -90,15 +90,12 @@ void ShopAssets::LoadControls(const std::string& path, ShopControls& controls, s
   controls.DataList = ReadList<ShopControlData>(path, ReadControl, problems);
 }
 
-ShopAssets& ShopAssets::Current() {
-  static ShopAssets assets = [] {
-    ShopAssets a;
-    std::vector<std::string> problems;
-    LoadCars(DefaultFolder() + "/ShopCars.json", a.Cars, problems);
-    LoadControls(DefaultFolder() + "/ShopControls.json", a.Controls, problems);
-    Report(problems);
-    return a;
-  }();
+ShopAssets ShopAssets::FromContent() {
+  ShopAssets assets;
+  std::vector<std::string> problems;
+  LoadCars(DefaultFolder() + "/ShopCars.json", assets.Cars, problems);
+  LoadControls(DefaultFolder() + "/ShopControls.json", assets.Controls, problems);
+  Report(problems);
   return assets;
 }
 

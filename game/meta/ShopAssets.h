@@ -1,6 +1,6 @@
 #pragma once
-// ShopAssets: the two shop catalogues with their editor values from content/shop/. They live for the whole
-// process; the shop screen initialises them from the store the first time it opens.
+// ShopAssets: the two shop catalogues with their editor values from content/shop/. The composition reads them
+// once and hands them to the interface; the shop screen initialises them from the store the first time it opens.
 #include <string>
 #include <vector>
 
@@ -14,8 +14,8 @@ public:
   ShopCars Cars;
   ShopControls Controls;
 
-  /// The process-wide catalogues, read from content on first use.
-  static ShopAssets& Current();
+  /// Both catalogues read from content/shop/; problems are logged, and a catalogue it cannot read stays empty.
+  static ShopAssets FromContent();
   /// Runs both catalogues' Init once.
   void EnsureInit();
 

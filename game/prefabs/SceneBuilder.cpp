@@ -10,6 +10,7 @@
 #include "audio/VibratorAndroid.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Wired.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -26,12 +27,12 @@
 #include "game/core/PlayerController.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/ProgressRepair.h"
-#include "game/economy/RewardScenes.h"
 #include "game/prefabs/IslandAssembly.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/GameScreen.h"
 #include "ui/InterfaceBuilder.h"
+#include "ui/RewardScenes.h"
 #include "ui/TouchPad.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
@@ -172,11 +173,12 @@ void PlaceOnStart(PlayerController& avatar, const std::vector<IslandLayout>& lay
   avatar.transform().setPosition(layout.origin + layout.start);
 }
 
-void BuildStart(const SceneContent& content, const StartSceneLinks& links) {
+// `controller` is the living controller once this built it, for the scenes loaded after.
+void BuildStart(SceneContent& content, const StartSceneLinks& links, eng::Ref<GamePlay>& controller) {
   // Fields are set while the controller's object is inactive, so its creation step already sees them.
-  eng::GameObject* controller = eng::CreateGameObject("GamePlay");
-  controller->SetActive(false);
-  auto* game = controller->AddComponent<GamePlay>(links.game);
+  eng::GameObject* controllerObject = eng::CreateGameObject("GamePlay");
+  controllerObject->SetActive(false);
+  auto* game = controllerObject->AddComponent<GamePlay>(links.game);
 
   // Sound and haptics live on one object kept across loads.
   eng::GameObject* audio = eng::CreateGameObject("AudioManager");
@@ -192,7 +194,7 @@ void BuildStart(const SceneContent& content, const StartSceneLinks& links) {
 
   PlayerController* avatar = CreateAvatar(nullptr, links.avatar);
 
-  UIManager& ui = BuildInterface(nullptr, content.theme);
+  UIManager& ui = BuildInterface(nullptr, content.theme, {.game = *game, .shop = content.shop});
   BuildJoyStick(ui, links.hint);
   std::vector<eng::GameObject*> islandObjects;
   for (const auto& island : islands) islandObjects.push_back(&island->gameObject());
@@ -200,23 +202,25 @@ void BuildStart(const SceneContent& content, const StartSceneLinks& links) {
 
   game->player = avatar;
   game->ObjsDontDestroy = {&avatar->gameObject(), islandRoot, &ui.gameObject(), audio};
-  eng::CreateGameObject("Launch")->AddComponent<Launch>();
-  controller->SetActive(true);
-  if (GamePlay::Instance() != game) return;
+  game->startUp = eng::CreateGameObject("Launch")->AddComponent<Launch>(*game);
+  controllerObject->SetActive(true);
+  if (!game->IsTheInstance()) return;  // a second start scene: the first controller stays
+  controller = game;
   // The profile is loaded now (a wipe may have reset the island): its counters are checked before anything reads
   // them, and the avatar stands on the current island's start.
   if (game->islandMan) RepairProgress(*game->islandMan);
   PlaceOnStart(*avatar, content.layouts);
 }
 
-void BuildLevel() {
+void BuildLevel(GamePlay* game) {
   eng::GameObject* camera = eng::CreateGameObject("Main Camera");
   camera->tag = GamePlay::kMainCameraTag;
   camera->transform().setLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
   auto* view = camera->AddComponent<eng::render::Camera>();
   view->backgroundColor = kSky;
   view->minimumAspect = kCameraMinimumAspect;
-  if (GamePlay* game = GamePlay::Instance()) {
+  // The start scene builds the controller first.
+  if (eng::Wired(game != nullptr, "the level scene built without the game controller")) {
     if (game->player) camera->transform().setPosition(game->player->transform().position() + kCameraOffset);
     game->GameCamera = &camera->transform();
   }
@@ -248,10 +252,12 @@ eng::GameObject* BuildIsland(const IslandLayout& layout, eng::Transform* parent,
 
 void RegisterScenes(eng::SceneManager& scenes, SceneContent content, const StartSceneLinks& links) {
   auto shared = std::make_shared<SceneContent>(std::move(content));
-  scenes.Register(kStartSceneName, [shared, links](eng::Scene&) { BuildStart(*shared, links); });
+  auto controller = std::make_shared<eng::Ref<GamePlay>>();
+  scenes.Register(kStartSceneName,
+                  [shared, links, controller](eng::Scene&) { BuildStart(*shared, links, *controller); });
   scenes.Register(kSkinSceneName, [](eng::Scene&) {});
-  scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) { BuildLevel(); });
-  RegisterRewardScenes(scenes, shared->theme);
+  scenes.Register(GamePlay::kLevelSceneName, [controller](eng::Scene&) { BuildLevel(controller->Get()); });
+  RegisterRewardScenes(scenes, shared->theme, [controller] { return controller->Get(); });
 }
 
 }  // namespace GGame

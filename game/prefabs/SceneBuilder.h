@@ -21,6 +21,7 @@
 #include "game/core/GamePlay.h"
 #include "game/core/GuideHint.h"
 #include "game/core/IslandLayout.h"
+#include "game/meta/ShopAssets.h"
 #include "game/prefabs/IslandAssembly.h"
 #include "ui/UITheme.h"
 
@@ -37,6 +38,7 @@ using AnchorBuilder = std::function<void(eng::GameObject& anchor, const AnchorDe
 struct SceneContent {
   std::vector<IslandLayout> layouts;
   UITheme theme;
+  ShopAssets shop;  ///< the shop screen's catalogues
   /// Layout list name ("walls", "busStops", ...) -> its builder (GameAnchorBuilders in the game).
   std::map<std::string, AnchorBuilder> anchorBuilders;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/ActFeedback.h"
+#include "game/core/GameActs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
@@ -137,7 +137,7 @@ void GameRoom::PlayMove(GamePerson& person) { person.KeepWalking(person.WalkStat
 
 void GameRoom::CeatCash() {
   eng::Trace::Event(kEliminationEvent, {{"room", std::string(Kind())}, {"idx", idx}});
-  ActFeedback::Play(Act::Elimination);
+  GameActs::Raise(Act::Elimination);
   for (const auto& vip : vipPeople)
     if (VipPerson* payer = vip.Get()) payer->CreatCash();
 }

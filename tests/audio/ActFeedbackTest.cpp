@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(ActFeedbackTest, EachActHasItsOwnClipAndTheBigOnesVibrateWhenAllowed) {
-  const Act acts[] = {Act::CashPickUp, Act::CoinPaid, Act::UnitPaid, Act::Hire,         Act::Elimination,
-                      Act::BusArrival, Act::PortPart, Act::Sail,     Act::IslandCleared};
+  const Act acts[] = {Act::CashPickUp, Act::CoinPaid, Act::UnitPaid,      Act::Hire, Act::Elimination,
+                      Act::BusArrival, Act::PortPart, Act::IslandCleared, Act::Sail, Act::Opened};
   std::set<std::string> clips;
   for (Act act : acts) clips.insert(ActFeedback::ClipFor(act));
   EXPECT_EQ(clips.size(), std::size(acts));
@@ -56,6 +56,16 @@ TEST_F(ActFeedbackTest, EachActHasItsOwnClipAndTheBigOnesVibrateWhenAllowed) {
   ActFeedback::Play(Act::BusArrival);
   EXPECT_TRUE(device->vibrations.empty()) << "a bus does not vibrate";
   ActFeedback::Play(Act::Hire);
+  EXPECT_EQ(device->vibrations.size(), 1u);
+}
+
+// The game only raises its acts; once connected (twice, as a second composition in one process does), each raised
+// act plays once.
+TEST_F(ActFeedbackTest, ConnectedItPlaysEachActTheGameRaisesOnce) {
+  Game::User().VibratorEnable.SetValue(true);
+  ActFeedback::Connect();
+  ActFeedback::Connect();
+  GameActs::Raise(Act::Opened);
   EXPECT_EQ(device->vibrations.size(), 1u);
 }
 

@@ -13,6 +13,7 @@
 #include "game/crowd/HirePop.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/economy/JobSection.h"
+#include "game/meta/ShopAssets.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/PersonPrefabs.h"
@@ -37,6 +38,7 @@ protected:
   eng::GameObject* island = nullptr;
   StandInLinks stand;
   Wallet wallet;
+  ShopAssets shop;
   int& guideStep = stand.guideStep;
   static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -48,7 +50,7 @@ protected:
     eng::GameObject* game = eng::CreateGameObject("GamePlay");
     controller = game->AddComponent<GamePlay>(stand.ForGamePlay());
     controller->Bullet = BulletPrefab();
-    screens = &BuildInterface(nullptr, UITheme{});
+    screens = &BuildInterface(nullptr, UITheme{}, {.game = *controller, .shop = shop});
     screens->LoadingScreen->SetActive(false);  // as once the game has started
     panel = MountHirePop(*screens, stand);
     island = eng::CreateGameObject("Island");

@@ -76,7 +76,7 @@ protected:
     screens->HirePop = panel;
     pop->SetActive(false);
     eng::GameObject* hudObject = eng::CreateGameObject("GameScreen", &canvas->transform());
-    auto* hud = hudObject->AddComponent<GameScreen>();
+    auto* hud = hudObject->AddComponent<GameScreen>(*controller);
     eng::GameObject& pill = MakeElement(hudObject->transform(), "CoinUI", Place::At({0.5f, 1}, {0, 0}, {300, 100}));
     MakeElement(pill.transform(), "Icon", Place::At({0, 0.5f}, {0, 0}, {80, 80}));
     MakeLabel(pill.transform(), "Text", Place::Stretch(), "0", 40, glm::vec4(1.0f));

@@ -2,11 +2,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/economy/CoinFly.h"
 #include "game/economy/GuideManager.h"
 #include "game/economy/LineCtrler.h"
-#include "game/economy/RewardScenes.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/CoinFly.h"
+#include "ui/RewardScenes.h"
 #include "ui/UITheme.h"
 
 namespace GGame::test {
@@ -33,7 +33,7 @@ TEST(CoinUIWidth, GrowsTwentyPerCharacterAfterTheFirst) {
 // The coin reward's own fly, as the game builds it: its animation's end event starts the coins' flight.
 TEST_F(EconomyTest, CoinFly_CreditsEveryShareOnArrivalAndEndsAfterTheLast) {
   Start();
-  eng::GameObject& screen = BuildCoinRewardScreen(*screens->Popup, UITheme{});
+  eng::GameObject& screen = BuildCoinRewardScreen(*screens->Popup, UITheme{}, *controller);
   screen.SetActive(true);
   Step();
   CoinFly* fly = screen.GetComponentInChildren<CoinFly>(true);

@@ -81,9 +81,35 @@ TEST_F(GamePlayTest, ResultsAreIgnoredInTheResultState) {
   EXPECT_FALSE(game->isRestart);
 }
 
+// The controller reports a level's life to the analytics through its links: every start and failure with the
+// level, the first of each once per level, and the result screens once they are up.
+TEST_F(GamePlayTest, LevelReportsNameTheLevelAndTheFirstStartAndFailureOnce) {
+  GamePlay* game = CreateController();
+  Step();  // first frame
+  game->CurrentLevel = Game::User().LevelNum();
+  const int level = game->CurrentLevel;
+  for (int round = 0; round < 2; ++round) {
+    game->EnterGameState();
+    game->GameFail();
+    RunSeconds(2.0);
+  }
+  game->EnterGameState();
+  game->GameSuccess();
+  RunSeconds(1.0);
+  const auto count = [&](const std::string& call) { return stand.Count(call + " " + std::to_string(level)); };
+  EXPECT_EQ(stand.Count("Entered"), 1);
+  EXPECT_EQ(count("LevelStarted"), 3);
+  EXPECT_EQ(count("LevelFirstStarted"), 1);
+  EXPECT_EQ(count("LevelFailed"), 2);
+  EXPECT_EQ(count("LevelFirstFailed"), 1);
+  EXPECT_EQ(count("FailShown"), 2);
+  EXPECT_EQ(count("LevelSucceeded"), 1);
+  EXPECT_EQ(count("SuccessShown"), 1);
+}
+
 TEST_F(GamePlayTest, StageIsReadyAboutEightTenthsOfASecondAfterStartUp) {
   GamePlay* game = CreateController();
-  Make("Launch")->AddComponent<Launch>();
+  game->startUp = Make("Launch")->AddComponent<Launch>(*game);
   double readyAt = -1;
   for (int frame = 0; frame < 120 && readyAt < 0; ++frame) {
     Step();
@@ -93,7 +119,7 @@ TEST_F(GamePlayTest, StageIsReadyAboutEightTenthsOfASecondAfterStartUp) {
   EXPECT_LE(readyAt, 1.0);
   EXPECT_EQ(game->gameState, GameState::Gaming);
   Step(40);
-  EXPECT_EQ(Launch::Instance(), nullptr);  // removed itself
+  EXPECT_FALSE(game->startUp);  // removed
 }
 
 TEST_F(GamePlayTest, PointerIsIgnoredUntilTheStageIsReadyAndOutsideTheGame) {

@@ -23,6 +23,7 @@ namespace GGame::test {
 struct StandInLinks final : GameScreens,
                             IslandSetup,
                             GameSound,
+                            GameReports,
                             AvatarTutorial,
                             AvatarIslands,
                             GuideHint,
@@ -38,7 +39,7 @@ struct StandInLinks final : GameScreens,
   std::function<eng::Transform*(int)> islandAt;  ///< unset: no island
   Upgrades upgrades;                             ///< a real model; it sells nothing unless a test gives it rules
 
-  GamePlayLinks ForGamePlay() { return {.screens = *this, .islands = *this, .sound = *this}; }
+  GamePlayLinks ForGamePlay() { return {.screens = *this, .islands = *this, .sound = *this, .reports = *this}; }
   AvatarLinks ForAvatar() { return {.tutorial = *this, .islands = *this, .upgrades = upgrades}; }
 
   // screens
@@ -69,6 +70,15 @@ struct StandInLinks final : GameScreens,
   void VibratorMedium() override { Record("VibratorMedium"); }
   void DeviceVibrate() override { Record("DeviceVibrate"); }
   void SetGlobalVolume(float) override { Record("SetGlobalVolume"); }
+  // analytics
+  void Entered() override { Record("Entered"); }
+  void LevelStarted(int level) override { Record("LevelStarted", level); }
+  void LevelFirstStarted(int level) override { Record("LevelFirstStarted", level); }
+  void LevelSucceeded(int level) override { Record("LevelSucceeded", level); }
+  void SuccessShown(int level, int) override { Record("SuccessShown", level); }
+  void LevelFailed(int level) override { Record("LevelFailed", level); }
+  void LevelFirstFailed(int level) override { Record("LevelFirstFailed", level); }
+  void FailShown(int level) override { Record("FailShown", level); }
   // tutorial
   void OpenGuardHire() override { Record("OpenGuardHire"); }
   int GuideIdx() const override { return guideStep; }
@@ -80,7 +90,7 @@ struct StandInLinks final : GameScreens,
   void PulseCoinIcon(bool collecting) override { Record("PulseCoinIcon", collecting); }
   void CoinToCounter(glm::vec3) override {}
   void ShowGuideLine() override { Record("ShowGuideLine"); }
-  void UnlockFirstIsland() override { Record("UnlockFirstIsland"); }
+  void TutorialFinished() override { Record("TutorialFinished"); }
   // banner
   bool IsHirePanelOpen() const override { return hirePanelOpen; }
 

@@ -3,11 +3,11 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/economy/CoinReward.h"
-#include "game/economy/RewardScenes.h"
 #include "game/profile/User.h"
 #include "tests/meta/MetaFixture.h"
+#include "ui/CoinReward.h"
 #include "ui/PopupScreenBuilder.h"
+#include "ui/RewardScenes.h"
 #include "ui/SkinReward.h"
 
 namespace GGame::test {
@@ -16,7 +16,7 @@ class RewardScenesTest : public MetaTest {
 protected:
   void SetUp() override {
     MetaTest::SetUp();
-    RegisterRewardScenes(engine.scenes, UITheme{});
+    RegisterRewardScenes(engine.scenes, UITheme{}, [this] { return game; });
   }
   bool Loaded(const char* scene) { return engine.scenes.GetSceneByName(scene) != nullptr; }
 };
@@ -88,7 +88,7 @@ TEST_F(RewardScenesTest, SkinRewardPopupRemovesItselfWhenDone) {
     game->LevelData.RewardCarSkin = 5;
     eng::GameObject& layer = *Make("Popup");
     layer.AddComponent<eng::ui::Canvas>();
-    eng::Ref<eng::GameObject> popup = &BuildSkinRewardScreen(layer.transform(), UITheme{});
+    eng::Ref<eng::GameObject> popup = &BuildSkinRewardScreen(layer.transform(), UITheme{}, *game);
     RunSeconds(SkinReward::kNoThankDelay + 0.1);
     ASSERT_TRUE(eng::ui::PressButton(c.button));
     Step(2);

@@ -3,10 +3,10 @@
 #include "analytics/GAWrapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinReward.h"
 #include "platform/FakeAnalyticsSdk.h"
 #include "platform/Services.h"
 #include "tests/meta/MetaFixture.h"
+#include "ui/CoinReward.h"
 #include "ui/PopupScreenBuilder.h"
 #include "ui/ProgressUI.h"
 #include "ui/ReviveScreen2.h"
@@ -25,7 +25,7 @@ class ReviveTest : public MetaTest {
 protected:
   ReviveScreen2* Open() {
     auto* root = Make("Revive");
-    auto* screen = root->AddComponent<ReviveScreen2>();
+    auto* screen = root->AddComponent<ReviveScreen2>(*game);
     screen->CountdownBar = AddWith<eng::ui::Image>(*root, "bar");
     screen->CountdownText = AddWith<eng::ui::Text>(*root, "count");
     Step();
@@ -104,7 +104,7 @@ TEST_F(MetaTest, BuiltRevivePopupsStepThroughTheirAnimations) {
   };
   for (const Case c : {Case{false, 0.0f}, Case{true, 2.1f}}) {
     SCOPED_TRACE(c.withNumber ? "ReviveScreen2" : "ReviveScreen");
-    eng::GameObject& object = BuildReviveScreen(Make("Popup")->transform(), UITheme{}, c.withNumber);
+    eng::GameObject& object = BuildReviveScreen(Make("Popup")->transform(), UITheme{}, *game, c.withNumber);
     const eng::Ref<eng::GameObject> popup(&object);  // moving the level on may already take it away
     auto* screen = object.GetComponent<ReviveScreen>();
     ASSERT_TRUE(screen->Anim);
@@ -128,10 +128,9 @@ TEST_F(MetaTest, BuiltRevivePopupsStepThroughTheirAnimations) {
   }
 }
 
-TEST(ProgressUITest, FillIsClampedIntoTheBarRange) {
-  eng::Engine engine;
-  auto* root = eng::CreateGameObject("progress");
-  auto* ui = root->AddComponent<ProgressUI>();
+TEST_F(MetaTest, ProgressFillIsClampedIntoTheBarRange) {
+  auto* root = Make("progress");
+  auto* ui = root->AddComponent<ProgressUI>(*game);
   ui->ProgressBar = AddWith<eng::ui::Image>(*root, "bar");
   ui->ProgressBarRange = {0.2f, 0.8f};
   struct Row {
@@ -146,7 +145,7 @@ TEST(ProgressUITest, FillIsClampedIntoTheBarRange) {
 
 TEST_F(MetaTest, FailedResultTruncatesTheCompletedPercentage) {
   auto* root = Make("progress");
-  auto* ui = root->AddComponent<ProgressUI>();
+  auto* ui = root->AddComponent<ProgressUI>(*game);
   ui->CompletedText = AddWith<eng::ui::Text>(*root, "completed");
   ui->CleardText = AddWith<eng::ui::Text>(*root, "cleared");
   game->m_progress = 0.999f;
@@ -166,7 +165,7 @@ protected:
     MetaTest::SetUp();
     game->EnterGameState();
     auto* root = Make("skip");
-    skip = root->AddComponent<SkipButton>();
+    skip = root->AddComponent<SkipButton>(*game);
     skip->Button = Make("button", &root->transform());
     skip->Button->SetActive(false);
   }
@@ -196,7 +195,7 @@ TEST_F(SkipTest, StaysHiddenForTwoSecondsAfterAPress) {
 TEST_F(MetaTest, CoinRewardOffersThreeTimesTheLevelsCoinsPlusThreeHundred) {
   game->CoinCollected = 10;
   auto* root = Make("reward");
-  auto* reward = root->AddComponent<CoinReward>();
+  auto* reward = root->AddComponent<CoinReward>(*game);
   reward->CoinText = AddWith<eng::ui::Text>(*root, "coins");
   Step();
   EXPECT_EQ(reward->m_coin, 330);

@@ -169,20 +169,30 @@ def lock_held(store):
 
 
 def start_game(ws, store, extra, env=None):
-    proc = subprocess.Popen([ws.game, "--headless", "--fast", "--prefs", str(store), *extra], stdout=subprocess.PIPE,
+    # The output goes to a file: a pipe nobody reads while the checks wait would fill and stall the game.
+    log = tempfile.TemporaryFile(mode="w+", errors="replace")
+    proc = subprocess.Popen([ws.game, "--headless", "--fast", "--prefs", str(store), *extra], stdout=log,
                             stderr=subprocess.STDOUT, text=True, errors="replace", env=env or gs.sanitizer_env())
+    proc.log = log
     deadline = time.monotonic() + 60
     while not lock_held(store):
         if proc.poll() is not None or time.monotonic() > deadline:
             proc.kill()
-            raise gs.Failure(f"the game did not take the store's lock: {proc.communicate()[0][-2000:]}")
+            proc.wait()
+            raise gs.Failure(f"the game did not take the store's lock: {output_of(proc)[-2000:]}")
         time.sleep(0.01)
     return proc
 
 
+def output_of(proc):
+    proc.log.seek(0)
+    return proc.log.read()
+
+
 def finish(proc, label, timeout=60):
     try:
-        output = proc.communicate(timeout=timeout)[0]
+        proc.wait(timeout=timeout)
+        output = output_of(proc)
     except subprocess.TimeoutExpired as hung:
         proc.kill()
         raise gs.Failure(f"{label}: still running {timeout} s after it was asked to quit") from hung

@@ -75,9 +75,9 @@ TEST_F(ScreensTest, LayersDrawAboveFixedScreensAndTheLoadingCoverAboveAll) {
 
 TEST_F(ScreensTest, SingletonScreenSecondCopyDestroysItself) {
   eng::GameObject& first = *Make("first", ui->Popup.Get());
-  SuccScreen* kept = first.AddComponent<SuccScreen>();
+  SuccScreen* kept = first.AddComponent<SuccScreen>(*game);
   eng::GameObject& second = *Make("second", ui->Popup.Get());
-  second.AddComponent<SuccScreen>();
+  second.AddComponent<SuccScreen>(*game);
   Step();
   EXPECT_EQ(SuccScreen::Instance(), kept);
   EXPECT_EQ(ui->Popup->childCount(), 1) << "the second copy is gone";
@@ -89,10 +89,10 @@ TEST_F(ScreensTest, SingletonScreenSecondCopyDestroysItself) {
 
 TEST_F(ScreensTest, SingletonShowDoesNothingWhileACopyExists) {
   int built = 0;
-  ui->SuccScreenPrefab = [&built](eng::Transform* parent) {
+  ui->SuccScreenPrefab = [this, &built](eng::Transform* parent) {
     ++built;
     eng::GameObject* object = eng::CreateGameObject("SuccScreen", parent);
-    object->AddComponent<SuccScreen>();
+    object->AddComponent<SuccScreen>(*game);
     return object;
   };
   ui->ShowSuccScreen();

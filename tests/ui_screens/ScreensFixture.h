@@ -13,6 +13,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/core/GamePlay.h"
 #include "game/core/Progression.h"
+#include "game/meta/ShopAssets.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
@@ -62,6 +63,7 @@ protected:
 
   test::StandInLinks stand;  ///< the island game and sound; the screen manager is the game's own
   GamePlay* game = nullptr;
+  ShopAssets shop = ShopAssets::FromContent();  ///< what the game's shop screen shows
   UIManager* ui = nullptr;
 
   void SetUp() override {
@@ -70,12 +72,14 @@ protected:
     Game::User().FinishGuide.SetValue(true);           // keeps the controller from wiping the store
     engine.scenes.Register(GamePlay::kLevelSceneName, [](eng::Scene&) {});
     game = eng::CreateGameObject("GamePlay")
-               ->AddComponent<GamePlay>(
-                   GamePlayLinks{.screens = app::GameLinks::Process().screens, .islands = stand, .sound = stand});
+               ->AddComponent<GamePlay>(GamePlayLinks{.screens = app::GameLinks::Process().screens,
+                                                      .islands = stand,
+                                                      .sound = stand,
+                                                      .reports = app::GameLinks::Process().reports});
     UITheme theme;
     std::vector<std::string> problems;
     theme.Load(UITheme::DefaultPath(), problems);
-    ui = &BuildInterface(nullptr, theme);
+    ui = &BuildInterface(nullptr, theme, {.game = *game, .shop = shop});
     eng::DontDestroyOnLoad(ui->gameObject());
     Step();
     ui->LoadingScreen->SetActive(false);  // as the controller does once the level has loaded

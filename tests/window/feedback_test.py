@@ -65,7 +65,7 @@ class ActFeedback(unittest.TestCase):
     def test_every_act_has_its_own_clip(self):
         clips = {}
         for act in ("cash", "unit_paid", "hire", "elimination", "bus", "coin_paid", "port_part", "sail",
-                    "island_cleared"):
+                    "island_cleared", "opened"):
             played = self.feedback(act)
             self.assertTrue(played, f"no sound for {act}")
             clips[act] = {e["clip"] for e in played}

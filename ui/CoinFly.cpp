@@ -1,4 +1,4 @@
-#include "game/economy/CoinFly.h"
+#include "ui/CoinFly.h"
 
 #include "audio/AudioManager.h"
 #include "engine/anim/Animation.h"

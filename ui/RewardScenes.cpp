@@ -1,14 +1,16 @@
-#include "game/economy/RewardScenes.h"
+#include "ui/RewardScenes.h"
 
 #include <string>
+
+#include "engine/core/Wired.h"
 
 #include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/economy/CoinFly.h"
-#include "game/economy/CoinReward.h"
 #include "ui/ButtonBinding.h"
+#include "ui/CoinFly.h"
+#include "ui/CoinReward.h"
 #include "ui/PopupParts.h"
 #include "ui/PopupScreenBuilder.h"
 #include "ui/SkinReward.h"
@@ -63,14 +65,17 @@ CoinFly& AddCoinFly(Transform& panel, const UITheme& theme) {
 }
 
 /// A canvas root of the loading scene holding one screen.
-void BuildRewardCanvas(const char* name, const UITheme& theme, GameObject& (*build)(Transform&, const UITheme&)) {
+void BuildRewardCanvas(const char* name, const UITheme& theme, GamePlay* game,
+                       GameObject& (*build)(Transform&, const UITheme&, GamePlay&)) {
+  // Only the controller loads these scenes.
+  if (!eng::Wired(game != nullptr, "a reward scene built without the game controller")) return;
   GameObject& root = *eng::CreateGameObject(name);
   root.AddComponent<eng::ui::Canvas>()->sortOrder = kCanvasOrder;
-  build(root.transform(), theme);
+  build(root.transform(), theme, *game);
 }
 }  // namespace
 
-GameObject& BuildCoinRewardScreen(Transform& parent, const UITheme& theme) {
+GameObject& BuildCoinRewardScreen(Transform& parent, const UITheme& theme, GamePlay& game) {
   const auto& s = theme.sizes;
   return BuildInactive(parent, "CoinRewardScreen", Place::Stretch(), [&](GameObject& object) {
     Transform& t = object.transform();
@@ -89,7 +94,7 @@ GameObject& BuildCoinRewardScreen(Transform& parent, const UITheme& theme) {
     noThank.AddComponent<eng::ui::BackTarget>();
     CoinFly& fly = AddCoinFly(panel, theme);
     GameObject& mask = AddTouchMask(t);
-    auto& reward = *object.AddComponent<CoinReward>();
+    auto& reward = *object.AddComponent<CoinReward>(game);
     reward.LevelText = &level;
     reward.CoinText = &coins;
     reward.BtnNoThank = &noThank;
@@ -102,11 +107,13 @@ GameObject& BuildCoinRewardScreen(Transform& parent, const UITheme& theme) {
   });
 }
 
-void RegisterRewardScenes(eng::SceneManager& scenes, const UITheme& theme) {
-  scenes.Register(CoinReward::kSceneName,
-                  [theme](eng::Scene&) { BuildRewardCanvas("CoinRewardCanvas", theme, BuildCoinRewardScreen); });
-  scenes.Register(SkinReward::kSceneName,
-                  [theme](eng::Scene&) { BuildRewardCanvas("SkinRewardCanvas", theme, BuildSkinRewardScreen); });
+void RegisterRewardScenes(eng::SceneManager& scenes, const UITheme& theme, std::function<GamePlay*()> controller) {
+  scenes.Register(CoinReward::kSceneName, [theme, controller](eng::Scene&) {
+    BuildRewardCanvas("CoinRewardCanvas", theme, controller(), BuildCoinRewardScreen);
+  });
+  scenes.Register(SkinReward::kSceneName, [theme, controller](eng::Scene&) {
+    BuildRewardCanvas("SkinRewardCanvas", theme, controller(), BuildSkinRewardScreen);
+  });
 }
 
 }  // namespace GGame

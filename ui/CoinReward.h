@@ -8,10 +8,15 @@
 
 namespace GGame {
 
+class GamePlay;
+
 class CoinFly;
 
 class CoinReward : public UIScreen {
 public:
+  explicit CoinReward(GamePlay& game) : game(game) {}
+
+  GamePlay& game;  ///< the controller, handed in by the builder
   static constexpr const char* kSceneName = "CoinReward";
   static constexpr const char* kShowNoThank = "ShowNoThank";
   static constexpr const char* kGetState = "Get";

@@ -6,10 +6,15 @@
 #include "engine/core/SceneManager.h"
 #include "ui/UITheme.h"
 
+#include <functional>
+
 namespace GGame {
 
-eng::GameObject& BuildCoinRewardScreen(eng::Transform& parent, const UITheme& theme);
-/// Registers both scenes (at the end of the build list).
-void RegisterRewardScenes(eng::SceneManager& scenes, const UITheme& theme);
+class GamePlay;
+
+eng::GameObject& BuildCoinRewardScreen(eng::Transform& parent, const UITheme& theme, GamePlay& game);
+/// Registers both scenes (at the end of the build list). The controller loads them, so `controller` gives it
+/// whenever one is built.
+void RegisterRewardScenes(eng::SceneManager& scenes, const UITheme& theme, std::function<GamePlay*()> controller);
 
 }  // namespace GGame

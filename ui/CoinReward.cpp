@@ -1,18 +1,17 @@
-#include "game/economy/CoinReward.h"
+#include "ui/CoinReward.h"
 
 #include <fmt/format.h>
 
 #include "game/core/GamePlay.h"
-#include "game/economy/CoinFly.h"
 #include "ui/AdFlow.h"
+#include "ui/CoinFly.h"
 #include "ui/ScreenServices.h"
 
 namespace GGame {
 
 void CoinReward::Start() {
-  GamePlay* game = GamePlay::Instance();
-  if (LevelText) LevelText->text = fmt::format("Level {}", AdFlow::Level());
-  m_coin = BaseCoins(game ? game->CoinCollected : 0);
+  if (LevelText) LevelText->text = fmt::format("Level {}", game.CurrentLevel);
+  m_coin = BaseCoins(game.CoinCollected);
   if (CoinText) CoinText->text = fmt::format("+{}", m_coin);
   if (TouchMask) TouchMask->SetActive(false);
   if (CoinFly) {
@@ -60,7 +59,7 @@ void CoinReward::CoinFlyEnd() {
 }
 
 void CoinReward::OnCloseWithAds() {
-  const int level = AdFlow::Level();
+  const int level = game.CurrentLevel;
   AdFlow::Interstitial(
       level, [level](GAWrapper& ga) { ga.PE_SuccessPageInterstitialOnClickNext(level); },
       [self = eng::Ref<CoinReward>(this)] {
@@ -69,8 +68,6 @@ void CoinReward::OnCloseWithAds() {
       true);
 }
 
-void CoinReward::NextLevel() {
-  if (GamePlay* game = GamePlay::Instance()) game->CloseCoinReward();
-}
+void CoinReward::NextLevel() { game.CloseCoinReward(); }
 
 }  // namespace GGame
