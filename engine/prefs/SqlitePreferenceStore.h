@@ -154,7 +154,8 @@ private:
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
-  mutable std::unordered_map<std::string, std::optional<Row>, KeyHash, std::equal_to<>> m_rows;  // nullopt: no row in the file
+  // nullopt: no row in the file
+  mutable std::unordered_map<std::string, std::optional<Row>, KeyHash, std::equal_to<>> m_rows;
 
   Statement m_select, m_upsert, m_delete, m_deleteAll, m_keys, m_begin, m_commit, m_rollback;
 };
