@@ -66,10 +66,12 @@ add_library(PkgConfig::imgui ALIAS crowd_web_imgui)
 
 # libc++ of this emscripten has the routines only as <experimental/coroutine>; web/compat/coroutine maps them.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
-# Built for size: the page is downloaded at every first visit, over phone networks (web/CMakeLists.txt links with
-# -Oz, which also runs wasm-opt over the whole program).
-set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+# Built for speed, but linked for size (web/CMakeLists.txt links with -Oz, which also runs wasm-opt over the whole
+# program, and builds the libraries no frame runs through for size): the page is downloaded at every first visit,
+# over phone networks. Built for size throughout, the logic frame took about twice as long: glm's small operators
+# and the library's templates stayed calls in every unit of the game.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Exceptions are caught (bad documents, content errors), so they are on, with WebAssembly's own handling.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)

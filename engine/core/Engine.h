@@ -2,6 +2,7 @@
 // Engine: the one context that owns the world (scenes, clocks, schedulers, the object registry).
 // Exactly one is current per thread; tests make a fresh one per case.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -89,9 +90,17 @@ public:
   /// The engine's module of type T (constructed as T(Engine&) on first use).
   template <class T>
   T& Module() {
+    // The last answer per type, kept with the serial of the engine it came from: a frame asks many times, and
+    // hashing the type's name each time showed in profiles. Serials are never reused, so a later engine at the
+    // same address cannot be handed an old module.
+    static uint64_t cachedFor = 0;
+    static T* cached = nullptr;
+    if (cachedFor == serial_) return *cached;
     auto& slot = modules_[std::type_index(typeid(T))];
     if (!slot) slot = std::make_unique<T>(*this);
-    return static_cast<T&>(*slot);
+    cached = static_cast<T*>(slot.get());
+    cachedFor = serial_;
+    return *cached;
   }
   template <class T>
   bool HasModule() const {
@@ -99,6 +108,8 @@ public:
   }
 
 private:
+  static inline uint64_t lastSerial_ = 0;
+  const uint64_t serial_ = ++lastSerial_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
 
 public:

@@ -28,9 +28,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/prefs/UnsavedWrites.h"
 
@@ -148,7 +149,13 @@ private:
   std::filesystem::path m_fullDiskSwitch;
   sqlite3* m_db = nullptr;
 
-  mutable std::map<std::string, std::optional<Row>, std::less<>> m_rows;  // nullopt: no row in the file
+  // Looked up by a view without making a string (the game reads settings every frame).
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  // nullopt: no row in the file
+  mutable std::unordered_map<std::string, std::optional<Row>, KeyHash, std::equal_to<>> m_rows;
 
   Statement m_select, m_upsert, m_delete, m_deleteAll, m_keys, m_begin, m_commit, m_rollback;
 };

@@ -50,8 +50,10 @@ eng::Transform* AutoPlayer::FindTarget(std::string_view name) const {
 }
 
 glm::vec2 AutoPlayer::PressPoint() const {
-  if (const JoyStick* stick = eng::Engine::Current().FindObjectOfType<JoyStick>(); stick && stick->rect)
-    return stick->initalPos1;
+  // The game has one stick; a hidden or destroyed one is looked for again, as a search would skip it.
+  if (!stick_ || stick_->IsDestroying() || !stick_->gameObject().activeInHierarchy())
+    stick_ = eng::Engine::Current().FindObjectOfType<JoyStick>();
+  if (const JoyStick* stick = stick_.Get(); stick && stick->rect) return stick->initalPos1;
   const glm::vec2 screen = eng::ui::GetScreen().referenceSize();
   return {screen.x / 2, screen.y / 6};
 }

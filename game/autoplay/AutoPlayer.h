@@ -20,6 +20,8 @@
 
 namespace GGame {
 
+class JoyStick;
+
 class AutoPlayer : public eng::Behaviour {
 public:
   static constexpr const char* kPlayRoutine = "AutoPlay";
@@ -61,6 +63,9 @@ private:
   eng::Routine SteerTo(eng::Ref<eng::Transform> target);
   /// The way on the ground to the target; nothing once there (lastWalkArrived set), out of time or without one.
   std::optional<glm::vec2> WayTo(const eng::Ref<eng::Transform>& target, double giveUp);
+
+  /// The stick last found: every walk asks, and finding it walks the whole scene.
+  mutable eng::Ref<JoyStick> stick_;
 };
 
 }  // namespace GGame

@@ -21,6 +21,18 @@ public:
   static std::string TextFor(const PlayerController& avatar);
 
   void LateUpdate() override;
+
+private:
+  struct Count {
+    int following = -1;
+    bool full = false;
+    bool operator==(const Count&) const = default;
+  };
+  static Count CountOf(const PlayerController& avatar);
+  static std::string TextOf(Count count);
+
+  Count shown_;
+  std::string written_;
 };
 
 }  // namespace GGame

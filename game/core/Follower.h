@@ -28,8 +28,8 @@ public:
   virtual std::string_view IdleState() const = 0;
   /// Plays a named state on the follower's animator.
   virtual void PlayState(std::string_view state) = 0;
-  /// Name of the clip now playing on its base layer.
-  virtual std::string CurrentClip() const = 0;
+  /// Name of the clip now playing on its base layer (valid until the animator changes state).
+  virtual std::string_view CurrentClip() const = 0;
   /// The avatar has taken it: people switch to their Move activity, a collected person links back to the avatar.
   virtual void OnJoinAvatar(PlayerController& /*avatar*/) {}
   /// The avatar is about to destroy it on leaving an island: a person stops spawning its contestant, a hired unit

@@ -223,7 +223,7 @@ int PlayerController::GetLastrecruitersIdx(bool Recru) const {
 void PlayerController::MovePerson() {
   auto walk = [this](Follower& f) {
     f.CanFollow = true;
-    if (getCurrentClipInfo(f.transform()) != f.WalkState()) f.PlayState(f.WalkState());
+    if (f.CurrentClip() != f.WalkState()) f.PlayState(f.WalkState());
   };
   ForEachFollower(NormalPersons, walk);
   ForEachFollower(gamePerson, walk);
@@ -272,13 +272,6 @@ void PlayerController::Clear(int IDXIS) {
   NormalPersons.fill({});
   gamePerson.fill({});
   recruiters.fill({});
-}
-
-std::string PlayerController::getCurrentClipInfo(eng::Transform& tran) const {
-  if (const Follower* f = tran.gameObject().GetComponent<Follower>()) return f->CurrentClip();
-  if (const eng::Animator* animator = tran.gameObject().GetComponentInChildren<eng::Animator>(true))
-    return std::string(animator->GetCurrentClipName());
-  return {};
 }
 
 void PlayerController::PlayAnim(std::string_view state) {

@@ -100,8 +100,6 @@ public:
   Follower* TakeAway(eng::Ref<Follower>& entry);
   /// Attaches far places to island IDXIS (the avatar's island from now on) and removes every follower.
   void Clear(int IDXIS);
-  /// Name of the clip playing on the base layer of tran's animator (on it or below it); "" when it has none.
-  std::string getCurrentClipInfo(eng::Transform& tran) const;
   /// Plays a state on the avatar's animator ("Idle", "Walking").
   void PlayAnim(std::string_view state);
   /// The avatar animator's current state; "" without an animator.

@@ -13,9 +13,9 @@ void PerSon::PlayState(std::string_view state) {
   if (eng::Animator* a = anim.Get()) a->Play(state);
 }
 
-std::string PerSon::CurrentClip() const {
+std::string_view PerSon::CurrentClip() const {
   const eng::Animator* a = anim.Get();
-  return a ? std::string(a->GetCurrentClipName()) : std::string();
+  return a ? a->GetCurrentClipName() : std::string_view();
 }
 
 void PerSon::KeepWalking(std::string_view walkState) {

@@ -37,7 +37,7 @@ public:
   eng::Ref<eng::Animator> anim;
 
   void PlayState(std::string_view state) override;
-  std::string CurrentClip() const override;
+  std::string_view CurrentClip() const override;
   /// The walk check: plays `walkState` unless its clip is already playing.
   void KeepWalking(std::string_view walkState);
 

@@ -16,7 +16,7 @@ public:
     clip = state;
     ++plays;
   }
-  std::string CurrentClip() const override { return clip; }
+  std::string_view CurrentClip() const override { return clip; }
   void OnAvatarClear() override { ++clears; }
   bool IsRecruit() const override { return recruit_; }
 
