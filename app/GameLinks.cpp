@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include <cassert>
+
+#include "ads/Ads.h"
+#include "ads/BannerAd.h"
 #include "audio/ActFeedback.h"
 #include "audio/AudioManager.h"
 #include "audio/Vibrator.h"
@@ -9,9 +13,7 @@
 #include "engine/core/Trace.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
-#include "game/crowd/HirePop.h"
 #include "game/economy/CoinUI.h"
-#include "game/economy/GuideManager.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/NextIslandtri.h"
@@ -19,6 +21,7 @@
 #include "game/profile/User.h"
 #include "platform/HouseAd.h"
 #include "ui/GameScreen.h"
+#include "ui/HirePanel.h"
 #include "ui/IslandBanner.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIManager.h"
@@ -83,9 +86,11 @@ void ScreenManagerLink::SetScreenManagerActive(bool active) {
 
 // --- islands
 
-void IslandGameLink::InitHirePanel(int island) {
-  if (GGame::HirePop* panel = GGame::HirePop::Current()) panel->Init(island);
+GGame::Hiring& IslandGameLink::Hiring() const {
+  assert(models_ && "the game is composed before its islands are set up");
+  return models_->hiring;
 }
+void IslandGameLink::InitHirePanel(int island) { Hiring().SelectIsland(island); }
 void IslandGameLink::SetCoinLevel() {
   if (GGame::CoinUI* counter = GGame::CoinUI::Hud()) counter->SetLevel();
 }
@@ -94,7 +99,7 @@ void IslandGameLink::ChangeIsland(int islandIndex, bool back) {
 }
 bool IslandGameLink::SailTo(int islandIndex, bool back) {
   GGame::GamePlay* game = GGame::GamePlay::Instance();
-  return game && game->player && GGame::NextIslandtri::Travel(islandIndex, back, *game->player);
+  return game && game->player && GGame::NextIslandtri::Travel(islandIndex, back, *game->player, Hiring());
 }
 void IslandGameLink::RevealPort(int islandIndex) {
   GGame::IslandMan* islands = GGame::IslandMan::Current();
@@ -116,24 +121,7 @@ void TravelLink::ChangeIsland(int islandIndex, bool back) {
 
 // --- tutorial
 
-void TutorialLink::OpenGuardHire() {
-  if (GGame::HirePop* panel = GGame::HirePop::Current()) {
-    panel->ismax = false;
-    panel->InitGruad();
-  }
-}
-int TutorialLink::GuideIdx() const {
-  const GGame::GuideManager* guide = GGame::GuideManager::Current();
-  return guide ? guide->GuideIdx : 0;
-}
-void TutorialLink::SetGuideIdx(int step) {
-  if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->SetGuideIdx(step);
-}
-bool TutorialLink::FinishGuide() const { return GGame::Game::User().FinishGuide.Value(); }
-void TutorialLink::HideGuideLine() {
-  if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->ShowLine(false);
-}
-void TutorialLink::HideGuide1() {
+void GuideHintLink::HideGuide1() {
   OnScreens([](GGame::UIManager& m) {
     if (m.GameScreen && m.GameScreen->Guide1) m.GameScreen->Guide1->SetActive(false);
   });
@@ -154,6 +142,16 @@ bool HirePanelLink::IsHirePanelOpen() const {
   GGame::UIManager* screens = GGame::UIManager::Instance();
   return screens && screens->HirePop && screens->HirePop->gameObject().activeInHierarchy();
 }
+void HirePanelLink::OpenHirePanel() {
+  if (GGame::Ads* ads = GGame::Ads::Instance()) ads->HideBanner();
+  OnScreens([](GGame::UIManager& m) { m.ShowHirePop(); });
+}
+void HirePanelLink::CloseHirePanel() {
+  OnScreens([](GGame::UIManager& m) {
+    if (m.HirePop) m.HirePop->gameObject().SetActive(false);
+  });
+  if (GGame::BannerAd* banner = GGame::BannerAd::Instance()) banner->Require();
+}
 
 // --- the whole
 
@@ -162,11 +160,13 @@ GameLinks& GameLinks::Process() {
   return links;
 }
 
+GGame::GameModels& GameLinks::NewGame() { return models.emplace(); }
+
 GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound},
-          .avatar = {.tutorial = tutorial, .islands = islands},
-          .hint = tutorial,
-          .economy = {.hireGuide = tutorial, .travel = travel}};
+          .avatar = {.tutorial = models->tutorial, .hiring = models->hiring, .islands = islands},
+          .hint = guideHint,
+          .economy = {.models = *models, .hireDoor = hirePanel, .travel = travel}};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {
@@ -175,16 +175,13 @@ void TableLink::PulseCoinIcon(bool collecting) {
 void TableLink::CoinToCounter(glm::vec3 world) {
   if (GGame::CoinUI* counter = GGame::CoinUI::Hud()) counter->FlyCoinFrom(world);
 }
-void TableLink::ShowGuideLine() {
-  if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->ShowLine(true);
-}
 void TableLink::UnlockFirstIsland() {
   GGame::IslandMan* islands = GGame::IslandMan::Current();
   if (GGame::Island* first = islands ? islands->At(0) : nullptr) first->Unlock();
 }
 
 GGame::AnchorLinks GameLinks::Anchors() {
-  return {.ports = islands, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables};
+  return {.ports = islands, .models = *models, .hireDoor = hirePanel, .tables = tables};
 }
 
 void ShowGameArtInHouseAds() {

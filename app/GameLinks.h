@@ -3,6 +3,8 @@
 // it needs next to itself; the classes here implement them over the running game's components, looked up again
 // at each call so a component that is gone (or not built, as in tools) is skipped. One GameLinks lives for the
 // whole process; ComposeGame hands its parts to the scenes it registers.
+#include <optional>
+
 #include "ads/HirePanelState.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
@@ -27,15 +29,23 @@ public:
   void SetScreenManagerActive(bool active) override;
 };
 
-/// The island manager, the hiring panel and the coin counter: the island set-up and the ways.
+/// The island manager, the game's hiring and the coin counter: the island set-up and the ways.
 class IslandGameLink final : public GGame::IslandSetup, public GGame::PortReveal, public GGame::AvatarIslands {
 public:
+  /// models: the composed game's (set before any scene is built).
+  explicit IslandGameLink(std::optional<GGame::GameModels>& models) : models_(models) {}
+
   void InitHirePanel(int island) override;
   void SetCoinLevel() override;
   void ChangeIsland(int islandIndex, bool back) override;
   bool SailTo(int islandIndex, bool back) override;
   void RevealPort(int islandIndex) override;
   eng::Transform* IslandAt(int index) override;
+
+private:
+  GGame::Hiring& Hiring() const;
+
+  std::optional<GGame::GameModels>& models_;
 };
 
 /// The travel pop-up's island switch: a "travel" in the trace, then the island manager's switch.
@@ -44,26 +54,17 @@ public:
   void ChangeIsland(int islandIndex, bool back) override;
 };
 
-/// The tutorial guide, its line, the game screen's first hint and the hiring panel's guard row.
-class TutorialLink final : public GGame::AvatarTutorial,
-                           public GGame::HireGuide,
-                           public GGame::GuideLine,
-                           public GGame::GuideHint {
+/// The game screen's first hint, for the joystick.
+class GuideHintLink final : public GGame::GuideHint {
 public:
-  void OpenGuardHire() override;
-  int GuideIdx() const override;
-  void SetGuideIdx(int step) override;
-  bool FinishGuide() const override;
-  void HideGuideLine() override;
   void HideGuide1() override;
 };
 
-/// The HUD's coin icon, the tutorial's guide line and the first island, for the money tables and their VIPs.
+/// The HUD's coin icon and the first island, for the money tables and their VIPs.
 class TableLink final : public GGame::TableLinks {
 public:
   void PulseCoinIcon(bool collecting) override;
   void CoinToCounter(glm::vec3 world) override;
-  void ShowGuideLine() override;
   void UnlockFirstIsland() override;
 };
 
@@ -76,23 +77,31 @@ public:
   void SetGlobalVolume(float volume) override;
 };
 
-/// Whether the screen manager's hiring panel is up, for the banner.
-class HirePanelLink final : public GGame::HirePanelState {
+/// The screen manager's hiring panel: whether it is up, for the banner; shown and hidden for the hiring spot and
+/// the panel's close button, the banner ad making way while it is up.
+class HirePanelLink final : public GGame::HirePanelState, public GGame::HirePanelDoor {
 public:
   bool IsHirePanelOpen() const override;
+  void OpenHirePanel() override;
+  void CloseHirePanel() override;
 };
 
 struct GameLinks {
+  /// The composed game's tutorial and hiring, made afresh by NewGame.
+  std::optional<GGame::GameModels> models;
   ScreenManagerLink screens;
-  IslandGameLink islands;
+  IslandGameLink islands{models};
   TravelLink travel;
-  TutorialLink tutorial;
+  GuideHintLink guideHint;
   TableLink tables;
   SoundLink sound;
   HirePanelLink hirePanel;
 
   /// The process's links; they outlive every scene and engine.
   static GameLinks& Process();
+
+  /// Fresh models for a game about to be composed; the links below hand them in.
+  GGame::GameModels& NewGame();
 
   GGame::StartSceneLinks StartScene();
   GGame::AnchorLinks Anchors();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <spdlog/spdlog.h>
 
+#include "app/GameLinks.h"
 #include "debug/DebugOverlay.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Input.h"
@@ -93,7 +94,10 @@ bool WindowedRun::Init(std::string& error) {
   std::string overlayError;
   overlay_ = debug::DebugOverlay::Create(*window_, overlayError);
   if (!overlay_) spdlog::warn("window: debug overlay unavailable ({})", overlayError);
-  else renderer.overlay = [this] { overlay_->Draw(); };
+  else renderer.overlay = [this] {
+      const auto& models = GameLinks::Process().models;
+      overlay_->Draw(models ? &models->tutorial : nullptr);
+    };
   return true;
 }
 

@@ -8,11 +8,12 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "game/core/AvatarIslands.h"
-#include "game/core/AvatarTutorial.h"
 
 namespace GGame {
 
+class Hiring;
 class PlayerController;
+class Tutorial;
 
 struct AvatarDef {
   float scale = 50.0f;
@@ -20,9 +21,10 @@ struct AvatarDef {
   float groundHeight = 0.0f;  ///< world y the avatar stands on
 };
 
-/// What the avatar calls upward: the tutorial and the islands.
+/// What the avatar reads and calls: the tutorial and the hiring its first followers move on, and the islands.
 struct AvatarLinks {
-  AvatarTutorial& tutorial;
+  Tutorial& tutorial;
+  Hiring& hiring;
   AvatarIslands& islands;
 };
 

@@ -11,9 +11,9 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
-#include "game/core/TutorialStep.h"
+#include "game/core/Hiring.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/Bus.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/UnlockMoment.h"
@@ -105,10 +105,9 @@ bool BusStop::HandleAnimationEvent(std::string_view handler) {
 void BusStop::Update() {
   if (Unlocked()) return;
   Init();
-  HirePop* panel = HirePop::Current();
-  if (!NeedOffered() && panel && Shown(Head)) {
+  if (!NeedOffered() && Shown(Head)) {
     canadd = false;
-    panel->SetRecuCanBuy(panel->RecuCanBuy() + NumNeed);
+    hiring_.AddNeeded(HireKind::Recruiter, NumNeed);
   }
 }
 
@@ -160,7 +159,7 @@ void BusStop::OnTriggerEnter(eng::Collider& other) {
   if (!avatar || !Shown(Zone)) return;
   if (Unlocked()) {
     StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
-  } else if (GuideAllows(TutorialStep::OpenBusStop) && !PayingIn()) {
+  } else if (tutorial_.Allows(TutorialStep::OpenBusStop) && !PayingIn()) {
     StartPayIn(avatar, true);
   }
 }
@@ -180,7 +179,7 @@ eng::Routine BusStop::PlayerNoraml(eng::Ref<PlayerController> avatar) {
   return HandOverBeat(kHandOverSeconds, [this, avatar] {
     const int last = normals.LastWaiting();
     if (last < 0) return true;
-    if (!GuideAllows(TutorialStep::TakePeople)) return false;
+    if (!tutorial_.Allows(TutorialStep::TakePeople)) return false;
     PlayerController* taker = avatar.Get();
     NormalPerson* person = normals[static_cast<size_t>(last)].Get();
     if (taker && taker->AddNormalPerson(*person)) {
@@ -208,15 +207,11 @@ void BusStop::CompletePayIn() {
     Reveal();
   }
   if (BoolAttrValue* flag = OpeningFlag(OpeningKind::BusStop, BusStopIdx)) flag->SetValue(true);
-  HirePop* panel = HirePop::Current();
-  Settle(panel ? &panel->GetRecus() : nullptr, panel ? &panel->GetCoins_1() : nullptr);
+  Settle(&hiring_.HireCount(HireKind::Recruiter), &hiring_.Banked());
   CountIslandProgress();
-  if (!GuideFinished()) {
-    if (GuideStep() == TutorialStep::OpenBusStop) SetGuideStep(TutorialStep::TakePeople);
-    if (HirePop* panel = HirePop::Current()) {
-      panel->ismax = false;
-      panel->InitGruad();
-    }
+  if (!tutorial_.Finished()) {
+    tutorial_.Advance(TutorialStep::OpenBusStop, TutorialStep::TakePeople);
+    hiring_.OpenRow(HireKind::Guard);
   }
   eng::Trace::Event("unlock", {{"kind", "BusStop"}, {"idx", BusStopIdx}, {"island", islandNum + 1}});
   CelebrateUnlock(transform().position());

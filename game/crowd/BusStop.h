@@ -27,6 +27,9 @@ class TextMesh;
 
 namespace GGame {
 
+class Hiring;
+class Tutorial;
+
 class NormalPerson;
 class PlayerController;
 
@@ -41,8 +44,11 @@ public:
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
 
-  /// ports: reveals the port to the next island (island index 0 or 1) once enough of this island is open.
-  explicit BusStop(PortReveal& ports) : revealPort_(ports) {}
+  /// ports: reveals the port to the next island (island index 0 or 1) once enough of this island is open;
+  /// tutorial: gates the pay-in and the hand-over and moves on when the stop opens; hiring: offers the recruiters
+  /// the stop needs. All three outlive the stop.
+  BusStop(PortReveal& ports, Tutorial& tutorial, Hiring& hiring)
+      : revealPort_(ports), tutorial_(tutorial), hiring_(hiring) {}
 
   // --- fields
   SlotQueue<NormalPerson> normals;   ///< the queue, 7 slots once built
@@ -108,6 +114,8 @@ private:
   bool canadd = true;
   bool setUp_ = false;
   PortReveal& revealPort_;
+  Tutorial& tutorial_;
+  Hiring& hiring_;
 };
 
 }  // namespace GGame

@@ -5,10 +5,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/Hiring.h"
 #include "game/core/Progression.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
@@ -72,10 +72,9 @@ bool Dorm::HandleAnimationEvent(std::string_view handler) {
 void Dorm::Update() {
   if (Unlocked()) return;
   Init();
-  HirePop* panel = HirePop::Current();
-  if (!NeedOffered() && panel && Shown(Unlock)) {
+  if (!NeedOffered() && Shown(Unlock)) {
     canadd = false;
-    panel->SetGuardCanBuy(panel->GuardCanBuy() + NumNeed);
+    hiring_.AddNeeded(HireKind::Guard, NumNeed);
   }
 }
 

@@ -19,12 +19,17 @@ class TextMesh;
 
 namespace GGame {
 
+class Hiring;
+
 class DormEnterZone;
 class DormExitZone;
 class NormalPerson;
 
 class Dorm : public eng::Behaviour, public eng::AnimationEventReceiver {
 public:
+  /// hiring: offers the guards the dorm needs; it outlives the dorm.
+  explicit Dorm(Hiring& hiring) : hiring_(hiring) {}
+
   static constexpr const char* kClothsRoutine = "Cloths";
   static constexpr const char* kUnlockState = "DormUnlock";
   /// Animation event of "DormUnlock" that brings the dorm's parts into view.
@@ -73,6 +78,7 @@ private:
 
   bool canadd = true;
   bool setUp_ = false;
+  Hiring& hiring_;
 };
 
 }  // namespace GGame

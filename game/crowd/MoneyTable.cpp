@@ -16,7 +16,8 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/IncomeBoost.h"
 #include "game/core/PlayerController.h"
-#include "game/crowd/HirePop.h"
+#include "game/core/Hiring.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -171,7 +172,7 @@ void MoneyTable::Arrived(eng::GameObject& bundle) {
 }
 
 void MoneyTable::TutorialEnd() {
-  if (!First || GuideStep() != kGuideCollectStep) return;
+  if (!First || tutorial_.Step() != kGuideCollectStep) return;
   First = false;
   User& user = Game::User();
   if (user.FinishGuide.Value()) return;
@@ -179,12 +180,7 @@ void MoneyTable::TutorialEnd() {
   eng::Trace::Event(kTutorialEndEvent);
   if (Ads* ads = Ads::Instance()) ads->InitControl();
   links_.UnlockFirstIsland();
-  if (HirePop* panel = HirePop::Current()) {
-    panel->ismax = false;
-    panel->RecuIsmax = false;
-    panel->InitGruad();
-    panel->InitRecu();
-  }
+  hiring_.OpenRows();
 }
 
 }  // namespace GGame

@@ -23,11 +23,16 @@ class TextMesh;
 
 namespace GGame {
 
+class Hiring;
+class Tutorial;
+
 class PlayerController;
 
 class MoneyTable : public eng::Behaviour {
 public:
-  explicit MoneyTable(TableLinks& links) : links_(links) {}
+  /// tutorial: ended by the first table; hiring: its rows sell again at the end. Both outlive the table.
+  MoneyTable(TableLinks& links, Tutorial& tutorial, Hiring& hiring)
+      : links_(links), tutorial_(tutorial), hiring_(hiring) {}
 
   static constexpr int kSlotCount = 60;
   /// Most bundles drawn at once. Play piles bundles past the 60 slots on the top one, so a stack taller than this
@@ -93,6 +98,8 @@ private:
   eng::GameObject* TopForFlight();
 
   TableLinks& links_;
+  Tutorial& tutorial_;
+  Hiring& hiring_;
   int inFlight_ = 0;
   int height_ = 0;  // the stored height
   int rising_ = 0;  // paid bundles whose picture is still rising

@@ -1,6 +1,6 @@
 #pragma once
 // TableLinks: what the money tables and the VIPs paying onto them ask of the game above the crowd: the HUD's
-// coin icon, the tutorial's guide line and the first island's unlock at the tutorial's end.
+// coin icon and the first island's unlock at the tutorial's end.
 #include <glm/glm.hpp>
 
 namespace GGame {
@@ -10,8 +10,6 @@ struct TableLinks {
   virtual void PulseCoinIcon(bool collecting) = 0;
   /// A coin flies on the HUD from where `world` shows on screen to the counter (a bundle picked up there).
   virtual void CoinToCounter(glm::vec3 world) = 0;
-  /// The tutorial's guide line comes back (a VIP's first payment moves the guide to its table).
-  virtual void ShowGuideLine() = 0;
   /// The first island unlocks: collecting from the first table ends the tutorial.
   virtual void UnlockFirstIsland() = 0;
 

@@ -7,9 +7,9 @@
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/Hiring.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/UnlockMoment.h"
 #include "game/crowd/ZoneContact.h"
@@ -51,8 +51,7 @@ void GuardUnlock::CompleteCommon(const OpeningRule* opening) {
   const Building b = Target();
   if (b.flag) b.flag->SetValue(true);
   SetShown(b.unlockMark, false);  // the locked marker (and this zone under it) goes with the lock
-  HirePop* panel = HirePop::Current();
-  Settle(panel ? &panel->GetGurads() : nullptr, panel ? &panel->GetCoins_1() : nullptr);
+  Settle(&hiring_.HireCount(HireKind::Guard), &hiring_.Banked());
   if (IntAttrValue* counter = opening ? opening->Counter() : nullptr) counter->SetValue(counter->Value() + 1);
   eng::Trace::Event("unlock",
                     {{"kind", std::string(Kind())}, {"idx", b.idx}, {"island", opening ? opening->island : 0}});

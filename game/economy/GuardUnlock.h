@@ -15,11 +15,17 @@ class TextMesh;
 namespace GGame {
 
 class BoolAttrValue;
+class Hiring;
+class Tutorial;
 class IntAttrValue;
 struct OpeningRule;
 
 class GuardUnlock : public PayIn {
 public:
+  /// tutorial: gates the contact and moves on at the openings it teaches; hiring: its hire count and banked
+  /// balance take the spent guards. Both outlive the zone.
+  GuardUnlock(Tutorial& tutorial, Hiring& hiring) : tutorial_(tutorial), hiring_(hiring) {}
+
   /// The parts of the opened building the shared steps touch; need is null while the building is unset.
   struct Building {
     int* need = nullptr;                    ///< the building's NumNeed
@@ -44,6 +50,9 @@ protected:
   /// Flag set, the hire count and banked balance settled, the opening's island counter raised (if it counts
   /// toward one), then the way checks. opening is the building's rule (null when the content has none).
   void CompleteCommon(const OpeningRule* opening);
+
+  Tutorial& tutorial_;
+  Hiring& hiring_;
 
 private:
   int* PayInNeed() override { return Target().need; }

@@ -9,6 +9,8 @@ class BridgeGame;
 
 class UnlockBridge : public GuardUnlock {
 public:
+  using GuardUnlock::GuardUnlock;
+
   eng::Ref<BridgeGame> dorm;
 
 protected:

@@ -9,6 +9,8 @@ class DalgonaRoom;
 
 class UnlockDalgona : public GuardUnlock {
 public:
+  using GuardUnlock::GuardUnlock;
+
   eng::Ref<DalgonaRoom> dorm;
 
 protected:

@@ -10,6 +10,8 @@ class WoodenGame;
 
 class UnlockWooden : public GuardUnlock {
 public:
+  using GuardUnlock::GuardUnlock;
+
   static constexpr int kGuideStep = TutorialStep::OpenRedLightRoom;
   eng::Ref<WoodenGame> dorm;
 

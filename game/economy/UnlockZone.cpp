@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/Progression.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
@@ -17,7 +18,7 @@ GuardUnlock::Building UnlockZone::Target() {
   return {&d->NumNeed, d->Num.Get(), d->Unlock.Get(), d->GetBool(), d->idx};
 }
 
-bool UnlockZone::GuideAllowsContact() const { return GuideAllows(kGuideStep); }
+bool UnlockZone::GuideAllowsContact() const { return tutorial_.Allows(kGuideStep); }
 
 void UnlockZone::Complete() {
   Dorm* d = dorm.Get();
@@ -28,7 +29,7 @@ void UnlockZone::Complete() {
   } else {
     d->Reveal();
   }
-  if (!GuideFinished() && GuideStep() == kGuideStep) SetGuideStep(TutorialStep::DeliverPeople);
+  tutorial_.Advance(kGuideStep, TutorialStep::DeliverPeople);
   d->StartCloth();
   CompleteCommon(Rules().Opening(OpeningKind::Dorm, d->idx));
 }

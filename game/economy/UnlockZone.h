@@ -10,6 +10,8 @@ class Dorm;
 
 class UnlockZone : public GuardUnlock {
 public:
+  using GuardUnlock::GuardUnlock;
+
   static constexpr int kGuideStep = TutorialStep::OpenDorm;
   eng::Ref<Dorm> dorm;
 

@@ -1,3 +1,4 @@
+#include "game/prefabs/GameModels.h"
 #include "game/prefabs/EconomyPrefabs.h"
 
 #include <memory>
@@ -18,7 +19,6 @@
 #include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/GuideManager.h"
@@ -93,14 +93,14 @@ T* Building(eng::Transform& island, const char* group, const std::string& name) 
 }
 
 template <class Zone, class Target>
-void ZoneUnder(Target& building) {
+void ZoneUnder(Target& building, GameModels& models) {
   eng::GameObject* mark = building.Unlock.Get();
   if (!mark) return;
   eng::GameObject* object = eng::CreateGameObject(building.gameObject().name + "Zone", &mark->transform());
   object->transform().setPosition(
       {mark->transform().position().x, building.transform().position().y, mark->transform().position().z});
   Trigger(*object, kZoneSize);
-  object->AddComponent<Zone>()->dorm = &building;
+  object->AddComponent<Zone>(models.tutorial, models.hiring)->dorm = &building;
 }
 
 void SortWalls(Island& island, eng::Transform& root) {
@@ -114,8 +114,8 @@ void SortWalls(Island& island, eng::Transform& root) {
   }
 }
 
-void BuildGate(eng::GameObject& anchor, const AnchorDef& def) {
-  AttachGate(anchor, def.values.value("to", 1) - 1, def.values.value("back", false), def.size);
+void BuildGate(eng::GameObject& anchor, const AnchorDef& def, Hiring& hiring) {
+  AttachGate(anchor, def.values.value("to", 1) - 1, def.values.value("back", false), def.size, hiring);
 }
 
 void BuildPortPart(eng::GameObject& anchor, const AnchorDef& def) {
@@ -150,26 +150,26 @@ UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec
   return port;
 }
 
-NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size) {
+NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size, Hiring& hiring) {
   MakeBox(&anchor.transform(), {size.x, 0.05f, size.z}, kGateColor);
   Trigger(anchor, size);
-  auto* gate = anchor.AddComponent<NextIslandtri>();
+  auto* gate = anchor.AddComponent<NextIslandtri>(hiring);
   gate->IslandNum = islandIndex;
   gate->back = back;
   return gate;
 }
 
-void AttachUnlockZones(eng::Transform& island) {
+void AttachUnlockZones(eng::Transform& island, GameModels& models) {
   for (eng::GameObject* anchor : Group(island, "dorms"))
-    if (Dorm* dorm = anchor->GetComponent<Dorm>()) ZoneUnder<UnlockZone>(*dorm);
+    if (Dorm* dorm = anchor->GetComponent<Dorm>()) ZoneUnder<UnlockZone>(*dorm, models);
   for (eng::GameObject* anchor : Group(island, "rooms")) {
-    if (auto* room = anchor->GetComponent<WoodenGame>()) ZoneUnder<UnlockWooden>(*room);
-    if (auto* room = anchor->GetComponent<DalgonaRoom>()) ZoneUnder<UnlockDalgona>(*room);
-    if (auto* room = anchor->GetComponent<BridgeGame>()) ZoneUnder<UnlockBridge>(*room);
+    if (auto* room = anchor->GetComponent<WoodenGame>()) ZoneUnder<UnlockWooden>(*room, models);
+    if (auto* room = anchor->GetComponent<DalgonaRoom>()) ZoneUnder<UnlockDalgona>(*room, models);
+    if (auto* room = anchor->GetComponent<BridgeGame>()) ZoneUnder<UnlockBridge>(*room, models);
   }
 }
 
-Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout) {
+Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout, GameModels& models) {
   eng::Transform& root = object.transform();
   auto* island = object.AddComponent<Island>();
   island->islandIdx = layout.island - 1;
@@ -184,7 +184,7 @@ Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout) {
   island->UnlockBustop = Building<BusStop>(root, "busStops", "BusStop2");
   island->UnlockDorm = Building<Dorm>(root, "dorms", "Dorm2");
   island->UnlockDal = Building<DalgonaRoom>(root, "rooms", "DalgonaRoom1");
-  AttachUnlockZones(root);
+  AttachUnlockZones(root, models);
   return island;
 }
 
@@ -194,9 +194,9 @@ IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& is
   return man;
 }
 
-GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout) {
+GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout, Tutorial& tutorial) {
   eng::GameObject* object = eng::CreateGameObject("GuideManager", &firstIsland);
-  auto* guide = object->AddComponent<GuideManager>();
+  auto* guide = object->AddComponent<GuideManager>(tutorial);
   guide->guides.resize(GuideManager::kStepCount);
   for (const AnchorDef& def : layout.anchors) {
     if (def.group != "guideTargets") continue;
@@ -210,7 +210,6 @@ GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout
   line->color = kLineColor;
   lineObject->AddComponent<LineCtrler>()->lineRenderer = line;
   guide->lineRenderer = line;
-  guide->MakeCurrent();
   return guide;
 }
 
@@ -262,8 +261,8 @@ Prefab TravelPopupPrefab(IslandTravel& travel) {
   };
 }
 
-void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders) {
-  builders["gates"] = BuildGate;
+void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders, Hiring& hiring) {
+  builders["gates"] = [&hiring](eng::GameObject& anchor, const AnchorDef& def) { BuildGate(anchor, def, hiring); };
   builders["portParts"] = BuildPortPart;
 }
 

@@ -19,7 +19,9 @@ namespace GGame {
 
 class CoinUI;
 class GuideManager;
-class HirePop;
+class Hiring;
+class Tutorial;
+struct GameModels;
 class Island;
 class IslandMan;
 class NextIslandtri;
@@ -34,22 +36,22 @@ inline constexpr float kTravelShow = 1.0f;
 /// with its cost label, and the animator with "UnlockBridge".
 UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size);
 /// A gate leading to island index `islandIndex`.
-NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size);
+NextIslandtri* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size, Hiring& hiring);
 /// A guard unlock zone under the locked marker of every dorm and room of the island (they must exist).
-void AttachUnlockZones(eng::Transform& island);
+void AttachUnlockZones(eng::Transform& island, GameModels& models);
 /// The Island of a built island root: positions, walls, bridges (hidden until the way opens), gates, ports, the
 /// buildings the tutorial's end refreshes, and the unlock zones.
-Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout);
+Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout, GameModels& models);
 /// The island manager on root; islands in island order.
 IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& islands);
 /// The guide manager and its line under the first island; targets from its "guideTargets" ("step", "target").
-GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout);
+GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout, Tutorial& tutorial);
 /// The coin counter behaviour on the HUD's coin pill (children "Icon" and "Text").
 CoinUI* AttachCoinUI(eng::GameObject& pill);
 /// The travel pop-up: a full-screen card whose animation switches the island through travel at kTravelSwitch.
 Prefab TravelPopupPrefab(IslandTravel& travel);
 /// Builders for the "gates" and "portParts" lists, added to a scene builder's map. Bridges keep the builder's
 /// placeholder look; the Island shows them once the way opens.
-void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders);
+void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders, Hiring& hiring);
 
 }  // namespace GGame

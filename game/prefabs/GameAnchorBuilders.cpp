@@ -8,9 +8,9 @@ namespace GGame {
 
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links) {
   std::map<std::string, AnchorBuilder> builders = DefaultAnchorBuilders();
-  AddCrowdBuilders(builders, links.ports, links.hireGuide);
-  AddRoomBuilders(builders, links.guideLine, links.tables);
-  AddEconomyBuilders(builders);
+  AddCrowdBuilders(builders, links.ports, links.models, links.hireDoor);
+  AddRoomBuilders(builders, links.models, links.tables);
+  AddEconomyBuilders(builders, links.models.hiring);
   return builders;
 }
 

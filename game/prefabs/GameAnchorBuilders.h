@@ -5,19 +5,19 @@
 #include <map>
 #include <string>
 
-#include "game/crowd/HireGuide.h"
 #include "game/crowd/PortReveal.h"
 #include "game/crowd/TableLinks.h"
+#include "game/economy/HirePanelDoor.h"
+#include "game/prefabs/GameModels.h"
 #include "game/prefabs/SceneBuilder.h"
-#include "game/rooms/GuideLine.h"
 
 namespace GGame {
 
 /// What the built anchors call upward; the references must outlive the built islands.
 struct AnchorLinks {
   PortReveal& ports;
-  HireGuide& hireGuide;
-  GuideLine& guideLine;
+  GameModels& models;
+  HirePanelDoor& hireDoor;
   TableLinks& tables;
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 // IslandAssembly: turns the start scene's built islands and interface into the playing game: the islands with
-// their ways, gates and ports, the island manager, the hiring panel linked to the tutorial guide, the HUD coin
-// counter and the travel pop-up. Every anchor was built while the islands were (GameAnchorBuilders); they exist
-// before this runs.
+// their ways, gates and ports, the island manager, the hiring panel over the game's hiring, the tutorial's guide
+// line, the HUD coin counter and the travel pop-up. Every anchor was built while the islands were
+// (GameAnchorBuilders); they exist before this runs.
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/core/IslandLayout.h"
-#include "game/crowd/HireGuide.h"
+#include "game/economy/HirePanelDoor.h"
+#include "game/prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 
 namespace GGame {
@@ -15,9 +16,11 @@ namespace GGame {
 class GamePlay;
 class UIManager;
 
-/// What the assembled economy calls upward: the panel's tutorial step and the travel pop-up's island switch.
+/// What the assembled economy reads and calls: the game's models, the door the panel's close button goes out by,
+/// and the travel pop-up's island switch.
 struct EconomyLinks {
-  HireGuide& hireGuide;
+  GameModels& models;
+  HirePanelDoor& hireDoor;
   IslandTravel& travel;
 };
 

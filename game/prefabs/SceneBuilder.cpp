@@ -191,6 +191,7 @@ void BuildStart(const SceneContent& content, const StartSceneLinks& links) {
     islands.push_back(&BuildIsland(layout, &islandRoot->transform(), content.anchorBuilders)->transform());
 
   PlayerController* avatar = CreateAvatar(nullptr, links.avatar);
+  links.economy.models.crew.avatar = avatar;
 
   UIManager& ui = BuildInterface(nullptr, content.theme);
   BuildJoyStick(ui, links.hint);

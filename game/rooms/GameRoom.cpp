@@ -10,7 +10,8 @@
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/HirePop.h"
+#include "framework/AttrValue.h"
+#include "game/core/Hiring.h"
 #include "game/crowd/VipPerson.h"
 #include "game/rooms/WoodenRoomEnter.h"
 
@@ -92,10 +93,8 @@ void GameRoom::Update() {
   if (locked) Init();
   const eng::GameObject* marker = Unlock.Get();
   if (!marker || !marker->activeSelf() || !locked || NeedOffered()) return;
-  HirePop* panel = HirePop::Current();
-  if (!panel) return;
   canadd = false;
-  panel->SetGuardCanBuy(panel->GuardCanBuy() + NumNeed);
+  hiring_.AddNeeded(HireKind::Guard, NumNeed);
 }
 
 void GameRoom::StartCloth() {

@@ -27,6 +27,8 @@ class TextMesh;
 
 namespace GGame {
 
+class Hiring;
+
 class GamePerson;
 class VipPerson;
 class WoodenRoomEnter;
@@ -34,6 +36,9 @@ class BoolAttrValue;
 
 class GameRoom : public CashRoom, public eng::AnimationEventReceiver {
 public:
+  /// hiring: offers the guards the room needs; it outlives the room.
+  explicit GameRoom(Hiring& hiring) : hiring_(hiring) {}
+
   static constexpr const char* kClothsRoutine = "Cloths";
   static constexpr const char* kShowPartsEvent = "ShowParts";
   /// Seconds of each walk leg (to EnterPath, to the spot or ladder foot, up the ladder).
@@ -107,6 +112,7 @@ protected:
 private:
   void StartUp();
   eng::Routine Cloths();
+  Hiring& hiring_;
 };
 
 }  // namespace GGame
