@@ -1,7 +1,7 @@
 #pragma once
 // StandInLinks: the calls the game's layers make upward, for tests that build parts of the game by hand: each call
-// is recorded by name (with its number argument, if any), the tutorial step is a plain value, and the island
-// lookup is whatever the test sets. The whole-game tests use the composition's own links instead.
+// is recorded by name (with its number argument, if any), the game's models are fresh ones of its own, and the
+// island lookup is whatever the test sets. The whole-game tests use the composition's own links instead.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,13 +9,12 @@
 #include "ads/HirePanelState.h"
 #include "game/core/AvatarIslands.h"
 #include "game/core/AvatarPrefab.h"
-#include "game/core/AvatarTutorial.h"
 #include "game/core/GamePlay.h"
 #include "game/core/GuideHint.h"
-#include "game/crowd/HireGuide.h"
 #include "game/crowd/PortReveal.h"
 #include "game/crowd/TableLinks.h"
-#include "game/rooms/GuideLine.h"
+#include "game/economy/HirePanelDoor.h"
+#include "game/prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 
 namespace GGame::test {
@@ -23,23 +22,20 @@ namespace GGame::test {
 struct StandInLinks final : GameScreens,
                             IslandSetup,
                             GameSound,
-                            AvatarTutorial,
                             AvatarIslands,
                             GuideHint,
                             PortReveal,
-                            GuideLine,
-                            HireGuide,
+                            HirePanelDoor,
                             IslandTravel,
                             HirePanelState,
                             TableLinks {
   std::vector<std::string> calls;
-  int guideStep = 0;
-  bool finishGuide = true;  ///< the avatar sees a finished tutorial unless a test says otherwise
+  GameModels models;
   bool hirePanelOpen = false;
   std::function<eng::Transform*(int)> islandAt;  ///< unset: no island
 
   GamePlayLinks ForGamePlay() { return {.screens = *this, .islands = *this, .sound = *this}; }
-  AvatarLinks ForAvatar() { return {.tutorial = *this, .islands = *this}; }
+  AvatarLinks ForAvatar() { return {.tutorial = models.tutorial, .hiring = models.hiring, .islands = *this}; }
 
   // screens
   void ShowSettingScreen() override { Record("ShowSettingScreen"); }
@@ -70,17 +66,13 @@ struct StandInLinks final : GameScreens,
   void VibratorMedium() override { Record("VibratorMedium"); }
   void DeviceVibrate() override { Record("DeviceVibrate"); }
   void SetGlobalVolume(float) override { Record("SetGlobalVolume"); }
-  // tutorial
-  void OpenGuardHire() override { Record("OpenGuardHire"); }
-  int GuideIdx() const override { return guideStep; }
-  void SetGuideIdx(int step) override { guideStep = step; }
-  bool FinishGuide() const override { return finishGuide; }
-  void HideGuideLine() override { Record("HideGuideLine"); }
+  // the joystick's hint and the hiring panel
   void HideGuide1() override { Record("HideGuide1"); }
+  void OpenHirePanel() override { Record("OpenHirePanel"); }
+  void CloseHirePanel() override { Record("CloseHirePanel"); }
   // money tables
   void PulseCoinIcon(bool collecting) override { Record("PulseCoinIcon", collecting); }
   void CoinToCounter(glm::vec3) override {}
-  void ShowGuideLine() override { Record("ShowGuideLine"); }
   void UnlockFirstIsland() override { Record("UnlockFirstIsland"); }
   // banner
   bool IsHirePanelOpen() const override { return hirePanelOpen; }

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ALookTest, LabelFloatsJustAboveTheTopBundle) {
   eng::GameObject* tableObject = Make("Table");
-  auto* table = tableObject->AddComponent<MoneyTable>(links);
+  auto* table = tableObject->AddComponent<MoneyTable>(links, links.models.tutorial, links.models.hiring);
   auto* label = Make("Label", &tableObject->transform())->AddComponent<ALook>();
   Step();
   EXPECT_NEAR(label->transform().localPosition().y, 0.02f, 1e-6f);  // an empty table

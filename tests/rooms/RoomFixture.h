@@ -49,7 +49,7 @@ protected:
 
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders({.ports = stand, .hireGuide = stand, .guideLine = stand, .tables = stand});
+    return GameAnchorBuilders({.ports = stand, .models = stand.models, .hireDoor = stand, .tables = stand});
   }
   /// Runs the game's builders over the island's room, table and VIP anchors, in the layout reader's list order.
   void BuildAnchors() {

@@ -46,7 +46,7 @@ protected:
     box->isTrigger = true;
     box->size = {2, 1, 2};
     go->AddComponent<eng::render::TextMesh>();
-    auto* table = go->AddComponent<MoneyTable>(stand);
+    auto* table = go->AddComponent<MoneyTable>(stand, stand.models.tutorial, stand.models.hiring);
     table->text = go->GetComponent<eng::render::TextMesh>();
     table->cash = CreateCash;
     table->Cashcount = editorCash;
@@ -108,7 +108,7 @@ TEST_F(RoomsTest, StoredHeightIsKeptAndOnlyTheDrawnBundlesAreBounded) {
   user.Coins1_1.SetValue(0);
   MakeTable(3, 650);
   Step();
-  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand, stand);
+  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand.models.tutorial, stand.models.hiring, stand);
   Step(660);
   EXPECT_EQ(user.MoneyTable1_1.Value(), 0);
   EXPECT_EQ(user.Coins1.Value(), 650 * 6);
@@ -119,7 +119,7 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
   MoneyTable* table = MakeTable(3, 3);
   Step();
   eng::GameObject* avatar = MakeAvatar({0, 0, 0});
-  avatar->AddComponent<PlayerController>(stand, stand);
+  avatar->AddComponent<PlayerController>(stand.models.tutorial, stand.models.hiring, stand);
   std::vector<int> heights;
   for (int i = 0; i < 4; ++i) {
     Step();
@@ -139,10 +139,10 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
 TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
   MoneyTable* table = MakeTable(5, 0, {20, 0, 0});
   eng::GameObject* roomObject = Make("WoodenGame");
-  auto* room = roomObject->AddComponent<WoodenGame>();
+  auto* room = roomObject->AddComponent<WoodenGame>(stand.models.hiring);
   eng::GameObject* stand = Make("Stand");
   for (int i = 0; i < 2; ++i) {
-    auto* vip = Make("Vip", &stand->transform())->AddComponent<VipPerson>(this->stand);
+    auto* vip = Make("Vip", &stand->transform())->AddComponent<VipPerson>(this->stand, this->stand.models.tutorial);
     vip->MoneyTable = table;
     vip->Cash = CreateCash;
     room->vipPeople.push_back(vip);
@@ -160,7 +160,7 @@ TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
 // A game that ends while the paid bundles still rise finds them on the table at the next start.
 TEST_F(RoomsTest, BundlesStillRisingAtQuitAreOnTheTableNextStart) {
   MoneyTable* table = MakeTable(5, 0, {20, 0, 0});
-  auto* vip = Make("Vip", &Make("Stand")->transform())->AddComponent<VipPerson>(stand);
+  auto* vip = Make("Vip", &Make("Stand")->transform())->AddComponent<VipPerson>(stand, stand.models.tutorial);
   vip->MoneyTable = table;
   vip->Cash = CreateCash;
   Step();
@@ -186,7 +186,7 @@ protected:
     user.UnLockWooden1.SetValue(true);
     island = Make("Island1");
     eng::GameObject* go = Make("WoodenGame1", &island->transform());
-    room = go->AddComponent<WoodenGame>();
+    room = go->AddComponent<WoodenGame>(stand.models.hiring);
     room->idx = 1;
     eng::GameObject* spot = Make("Spot", &go->transform());
     spot->transform().setLocalPosition({0, 0, -3});
@@ -198,7 +198,7 @@ protected:
     eng::GameObject* zone = Make("EnterZone", &go->transform());
     zone->transform().setLocalPosition({0, 0, 7});
     zone->transform().setLocalScale(glm::vec3(50.0f));
-    room->enterZone = zone->AddComponent<WoodenRoomEnter>(stand);
+    room->enterZone = zone->AddComponent<WoodenRoomEnter>(stand.models.tutorial);
     eng::GameObject* dollObject = Make("Doll", &go->transform());
     room->doll = dollObject->AddComponent<Doll>();
     room->doll->wooden = room;
