@@ -128,7 +128,7 @@ void HirePanel::ChangeImg() {
   }
 }
 
-HirePanel* MountHirePanel(UIManager& screens, Hiring& hiring) {
+HirePanel* MountHirePanel(UIManager& screens, Hiring& hiring, HirePanelDoor& door) {
   if (HirePanel* existing = screens.HirePop.Get()) return existing;
   eng::Transform* slot = screens.transform().Find(kSlotName);
   if (!slot) {
@@ -137,7 +137,7 @@ HirePanel* MountHirePanel(UIManager& screens, Hiring& hiring) {
   }
   const UITheme theme;
   const HirePanelScreen look = BuildHirePanelScreen(slot->gameObject(), theme);
-  auto* panel = slot->gameObject().AddComponent<HirePanel>(hiring, screens);
+  auto* panel = slot->gameObject().AddComponent<HirePanel>(hiring, screens, door);
   panel->recruiterRow = ViewOf(look.recruiter);
   panel->guardRow = ViewOf(look.guard);
   panel->sprites = MakeSprites(CurrencyIcons(), kCurrencyIconSize);
@@ -146,7 +146,7 @@ HirePanel* MountHirePanel(UIManager& screens, Hiring& hiring) {
   OnPress(look.guard.buy, *panel, HireKind::Guard);
   if (look.close)
     look.close->onClick.Add([ref = eng::Ref<HirePanel>(panel)] {
-      if (HirePanel* live = ref.Get()) live->closePressed.Invoke();
+      if (HirePanel* live = ref.Get()) live->Close();
     });
   screens.HirePop = panel;
   panel->Refresh();

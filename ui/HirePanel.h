@@ -4,8 +4,8 @@
 // model to buy, and plays the no-money or full hint when it refuses. The panel redraws whenever the model changes,
 // and each time it is shown the rows are locked by what the openings need (Hiring::LockRowsByNeed).
 //
-// The close button only raises closePressed: whoever shows and hides the panel (and the banner ad with it)
-// connects it.
+// The close button goes out by the door that the hiring spot uses too: whoever shows and hides the panel (and the
+// banner ad with it) implements it.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/HireKind.h"
+#include "game/core/HirePanelDoor.h"
 #include "ui/UIScreen.h"
 
 namespace eng::ui {
@@ -24,6 +25,7 @@ namespace GGame {
 
 class Hiring;
 class UIManager;
+struct HirePanelDoor;
 struct HirePanelRow;
 
 class HirePanel : public UIScreen {
@@ -42,8 +44,9 @@ public:
     eng::Ref<eng::GameObject> maxLabel;
   };
 
-  /// hiring: the model shown; hints: the screen manager whose no-money and full hints a refusal plays.
-  HirePanel(Hiring& hiring, UIManager& hints) : hiring_(hiring), hints_(hints) {}
+  /// hiring: the model shown; hints: the screen manager whose no-money and full hints a refusal plays; door: what
+  /// the close button asks. All three outlive the panel.
+  HirePanel(Hiring& hiring, UIManager& hints, HirePanelDoor& door) : hiring_(hiring), hints_(hints), door_(door) {}
 
   RowView recruiterRow, guardRow;
   std::vector<eng::ui::SpritePtr> sprites;  ///< currency icon per island
@@ -53,12 +56,12 @@ public:
   Hiring& Model() const { return hiring_; }
   /// A row's button: flash, buy, and the hint of a refusal. A locked row ignores the press.
   void Press(HireKind kind);
+  /// The close button.
+  void Close() { door_.CloseHirePanel(); }
   /// Puts the current island's currency icon on both rows; the screen manager calls it before it shows the panel.
   void ChangeImg();
   /// Shows each row's offer.
   void Refresh();
-
-  eng::Event<> closePressed;
 
   void Awake() override;
   void OnEnable() override;
@@ -72,12 +75,13 @@ private:
 
   Hiring& hiring_;
   UIManager& hints_;
+  HirePanelDoor& door_;
   eng::Event<>::Id changedSub_ = 0;
   eng::Event<HireKind, int>::Id hiredSub_ = 0;
 };
 
 /// Builds the panel's look into the screen manager's "HirePop" slot and attaches the view of `hiring`; the one
 /// already there when it has one. Null, after an error log, when the interface has no such slot.
-HirePanel* MountHirePanel(UIManager& screens, Hiring& hiring);
+HirePanel* MountHirePanel(UIManager& screens, Hiring& hiring, HirePanelDoor& door);
 
 }  // namespace GGame

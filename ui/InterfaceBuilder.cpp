@@ -18,6 +18,7 @@
 #include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
+#include "ui/HirePanel.h"
 #include "ui/IslandBanner.h"
 #include "ui/LevelItem.h"
 #include "ui/MainScreen.h"
@@ -417,7 +418,7 @@ void BuildWelcomeBack(Transform& root, const UITheme& theme) {
   holder.SetActive(true);
 }
 
-UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
+UIManager& BuildInterface(Transform* parent, const UITheme& theme, Hiring& hiring, HirePanelDoor& hireDoor) {
   GameObject& root = *eng::CreateGameObject("UI", parent);
   root.AddComponent<eng::ui::Canvas>();
   root.SetActive(false);
@@ -470,6 +471,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme) {
     shop.EnsureInit();
     return &BuildShopScreen(*layer, theme, shop.Cars, shop.Controls);
   };
+  MountHirePanel(manager, hiring, hireDoor);
   root.SetActive(true);
   return manager;
 }

@@ -2,7 +2,7 @@
 
 #include "game/core/Tutorial.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/economy/HirePanelDoor.h"
+#include "game/core/HirePanelDoor.h"
 
 namespace GGame {
 

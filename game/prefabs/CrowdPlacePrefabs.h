@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Prefab.h"
 #include "game/crowd/PortReveal.h"
-#include "game/economy/HirePanelDoor.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/prefabs/GameModels.h"
 #include "game/prefabs/SceneBuilder.h"
 

@@ -7,7 +7,7 @@
 
 #include "game/crowd/PortReveal.h"
 #include "game/crowd/TableLinks.h"
-#include "game/economy/HirePanelDoor.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/prefabs/GameModels.h"
 #include "game/prefabs/SceneBuilder.h"
 

@@ -7,7 +7,6 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/GameScreen.h"
-#include "ui/HirePanel.h"
 #include "ui/UIManager.h"
 
 namespace GGame {
@@ -15,14 +14,12 @@ namespace GGame {
 void AssembleEconomy(GamePlay& game, UIManager& ui, eng::GameObject& islandMan,
                      const std::vector<eng::GameObject*>& islandRoots, const std::vector<IslandLayout>& layouts,
                      const EconomyLinks& links) {
-  HirePanel* panel = MountHirePanel(ui, links.models.hiring);
-  if (panel) panel->closePressed.Add([&door = links.hireDoor] { door.CloseHirePanel(); });
   links.models.hiring.SelectIsland(Game::User().LevelNum() - 1);
   std::vector<Island*> islands;
   for (size_t i = 0; i < islandRoots.size() && i < layouts.size(); ++i)
     islands.push_back(AttachIsland(*islandRoots[i], layouts[i], links.models));
   game.islandMan = AttachIslandMan(islandMan, islands);
-  if (panel && !islandRoots.empty() && !layouts.empty())
+  if (!islandRoots.empty() && !layouts.empty())
     BuildGuide(islandRoots.front()->transform(), layouts.front(), links.models.tutorial);
   if (GameScreen* hud = ui.GameScreen.Get(); hud && hud->CoinUI) AttachCoinUI(*hud->CoinUI);
   ui.islandUI = TravelPopupPrefab(links.travel);

@@ -1,13 +1,13 @@
 #pragma once
 // IslandAssembly: turns the start scene's built islands and interface into the playing game: the islands with
-// their ways, gates and ports, the island manager, the hiring panel over the game's hiring, the tutorial's guide
-// line, the HUD coin counter and the travel pop-up. Every anchor was built while the islands were
+// their ways, gates and ports, the island manager, the hiring on the current island, the tutorial's guide line,
+// the HUD coin counter and the travel pop-up. Every anchor was built while the islands were
 // (GameAnchorBuilders); they exist before this runs.
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/core/IslandLayout.h"
-#include "game/economy/HirePanelDoor.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 
@@ -16,8 +16,8 @@ namespace GGame {
 class GamePlay;
 class UIManager;
 
-/// What the assembled economy reads and calls: the game's models, the door the panel's close button goes out by,
-/// and the travel pop-up's island switch.
+/// What the assembled economy reads and calls: the game's models, the door the hiring panel opens and closes by
+/// (the interface's panel and the hiring spots share it), and the travel pop-up's island switch.
 struct EconomyLinks {
   GameModels& models;
   HirePanelDoor& hireDoor;

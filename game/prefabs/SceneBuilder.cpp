@@ -193,7 +193,7 @@ void BuildStart(const SceneContent& content, const StartSceneLinks& links) {
   PlayerController* avatar = CreateAvatar(nullptr, links.avatar);
   links.economy.models.crew.avatar = avatar;
 
-  UIManager& ui = BuildInterface(nullptr, content.theme);
+  UIManager& ui = BuildInterface(nullptr, content.theme, links.economy.models.hiring, links.economy.hireDoor);
   BuildJoyStick(ui, links.hint);
   std::vector<eng::GameObject*> islandObjects;
   for (const auto& island : islands) islandObjects.push_back(&island->gameObject());

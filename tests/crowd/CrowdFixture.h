@@ -44,9 +44,9 @@ protected:
     eng::GameObject* game = eng::CreateGameObject("GamePlay");
     controller = game->AddComponent<GamePlay>(stand.ForGamePlay());
     controller->Bullet = BulletPrefab();
-    screens = &BuildInterface(nullptr, UITheme{});
+    screens = &BuildInterface(nullptr, UITheme{}, hiring, door);
     screens->LoadingScreen->SetActive(false);  // as once the game has started
-    panel = MountHirePanel(*screens, hiring);
+    panel = screens->HirePop.Get();
     island = eng::CreateGameObject("Island");
     avatar = CreateAvatar(nullptr, stand.ForAvatar());
     avatar->Island = &island->transform();

@@ -69,7 +69,7 @@ protected:
     screens->Popup = &MakeElement(canvas->transform(), "Popup", Place::Stretch()).transform();
     screens->islandUI = TravelPopupPrefab(app::GameLinks::Process().travel);
     eng::GameObject* pop = eng::CreateGameObject("HirePop", &canvas->transform());
-    panel = MountHirePanel(*screens, hiring);
+    panel = MountHirePanel(*screens, hiring, stand);
     pop->SetActive(false);
     eng::GameObject* hudObject = eng::CreateGameObject("GameScreen", &canvas->transform());
     auto* hud = hudObject->AddComponent<GameScreen>();

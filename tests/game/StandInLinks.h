@@ -13,7 +13,7 @@
 #include "game/core/GuideHint.h"
 #include "game/crowd/PortReveal.h"
 #include "game/crowd/TableLinks.h"
-#include "game/economy/HirePanelDoor.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 

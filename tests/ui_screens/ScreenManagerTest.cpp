@@ -163,7 +163,7 @@ TEST_F(ScreensTest, NoMoneyHintReplaysAndHidesItself) {
 
 // The panel shows the currency of the island it opens on.
 TEST_F(ScreensTest, HirePopIsRefreshedBeforeItIsShown) {
-  HirePanel* panel = MountHirePanel(*ui, stand.models.hiring);
+  HirePanel* panel = ui->HirePop.Get();
   ASSERT_TRUE(panel && panel->recruiterRow.currency && panel->sprites.size() > 1);
   panel->gameObject().SetActive(false);
   Game::User().SetLevelNum(2);
@@ -171,6 +171,7 @@ TEST_F(ScreensTest, HirePopIsRefreshedBeforeItIsShown) {
   EXPECT_TRUE(panel->gameObject().activeSelf());
   EXPECT_EQ(panel->recruiterRow.currency->sprite, panel->sprites[1]);
   EXPECT_EQ(panel->guardRow.currency->sprite, panel->sprites[1]);
+  Game::User().SetLevelNum(1);  // the profile outlives the fixture's store
 }
 
 TEST_F(ScreensTest, ControllerLinksDriveTheManager) {

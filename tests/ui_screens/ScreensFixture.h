@@ -73,7 +73,7 @@ protected:
     UITheme theme;
     std::vector<std::string> problems;
     theme.Load(UITheme::DefaultPath(), problems);
-    ui = &BuildInterface(nullptr, theme);
+    ui = &BuildInterface(nullptr, theme, stand.models.hiring, stand);
     eng::DontDestroyOnLoad(ui->gameObject());
     Step();
     ui->LoadingScreen->SetActive(false);  // as the controller does once the level has loaded
