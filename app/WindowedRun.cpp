@@ -27,6 +27,12 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// The composed game's tutorial for the state window; null before a game is composed.
+const GGame::Tutorial* RunningTutorial() {
+  const auto& models = GameLinks::Process().models;
+  return models ? &models->tutorial : nullptr;
+}
+
 }  // namespace
 
 void FrameTimes::Series::Add(double ms) {
@@ -94,10 +100,7 @@ bool WindowedRun::Init(std::string& error) {
   std::string overlayError;
   overlay_ = debug::DebugOverlay::Create(*window_, overlayError);
   if (!overlay_) spdlog::warn("window: debug overlay unavailable ({})", overlayError);
-  else renderer.overlay = [this] {
-      const auto& models = GameLinks::Process().models;
-      overlay_->Draw(models ? &models->tutorial : nullptr);
-    };
+  else renderer.overlay = [this] { overlay_->Draw(RunningTutorial()); };
   return true;
 }
 

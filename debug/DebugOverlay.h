@@ -18,7 +18,7 @@ class Window;
 namespace GGame {
 class SROptions;
 class Tutorial;
-}
+}  // namespace GGame
 
 namespace debug {
 

@@ -75,13 +75,13 @@ public:
   IntAttrValue& Banked() const;
   IntAttrValue& HireCount(HireKind kind) const;
 
-  eng::Event<> changed;               ///< what a row offers may have changed
-  eng::Event<HireKind, int> hired;    ///< a unit of the kind was bought at the price, before it joins the avatar
+  eng::Event<> changed;             ///< what a row offers may have changed
+  eng::Event<HireKind, int> hired;  ///< a unit of the kind was bought at the price, before it joins the avatar
 
 private:
   struct Row {
     std::vector<int> prices;
-    int next = 0;         ///< index of the next price
+    int next = 0;  ///< index of the next price
     bool locked = false;
     int needed = 0;
   };

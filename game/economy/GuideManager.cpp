@@ -26,7 +26,9 @@ void GuideManager::ShowLine(bool shown) {
   if (eng::render::LineRenderer* line = lineRenderer.Get()) line->gameObject().SetActive(shown);
 }
 
-void GuideManager::Awake() { lineSub_ = tutorial_.lineShownChanged.Add([this](bool shown) { ShowLine(shown); }); }
+void GuideManager::Awake() {
+  lineSub_ = tutorial_.lineShownChanged.Add([this](bool shown) { ShowLine(shown); });
+}
 
 void GuideManager::Start() { ShowLineGuide(); }
 

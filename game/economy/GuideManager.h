@@ -25,7 +25,7 @@ public:
   /// tutorial: the model drawn; it outlives the manager.
   explicit GuideManager(Tutorial& tutorial) : tutorial_(tutorial) {}
 
-  std::vector<eng::Ref<eng::Transform>> guides;  ///< target of each step, index = step
+  std::vector<eng::Ref<eng::Transform>> guides;      ///< target of each step, index = step
   eng::Ref<eng::render::LineRenderer> lineRenderer;  ///< point 0 follows the avatar, point 1 the target
   eng::Ref<class GGame::GuideStep> guideStep;        ///< nothing reads it (the class, not the step function)
 

@@ -1,8 +1,8 @@
 #include "game/economy/JobSection.h"
 
+#include "game/core/HirePanelDoor.h"
 #include "game/core/Tutorial.h"
 #include "game/crowd/ZoneContact.h"
-#include "game/core/HirePanelDoor.h"
 
 namespace GGame {
 

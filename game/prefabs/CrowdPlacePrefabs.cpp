@@ -244,7 +244,9 @@ void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, PortReveal
   builders["busStops"] = [&ports, &models](eng::GameObject& anchor, const AnchorDef& def) {
     AttachStopAnchor(anchor, def, ports, models);
   };
-  builders["dorms"] = [&models](eng::GameObject& anchor, const AnchorDef& def) { AttachDormAnchor(anchor, def, models); };
+  builders["dorms"] = [&models](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachDormAnchor(anchor, def, models);
+  };
   builders["hireSpot"] = [&models, &door](eng::GameObject& anchor, const AnchorDef& def) {
     AttachHireSpot(anchor, def.size, models.tutorial, door);
   };

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/core/Prefab.h"
 #include "game/crowd/PortReveal.h"
-#include "game/core/HirePanelDoor.h"
 #include "game/prefabs/GameModels.h"
 #include "game/prefabs/SceneBuilder.h"
 

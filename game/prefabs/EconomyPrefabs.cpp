@@ -1,5 +1,5 @@
-#include "game/prefabs/GameModels.h"
 #include "game/prefabs/EconomyPrefabs.h"
+#include "game/prefabs/GameModels.h"
 
 #include <memory>
 #include <string>

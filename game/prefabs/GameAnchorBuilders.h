@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
+#include "game/core/HirePanelDoor.h"
 #include "game/crowd/PortReveal.h"
 #include "game/crowd/TableLinks.h"
-#include "game/core/HirePanelDoor.h"
 #include "game/prefabs/GameModels.h"
 #include "game/prefabs/SceneBuilder.h"
 

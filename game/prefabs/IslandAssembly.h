@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/core/IslandLayout.h"
 #include "game/core/HirePanelDoor.h"
+#include "game/core/IslandLayout.h"
 #include "game/prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 

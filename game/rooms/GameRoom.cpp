@@ -9,9 +9,9 @@
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
-#include "game/crowd/GamePerson.h"
 #include "framework/AttrValue.h"
 #include "game/core/Hiring.h"
+#include "game/crowd/GamePerson.h"
 #include "game/crowd/VipPerson.h"
 #include "game/rooms/WoodenRoomEnter.h"
 

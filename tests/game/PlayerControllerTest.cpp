@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/AvatarPrefab.h"
 #include "game/core/CrowdCount.h"
 #include "game/core/PlayerController.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"

@@ -11,9 +11,9 @@
 #include "game/core/AvatarPrefab.h"
 #include "game/core/GamePlay.h"
 #include "game/core/GuideHint.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/crowd/PortReveal.h"
 #include "game/crowd/TableLinks.h"
-#include "game/core/HirePanelDoor.h"
 #include "game/prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 
