@@ -8,6 +8,8 @@ namespace GGame {
 
 bool Tutorial::Finished() const { return Game::User().FinishGuide.Value(); }
 
+void Tutorial::Finish() { Game::User().FinishGuide.SetValue(true); }
+
 bool Tutorial::AllowsHirePanel() const {
   return Finished() || step_ == TutorialStep::HireRecruiters || step_ == TutorialStep::HireGuards ||
          step_ == TutorialStep::HireMoreGuards;

@@ -18,6 +18,8 @@ public:
   int Step() const { return step_; }
   /// The profile's "FinishGuide": the tutorial is over for good.
   bool Finished() const;
+  /// Stores the end of the tutorial ("FinishGuide"); the step stays where it was.
+  void Finish();
   /// True when the tutorial is over or at `step`: an action that belongs to `step` may happen.
   bool Allows(int step) const { return Finished() || step_ == step; }
   /// The hiring panel opens at the steps that hire (HireRecruiters, HireGuards, HireMoreGuards) or after the end.

@@ -174,9 +174,8 @@ void MoneyTable::Arrived(eng::GameObject& bundle) {
 void MoneyTable::TutorialEnd() {
   if (!First || tutorial_.Step() != kGuideCollectStep) return;
   First = false;
-  User& user = Game::User();
-  if (user.FinishGuide.Value()) return;
-  user.FinishGuide.SetValue(true);
+  if (tutorial_.Finished()) return;
+  tutorial_.Finish();
   eng::Trace::Event(kTutorialEndEvent);
   if (Ads* ads = Ads::Instance()) ads->InitControl();
   links_.UnlockFirstIsland();

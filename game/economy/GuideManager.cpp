@@ -28,6 +28,7 @@ void GuideManager::ShowLine(bool shown) {
 
 void GuideManager::Awake() {
   lineSub_ = tutorial_.lineShownChanged.Add([this](bool shown) { ShowLine(shown); });
+  ShowLine(tutorial_.LineShown());  // a cue raised before the manager woke
 }
 
 void GuideManager::Start() { ShowLineGuide(); }
