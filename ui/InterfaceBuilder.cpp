@@ -87,14 +87,14 @@ void AddCaption(eng::ui::Button& button, const std::string& caption, const UIThe
 void BuildBoost(Transform& idle, const UITheme& theme) {
   const auto& s = theme.sizes;
   GameObject& holder = MakeElement(idle, "Boost", Place::Stretch());
-  eng::ui::Button& offer =
-      CornerButton(holder.transform(), BoostButton::kButton, kTopRight, theme.sprites.newIcon, theme, 2);
+  eng::ui::Button& offer = CornerButton(holder.transform(), BoostButton::kButton, kTopRight, theme.sprites.newIcon,
+                                        theme, 2);
   AddCaption(offer, theme.texts.boostCaption, theme);
   MakeVideoButton(offer, BoostButton::kPlacement, theme);
   const glm::vec2 inset{-s.margin, -s.safeTop - 2 * (s.iconButton + s.margin)};
-  eng::ui::Image& countdown =
-      MakeImage(holder.transform(), "BoostCountdown", Place::At(kTopRight, inset, glm::vec2(s.iconButton)),
-                theme.colors.pill, theme.sprites.pill);
+  eng::ui::Image& countdown = MakeImage(holder.transform(), "BoostCountdown",
+                                        Place::At(kTopRight, inset, glm::vec2(s.iconButton)), theme.colors.pill,
+                                        theme.sprites.pill);
   countdown.raycastTarget = false;
   eng::ui::Text& left =
       MakeLabel(countdown.transform(), "Text", Place::Stretch(), "", s.captionFont, theme.colors.coin);

@@ -12,23 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "analytics/GAWrapper.h"
 #include "debug/TemplateScreens.h"
+#include "analytics/GAWrapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
-#include "engine/physics/Collider.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/AttrValue.h"
-#include "game/autoplay/ChaosStop.h"
 #include "game/core/Content.h"
 #include "game/core/IncomeBoost.h"
-#include "game/core/PlayerController.h"
-#include "game/core/Progression.h"
 #include "game/crowd/MoneyTable.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/autoplay/ChaosStop.h"
+#include "game/core/PlayerController.h"
+#include "framework/AttrValue.h"
+#include "game/core/Progression.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
@@ -36,9 +36,9 @@
 #include "platform/DesktopAdOverlay.h"
 #include "tests/app/ComposedGameFixture.h"
 #include "tests/audio/LogCapture.h"
+#include "ui/NextIslandUI.h"
 #include "ui/AllIslandsOpen.h"
 #include "ui/BoostButton.h"
-#include "ui/NextIslandUI.h"
 #include "ui/UIManager.h"
 #include "ui/VideoButton.h"
 #include "ui/WelcomeBack.h"
@@ -381,8 +381,8 @@ TEST_F(WholeGameTest, ARestartDuringTheTravelPopUpStillLandsOnTheNewIsland) {
   ReturningPlayer();
   Compose();
   GGame::GamePlay* game = GGame::GamePlay::Instance();
-  ASSERT_TRUE(
-      GGame::NextIslandtri::Travel(1, false, *game->player, Models().hiring));  // what the gate to island 2 does
+  // What the gate to island 2 does.
+  ASSERT_TRUE(GGame::NextIslandtri::Travel(1, false, *game->player, Models().hiring));
   RunSeconds(0.3);
   game->Restart();  // as the fail screen's "No, thanks" does
   RunSeconds(2);
@@ -491,9 +491,7 @@ TEST_F(WelcomeBackGameTest, AnAimedQuitReportsWhetherTheOfferStillStoodAtTheEnd)
     Compose();
     const std::string tracePath = (dir / "trace.jsonl").string();
     ASSERT_TRUE(eng::Trace::Open(tracePath));
-    eng::CreateGameObject("ChaosStop")
-        ->AddComponent<GGame::ChaosStop>()
-        ->Set(*GGame::ChaosStop::Parse("welcome:quit:2"));
+    eng::CreateGameObject("ChaosStop")->AddComponent<GGame::ChaosStop>()->Set(*GGame::ChaosStop::Parse("welcome:quit:2"));
     ASSERT_TRUE(RunUntil([] { return quits > 0; }, 2));
     if (tapped) {
       ASSERT_TRUE(eng::ui::PressButton(GGame::WelcomeBack::kCollectButton));
@@ -561,8 +559,8 @@ TEST_F(WholeGameTest, ResetAndHallWaitWhileTheTravelPopUpShows) {
     ReturningPlayer();
     Compose();
     GGame::GamePlay* game = GGame::GamePlay::Instance();
-    ASSERT_TRUE(
-        GGame::NextIslandtri::Travel(1, false, *game->player, Models().hiring));  // what the gate to island 2 does
+    // What the gate to island 2 does.
+    ASSERT_TRUE(GGame::NextIslandtri::Travel(1, false, *game->player, Models().hiring));
     ASSERT_TRUE(GGame::NextIslandUI::Exists());
     RunSeconds(0.3);
     EXPECT_FALSE(Press(button) && !GGame::NextIslandUI::Exists()) << "the pop-up stays";
