@@ -25,6 +25,7 @@ namespace GGame::test {
 
 class CrowdTest : public ::testing::Test {
 protected:
+  StandInLinks stand;  // first: the scene's views unsubscribe from its models when the engine goes
   eng::Engine engine;
   std::unique_ptr<eng::PreferenceStore> previous;
   GamePlay* controller = nullptr;
@@ -32,7 +33,6 @@ protected:
   HirePanel* panel = nullptr;
   PlayerController* avatar = nullptr;
   eng::GameObject* island = nullptr;
-  StandInLinks stand;
   Tutorial& tutorial = stand.models.tutorial;
   Hiring& hiring = stand.models.hiring;
   static constexpr float kFrame = 1.0f / 60.0f;

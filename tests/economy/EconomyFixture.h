@@ -32,6 +32,9 @@ namespace GGame::test {
 
 class EconomyTest : public ::testing::Test {
 protected:
+  /// The models and the recorded calls; the island links are the game's own. First: the scene's views
+  /// unsubscribe from the models when the engine goes.
+  StandInLinks stand;
   eng::Engine engine;
   std::unique_ptr<eng::PreferenceStore> previous;
   GamePlay* controller = nullptr;
@@ -40,7 +43,6 @@ protected:
   CoinUI* counter = nullptr;
   PlayerController* avatar = nullptr;
   IslandMan* islands = nullptr;
-  StandInLinks stand;  ///< the models and the recorded calls; the island links are the game's own
   Tutorial& tutorial = stand.models.tutorial;
   Hiring& hiring = stand.models.hiring;
   static constexpr float kFrame = 1.0f / 60.0f;

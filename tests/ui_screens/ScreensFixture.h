@@ -80,6 +80,8 @@ protected:
     game->EnterGameState();
     calls.clear();
   }
+  // The scenes go before the stand-in models their views observe.
+  void TearDown() override { engine.scenes.Shutdown(); }
   bool Called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
   static float volume() { return eng::AudioListener::volume(); }
   static void setVolume(float v) { eng::AudioListener::setVolume(v); }
