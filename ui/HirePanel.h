@@ -25,7 +25,6 @@ namespace GGame {
 
 class Hiring;
 class UIManager;
-struct HirePanelDoor;
 struct HirePanelRow;
 
 class HirePanel : public UIScreen {

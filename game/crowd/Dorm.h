@@ -20,7 +20,6 @@ class TextMesh;
 namespace GGame {
 
 class Hiring;
-
 class DormEnterZone;
 class DormExitZone;
 class NormalPerson;

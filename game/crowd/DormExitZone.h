@@ -15,7 +15,6 @@ class TextMesh;
 namespace GGame {
 
 class Tutorial;
-
 class GamePerson;
 class PlayerController;
 

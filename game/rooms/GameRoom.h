@@ -28,7 +28,6 @@ class TextMesh;
 namespace GGame {
 
 class Hiring;
-
 class GamePerson;
 class VipPerson;
 class WoodenRoomEnter;
