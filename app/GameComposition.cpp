@@ -21,7 +21,6 @@
 #include "game/core/Progression.h"
 #include "game/core/WelcomeBackPay.h"
 #include "game/crowd/BusStop.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
@@ -118,8 +117,9 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
                  const eng::StoreLock* lock) {
   const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
   SeedGenerators(options);
-  GGame::ActFeedback::Connect();  // what the player hears and feels of the game's acts
-  GGame::SceneContent content;    // assigned member by member: GCC 12 misreads the theme's strings in a designated init
+  GGame::ActFeedback::Connect();   // what the player hears and feels of the game's acts
+  GameLinks::Process().NewGame();  // before the content: its anchor builders hand the models in
+  GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
   std::optional<GGame::Progression> rules;
   if (!LoadContent(content, rules)) return false;
   if (stop()) return true;

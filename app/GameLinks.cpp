@@ -1,8 +1,10 @@
 #include "app/GameLinks.h"
 
+#include <cassert>
 #include <string>
 
 #include "ads/Ads.h"
+#include "ads/BannerAd.h"
 #include "analytics/GAWrapper.h"
 #include "audio/ActFeedback.h"
 #include "audio/AudioManager.h"
@@ -12,9 +14,7 @@
 #include "engine/core/Wired.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
-#include "game/crowd/HirePop.h"
 #include "game/economy/CoinUI.h"
-#include "game/economy/GuideManager.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/TravelGate.h"
@@ -22,6 +22,7 @@
 #include "game/profile/User.h"
 #include "platform/HouseAd.h"
 #include "ui/GameScreen.h"
+#include "ui/HirePanel.h"
 #include "ui/IslandBanner.h"
 #include "ui/SpriteArt.h"
 #include "ui/UIManager.h"
@@ -86,9 +87,11 @@ void ScreenManagerLink::SetScreenManagerActive(bool active) {
 
 // --- islands
 
-void IslandGameLink::InitHirePanel(int island) {
-  if (GGame::HirePop* panel = GGame::HirePop::Current()) panel->Init(island);
+GGame::Hiring& IslandGameLink::Hiring() const {
+  assert(models_ && "the game is composed before its islands are set up");
+  return models_->hiring;
 }
+void IslandGameLink::InitHirePanel(int island) { Hiring().SelectIsland(island); }
 void IslandGameLink::SetCoinLevel() {
   if (GGame::CoinUI* counter = GGame::CoinUI::Hud()) counter->SetLevel();
 }
@@ -97,7 +100,7 @@ void IslandGameLink::ChangeIsland(int islandIndex, bool back) {
 }
 bool IslandGameLink::SailTo(int islandIndex, bool back) {
   GGame::GamePlay* game = GGame::GamePlay::Instance();
-  return game && game->player && GGame::TravelGate::Travel(islandIndex, back, *game->player);
+  return game && game->player && GGame::TravelGate::Travel(islandIndex, back, *game->player, Hiring());
 }
 eng::Transform* IslandGameLink::IslandAt(int index) {
   GGame::IslandMan* islands = GGame::IslandMan::Current();
@@ -115,24 +118,7 @@ void TravelLink::ChangeIsland(int islandIndex, bool back) {
 
 // --- tutorial
 
-void TutorialLink::OpenGuardHire() {
-  if (GGame::HirePop* panel = GGame::HirePop::Current()) {
-    panel->ismax = false;
-    panel->InitGruad();
-  }
-}
-int TutorialLink::GuideIdx() const {
-  const GGame::GuideManager* guide = GGame::GuideManager::Current();
-  return guide ? guide->GuideIdx : 0;
-}
-void TutorialLink::SetGuideIdx(int step) {
-  if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->SetGuideIdx(step);
-}
-bool TutorialLink::FinishGuide() const { return GGame::Game::User().FinishGuide.Value(); }
-void TutorialLink::HideGuideLine() {
-  if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->ShowLine(false);
-}
-void TutorialLink::HideGuide1() {
+void GuideHintLink::HideGuide1() {
   OnScreens([](GGame::UIManager& m) {
     if (m.GameScreen && m.GameScreen->Guide1) m.GameScreen->Guide1->SetActive(false);
   });
@@ -194,6 +180,16 @@ bool HirePanelLink::IsHirePanelOpen() const {
   GGame::UIManager* screens = GGame::UIManager::Instance();
   return screens && screens->HirePop && screens->HirePop->gameObject().activeInHierarchy();
 }
+void HirePanelLink::OpenHirePanel() {
+  if (GGame::Ads* ads = GGame::Ads::Instance()) ads->HideBanner();
+  OnScreens([](GGame::UIManager& m) { m.ShowHirePop(); });
+}
+void HirePanelLink::CloseHirePanel() {
+  OnScreens([](GGame::UIManager& m) {
+    if (m.HirePop) m.HirePop->gameObject().SetActive(false);
+  });
+  if (GGame::BannerAd* banner = GGame::BannerAd::Instance()) banner->Require();
+}
 
 // --- the whole
 
@@ -202,11 +198,14 @@ GameLinks& GameLinks::Process() {
   return links;
 }
 
+GGame::GameModels& GameLinks::NewGame() { return models.emplace(); }
+
 GGame::StartSceneLinks GameLinks::StartScene() {
-  return {.game = {.screens = screens, .islands = islands, .sound = sound, .reports = reports},
-          .avatar = {.tutorial = tutorial, .islands = islands, .upgrades = upgrades},
-          .hint = tutorial,
-          .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings, .wallet = wallet}};
+  return {
+      .game = {.screens = screens, .islands = islands, .sound = sound, .reports = reports},
+      .avatar = {.tutorial = models->tutorial, .hiring = models->hiring, .islands = islands, .upgrades = upgrades},
+      .hint = guideHint,
+      .economy = {.models = *models, .hireDoor = hirePanel, .travel = travel, .openings = openings, .wallet = wallet}};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {
@@ -215,25 +214,21 @@ void TableLink::PulseCoinIcon(bool collecting) {
 void TableLink::CoinToCounter(glm::vec3 world) {
   if (GGame::CoinUI* counter = GGame::CoinUI::Hud()) counter->FlyCoinFrom(world);
 }
-void TableLink::ShowGuideLine() {
-  if (GGame::GuideManager* guide = GGame::GuideManager::Current()) guide->ShowLine(true);
-}
 void TableLink::TutorialFinished() {
   if (GGame::Ads* ads = GGame::Ads::Instance()) ads->InitControl();  // null: a tool runs without ads
   // The tables stand on the islands, so the island manager and the first island are there.
   GGame::IslandMan* islands = GGame::IslandMan::Current();
   GGame::Island* first = islands ? islands->At(0) : nullptr;
   if (eng::Wired(first != nullptr, "the tutorial ended without the first island")) first->Unlock();
-  if (GGame::HirePop* panel = GGame::HirePop::Current()) {  // null: not mounted until the hiring spot is first used
-    panel->ismax = false;
-    panel->RecuIsmax = false;
-    panel->InitGruad();
-    panel->InitRecu();
-  }
 }
 
 GGame::AnchorLinks GameLinks::Anchors() {
-  return {.openings = openings, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables, .wallet = wallet, .upgrades = upgrades};
+  return {.openings = openings,
+          .models = *models,
+          .hireDoor = hirePanel,
+          .tables = tables,
+          .wallet = wallet,
+          .upgrades = upgrades};
 }
 
 void ShowGameArtInHouseAds() {

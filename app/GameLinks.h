@@ -3,6 +3,8 @@
 // it needs next to itself; the classes here implement them over the running game's components, looked up again
 // at each call so a component that is gone (or not built, as in tools) is skipped. One GameLinks lives for the
 // whole process; ComposeGame hands its parts to the scenes it registers.
+#include <optional>
+
 #include "ads/HirePanelState.h"
 #include "game/core/Upgrades.h"
 #include "game/crowd/IslandOpenings.h"
@@ -30,14 +32,22 @@ public:
   void SetScreenManagerActive(bool active) override;
 };
 
-/// The island manager, the hiring panel and the coin counter: the island set-up.
+/// The island manager, the game's hiring and the coin counter: the island set-up.
 class IslandGameLink final : public GGame::IslandSetup, public GGame::AvatarIslands {
 public:
+  /// models: the composed game's (set before any scene is built).
+  explicit IslandGameLink(std::optional<GGame::GameModels>& models) : models_(models) {}
+
   void InitHirePanel(int island) override;
   void SetCoinLevel() override;
   void ChangeIsland(int islandIndex, bool back) override;
   bool SailTo(int islandIndex, bool back) override;
   eng::Transform* IslandAt(int index) override;
+
+private:
+  GGame::Hiring& Hiring() const;
+
+  std::optional<GGame::GameModels>& models_;
 };
 
 /// The travel pop-up's island switch: a "travel" in the trace, then the island manager's switch.
@@ -46,27 +56,17 @@ public:
   void ChangeIsland(int islandIndex, bool back) override;
 };
 
-/// The tutorial guide, its line, the game screen's first hint and the hiring panel's guard row.
-class TutorialLink final : public GGame::AvatarTutorial,
-                           public GGame::HireGuide,
-                           public GGame::GuideLine,
-                           public GGame::GuideHint {
+/// The game screen's first hint, for the joystick.
+class GuideHintLink final : public GGame::GuideHint {
 public:
-  void OpenGuardHire() override;
-  int GuideIdx() const override;
-  void SetGuideIdx(int step) override;
-  bool FinishGuide() const override;
-  void HideGuideLine() override;
   void HideGuide1() override;
 };
 
-/// The HUD's coin icon, the tutorial's guide line, the ads, the first island and the hiring panel, for the money
-/// tables and their VIPs.
+/// The HUD's coin icon, the ads and the first island, for the money tables and their VIPs.
 class TableLink final : public GGame::TableLinks {
 public:
   void PulseCoinIcon(bool collecting) override;
   void CoinToCounter(glm::vec3 world) override;
-  void ShowGuideLine() override;
   void TutorialFinished() override;
 };
 
@@ -92,19 +92,24 @@ public:
   void FailShown(int level) override;
 };
 
-/// Whether the screen manager's hiring panel is up, for the banner.
-class HirePanelLink final : public GGame::HirePanelState {
+/// The screen manager's hiring panel: whether it is up, for the banner; shown and hidden for the hiring spot and
+/// the panel's close button, the banner ad making way while it is up.
+class HirePanelLink final : public GGame::HirePanelState, public GGame::HirePanelDoor {
 public:
   bool IsHirePanelOpen() const override;
+  void OpenHirePanel() override;
+  void CloseHirePanel() override;
 };
 
 struct GameLinks {
+  /// The composed game's tutorial and hiring, made afresh by NewGame.
+  std::optional<GGame::GameModels> models;
   /// The game's model of the islands' openings, which the built buildings, zones, ports and islands share.
   GGame::IslandOpenings openings;
   ScreenManagerLink screens;
-  IslandGameLink islands;
+  IslandGameLink islands{models};
   TravelLink travel;
-  TutorialLink tutorial;
+  GuideHintLink guideHint;
   TableLink tables;
   SoundLink sound;
   ReportsLink reports;
@@ -117,6 +122,9 @@ struct GameLinks {
 
   /// The process's links; they outlive every scene and engine.
   static GameLinks& Process();
+
+  /// Fresh models for a game about to be composed; the links below hand them in.
+  GGame::GameModels& NewGame();
 
   GGame::StartSceneLinks StartScene();
   GGame::AnchorLinks Anchors();

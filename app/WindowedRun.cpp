@@ -6,6 +6,7 @@
 #include <chrono>
 #include <spdlog/spdlog.h>
 
+#include "app/GameLinks.h"
 #include "debug/DebugOverlay.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,12 @@ constexpr double kFrameReportSeconds = 60.0;
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The composed game's tutorial for the state window; null before a game is composed.
+const GGame::Tutorial* RunningTutorial() {
+  const auto& models = GameLinks::Process().models;
+  return models ? &models->tutorial : nullptr;
 }
 
 }  // namespace
@@ -93,7 +100,7 @@ bool WindowedRun::Init(std::string& error) {
   std::string overlayError;
   overlay_ = debug::DebugOverlay::Create(*window_, overlayError);
   if (!overlay_) spdlog::warn("window: debug overlay unavailable ({})", overlayError);
-  else renderer.overlay = [this] { overlay_->Draw(); };
+  else renderer.overlay = [this] { overlay_->Draw(RunningTutorial()); };
   return true;
 }
 

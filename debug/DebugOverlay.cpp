@@ -75,13 +75,13 @@ bool DebugOverlay::HandleEvent(const SDL_Event& event) {
   return false;
 }
 
-void DebugOverlay::Draw() {
+void DebugOverlay::Draw(const GGame::Tutorial* tutorial) {
   if (!visible_) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   if (options_) optionsWindow_.Draw(*options_);
-  stateWindow_.Draw(eng::Engine::Current());
+  stateWindow_.Draw(eng::Engine::Current(), tutorial);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -17,7 +17,8 @@ class Window;
 }
 namespace GGame {
 class SROptions;
-}
+class Tutorial;
+}  // namespace GGame
 
 namespace debug {
 
@@ -30,8 +31,9 @@ public:
 
   /// Reads one platform event; true when the overlay used it and the game should not see it.
   bool HandleEvent(const SDL_Event& event);
-  /// Draws the overlay into the bound framebuffer when shown; call after the frame, before the swap.
-  void Draw();
+  /// Draws the overlay into the bound framebuffer when shown; call after the frame, before the swap. tutorial:
+  /// the running game's, null before one is composed.
+  void Draw(const GGame::Tutorial* tutorial);
   bool visible() const { return visible_; }
 
 private:

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GamePlay.h"
-#include "game/economy/GuideManager.h"
+#include "game/core/Tutorial.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 
@@ -31,22 +31,21 @@ void Row(const char* label, const Value* value) {
 
 }  // namespace
 
-void StateWindow::Draw(eng::Engine& engine) {
+void StateWindow::Draw(eng::Engine& engine, const GGame::Tutorial* tutorial) {
   ScopedWindow window("Game state", {10, 210}, {250, 250});
   if (!window.open()) return;
-  DrawGame();
+  DrawGame(tutorial);
   ImGui::Separator();
   DrawIsland();
   ImGui::Separator();
   DrawFrame(engine);
 }
 
-void StateWindow::DrawGame() {
+void StateWindow::DrawGame(const GGame::Tutorial* tutorial) {
   const GGame::GamePlay* game = GGame::GamePlay::Instance();
   ImGui::Text("%-12s %s", "state", game ? StateName(game->gameState) : "no game");
   ImGui::Text("%-12s %s", "stage ready", game && game->IsStageReady ? "yes" : "no");
-  const GGame::GuideManager* guide = GGame::GuideManager::Current();
-  if (guide) ImGui::Text("%-12s %d", "guide step", guide->GuideIdx);
+  if (tutorial) ImGui::Text("%-12s %d", "guide step", tutorial->Step());
   else ImGui::Text("%-12s finished", "guide step");
 }
 

@@ -5,15 +5,19 @@ namespace eng {
 class Engine;
 }
 
+namespace GGame {
+class Tutorial;
+}
+
 namespace debug {
 
 class StateWindow {
 public:
   /// Draws the game state window (call between ImGui::NewFrame and ImGui::Render).
-  void Draw(eng::Engine& engine);
+  void Draw(eng::Engine& engine, const GGame::Tutorial* tutorial);
 
 private:
-  void DrawGame();
+  void DrawGame(const GGame::Tutorial* tutorial);
   void DrawIsland();
   void DrawFrame(eng::Engine& engine);
 };

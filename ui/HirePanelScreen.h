@@ -5,7 +5,7 @@
 //
 // Each row is a background (flashed on a press) with its caption and a buy button; the button carries the price
 // group (currency icon and price) and, over it, the maximum-state background and label. The behaviour that sells
-// (HirePop) is attached by its owner; the pointers below are valid while the panel's objects live. A line under the
+// (HirePanel) is attached by its owner; the pointers below are valid while the panel's objects live. A line under the
 // title says what each kind opens; a row that cannot sell says why on its button ("MAX" only for a used-up list).
 #include "engine/core/GameObject.h"
 #include "ui/UITheme.h"

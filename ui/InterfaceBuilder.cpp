@@ -18,6 +18,7 @@
 #include "ui/ExtraSettings.h"
 #include "ui/GameScreen.h"
 #include "ui/GuideScreen.h"
+#include "ui/HirePanel.h"
 #include "ui/IslandBanner.h"
 #include "ui/LevelItem.h"
 #include "ui/MainScreen.h"
@@ -477,6 +478,7 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme, const Interfa
     shop.EnsureInit();
     return &BuildShopScreen(*layer, theme, shop.Cars, shop.Controls);
   };
+  MountHirePanel(manager, links.hiring, links.hireDoor);
   root.SetActive(true);
   return manager;
 }

@@ -2,7 +2,7 @@
 // Builds the game's interface: a canvas object "UI" carrying the UIManager, laid out for a portrait phone at the
 // 1080 x 1920 reference resolution. In draw order: the touch pad, the hall, the HUD, the hiring panel slot, the
 // tutorial screen, the no-money hint, the Popup layer, the Top layer and the loading cover (shown).
-// The hiring panel slot is an empty hidden object "HirePop": build the panel in it and set UIManager::HirePop.
+// The hiring panel (ui/HirePanel) is built hidden into its slot "HirePop" over the game's hiring.
 // The settings, result, revive, pause and skin reward pop-ups are the manager's templates (ui/PopupScreenBuilder). Buttons carry stable object names ("reset",
 // "settings", "sound", "vibrate", "close", "level1"...) so tests and the autoplay bot press them by name.
 #include "engine/core/GameObject.h"
@@ -11,13 +11,17 @@
 namespace GGame {
 
 class GamePlay;
+class Hiring;
 class ShopAssets;
 class UIManager;
+struct HirePanelDoor;
 
-/// What the screens act on; both outlive the interface.
+/// What the screens act on; all outlive the interface.
 struct InterfaceLinks {
   GamePlay& game;
-  ShopAssets& shop;  ///< the shop screen's catalogues
+  ShopAssets& shop;         ///< the shop screen's catalogues
+  Hiring& hiring;           ///< the model the hiring panel shows
+  HirePanelDoor& hireDoor;  ///< what the hiring panel's close button asks
 };
 
 /// The canvas with everything above under parent (null: a root of the active scene).

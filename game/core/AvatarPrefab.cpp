@@ -67,7 +67,7 @@ PlayerController* CreateAvatar(eng::Transform* parent, const AvatarLinks& links,
   object->transform().setLocalScale(glm::vec3(def.scale));
   AddBody(*object, def);
   AddPhysics(*object, def);
-  auto* avatar = object->AddComponent<PlayerController>(links.tutorial, links.islands, links.upgrades);
+  auto* avatar = object->AddComponent<PlayerController>(links.tutorial, links.hiring, links.islands, links.upgrades);
   AddCrowdCount(*object, *avatar, def);
   return avatar;
 }

@@ -8,12 +8,13 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "game/core/AvatarIslands.h"
-#include "game/core/AvatarTutorial.h"
 #include "game/core/Upgrades.h"
 
 namespace GGame {
 
+class Hiring;
 class PlayerController;
+class Tutorial;
 
 struct AvatarDef {
   float scale = 50.0f;
@@ -21,9 +22,11 @@ struct AvatarDef {
   float groundHeight = 0.0f;  ///< world y the avatar stands on
 };
 
-/// What the avatar calls upward: the tutorial and the islands; and the upgrades its walk reads.
+/// What the avatar reads and calls: the tutorial and the hiring its first followers move on, the islands, and the
+/// upgrades its walk reads.
 struct AvatarLinks {
-  AvatarTutorial& tutorial;
+  Tutorial& tutorial;
+  Hiring& hiring;
   AvatarIslands& islands;
   const Upgrades& upgrades;
 };

@@ -11,7 +11,8 @@
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/TutorialStep.h"
+#include "game/core/Hiring.h"
+#include "game/core/Tutorial.h"
 
 namespace GGame {
 namespace {
@@ -163,11 +164,11 @@ bool PlayerController::AddNormalPerson(Follower& normal) {
   if (place < 0 || k < 0) return false;
   const bool near = Seat(normal, place, NormalPersons[k]);
   WalkInto(normal, place);
-  if (near && k == 1 && First && GuideUnfinished()) {
-    tutorial.OpenGuardHire();
-    if (tutorial.GuideIdx() == TutorialStep::TakePeople) {
+  if (near && k == 1 && First && !tutorial_.Finished()) {
+    hiring_.OpenRow(HireKind::Guard);
+    if (tutorial_.Step() == TutorialStep::TakePeople) {
       First = false;
-      AdvanceGuide(TutorialStep::TakePeople, TutorialStep::HireGuards);
+      tutorial_.Advance(TutorialStep::TakePeople, TutorialStep::HireGuards);
     }
   }
   return true;
@@ -179,10 +180,10 @@ bool PlayerController::AddGamePerson(Follower& gamer) {
   if (place < 0 || k < 0) return false;
   const bool near = Seat(gamer, place, gamePerson[k]);
   WalkInto(gamer, place);
-  if (near && k == 1 && First1 && GuideUnfinished() && tutorial.GuideIdx() == TutorialStep::TakeContestants) {
+  if (near && k == 1 && First1 && !tutorial_.Finished() && tutorial_.Step() == TutorialStep::TakeContestants) {
     First1 = false;
-    tutorial.OpenGuardHire();
-    AdvanceGuide(TutorialStep::TakeContestants, TutorialStep::HireMoreGuards);
+    hiring_.OpenRow(HireKind::Guard);
+    tutorial_.Advance(TutorialStep::TakeContestants, TutorialStep::HireMoreGuards);
   }
   return true;
 }
@@ -200,12 +201,6 @@ void PlayerController::AddRecuiterePerson(Follower& gamer) {
     SettleFar(gamer, place);
   }
 }
-
-void PlayerController::AdvanceGuide(int from, int to) {
-  if (tutorial.GuideIdx() == from) tutorial.SetGuideIdx(to);
-}
-
-bool PlayerController::GuideUnfinished() const { return !tutorial.FinishGuide(); }
 
 int PlayerController::GetPerSonIdx() const { return LowestEmpty(perSons); }
 int PlayerController::GetNormalPerSonIdx() const { return LowestEmpty(NormalPersons); }

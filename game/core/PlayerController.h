@@ -16,7 +16,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/AvatarIslands.h"
-#include "game/core/AvatarTutorial.h"
 #include "game/core/Follower.h"
 #include "game/core/Prefab.h"
 #include "game/core/Upgrades.h"
@@ -27,6 +26,9 @@ class Rigidbody;
 }  // namespace eng
 
 namespace GGame {
+
+class Hiring;
+class Tutorial;
 
 class PlayerController : public eng::Behaviour {
 public:
@@ -48,10 +50,10 @@ public:
   /// Seconds a near follower takes to turn to the avatar's heading.
   static constexpr float kTurnSeconds = 1.0f;
 
-  /// tutorial: the guide and the hiring panel the first followers move on; islands: where far followers go back;
-  /// upgrades: the walking speed bought on the avatar's island.
-  PlayerController(AvatarTutorial& tutorial, AvatarIslands& islands, const Upgrades& upgrades)
-      : tutorial(tutorial), islands_(islands), upgrades_(upgrades) {}
+  /// tutorial and hiring: what the first followers move on (the guide's step, the guard row); islands: where far
+  /// followers go back; upgrades: the walking speed bought on the avatar's island. All outlive the avatar.
+  PlayerController(Tutorial& tutorial, Hiring& hiring, AvatarIslands& islands, const Upgrades& upgrades)
+      : tutorial_(tutorial), hiring_(hiring), islands_(islands), upgrades_(upgrades) {}
 
   /// Local offset of formation place `place` (0 to 66) in the avatar's units; y is 0.
   static glm::vec3 PlaceOffset(int place);
@@ -72,7 +74,6 @@ public:
   float steerShare = 1.0f;        ///< share of MoveSpeed the stick's deflection asks for, 0 to 1 (keys: 1)
   bool First = true;              ///< lets the tutorial step 2 -> 3 advance once
   bool First1 = true;             ///< lets the tutorial step 6 -> 7 advance once
-  AvatarTutorial& tutorial;
 
   // --- operations other components call
   /// Takes a collected person into the lowest empty place; false (the caller keeps it) when full.
@@ -117,8 +118,6 @@ private:
   void SettleFar(Follower& follower, int place);
   /// Walks and follows when the avatar walks, else stands.
   void KeepPace(Follower& follower);
-  void AdvanceGuide(int from, int to);
-  bool GuideUnfinished() const;
   void BuildFormation();
   void Walk();
   void Move(glm::vec3 velocity);
@@ -126,6 +125,8 @@ private:
 
   bool walking_ = false;
   int islandIndex_ = 0;  // the island it walks on, set by Clear
+  Tutorial& tutorial_;
+  Hiring& hiring_;
   AvatarIslands& islands_;
   const Upgrades& upgrades_;
 };

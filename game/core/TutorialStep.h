@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial's steps, in the order the first island teaches them. The guide's GuideIdx holds one of them; each is
+// The tutorial's steps, in the order the first island teaches them. Tutorial::Step() is one of them; each is
 // ended by the action its name says, where that action happens.
 namespace GGame {
 namespace TutorialStep {

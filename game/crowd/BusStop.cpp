@@ -7,11 +7,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/Hiring.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
-#include "game/core/TutorialStep.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/Bus.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/ZoneContact.h"
@@ -163,7 +163,7 @@ eng::Routine BusStop::PlayerNoraml(eng::Ref<PlayerController> avatar) {
   return HandOverBeat(kHandOverSeconds, [this, avatar] {
     const int last = normals.LastWaiting();
     if (last < 0) return true;
-    if (!GuideAllows(TutorialStep::TakePeople)) return false;
+    if (!tutorial_.Allows(TutorialStep::TakePeople)) return false;
     PlayerController* taker = avatar.Get();
     NormalPerson* person = normals[static_cast<size_t>(last)].Get();
     if (taker && taker->AddNormalPerson(*person)) {
@@ -183,12 +183,7 @@ void BusStop::ShowOpened() {
   } else {
     Reveal();
   }
-  if (!GuideFinished()) {
-    if (HirePop* panel = HirePop::Current()) {
-      panel->ismax = false;
-      panel->InitGruad();
-    }
-  }
+  if (!tutorial_.Finished()) hiring_.OpenRow(HireKind::Guard);
   StartBuses();
 }
 

@@ -31,8 +31,10 @@ class TextMesh;
 
 namespace GGame {
 
+class Hiring;
 class NormalPerson;
 class PlayerController;
+class Tutorial;
 
 class BusStop : public eng::Behaviour, public Opening, public eng::AnimationEventReceiver {
 public:
@@ -45,8 +47,11 @@ public:
   /// Animation event of "BusStopUnlock" that brings the stop's model into view.
   static constexpr const char* kRevealEvent = "ShowStop";
 
-  /// upgrades: the interval between buses bought on the stop's island.
-  explicit BusStop(const Upgrades& upgrades) : upgrades_(upgrades) {}
+  /// upgrades: the interval between buses bought on the stop's island; tutorial: gates the hand-over; hiring:
+  /// offers the recruiters the stop needs and opens its guard row when the stop opens during the tutorial. All
+  /// outlive the stop.
+  BusStop(const Upgrades& upgrades, Tutorial& tutorial, Hiring& hiring)
+      : look_(hiring), upgrades_(upgrades), tutorial_(tutorial), hiring_(hiring) {}
 
   // --- fields
   SlotQueue<NormalPerson> normals;   ///< the queue, 7 slots once built
@@ -93,7 +98,7 @@ public:
   int& NeedLeft() override { return NumNeed; }
   LockedLook& Look() override { return look_; }
   bool IsOpen() const override;
-  /// Plays "BusStopUnlock" and starts the buses; during the tutorial the guard row of the panel opens.
+  /// Plays "BusStopUnlock" and starts the buses; during the tutorial the hiring opens its guard row.
   void ShowOpened() override;
 
   void Start() override;
@@ -112,6 +117,8 @@ private:
   LockedLook look_;
   bool setUp_ = false;
   const Upgrades& upgrades_;
+  Tutorial& tutorial_;
+  Hiring& hiring_;
 };
 
 }  // namespace GGame

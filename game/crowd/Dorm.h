@@ -22,12 +22,16 @@ class TextMesh;
 
 namespace GGame {
 
+class Hiring;
 class DormEnterZone;
 class DormExitZone;
 class NormalPerson;
 
 class Dorm : public eng::Behaviour, public Opening, public eng::AnimationEventReceiver {
 public:
+  /// hiring: offered the guards the dorm needs (its locked look); it outlives the dorm.
+  explicit Dorm(Hiring& hiring) : look_(hiring) {}
+
   static constexpr const char* kClothsRoutine = "Cloths";
   static constexpr const char* kUnlockState = "DormUnlock";
   /// Animation event of "DormUnlock" that brings the dorm's parts into view.

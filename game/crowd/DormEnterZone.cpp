@@ -5,7 +5,7 @@
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
-#include "game/core/TutorialStep.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/ZoneContact.h"
 
@@ -56,8 +56,8 @@ void DormEnterZone::TakeFrom(PlayerController& avatar, int a, int slot) {
   GetNormalssNum();
   person->NormalType = NormalType::Move;
   person->NormalAction();
-  if (!GuideFinished() && GuideStep() == TutorialStep::DeliverPeople && avatar.GetLastNormalPerSonIdx() < 0)
-    SetGuideStep(TutorialStep::TakeContestants);
+  if (avatar.GetLastNormalPerSonIdx() < 0)
+    tutorial_.Advance(TutorialStep::DeliverPeople, TutorialStep::TakeContestants);
   eng::Tweens::Kill(person->transform());
   eng::Ref<NormalPerson> ref = person;
   WalkIntoPlace(person->transform(), locations[static_cast<size_t>(slot)], kStepSeconds, [ref] {

@@ -14,11 +14,15 @@ class TextMesh;
 
 namespace GGame {
 
+class Tutorial;
 class NormalPerson;
 class PlayerController;
 
 class DormEnterZone : public eng::Behaviour {
 public:
+  /// tutorial: moved on when the last carried person is delivered; it outlives the zone.
+  explicit DormEnterZone(Tutorial& tutorial) : tutorial_(tutorial) {}
+
   static constexpr int kSlotCount = 7;
   static constexpr const char* kPlayerRoutine = "PlayerNoraml";
   static constexpr float kStepSeconds = 0.5f;
@@ -45,6 +49,7 @@ public:
 private:
   eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
   void TakeFrom(PlayerController& avatar, int a, int slot);
+  Tutorial& tutorial_;
 };
 
 }  // namespace GGame

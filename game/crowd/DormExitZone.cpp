@@ -1,7 +1,7 @@
 #include "game/crowd/DormExitZone.h"
 
 #include "game/core/PlayerController.h"
-#include "game/core/TutorialStep.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/ZoneContact.h"
 
@@ -37,7 +37,7 @@ eng::Routine DormExitZone::PlayerNoraml(eng::Ref<PlayerController> avatar) {
   return HandOverBeat(kStepSeconds, [this, avatar] {
     const int last = Games.LastWaiting();
     if (last < 0) return true;
-    if (!GuideAllows(TutorialStep::TakeContestants)) return false;
+    if (!tutorial_.Allows(TutorialStep::TakeContestants)) return false;
     PlayerController* taker = avatar.Get();
     if (taker && taker->AddGamePerson(*Games[static_cast<size_t>(last)])) {
       Games.HandOver(last);

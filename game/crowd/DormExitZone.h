@@ -14,11 +14,15 @@ class TextMesh;
 
 namespace GGame {
 
+class Tutorial;
 class GamePerson;
 class PlayerController;
 
 class DormExitZone : public eng::Behaviour {
 public:
+  /// tutorial: gates the hand-over of contestants; it outlives the zone.
+  explicit DormExitZone(Tutorial& tutorial) : tutorial_(tutorial) {}
+
   static constexpr int kSlotCount = 7;
   static constexpr const char* kPlayerRoutine = "PlayerNoraml";
   static constexpr float kStepSeconds = 0.5f;
@@ -43,6 +47,7 @@ public:
 
 private:
   eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
+  Tutorial& tutorial_;
 };
 
 }  // namespace GGame

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "framework/AttrValue.h"
-#include "game/crowd/HirePop.h"
+#include "game/core/Hiring.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -58,11 +58,8 @@ bool LockedLook::InPlay() const { return island_ == 0 || island_ == Game::User()
 
 void LockedLook::OfferNeed() {
   if (offered_) return;
-  HirePop* panel = HirePop::Current();
-  if (!panel) return;  // a scene without the hiring panel sells nothing; the next refresh offers it
   offered_ = true;
-  if (recruiters_) panel->SetRecuCanBuy(panel->RecuCanBuy() + *need_);
-  else panel->SetGuardCanBuy(panel->GuardCanBuy() + *need_);
+  hiring_.AddNeeded(recruiters_ ? HireKind::Recruiter : HireKind::Guard, *need_);
 }
 
 }  // namespace GGame

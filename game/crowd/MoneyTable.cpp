@@ -13,8 +13,10 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/GameActs.h"
+#include "game/core/Hiring.h"
 #include "game/core/IncomeBoost.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -175,13 +177,13 @@ void MoneyTable::Arrived(eng::GameObject& bundle) {
 }
 
 void MoneyTable::TutorialEnd() {
-  if (!First || GuideStep() != kGuideCollectStep) return;
+  if (!First || tutorial_.Step() != kGuideCollectStep) return;
   First = false;
-  User& user = Game::User();
-  if (user.FinishGuide.Value()) return;
-  user.FinishGuide.SetValue(true);
+  if (tutorial_.Finished()) return;
+  tutorial_.Finish();
   eng::Trace::Event(kTutorialEndEvent);
   links_.TutorialFinished();
+  hiring_.OpenRows();
 }
 
 }  // namespace GGame

@@ -26,13 +26,17 @@ class TextMesh;
 
 namespace GGame {
 
+class Hiring;
+class Tutorial;
+
 class PlayerController;
 
 class MoneyTable : public eng::Behaviour {
 public:
-  /// wallet: where picked-up cash is banked; upgrades: what a bundle is worth on the table's island.
-  MoneyTable(TableLinks& links, Wallet& wallet, Upgrades& upgrades)
-      : links_(links), wallet_(wallet), upgrades_(upgrades) {}
+  /// wallet: where picked-up cash is banked; upgrades: what a bundle is worth on the table's island; tutorial:
+  /// ended by the first table; hiring: its rows sell again at the end. All outlive the table.
+  MoneyTable(TableLinks& links, Wallet& wallet, Upgrades& upgrades, Tutorial& tutorial, Hiring& hiring)
+      : links_(links), wallet_(wallet), upgrades_(upgrades), tutorial_(tutorial), hiring_(hiring) {}
 
   static constexpr int kSlotCount = 60;
   /// Most bundles drawn at once. Play piles bundles past the 60 slots on the top one, so a stack taller than this
@@ -99,6 +103,8 @@ private:
   TableLinks& links_;
   Wallet& wallet_;  ///< what a taken bundle is credited to, on island IsNum
   Upgrades& upgrades_;
+  Tutorial& tutorial_;
+  Hiring& hiring_;
   int inFlight_ = 0;
   int height_ = 0;  // the stored height
   int rising_ = 0;  // paid bundles whose picture is still rising

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/PlayerController.h"
-#include "game/core/TutorialStep.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/crowd/LockedLook.h"
 #include "game/crowd/Opening.h"
@@ -39,7 +39,7 @@ void OpeningZone::OnTriggerEnter(eng::Collider& other) {
   PlayerController* avatar = AvatarOf(other);
   if (!avatar || PayingIn() || opening_.IsOpen() || !opening_.Look().Marked()) return;
   const TutorialGate gate = GateOf(opening_.KindOfOpening());
-  if (gate.step >= 0 && !GuideAllows(gate.step)) return;
+  if (gate.step >= 0 && !tutorial_.Allows(gate.step)) return;
   StartPayIn(avatar, Recruiters());
 }
 
@@ -51,7 +51,7 @@ bool OpeningZone::PayInDone() { return opening_.IsOpen(); }
 
 void OpeningZone::CompletePayIn() {
   const TutorialGate gate = GateOf(opening_.KindOfOpening());
-  if (gate.step >= 0 && !GuideFinished() && GuideStep() == gate.step) SetGuideStep(gate.next);
+  if (gate.step >= 0) tutorial_.Advance(gate.step, gate.next);
   if (!openings_.Complete(opening_.KindOfOpening(), opening_.Slot(), TakePayment())) return;
   opening_.ShowOpened();
   CelebrateUnlock(transform().position());

@@ -13,11 +13,14 @@ namespace GGame {
 
 class IslandOpenings;
 class Opening;
+class Tutorial;
 
 class OpeningZone : public PayIn {
 public:
-  /// opening: the building it opens, which outlives the zone (the zone is part of it); openings: the model.
-  OpeningZone(Opening& opening, IslandOpenings& openings) : opening_(opening), openings_(openings) {}
+  /// opening: the building it opens, which outlives the zone (the zone is part of it); openings: the model;
+  /// tutorial: gates the contact and moves on at the openings it teaches. The models outlive the zone.
+  OpeningZone(Opening& opening, IslandOpenings& openings, Tutorial& tutorial)
+      : opening_(opening), openings_(openings), tutorial_(tutorial) {}
 
   void Start() override;
   void OnTriggerEnter(eng::Collider& other) override;
@@ -31,6 +34,7 @@ private:
 
   Opening& opening_;
   IslandOpenings& openings_;
+  Tutorial& tutorial_;
 };
 
 }  // namespace GGame

@@ -1,19 +1,21 @@
 #include "game/crowd/Recruiter.h"
 
+#include "game/core/Hiring.h"
 #include "game/core/PlayerController.h"
-#include "game/crowd/HirePop.h"
 
 namespace GGame {
 
-void Recruiter::InitRe(IntAttrValue& coinsValue, IntAttrValue& idxValue, int price) {
-  coins = &coinsValue;
-  idx = &idxValue;
+void Recruiter::InitRe(Hiring& seller, HireKind kind, int price) {
+  coins = &seller.Spendable();
+  idx = &seller.HireCount(kind);
+  hiring = &seller;
   cust = price;
 }
 
 void Recruiter::DesThis() {
   if (coins) coins->Add(cust);
-  if (HirePop* panel = HirePop::Current()) panel->GiveBack(Recruit);
+  // A unit made outside a purchase (a test's, a scene's) was never on offer.
+  if (hiring) hiring->GiveBack(Recruit ? HireKind::Recruiter : HireKind::Guard);
 }
 
 void Recruiter::GameWait() { PlayState(personstate::kIdle); }

@@ -1,6 +1,6 @@
 #pragma once
 // TableLinks: what the money tables and the VIPs paying onto them ask of the game above the crowd: the HUD's
-// coin icon, the tutorial's guide line and what follows the tutorial's end.
+// coin icon and what follows the tutorial's end.
 #include <glm/glm.hpp>
 
 namespace GGame {
@@ -10,10 +10,7 @@ struct TableLinks {
   virtual void PulseCoinIcon(bool collecting) = 0;
   /// A coin flies on the HUD from where `world` shows on screen to the counter (a bundle picked up there).
   virtual void CoinToCounter(glm::vec3 world) = 0;
-  /// The tutorial's guide line comes back (a VIP's first payment moves the guide to its table).
-  virtual void ShowGuideLine() = 0;
-  /// Collecting from the first table ended the tutorial: the ads start their pacing, the first island unlocks
-  /// and the hiring panel offers recruiters and guards again.
+  /// Collecting from the first table ended the tutorial: the ads start their pacing and the first island unlocks.
   virtual void TutorialFinished() = 0;
 
 protected:

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/crowd/ZoneContact.h"
 
@@ -39,9 +40,9 @@ void VipPerson::CreatCash() {
     });
   }
 
-  if (GuideStep() == MoneyTable::kGuidePayStep) {
-    SetGuideStep(MoneyTable::kGuideCollectStep);
-    links_.ShowGuideLine();
+  if (tutorial_.Step() == MoneyTable::kGuidePayStep) {
+    tutorial_.SetStep(MoneyTable::kGuideCollectStep);
+    tutorial_.ShowLine(true);
   }
 }
 

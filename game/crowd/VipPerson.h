@@ -16,11 +16,14 @@ class TextMesh;
 
 namespace GGame {
 
+class Tutorial;
+
 class MoneyTable;
 
 class VipPerson : public eng::Behaviour {
 public:
-  explicit VipPerson(TableLinks& links) : links_(links) {}
+  /// tutorial: its first payment moves the guide to the table and shows the guide line again.
+  VipPerson(TableLinks& links, Tutorial& tutorial) : links_(links), tutorial_(tutorial) {}
 
   static constexpr const char* kCloseCahRoutine = "CloseCah";
   static constexpr float kEffectSeconds = 1.0f;
@@ -44,6 +47,7 @@ private:
   void HideEffects();
 
   TableLinks& links_;
+  Tutorial& tutorial_;
 };
 
 }  // namespace GGame

@@ -3,9 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
-#include "game/crowd/HirePop.h"
-#include "game/profile/Game.h"
-#include "game/profile/User.h"
 
 namespace GGame {
 
@@ -19,19 +16,6 @@ eng::Transform* GameAvatar() {
   PlayerController* avatar = controller ? controller->player.Get() : nullptr;
   return avatar ? &avatar->transform() : nullptr;
 }
-
-bool GuideFinished() { return Game::User().FinishGuide.Value(); }
-
-int GuideStep() {
-  const HirePop* panel = HirePop::Current();
-  return panel ? panel->GuideStep() : 0;
-}
-
-void SetGuideStep(int step) {
-  if (HirePop* panel = HirePop::Current()) panel->SetGuideStep(step);
-}
-
-bool GuideAllows(int step) { return GuideFinished() || GuideStep() == step; }
 
 void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
   if (eng::GameObject* o = object.Get(); o && o->activeSelf() != shown) o->SetActive(shown);

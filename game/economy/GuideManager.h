@@ -1,11 +1,11 @@
 #pragma once
-// GuideManager: the tutorial. GuideIdx is the current step (0 to 10, kept in memory only: an unfinished tutorial
-// starts again with a wiped store); the components where each step's action happens advance it through
-// SetGuideIdx and refuse the actions of other steps. The guide line runs from the avatar to the target of the
-// current step. Once "FinishGuide" is set the manager's object deactivates itself for good.
+// GuideManager: the tutorial's guide line, the view of the Tutorial. The line runs from the avatar to the target of
+// the current step and is shown or hidden as the tutorial says; once the tutorial is finished the manager's object
+// deactivates itself for good.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/core/TutorialStep.h"
 
@@ -16,33 +16,34 @@ class LineRenderer;
 namespace GGame {
 
 class GuideStep;
+class Tutorial;
 
 class GuideManager : public eng::Behaviour {
 public:
   static constexpr int kStepCount = TutorialStep::Count;
 
-  std::vector<eng::Ref<eng::Transform>> guides;  ///< target of each step, index = step
-  int GuideIdx = 0;
+  /// tutorial: the model drawn; it outlives the manager.
+  explicit GuideManager(Tutorial& tutorial) : tutorial_(tutorial) {}
+
+  std::vector<eng::Ref<eng::Transform>> guides;      ///< target of each step, index = step
   eng::Ref<eng::render::LineRenderer> lineRenderer;  ///< point 0 follows the avatar, point 1 the target
   eng::Ref<class GGame::GuideStep> guideStep;        ///< nothing reads it (the class, not the step function)
 
-  /// The manager of the running game (the one made current by MakeCurrent), or null.
-  static GuideManager* Current();
-
-  /// Writes the step and traces it ("guide").
-  void SetGuideIdx(int step);
   /// Deactivates the manager once the tutorial is over; otherwise draws the line to the current target.
   void ShowLineGuide();
-  /// Sets the step to 1.
+  /// Sets the step to 1 (bound in the scene).
   void FinishStep1();
-  /// Shows or hides the guide line's object.
-  void ShowLine(bool shown);
-  /// Makes this the running game's manager, the one the tutorial's callers reach.
-  void MakeCurrent();
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+private:
+  void ShowLine(bool shown);
+
+  Tutorial& tutorial_;
+  eng::Event<bool>::Id lineSub_ = 0;
 };
 
 }  // namespace GGame

@@ -1,27 +1,24 @@
 #pragma once
-// JobSection: the hiring spot. The avatar stepping on it opens the hiring panel (during the tutorial only at
-// steps 0, 3 and 7) and hides the banner ad; stepping off closes the panel and asks for the banner again. The
-// first spot to start builds the panel into the screen manager when it has none yet (mountPanel: the panel's
-// builder lives with the prefabs, above this layer, and AttachHireSpot hands it in).
-#include <functional>
-
+// JobSection: the hiring spot. The avatar stepping on it opens the hiring panel (during the tutorial only at the
+// steps that hire); stepping off closes it. The door shows and hides the panel and the banner ad with it.
 #include "engine/core/Behaviour.h"
 
 namespace GGame {
 
+class Tutorial;
+struct HirePanelDoor;
+
 class JobSection : public eng::Behaviour {
 public:
-  /// mountPanel: builds the hiring panel when the screen manager has none.
-  explicit JobSection(std::function<void()> mountPanel) : mountPanel_(std::move(mountPanel)) {}
+  /// tutorial: says when the panel may open; door: opens and closes it. Both outlive the spot.
+  JobSection(Tutorial& tutorial, HirePanelDoor& door) : tutorial_(tutorial), door_(door) {}
 
-  void Start() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
 
 private:
-  static bool GuideAllowsPanel();
-
-  std::function<void()> mountPanel_;
+  Tutorial& tutorial_;
+  HirePanelDoor& door_;
 };
 
 }  // namespace GGame

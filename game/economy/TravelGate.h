@@ -7,17 +7,24 @@
 
 namespace GGame {
 
+class Hiring;
 class PlayerController;
 
 class TravelGate : public eng::Behaviour {
 public:
+  /// hiring: re-targeted to the island the gate leads to; it outlives the gate.
+  explicit TravelGate(Hiring& hiring) : hiring_(hiring) {}
+
   bool back = false;  ///< leads back to the previous island
   int IslandNum = 0;  ///< index (island number - 1) of the island it leads to
 
   void OnTriggerEnter(eng::Collider& other) override;
   /// What entering a gate to island index `island` does, for the avatar; false (and nothing) while a travel
   /// pop-up shows. The hall's island list travels the same way.
-  static bool Travel(int island, bool back, PlayerController& avatar);
+  static bool Travel(int island, bool back, PlayerController& avatar, Hiring& hiring);
+
+private:
+  Hiring& hiring_;
 };
 
 }  // namespace GGame

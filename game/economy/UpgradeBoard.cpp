@@ -1,12 +1,13 @@
 #include "game/economy/UpgradeBoard.h"
 
+#include "game/core/Tutorial.h"
 #include "game/crowd/ZoneContact.h"
 #include "ui/UpgradePanel.h"
 
 namespace GGame {
 
 void UpgradeBoard::OnTriggerEnter(eng::Collider& other) {
-  if (!AvatarOf(other) || !GuideFinished()) return;
+  if (!AvatarOf(other) || !tutorial_.Finished()) return;
   if (UpgradePanel* panel = panel_()) panel->Open(islandIndex_);
 }
 

@@ -7,14 +7,15 @@
 
 namespace GGame {
 
+class Tutorial;
 class UpgradePanel;
 
 class UpgradeBoard : public eng::Behaviour {
 public:
   /// panel: the interface's upgrade panel, built on first use (null when the interface has no slot for it);
-  /// islandIndex: the island the pad stands on.
-  UpgradeBoard(std::function<UpgradePanel*()> panel, int islandIndex)
-      : panel_(std::move(panel)), islandIndex_(islandIndex) {}
+  /// islandIndex: the island the pad stands on; tutorial: the pad opens once it is finished, and outlives the pad.
+  UpgradeBoard(std::function<UpgradePanel*()> panel, int islandIndex, const Tutorial& tutorial)
+      : panel_(std::move(panel)), islandIndex_(islandIndex), tutorial_(tutorial) {}
 
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
@@ -25,6 +26,7 @@ private:
 
   std::function<UpgradePanel*()> panel_;
   int islandIndex_;
+  const Tutorial& tutorial_;
 };
 
 }  // namespace GGame

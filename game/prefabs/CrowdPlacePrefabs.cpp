@@ -7,9 +7,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/LabelRank.h"
 #include "game/core/Progression.h"
 #include "game/crowd/Bus.h"
@@ -17,18 +14,11 @@
 #include "game/crowd/Dorm.h"
 #include "game/crowd/DormEnterZone.h"
 #include "game/crowd/DormExitZone.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/OpeningZone.h"
-#include "game/economy/GuideManager.h"
 #include "game/economy/JobSection.h"
 #include "game/prefabs/NeedLabel.h"
 #include "game/prefabs/OpeningAnimator.h"
 #include "game/prefabs/PersonPrefabs.h"
-#include "game/profile/Game.h"
-#include "game/profile/User.h"
-#include "ui/HirePanelScreen.h"
-#include "ui/SpriteArt.h"
-#include "ui/UIManager.h"
 
 namespace GGame {
 
@@ -63,26 +53,6 @@ void Trigger(eng::GameObject& object, glm::vec3 worldSize) {
 }
 
 void Scale(eng::GameObject& anchor) { anchor.transform().setLocalScale(glm::vec3(kPlaceScale)); }
-
-constexpr const char* kHirePopSlot = "HirePop";
-constexpr glm::vec2 kCurrencyIconSize{80.0f};
-
-void LinkRow(HirePop& panel, const HirePanelRow& row, bool recruiter) {
-  (recruiter ? panel.RecuBg : panel.GuardBg) = row.background;
-  (recruiter ? panel.Recuimg : panel.Guardimg) = row.currency;
-  (recruiter ? panel.Coin_Recu : panel.Coin_Gurad) = row.priceGroup;
-  (recruiter ? panel.CoinNum_Recu : panel.CoinNum_Gurad) = row.price;
-  (recruiter ? panel.BG_RecuMax : panel.BG_GuradMax) = row.maxBackground;
-  (recruiter ? panel.Max_Recu : panel.Max_Gurad) = row.maxLabel;
-}
-
-// Buttons call the panel through a handle: a press after the panel is gone does nothing.
-void OnPress(eng::ui::Button* button, HirePop& panel, void (HirePop::*action)()) {
-  if (!button) return;
-  button->onClick.Add([ref = eng::Ref<HirePop>(&panel), action] {
-    if (HirePop* live = ref.Get()) (live->*action)();
-  });
-}
 
 constexpr std::size_t kMaxDormSpots = 24;  // changing spots a dorm has room for
 
@@ -131,8 +101,8 @@ bool InRange(const AnchorDef& def, const char* key, int value, int low, int high
   return false;
 }
 
-void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, IslandOpenings& openings,
-                      const Upgrades& upgrades) {
+void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, IslandOpenings& openings, const Upgrades& upgrades,
+                      GameModels& models) {
   BusStopDef stop;
   stop.idx = Int(def, "BusStopIdx", stop.idx);
   stop.NumNeed = Int(def, "NumNeed", stop.NumNeed);
@@ -145,10 +115,10 @@ void AttachStopAnchor(eng::GameObject& anchor, const AnchorDef& def, IslandOpeni
   eng::Transform* group = anchor.transform().parent();
   stop.island = group && group->parent() ? group->parent() : group;
   stop.bus = BusPrefab(NewcomerPrefab(ContestantPrefab()));
-  AttachBusStop(anchor, stop, openings, upgrades);
+  AttachBusStop(anchor, stop, openings, upgrades, models);
 }
 
-void AttachDormAnchor(eng::GameObject& anchor, const AnchorDef& def) {
+void AttachDormAnchor(eng::GameObject& anchor, const AnchorDef& def, GameModels& models) {
   DormDef dorm;
   dorm.idx = Int(def, "dormIdx", dorm.idx);
   dorm.NumNeed = Int(def, "NumNeed", dorm.NumNeed);
@@ -159,7 +129,7 @@ void AttachDormAnchor(eng::GameObject& anchor, const AnchorDef& def) {
   dorm.exitZone = Vec3(def, "exitZone", dorm.exitZone);
   dorm.zoneSize = Vec3(def, "zoneSize", dorm.zoneSize);
   if (!Known(def, "dormIdx", OpeningKind::Dorm, dorm.idx)) return;
-  AttachDorm(anchor, dorm);
+  AttachDorm(anchor, dorm, models);
 }
 
 }  // namespace
@@ -179,12 +149,12 @@ Prefab BusPrefab(Prefab person) {
 // An anchor carries one building: attaching again (a second builder call on the same anchor) hands
 // back the first.
 BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, IslandOpenings& openings,
-                      const Upgrades& upgrades) {
+                       const Upgrades& upgrades, GameModels& models) {
   if (auto* existing = anchor.GetComponent<BusStop>()) return existing;
   Scale(anchor);
   eng::Transform& t = anchor.transform();
   Trigger(anchor, def.zone);
-  auto* stop = anchor.AddComponent<BusStop>(upgrades);
+  auto* stop = anchor.AddComponent<BusStop>(upgrades, models.tutorial, models.hiring);
   stop->BusStopIdx = def.idx;
   stop->NumNeed = def.NumNeed;
   stop->islandNum = def.islandNum;
@@ -214,15 +184,15 @@ BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, IslandOpe
   full->SetActive(false);
   stop->FullMark = full;
   stop->anim = AddOpeningAnimator(anchor, BusStop::kUnlockState, BusStop::kRevealEvent);
-  anchor.AddComponent<OpeningZone>(*stop, openings);
+  anchor.AddComponent<OpeningZone>(*stop, openings, models.tutorial);
   return stop;
 }
 
-Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
+Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def, GameModels& models) {
   if (auto* existing = anchor.GetComponent<Dorm>()) return existing;
   Scale(anchor);
   eng::Transform& t = anchor.transform();
-  auto* dorm = anchor.AddComponent<Dorm>();
+  auto* dorm = anchor.AddComponent<Dorm>(models.hiring);
   dorm->idx = def.idx;
   dorm->DormIdx = def.idx;
   dorm->NumNeed = def.NumNeed;
@@ -248,7 +218,7 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
   enter->transform().setLocalPosition(def.enterZone / kPlaceScale);
   Trigger(*enter, def.zoneSize);
   eng::render::MakeBox(&WorldChild(enter->transform(), "Floor")->transform(), floor, kZoneColor);
-  auto* enterZone = enter->AddComponent<DormEnterZone>();
+  auto* enterZone = enter->AddComponent<DormEnterZone>(models.tutorial);
   enterZone->Text = Label(enter->transform(), "Count", {0, 2.2f, 0}, "0/7");
   dorm->enterZone = enterZone;
 
@@ -256,7 +226,7 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
   exit->transform().setLocalPosition(def.exitZone / kPlaceScale);
   Trigger(*exit, def.zoneSize);
   eng::render::MakeBox(&WorldChild(exit->transform(), "Floor")->transform(), floor, kZoneColor);
-  auto* exitZone = exit->AddComponent<DormExitZone>();
+  auto* exitZone = exit->AddComponent<DormExitZone>(models.tutorial);
   eng::GameObject* warning = WorldChild(exit->transform(), "warning", {0, 2.4f, 0});
   eng::render::MakeBox(&warning->transform(), {0.4f, 0.4f, 0.4f}, kWarnColor);
   exitZone->warning = warning;
@@ -266,47 +236,23 @@ Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def) {
   return dorm;
 }
 
-JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size, HireGuide& guide) {
+JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size, Tutorial& tutorial, HirePanelDoor& door) {
   if (auto* existing = anchor.GetComponent<JobSection>()) return existing;
   Trigger(anchor, size);
   eng::render::MakeBox(&anchor.transform(), {size.x, 0.03f, size.z}, eng::render::palette::kPink);
-  return anchor.AddComponent<JobSection>([&guide] {
-    if (UIManager* screens = UIManager::Instance()) MountHirePop(*screens, guide);
-  });
+  return anchor.AddComponent<JobSection>(tutorial, door);
 }
 
-HirePop* MountHirePop(UIManager& screens, HireGuide& guide) {
-  if (auto* existing = dynamic_cast<HirePop*>(screens.HirePop.Get())) return existing;
-  eng::Transform* slot = screens.transform().Find(kHirePopSlot);
-  if (!slot) {
-    spdlog::error("the interface has no \"{}\" slot; the hiring panel is left out", kHirePopSlot);
-    return nullptr;
-  }
-  const UITheme theme;
-  const HirePanelScreen view = BuildHirePanelScreen(slot->gameObject(), theme);
-  auto* panel = slot->gameObject().AddComponent<HirePop>(guide);
-  LinkRow(*panel, view.recruiter, true);
-  LinkRow(*panel, view.guard, false);
-  panel->sprites = MakeSprites(CurrencyIcons(), kCurrencyIconSize);
-  panel->tints = CurrencyColors();
-  panel->recruiter = RecruiterPrefab();
-  panel->zelmoGuard = GuardPrefab();
-  OnPress(view.recruiter.buy, *panel, &HirePop::BuyRecu);
-  OnPress(view.guard.buy, *panel, &HirePop::BuyGurad);
-  OnPress(view.close, *panel, &HirePop::Close);
-  screens.HirePop = panel;
-  panel->Init(Game::User().LevelNum() - 1);
-  return panel;
-}
-
-void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, HireGuide& guide,
-                      const Upgrades& upgrades) {
-  builders["busStops"] = [&openings, &upgrades](eng::GameObject& anchor, const AnchorDef& def) {
-    AttachStopAnchor(anchor, def, openings, upgrades);
+void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, GameModels& models,
+                      HirePanelDoor& door, const Upgrades& upgrades) {
+  builders["busStops"] = [&openings, &upgrades, &models](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachStopAnchor(anchor, def, openings, upgrades, models);
   };
-  builders["dorms"] = AttachDormAnchor;
-  builders["hireSpot"] = [&guide](eng::GameObject& anchor, const AnchorDef& def) {
-    AttachHireSpot(anchor, def.size, guide);
+  builders["dorms"] = [&models](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachDormAnchor(anchor, def, models);
+  };
+  builders["hireSpot"] = [&models, &door](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachHireSpot(anchor, def.size, models.tutorial, door);
   };
 }
 

@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/core/Prefab.h"
 #include "game/core/Upgrades.h"
-#include "game/crowd/HireGuide.h"
+#include "game/prefabs/GameModels.h"
 #include "game/prefabs/SceneBuilder.h"
 
 namespace GGame {
 
 class BusStop;
 class Dorm;
-class HirePop;
 class IslandOpenings;
 class JobSection;
-class UIManager;
 
 /// Scale of stops and dorms (the avatar's, see AvatarPrefab).
 inline constexpr float kPlaceScale = 50.0f;
@@ -50,20 +49,16 @@ struct DormDef {
 /// A bus carrying copies of `person`, driving at 8 units per second.
 Prefab BusPrefab(Prefab person);
 /// The stop with its unlock zone on the same object, which completes it through openings; upgrades: its bus
-/// interval.
+/// interval; models: the tutorial and the hiring it reads and moves.
 BusStop* AttachBusStop(eng::GameObject& anchor, const BusStopDef& def, IslandOpenings& openings,
-                      const Upgrades& upgrades);
-Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def);
-/// The hiring spot: a trigger of `size` (world units) with its floor mark; the panel it builds reads guide.
-JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size, HireGuide& guide);
-/// The screen manager's hiring panel, built into its "HirePop" slot on the first call: the panel's look, its
-/// buttons "recruit", "guard" and "close", the hired units' templates, the tutorial step (guide), and the current
-/// island selected. Null (and logged) when the interface has no such slot.
-HirePop* MountHirePop(UIManager& screens, HireGuide& guide);
+                       const Upgrades& upgrades, GameModels& models);
+Dorm* AttachDorm(eng::GameObject& anchor, const DormDef& def, GameModels& models);
+/// The hiring spot: a trigger of `size` (world units) with its floor mark; door opens and closes the panel.
+JobSection* AttachHireSpot(eng::GameObject& anchor, glm::vec3 size, Tutorial& tutorial, HirePanelDoor& door);
 /// The builders of the "busStops", "dorms" and "hireSpot" lists, added to a scene builder's map: each entry becomes
 /// its stop, dorm or hiring spot with the editor values it carries; a stop or dorm numbered outside 1 to 8 is logged
 /// and keeps its bare anchor.
-void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, HireGuide& guide,
-                      const Upgrades& upgrades);
+void AddCrowdBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, GameModels& models,
+                      HirePanelDoor& door, const Upgrades& upgrades);
 
 }  // namespace GGame

@@ -18,7 +18,6 @@
 #include "game/core/Progression.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/crowd/OpeningZone.h"
 #include "game/economy/CoinUI.h"
@@ -90,14 +89,14 @@ T* Building(eng::Transform& island, const char* group, const std::string& name) 
 
 // The zone sits under the marker, so it shows and hides with the building's need.
 template <class Building>
-void ZoneUnder(Building& building, IslandOpenings& openings) {
+void ZoneUnder(Building& building, IslandOpenings& openings, Tutorial& tutorial) {
   eng::GameObject* mark = building.Unlock.Get();
   if (!mark) return;
   eng::GameObject* object = eng::CreateGameObject(building.gameObject().name + "Zone", &mark->transform());
   object->transform().setPosition(
       {mark->transform().position().x, building.transform().position().y, mark->transform().position().z});
   Trigger(*object, kZoneSize);
-  object->AddComponent<OpeningZone>(building, openings);
+  object->AddComponent<OpeningZone>(building, openings, tutorial);
 }
 
 void SortWalls(Island& island, eng::Transform& root) {
@@ -111,8 +110,8 @@ void SortWalls(Island& island, eng::Transform& root) {
   }
 }
 
-void BuildGate(eng::GameObject& anchor, const AnchorDef& def) {
-  AttachGate(anchor, def.values.value("to", 1) - 1, def.values.value("back", false), def.size);
+void BuildGate(eng::GameObject& anchor, const AnchorDef& def, Hiring& hiring) {
+  AttachGate(anchor, def.values.value("to", 1) - 1, def.values.value("back", false), def.size, hiring);
 }
 
 }  // namespace
@@ -143,23 +142,24 @@ UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec
   return port;
 }
 
-TravelGate* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size) {
+TravelGate* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size, Hiring& hiring) {
   MakeBox(&anchor.transform(), {size.x, 0.05f, size.z}, kGateColor);
   Trigger(anchor, size);
-  auto* gate = anchor.AddComponent<TravelGate>();
+  auto* gate = anchor.AddComponent<TravelGate>(hiring);
   gate->IslandNum = islandIndex;
   gate->back = back;
   return gate;
 }
 
-void AttachUnlockZones(eng::Transform& island, IslandOpenings& openings) {
+void AttachUnlockZones(eng::Transform& island, IslandOpenings& openings, Tutorial& tutorial) {
   for (eng::GameObject* anchor : Group(island, "dorms"))
-    if (Dorm* dorm = anchor->GetComponent<Dorm>()) ZoneUnder(*dorm, openings);
+    if (Dorm* dorm = anchor->GetComponent<Dorm>()) ZoneUnder(*dorm, openings, tutorial);
   for (eng::GameObject* anchor : Group(island, "rooms"))
-    if (auto* room = anchor->GetComponent<GameRoom>()) ZoneUnder(*room, openings);
+    if (auto* room = anchor->GetComponent<GameRoom>()) ZoneUnder(*room, openings, tutorial);
 }
 
-Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout, IslandOpenings& openings) {
+Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout, IslandOpenings& openings,
+                     Tutorial& tutorial) {
   eng::Transform& root = object.transform();
   auto* island = object.AddComponent<Island>(openings);
   island->islandIdx = layout.island - 1;
@@ -174,7 +174,7 @@ Island* AttachIsland(eng::GameObject& object, const IslandLayout& layout, Island
   island->UnlockBustop = Building<BusStop>(root, "busStops", "BusStop2");
   island->UnlockDorm = Building<Dorm>(root, "dorms", "Dorm2");
   island->UnlockDal = Building<DalgonaRoom>(root, "rooms", "DalgonaRoom1");
-  AttachUnlockZones(root, openings);
+  AttachUnlockZones(root, openings, tutorial);
   return island;
 }
 
@@ -184,9 +184,9 @@ IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& is
   return man;
 }
 
-GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout) {
+GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout, Tutorial& tutorial) {
   eng::GameObject* object = eng::CreateGameObject("GuideManager", &firstIsland);
-  auto* guide = object->AddComponent<GuideManager>();
+  auto* guide = object->AddComponent<GuideManager>(tutorial);
   guide->guides.resize(GuideManager::kStepCount);
   for (const AnchorDef& def : layout.anchors) {
     if (def.group != "guideTargets") continue;
@@ -200,7 +200,6 @@ GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout
   line->color = kLineColor;
   lineObject->AddComponent<LineCtrler>()->lineRenderer = line;
   guide->lineRenderer = line;
-  guide->MakeCurrent();
   return guide;
 }
 
@@ -252,8 +251,8 @@ Prefab TravelPopupPrefab(IslandTravel& travel) {
   };
 }
 
-void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings) {
-  builders["gates"] = BuildGate;
+void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, Hiring& hiring) {
+  builders["gates"] = [&hiring](eng::GameObject& anchor, const AnchorDef& def) { BuildGate(anchor, def, hiring); };
   builders["portParts"] = [&openings](eng::GameObject& anchor, const AnchorDef& def) {
     AttachPort(anchor, def.values.value("opens", 2) - 1, def.values.value("idx", 1), def.size, openings);
   };

@@ -20,8 +20,10 @@ namespace GGame {
 class CoinUI;
 class Wallet;
 class GuideManager;
+class Hiring;
 class IslandOpenings;
-class HirePop;
+class Tutorial;
+struct GameModels;
 class Island;
 class IslandMan;
 class TravelGate;
@@ -36,22 +38,22 @@ inline constexpr float kTravelShow = 1.0f;
 /// with its cost label, and the animator with "UnlockBridge"; it completes through openings.
 UnlockPort* AttachPort(eng::GameObject& anchor, int crossing, int part, glm::vec3 size, IslandOpenings& openings);
 /// A gate leading to island index `islandIndex`.
-TravelGate* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size);
+TravelGate* AttachGate(eng::GameObject& anchor, int islandIndex, bool back, glm::vec3 size, Hiring& hiring);
 /// An unlock zone under the locked marker of every dorm and room of the island (they must exist).
-void AttachUnlockZones(eng::Transform& island, IslandOpenings& openings);
+void AttachUnlockZones(eng::Transform& island, IslandOpenings& openings, Tutorial& tutorial);
 /// The Island of a built island root: positions, walls, bridges (hidden until the way opens), gates, ports, the
 /// buildings the tutorial's end refreshes, and the unlock zones; its ways follow openings.
-Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout, IslandOpenings& openings);
+Island* AttachIsland(eng::GameObject& island, const IslandLayout& layout, IslandOpenings& openings, Tutorial& tutorial);
 /// The island manager on root; islands in island order.
 IslandMan* AttachIslandMan(eng::GameObject& root, const std::vector<Island*>& islands);
 /// The guide manager and its line under the first island; targets from its "guideTargets" ("step", "target").
-GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout);
+GuideManager* BuildGuide(eng::Transform& firstIsland, const IslandLayout& layout, Tutorial& tutorial);
 /// The coin counter behaviour on the HUD's coin pill (children "Icon" and "Text"), showing the wallet's balance.
 CoinUI* AttachCoinUI(eng::GameObject& pill, Wallet& wallet);
 /// The travel pop-up: a full-screen card whose animation switches the island through travel at kTravelSwitch.
 Prefab TravelPopupPrefab(IslandTravel& travel);
 /// Builders for the "gates" and "portParts" lists, added to a scene builder's map. Bridges keep the builder's
 /// placeholder look; the Island shows them once the way opens.
-void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings);
+void AddEconomyBuilders(std::map<std::string, AnchorBuilder>& builders, IslandOpenings& openings, Hiring& hiring);
 
 }  // namespace GGame

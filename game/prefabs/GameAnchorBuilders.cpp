@@ -9,10 +9,10 @@ namespace GGame {
 
 std::map<std::string, AnchorBuilder> GameAnchorBuilders(const AnchorLinks& links) {
   std::map<std::string, AnchorBuilder> builders = DefaultAnchorBuilders();
-  AddCrowdBuilders(builders, links.openings, links.hireGuide, links.upgrades);
-  AddRoomBuilders(builders, links.guideLine, links.tables, links.wallet, links.upgrades);
-  AddEconomyBuilders(builders, links.openings);
-  AddUpgradeBuilders(builders, links.upgrades);
+  AddCrowdBuilders(builders, links.openings, links.models, links.hireDoor, links.upgrades);
+  AddRoomBuilders(builders, links.models, links.tables, links.wallet, links.upgrades);
+  AddEconomyBuilders(builders, links.openings, links.models.hiring);
+  AddUpgradeBuilders(builders, links.upgrades, links.models.tutorial);
   return builders;
 }
 

@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
+#include "game/core/HirePanelDoor.h"
 #include "game/core/Upgrades.h"
-#include "game/crowd/HireGuide.h"
 #include "game/crowd/TableLinks.h"
+#include "game/prefabs/GameModels.h"
 #include "game/prefabs/SceneBuilder.h"
-#include "game/rooms/GuideLine.h"
 
 namespace GGame {
 
@@ -19,8 +19,8 @@ class Wallet;
 /// What the built anchors call upward and the models they follow; the references must outlive the built islands.
 struct AnchorLinks {
   IslandOpenings& openings;
-  HireGuide& hireGuide;
-  GuideLine& guideLine;
+  GameModels& models;
+  HirePanelDoor& hireDoor;
   TableLinks& tables;
   Wallet& wallet;  ///< what the money tables pay into
   Upgrades& upgrades;  ///< what the stops, tables and upgrade boards read and sell

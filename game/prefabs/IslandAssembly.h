@@ -1,13 +1,14 @@
 #pragma once
 // IslandAssembly: turns the start scene's built islands and interface into the playing game: the islands with
-// their ways, gates and ports, the island manager, the hiring panel linked to the tutorial guide, the HUD coin
-// counter and the travel pop-up. Every anchor was built while the islands were (GameAnchorBuilders); they exist
-// before this runs.
+// their ways, gates and ports, the island manager, the hiring on the current island, the tutorial's guide line,
+// the HUD coin counter and the travel pop-up. Every anchor was built while the islands were
+// (GameAnchorBuilders); they exist before this runs.
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/core/IslandLayout.h"
-#include "game/crowd/HireGuide.h"
+#include "game/prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 
 namespace GGame {
@@ -17,10 +18,12 @@ class IslandOpenings;
 class UIManager;
 class Wallet;
 
-/// What the assembled economy calls upward and follows: the panel's tutorial step, the travel pop-up's island
-/// switch and the island-openings model the islands' ways follow.
+/// What the assembled economy reads, calls and follows: the game's models, the door the hiring panel opens and
+/// closes by (the interface's panel and the hiring spots share it), the travel pop-up's island switch and the
+/// island-openings model the islands' ways follow.
 struct EconomyLinks {
-  HireGuide& hireGuide;
+  GameModels& models;
+  HirePanelDoor& hireDoor;
   IslandTravel& travel;
   IslandOpenings& openings;
   Wallet& wallet;  ///< the islands' cash the HUD counter shows

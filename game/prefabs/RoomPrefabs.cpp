@@ -84,7 +84,7 @@ eng::render::TextMesh* Label(eng::Transform& parent, const std::string& name, gl
 
 }  // namespace
 
-void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GuideLine& guideLine) {
+void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GameModels& models) {
   eng::Transform& root = room.transform();
   const float side = entranceZ > 0 ? 1.0f : -1.0f;
 
@@ -140,7 +140,7 @@ void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GuideLine&
                        .color = {0.9f, 0.9f, 0.95f, 0.6f},
                        .position = {0, 0.03f, 0},
                        .name = "Pad"});
-  auto* enter = zone->AddComponent<WoodenRoomEnter>(guideLine);
+  auto* enter = zone->AddComponent<WoodenRoomEnter>(models.tutorial);
   enter->Text = Label(*zoneLook, "Count", {0, 2.4f, 0}, "0/10", kZoneText, 0.8f);
   room.enterZone = enter;
 
@@ -162,11 +162,11 @@ eng::Transform* Spot(eng::Transform& room, int i, glm::vec3 at, float scale, glm
   return &spot->transform();
 }
 
-void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
-  auto* room = anchor.AddComponent<WoodenGame>();
+void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values, GameModels& models) {
+  auto* room = anchor.AddComponent<WoodenGame>(models.hiring);
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
-  BuildShell(*room, palette::kPink, kRoomDepth / 2, guideLine);
+  BuildShell(*room, palette::kPink, kRoomDepth / 2, models);
   eng::Transform& root = anchor.transform();
   eng::GameObject* points = eng::CreateGameObject("FirePoints", &root);
   points->AddComponent<FirePoints>();
@@ -188,12 +188,12 @@ void BuildWooden(eng::GameObject& anchor, const ContentAnchor& values, GuideLine
   room->doll = doll;
 }
 
-void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
-  auto* room = anchor.AddComponent<DalgonaRoom>();
+void BuildDalgona(eng::GameObject& anchor, const ContentAnchor& values, GameModels& models) {
+  auto* room = anchor.AddComponent<DalgonaRoom>(models.hiring);
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
   const bool marble = room->idx == DalgonaRoom::kMarbleIdx;
-  BuildShell(*room, marble ? palette::kWood : palette::kTracksuit, kRoomDepth / 2, guideLine);
+  BuildShell(*room, marble ? palette::kWood : palette::kTracksuit, kRoomDepth / 2, models);
   eng::Transform& root = anchor.transform();
   const int columns = values.Count("columns", 3, 1, kMaxRoomRows);
   const int rows = values.Count("rows", 2, 1, kMaxRoomRows);
@@ -230,18 +230,18 @@ void Lane(BridgeGame& room, float x, std::vector<eng::Ref<eng::Transform>>& ladd
   }
 }
 
-void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
-  auto* room = anchor.AddComponent<BridgeGame>();
+void BuildBridge(eng::GameObject& anchor, const ContentAnchor& values, GameModels& models) {
+  auto* room = anchor.AddComponent<BridgeGame>(models.hiring);
   room->idx = values.Int("slot", 1);
   room->NumNeed = values.Int("NumNeed", room->NumNeed);
-  BuildShell(*room, palette::kSea, -kRoomDepth / 2, guideLine);
+  BuildShell(*room, palette::kSea, -kRoomDepth / 2, models);
   const int panes = values.Count("glassRows", 5, GlassRound::kLuckyLandings + 1, kMaxGlassRows);
   Lane(*room, -2.0f, room->LeftLadderPoint, room->LeftRowLeft, room->LeftRowRight, panes);
   Lane(*room, 2.0f, room->RightLadderPoint, room->RightRowLeft, room->RightRowRight, panes);
 }
 
 void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island, TableLinks& links, Wallet& wallet,
-                Upgrades& upgrades) {
+                Upgrades& upgrades, GameModels& models) {
   eng::Transform& root = anchor.transform();
   MakeShape(&root, {.shape = eng::render::Shape::RoundedSlab,
                     .size = {4.0f, 0.2f, 2.6f},
@@ -257,7 +257,7 @@ void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island
   auto* trigger = tableObject->AddComponent<eng::BoxCollider>();
   trigger->isTrigger = true;
   trigger->size = kTableTrigger;
-  auto* table = tableObject->AddComponent<MoneyTable>(links, wallet, upgrades);
+  auto* table = tableObject->AddComponent<MoneyTable>(links, wallet, upgrades, models.tutorial, models.hiring);
   table->cash = CreateCash;
   table->Cashcount = values.Int("Cashcount", 5);
   table->num = values.Int("num", 0);
@@ -266,13 +266,13 @@ void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island
   table->text = Label(root, "Total", {0, 2.6f, 0}, "$0", palette::kGold, 0.9f);
 }
 
-VipPerson* BuildVip(eng::GameObject& anchor, TableLinks& links) {
+VipPerson* BuildVip(eng::GameObject& anchor, TableLinks& links, Tutorial& tutorial) {
   eng::GameObject* seat = eng::CreateGameObject("Seat", &anchor.transform());
   seat->transform().setLocalScale(glm::vec3(kPlaceScale));
   eng::Transform* look = Unscaled(seat->transform(), "Vip");
   look->gameObject().AddComponent<eng::render::Figure>()->look = eng::render::FigureLook::Vip;
   MakeBox(look, {1.0f, 0.5f, 1.0f}, palette::kGold, {0, 0.25f, -0.3f});
-  auto* vip = look->gameObject().AddComponent<VipPerson>(links);
+  auto* vip = look->gameObject().AddComponent<VipPerson>(links, tutorial);
   vip->Cash = CreateCash;
   vip->text = Label(*look, "Plus", {0, 2.4f, 0}, "", palette::kGold, 0.7f);
   eng::GameObject* fly = eng::CreateGameObject("CashFly", look);
@@ -350,36 +350,39 @@ void RegisterRoomKind(const std::string& prefix, RoomBuilder build) {
   kinds.emplace_back(prefix, build);
 }
 
-void AttachRoom(eng::GameObject& anchor, GuideLine& guideLine) {
+void AttachRoom(eng::GameObject& anchor, GameModels& models) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.GetComponent<GameRoom>()) return;
   for (const auto& [prefix, build] : RoomKinds())
     if (anchor.name.starts_with(prefix)) {
-      build(anchor, *values, guideLine);
+      build(anchor, *values, models);
       return;
     }
   spdlog::error("{}: room {} is of no known kind; left empty", IslandOf(anchor).gameObject().name, anchor.name);
 }
 
-void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet, Upgrades& upgrades) {
+void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet, Upgrades& upgrades,
+                      GameModels& models) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.transform().Find("Table")) return;
-  BuildTable(anchor, *values, IslandNumber(IslandOf(anchor)), links, wallet, upgrades);
+  BuildTable(anchor, *values, IslandNumber(IslandOf(anchor)), links, wallet, upgrades, models);
 }
 
-void AttachVip(eng::GameObject& anchor, TableLinks& links) {
+void AttachVip(eng::GameObject& anchor, TableLinks& links, GameModels& models) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.GetComponentInChildren<VipPerson>(true)) return;
-  WireVip(*BuildVip(anchor, links), IslandOf(anchor), *values, anchor.name);
+  WireVip(*BuildVip(anchor, links, models.tutorial), IslandOf(anchor), *values, anchor.name);
 }
 
-void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GuideLine& guideLine, TableLinks& tables,
+void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GameModels& models, TableLinks& tables,
                      Wallet& wallet, Upgrades& upgrades) {
-  builders["rooms"] = [&guideLine](eng::GameObject& anchor, const AnchorDef&) { AttachRoom(anchor, guideLine); };
-  builders["moneyTables"] = [&tables, &wallet, &upgrades](eng::GameObject& anchor, const AnchorDef&) {
-    AttachMoneyTable(anchor, tables, wallet, upgrades);
+  builders["rooms"] = [&models](eng::GameObject& anchor, const AnchorDef&) { AttachRoom(anchor, models); };
+  builders["moneyTables"] = [&tables, &wallet, &upgrades, &models](eng::GameObject& anchor, const AnchorDef&) {
+    AttachMoneyTable(anchor, tables, wallet, upgrades, models);
   };
-  builders["vips"] = [&tables](eng::GameObject& anchor, const AnchorDef&) { AttachVip(anchor, tables); };
+  builders["vips"] = [&tables, &models](eng::GameObject& anchor, const AnchorDef&) {
+    AttachVip(anchor, tables, models);
+  };
 }
 
 }  // namespace GGame

@@ -14,8 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/crowd/TableLinks.h"
+#include "game/prefabs/GameModels.h"
 #include "game/prefabs/SceneBuilder.h"
-#include "game/rooms/GuideLine.h"
 
 namespace GGame {
 
@@ -25,26 +25,27 @@ class Wallet;
 class Upgrades;
 
 /// Builds one kind of room onto its anchor, with the editor values its layout entry carries.
-using RoomBuilder = void (*)(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine);
+using RoomBuilder = void (*)(eng::GameObject& anchor, const ContentAnchor& values, GameModels& models);
 /// AttachRoom builds the anchors whose name starts with `prefix` with `build`; a prefix registered again gets the
 /// new builder.
 void RegisterRoomKind(const std::string& prefix, RoomBuilder build);
 /// The parts every room shares, for a builder: model, decoration, locked marker and need, money sign, entry zone
-/// and animator. The entrance faces +z when entranceZ is positive, -z otherwise; the entry zone hides guideLine
-/// when the first contestants walk in.
-void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GuideLine& guideLine);
+/// and animator. The entrance faces +z when entranceZ is positive, -z otherwise; the entry zone hides the
+/// tutorial's guide line when the first contestants walk in.
+void BuildShell(GameRoom& room, glm::vec4 wallColor, float entranceZ, GameModels& models);
 
 /// Builds the room its anchor names (WoodenGameN, DalgonaRoomN, BridgeGameN or a registered kind); an anchor
 /// already built is left alone.
-void AttachRoom(eng::GameObject& anchor, GuideLine& guideLine);
+void AttachRoom(eng::GameObject& anchor, GameModels& models);
 /// Builds a money table banking into wallet, whose bundles are worth what the upgrades make them; an anchor already
 /// built is left alone.
-void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet, Upgrades& upgrades);
+void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet, Upgrades& upgrades,
+                      GameModels& models);
 /// Builds a VIP and wires it to the table its entry names and to the room that table serves ("room"). Needs that
 /// table and room built first; a link that finds nothing is logged and the VIP does not pay.
-void AttachVip(eng::GameObject& anchor, TableLinks& links);
+void AttachVip(eng::GameObject& anchor, TableLinks& links, GameModels& models);
 /// The builders of the "rooms", "moneyTables" and "vips" lists, added to a scene builder's map.
-void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GuideLine& guideLine, TableLinks& tables,
+void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GameModels& models, TableLinks& tables,
                      Wallet& wallet, Upgrades& upgrades);
 
 }  // namespace GGame

@@ -193,8 +193,11 @@ void BuildStart(SceneContent& content, const StartSceneLinks& links, eng::Ref<Ga
     islands.push_back(&BuildIsland(layout, &islandRoot->transform(), content.anchorBuilders)->transform());
 
   PlayerController* avatar = CreateAvatar(nullptr, links.avatar);
+  links.economy.models.crew.avatar = avatar;
 
-  UIManager& ui = BuildInterface(nullptr, content.theme, {.game = *game, .shop = content.shop});
+  UIManager& ui = BuildInterface(
+      nullptr, content.theme,
+      {.game = *game, .shop = content.shop, .hiring = links.economy.models.hiring, .hireDoor = links.economy.hireDoor});
   BuildJoyStick(ui, links.hint);
   std::vector<eng::GameObject*> islandObjects;
   for (const auto& island : islands) islandObjects.push_back(&island->gameObject());

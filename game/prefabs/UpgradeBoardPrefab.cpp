@@ -30,7 +30,7 @@ int IslandIndexOf(const eng::GameObject& anchor) {
   return digits < name.size() ? std::stoi(name.substr(digits)) - 1 : 0;
 }
 
-void AttachBoard(eng::GameObject& anchor, const AnchorDef& def, Upgrades& upgrades) {
+void AttachBoard(eng::GameObject& anchor, const AnchorDef& def, Upgrades& upgrades, const Tutorial& tutorial) {
   if (anchor.GetComponent<UpgradeBoard>()) return;
   auto* box = anchor.AddComponent<eng::BoxCollider>();
   box->isTrigger = true;
@@ -42,7 +42,7 @@ void AttachBoard(eng::GameObject& anchor, const AnchorDef& def, Upgrades& upgrad
         UIManager* screens = UIManager::Instance();
         return screens ? MountUpgradePanel(*screens, upgrades) : nullptr;
       },
-      IslandIndexOf(anchor));
+      IslandIndexOf(anchor), tutorial);
 }
 
 }  // namespace
@@ -61,9 +61,9 @@ UpgradePanel* MountUpgradePanel(UIManager& screens, Upgrades& upgrades) {
   return &panel;
 }
 
-void AddUpgradeBuilders(std::map<std::string, AnchorBuilder>& builders, Upgrades& upgrades) {
-  builders["upgradeBoard"] = [&upgrades](eng::GameObject& anchor, const AnchorDef& def) {
-    AttachBoard(anchor, def, upgrades);
+void AddUpgradeBuilders(std::map<std::string, AnchorBuilder>& builders, Upgrades& upgrades, const Tutorial& tutorial) {
+  builders["upgradeBoard"] = [&upgrades, &tutorial](eng::GameObject& anchor, const AnchorDef& def) {
+    AttachBoard(anchor, def, upgrades, tutorial);
   };
 }
 

@@ -10,12 +10,13 @@
 
 namespace GGame {
 
+class Tutorial;
 class UIManager;
 class UpgradePanel;
 
 /// The screen manager's upgrade panel, built on the first call; null (and logged) when the interface has no slot.
 UpgradePanel* MountUpgradePanel(UIManager& screens, Upgrades& upgrades);
-/// The builder of the "upgradeBoard" list, added to a scene builder's map.
-void AddUpgradeBuilders(std::map<std::string, AnchorBuilder>& builders, Upgrades& upgrades);
+/// The builder of the "upgradeBoard" list, added to a scene builder's map; the pads open once tutorial is finished.
+void AddUpgradeBuilders(std::map<std::string, AnchorBuilder>& builders, Upgrades& upgrades, const Tutorial& tutorial);
 
 }  // namespace GGame

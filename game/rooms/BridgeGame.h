@@ -11,6 +11,8 @@ namespace GGame {
 
 class BridgeGame : public GameRoom {
 public:
+  using GameRoom::GameRoom;
+
   static constexpr const char* kUnlockState = "BridgeUnlock";
   static constexpr int kLeftLane = 0;
   static constexpr int kRightLane = 1;

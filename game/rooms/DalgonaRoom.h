@@ -11,6 +11,8 @@ namespace GGame {
 
 class DalgonaRoom : public GameRoom {
 public:
+  using GameRoom::GameRoom;
+
   static constexpr const char* kDalgonaUnlockState = "DalgonaUnlock";
   static constexpr const char* kMarbleUnlockState = "MarbleUnlock";
   static constexpr int kMarbleIdx = 2;

@@ -29,6 +29,7 @@ class TextMesh;
 
 namespace GGame {
 
+class Hiring;
 class GamePerson;
 class VipPerson;
 class WoodenRoomEnter;
@@ -36,6 +37,9 @@ class BoolAttrValue;
 
 class GameRoom : public CashRoom, public Opening, public eng::AnimationEventReceiver {
 public:
+  /// hiring: offered the guards the room needs (its locked look); it outlives the room.
+  explicit GameRoom(Hiring& hiring) : look_(hiring) {}
+
   static constexpr const char* kClothsRoutine = "Cloths";
   static constexpr const char* kShowPartsEvent = "ShowParts";
   /// Seconds of each walk leg (to EnterPath, to the spot or ladder foot, up the ladder).

@@ -14,6 +14,8 @@ class FirePoint;
 
 class WoodenGame : public GameRoom {
 public:
+  using GameRoom::GameRoom;
+
   static constexpr const char* kUnlockState = "GLRL";
   /// Spot-local z a contestant walks to before its first step.
   static constexpr float kSpotZ = 0.25f;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Tutorial.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/ZoneContact.h"
 
@@ -43,7 +44,7 @@ void WoodenRoomEnter::OnTriggerEnter(eng::Collider& other) {
   StartRoutine(kPlayerNoramlRoutine, PlayerNoraml(avatar));
   if (!First) return;
   First = false;
-  guideLine_.HideGuideLine();
+  tutorial_.ShowLine(false);
 }
 
 void WoodenRoomEnter::OnTriggerExit(eng::Collider& other) {

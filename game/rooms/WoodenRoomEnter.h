@@ -10,13 +10,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/crowd/SlotQueue.h"
-#include "game/rooms/GuideLine.h"
 
 namespace eng::render {
 class TextMesh;
 }
 
 namespace GGame {
+
+class Tutorial;
 
 class GamePerson;
 class PlayerController;
@@ -28,8 +29,8 @@ public:
   static constexpr const char* kPlayerNoramlRoutine = "PlayerNoraml";
   static constexpr glm::vec4 kFullColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-  /// guideLine: hidden when the first contestants walk in.
-  explicit WoodenRoomEnter(GuideLine& guideLine) : guideLine_(guideLine) {}
+  /// tutorial: its guide line is hidden when the first contestants walk in; it outlives the zone.
+  explicit WoodenRoomEnter(Tutorial& tutorial) : tutorial_(tutorial) {}
 
   /// Place i at (i * 0.02 - 0.09, 0, -0.018) local to the zone; built at the zone's first activation.
   std::array<glm::vec3, kPlaceCount> locations{};
@@ -58,7 +59,7 @@ private:
 
   glm::vec4 color{1.0f};
   bool First = true;
-  GuideLine& guideLine_;
+  Tutorial& tutorial_;
 };
 
 }  // namespace GGame

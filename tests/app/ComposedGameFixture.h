@@ -15,6 +15,7 @@
 
 #include "ads/AdsAnalyticsBoot.h"
 #include "app/GameComposition.h"
+#include "app/GameLinks.h"
 #include "app/Options.h"
 #include "audio/AudioManager.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,8 @@
 #include "game/core/Progression.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
+#include "ui/HirePanel.h"
+#include "ui/UIManager.h"
 
 namespace app::test {
 
@@ -90,6 +93,13 @@ protected:
       Step();
     }
     return done();
+  }
+  /// The composed game's tutorial and hiring (valid after Compose).
+  static GGame::GameModels& Models() { return *GameLinks::Process().models; }
+  /// The screen manager's hiring panel, or null.
+  static GGame::HirePanel* Panel() {
+    GGame::UIManager* screens = GGame::UIManager::Instance();
+    return screens ? screens->HirePop.Get() : nullptr;
   }
   bool Press(const char* button) {
     Step();  // a screen opened this frame lays out first

@@ -28,7 +28,6 @@
 #include "game/core/IncomeBoost.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/Island.h"
@@ -224,8 +223,8 @@ TEST_F(WholeGameTest, TheLevelsFogIsTheSkyColour) {
 TEST_F(WholeGameTest, EachIslandShowsItsOwnCurrencyOnTheCounterAndTheHiringPanel) {
   Compose();
   GGame::CoinUI* counter = GGame::CoinUI::Hud();
-  GGame::HirePop* panel = GGame::HirePop::Current();
-  ASSERT_TRUE(counter && counter->icomimg && panel && panel->Recuimg);
+  GGame::HirePanel* panel = Panel();
+  ASSERT_TRUE(counter && counter->icomimg && panel && panel->recruiterRow.currency);
   // Islands 1 to 3 keep their gold cash, gem and pearl; the later ones bring a ruby, a blue pearl and a star.
   struct Case {
     const char* icon;
@@ -247,9 +246,9 @@ TEST_F(WholeGameTest, EachIslandShowsItsOwnCurrencyOnTheCounterAndTheHiringPanel
     EXPECT_EQ(counter->icomimg->color, c.tint);
     GGame::Game::User().SetLevelNum(island + 1);
     panel->ChangeImg();
-    ASSERT_TRUE(panel->Recuimg->sprite);
-    EXPECT_EQ(panel->Recuimg->sprite->name, c.icon);
-    EXPECT_EQ(panel->Recuimg->color, c.tint);
+    ASSERT_TRUE(panel->recruiterRow.currency->sprite);
+    EXPECT_EQ(panel->recruiterRow.currency->sprite->name, c.icon);
+    EXPECT_EQ(panel->recruiterRow.currency->color, c.tint);
   }
 }
 
@@ -334,7 +333,7 @@ TEST_F(WholeGameTest, TemplateScreensNeverMoveThePlayerToAnotherIsland) {
 TEST_F(WholeGameTest, APressGoesToTheButtonOnTopOfTwoOfTheSameName) {
   Compose();
   GGame::UIManager::Instance()->ShowHirePop();
-  ASSERT_TRUE(GGame::HirePop::Current()->gameObject().activeInHierarchy());
+  ASSERT_TRUE(Panel()->gameObject().activeInHierarchy());
   ASSERT_TRUE(debug::OpenTemplateScreen("shop"));
   RunSeconds(2.5);
   const auto shopOpen = [] { return eng::Engine::Current().Find("ShopScreen") != nullptr; };
@@ -342,7 +341,7 @@ TEST_F(WholeGameTest, APressGoesToTheButtonOnTopOfTwoOfTheSameName) {
   EXPECT_TRUE(Press("close"));
   RunSeconds(1);
   EXPECT_FALSE(shopOpen());
-  EXPECT_TRUE(GGame::HirePop::Current()->gameObject().activeInHierarchy()) << "the panel below stays";
+  EXPECT_TRUE(Panel()->gameObject().activeInHierarchy()) << "the panel below stays";
 }
 
 // The hall and back: closing the hall returns to play as it was, with no new start of the game reported.
@@ -382,7 +381,8 @@ TEST_F(WholeGameTest, ARestartDuringTheTravelPopUpStillLandsOnTheNewIsland) {
   ReturningPlayer();
   Compose();
   GGame::GamePlay* game = GGame::GamePlay::Instance();
-  ASSERT_TRUE(GGame::TravelGate::Travel(1, false, *game->player));  // what the gate to island 2 does
+  // What the gate to island 2 does.
+  ASSERT_TRUE(GGame::TravelGate::Travel(1, false, *game->player, Models().hiring));
   RunSeconds(0.3);
   game->Restart();  // as the fail screen's "No, thanks" does
   RunSeconds(2);
@@ -561,7 +561,8 @@ TEST_F(WholeGameTest, ResetAndHallWaitWhileTheTravelPopUpShows) {
     ReturningPlayer();
     Compose();
     GGame::GamePlay* game = GGame::GamePlay::Instance();
-    ASSERT_TRUE(GGame::TravelGate::Travel(1, false, *game->player));  // what the gate to island 2 does
+    // What the gate to island 2 does.
+    ASSERT_TRUE(GGame::TravelGate::Travel(1, false, *game->player, Models().hiring));
     ASSERT_TRUE(GGame::NextIslandUI::Exists());
     RunSeconds(0.3);
     EXPECT_FALSE(Press(button) && !GGame::NextIslandUI::Exists()) << "the pop-up stays";

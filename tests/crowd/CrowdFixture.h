@@ -10,7 +10,6 @@
 #include "game/core/PlayerController.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/economy/JobSection.h"
 #include "game/meta/ShopAssets.h"
@@ -21,6 +20,7 @@
 #include "game/profile/User.h"
 #include "game/profile/Wallet.h"
 #include "tests/game/StandInLinks.h"
+#include "ui/HirePanel.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/UIManager.h"
 
@@ -29,17 +29,18 @@ namespace GGame::test {
 class CrowdTest : public ::testing::Test {
 protected:
   IslandOpenings openings;  ///< ahead of the engine, so it outlives every building
+  StandInLinks stand;       // the scene's views unsubscribe from its models when the engine goes
   eng::Engine engine;
   std::unique_ptr<eng::PreferenceStore> previous;
   GamePlay* controller = nullptr;
   UIManager* screens = nullptr;
-  HirePop* panel = nullptr;
+  HirePanel* panel = nullptr;
   PlayerController* avatar = nullptr;
   eng::GameObject* island = nullptr;
-  StandInLinks stand;
   Wallet wallet;
   ShopAssets shop;
-  int& guideStep = stand.guideStep;
+  Tutorial& tutorial = stand.models.tutorial;
+  Hiring& hiring = stand.models.hiring;
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
@@ -50,15 +51,17 @@ protected:
     eng::GameObject* game = eng::CreateGameObject("GamePlay");
     controller = game->AddComponent<GamePlay>(stand.ForGamePlay());
     controller->Bullet = BulletPrefab();
-    screens = &BuildInterface(nullptr, UITheme{}, {.game = *controller, .shop = shop});
+    screens =
+        &BuildInterface(nullptr, UITheme{}, {.game = *controller, .shop = shop, .hiring = hiring, .hireDoor = door});
     screens->LoadingScreen->SetActive(false);  // as once the game has started
-    panel = MountHirePop(*screens, stand);
+    panel = screens->HirePop.Get();
     island = eng::CreateGameObject("Island");
     avatar = CreateAvatar(nullptr, stand.ForAvatar());
     avatar->Island = &island->transform();
     controller->player = avatar;
+    stand.models.crew.avatar = avatar;
     Step();
-    panel->Init(0);
+    hiring.SelectIsland(0);
   }
   void TearDown() override { eng::SetPrefs(std::move(previous)); }
 
@@ -81,28 +84,34 @@ protected:
                           .islandNum = 0,
                           .bus = BusPrefab(NewcomerPrefab(ContestantPrefab())),
                           .island = &island->transform()},
-                         openings, stand.upgrades);
+                         openings, stand.upgrades, stand.models);
   }
   Dorm* MakeDorm(int idx, glm::vec3 at, int need = 3) {
     eng::GameObject* anchor = eng::CreateGameObject("Dorm" + std::to_string(idx), &island->transform());
     anchor->transform().setPosition(at);
-    return AttachDorm(*anchor, {.idx = idx, .NumNeed = need});
+    return AttachDorm(*anchor, {.idx = idx, .NumNeed = need}, stand.models);
   }
   JobSection* MakeHireSpot(glm::vec3 at) {
     eng::GameObject* anchor = eng::CreateGameObject("HireSpot1", &island->transform());
     anchor->transform().setPosition(at);
-    return AttachHireSpot(*anchor, {3, 1, 3}, stand);
+    return AttachHireSpot(*anchor, {3, 1, 3}, tutorial, door);
   }
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders(
-        {.openings = openings,
-         .hireGuide = stand,
-         .guideLine = stand,
-         .tables = stand,
-         .wallet = wallet,
-         .upgrades = stand.upgrades});
+    return GameAnchorBuilders({.openings = openings,
+                               .models = stand.models,
+                               .hireDoor = stand,
+                               .tables = stand,
+                               .wallet = wallet,
+                               .upgrades = stand.upgrades});
   }
+  /// Shows and hides the fixture's panel as the game's screens do, without the banner.
+  struct PanelDoor final : HirePanelDoor {
+    UIManager*& screens;
+    explicit PanelDoor(UIManager*& s) : screens(s) {}
+    void OpenHirePanel() override { screens->ShowHirePop(); }
+    void CloseHirePanel() override { screens->HirePop->gameObject().SetActive(false); }
+  } door{screens};
   bool PanelShown() const { return panel->gameObject().activeInHierarchy(); }
   int Count(const auto& list) const {
     int n = 0;

@@ -66,12 +66,11 @@ class CrowdMechanicsTest : public CrowdTest {
 protected:
   void HireRecruiters(int n) {
     Game::User().IslandCoins(0)->SetValue(1000);
-    panel->Init(0);
-    panel->SetRecuCanBuy(n);
+    hiring.SelectIsland(0);
+    hiring.SetNeeded(HireKind::Recruiter, n);
     for (int i = 0; i < n; ++i) {
-      panel->RecuIsmax = false;  // the tutorial's lock after its second hire
-      panel->InitRecu();
-      panel->BuyRecu();
+      hiring.OpenRow(HireKind::Recruiter);  // the tutorial's lock after its second hire
+      panel->Press(HireKind::Recruiter);
     }
   }
   TestOpening* MakeOpening(int need, glm::vec3 at) {
@@ -82,8 +81,8 @@ protected:
     trigger->size = {2, 2, 2};
     auto* opening = go->AddComponent<TestOpening>();
     opening->need = need;
-    opening->hires = &panel->GetRecus();
-    opening->banked = &panel->GetCoins_1();
+    opening->hires = &hiring.HireCount(HireKind::Recruiter);
+    opening->banked = &hiring.Banked();
     Step();
     return opening;
   }
@@ -175,7 +174,7 @@ TEST_F(CrowdMechanicsTest, PayIn_TakesExactlyTheNeedAndCompletesOnce) {
     HireRecruiters(c.units);
     ASSERT_EQ(Count(avatar->recruiters), c.units);
     TestOpening* opening = MakeOpening(c.need, {0, 0, 0});
-    const int hiresBefore = panel->GetRecus().Value();
+    const int hiresBefore = hiring.HireCount(HireKind::Recruiter).Value();
     WalkTo(opening->transform().position());
     ASSERT_TRUE(opening->PayingIn());
     if (c.leaveAtOnce) Away();
@@ -185,7 +184,7 @@ TEST_F(CrowdMechanicsTest, PayIn_TakesExactlyTheNeedAndCompletesOnce) {
     EXPECT_EQ(opening->completions, c.completions);
     EXPECT_EQ(Count(avatar->recruiters), c.unitsLeft);
     EXPECT_EQ(opening->UnitsWalkingIn(), 0);
-    EXPECT_EQ(panel->GetRecus().Value(), hiresBefore + (c.completions ? c.need : 0));
+    EXPECT_EQ(hiring.HireCount(HireKind::Recruiter).Value(), hiresBefore + (c.completions ? c.need : 0));
     if (c.completions == 0 && !c.openedMeanwhile) {
       EXPECT_EQ(opening->shownLeft, c.needLeft);
     }
@@ -204,8 +203,8 @@ TEST_F(CrowdMechanicsTest, PayIn_CompletedStopIsRestoredFromTheStore) {
   Game::User().FinishGuide.SetValue(true);
   BusStop* stop = MakeStop(1, {0, 0, 0}, 2);
   HireRecruiters(2);
-  const int hires = panel->GetRecus().Value();
-  const int banked = panel->GetCoins_1().Value();
+  const int hires = hiring.HireCount(HireKind::Recruiter).Value();
+  const int banked = hiring.Banked().Value();
   int prices = 0;
   for (const auto& unit : avatar->recruiters)
     if (const auto* r = dynamic_cast<const Recruiter*>(unit.Get())) prices += r->cust;
@@ -215,14 +214,14 @@ TEST_F(CrowdMechanicsTest, PayIn_CompletedStopIsRestoredFromTheStore) {
   ASSERT_TRUE(stop->anim);
   EXPECT_TRUE(stop->anim->IsInState(BusStop::kUnlockState)) << "the stop plays its opening";
   EXPECT_TRUE(stop->BusStopSelf->activeSelf());
-  EXPECT_EQ(panel->GetRecus().Value(), hires + 2);
-  EXPECT_EQ(panel->GetCoins_1().Value(), banked - prices);
+  EXPECT_EQ(hiring.HireCount(HireKind::Recruiter).Value(), hires + 2);
+  EXPECT_EQ(hiring.Banked().Value(), banked - prices);
   Away();
   Game::User().Init();  // a restart reads everything back from the store
   EXPECT_TRUE(Game::User().Flag("UnLockBustop1").Value());
   EXPECT_EQ(Game::User().UnlockIslandCount(0)->Value(), 1);
-  EXPECT_EQ(panel->GetRecus().Value(), hires + 2);
-  EXPECT_EQ(panel->GetCoins_1().Value(), banked - prices);
+  EXPECT_EQ(hiring.HireCount(HireKind::Recruiter).Value(), hires + 2);
+  EXPECT_EQ(hiring.Banked().Value(), banked - prices);
 }
 
 }  // namespace GGame::test

@@ -18,7 +18,7 @@ TEST_F(CrowdTest, Scenario_HireUnlockCollectDressPickUp) {
   Dorm* dorm = MakeDorm(1, {-7, 0, 10});
   JobSection* spot = MakeHireSpot({7, 0, -12});
   Step(2);
-  ASSERT_EQ(panel->RecuCanBuy(), 2);
+  ASSERT_EQ(hiring.Needed(HireKind::Recruiter), 2);
 
   // On the spot the panel opens; its buttons are pressed the way a finger does.
   WalkTo(spot->transform().position());
@@ -26,12 +26,12 @@ TEST_F(CrowdTest, Scenario_HireUnlockCollectDressPickUp) {
   ASSERT_TRUE(eng::ui::PressButton(HirePanelScreen::kRecruitButton));
   Step();
   EXPECT_EQ(u.IslandCoins(0)->Value(), 177);
-  EXPECT_EQ(panel->CoinNum_Recu->text, "14");
+  EXPECT_EQ(panel->recruiterRow.price->text, "14");
   ASSERT_TRUE(eng::ui::PressButton(HirePanelScreen::kRecruitButton));
   Step();
   EXPECT_EQ(u.IslandCoins(0)->Value(), 163);
-  EXPECT_TRUE(panel->RecuraMax);
-  EXPECT_TRUE(panel->Max_Recu->activeInHierarchy());
+  EXPECT_NE(hiring.Offer(HireKind::Recruiter), HireOffer::Offered);
+  EXPECT_TRUE(panel->recruiterRow.maxLabel->activeInHierarchy());
   EXPECT_EQ(Count(avatar->recruiters), 2);
   Away();
   EXPECT_FALSE(PanelShown());

@@ -10,17 +10,17 @@ protected:
   IntAttrValue& Coins(int island) { return *Game::User().IslandCoins(island); }
   void Open(int island, int coins) {
     Coins(island).SetValue(coins);
-    panel->Init(island);
-    panel->SetRecuCanBuy(20);
-    panel->SetGuardCanBuy(20);
+    hiring.SelectIsland(island);
+    hiring.SetNeeded(HireKind::Recruiter, 20);
+    hiring.SetNeeded(HireKind::Guard, 20);
     screens->ShowHirePop();
   }
   std::string MaxText(bool recruiter) const {
-    const eng::GameObject* label = (recruiter ? panel->Max_Recu : panel->Max_Gurad).Get();
+    const eng::GameObject* label = (recruiter ? panel->recruiterRow.maxLabel : panel->guardRow.maxLabel).Get();
     return label ? label->GetComponent<eng::ui::Text>()->text : "";
   }
   const std::string& Price(bool recruiter) const {
-    return (recruiter ? panel->CoinNum_Recu : panel->CoinNum_Gurad)->text;
+    return (recruiter ? panel->recruiterRow.price : panel->guardRow.price)->text;
   }
 };
 
@@ -42,7 +42,7 @@ TEST_F(HirePanelTest, PricesFollowTheIslandsList) {
     int balance = 1000;
     for (int price : c.prices) {
       EXPECT_EQ(Price(c.recruiter), std::to_string(price)) << "island " << c.island;
-      c.recruiter ? panel->BuyRecu() : panel->BuyGurad();
+      c.recruiter ? panel->Press(HireKind::Recruiter) : panel->Press(HireKind::Guard);
       balance -= price;
       EXPECT_EQ(Coins(c.island).Value(), balance) << "island " << c.island;
     }
@@ -53,25 +53,25 @@ TEST_F(HirePanelTest, PricesFollowTheIslandsList) {
 // The first island's tutorial: the second recruiter locks the row and moves the guide to step 1.
 TEST_F(HirePanelTest, SecondRecruiterOnTheFirstIslandLocksTheRow) {
   Open(0, 190);
-  guideStep = 5;
-  panel->BuyRecu();
-  EXPECT_FALSE(panel->RecuraMax);
-  panel->BuyRecu();
+  tutorial.SetStep(5);
+  panel->Press(HireKind::Recruiter);
+  EXPECT_EQ(hiring.Offer(HireKind::Recruiter), HireOffer::Offered);
+  panel->Press(HireKind::Recruiter);
   EXPECT_EQ(Coins(0).Value(), 163);
-  EXPECT_TRUE(panel->RecuIsmax);
-  EXPECT_TRUE(panel->RecuraMax);
-  EXPECT_TRUE(panel->Max_Recu->activeInHierarchy());
-  EXPECT_FALSE(panel->Coin_Recu->activeInHierarchy());
-  EXPECT_EQ(guideStep, 1);
+  EXPECT_TRUE(hiring.Locked(HireKind::Recruiter));
+  EXPECT_EQ(hiring.Offer(HireKind::Recruiter), HireOffer::HeldByTutorial);
+  EXPECT_TRUE(panel->recruiterRow.maxLabel->activeInHierarchy());
+  EXPECT_FALSE(panel->recruiterRow.priceGroup->activeInHierarchy());
+  EXPECT_EQ(tutorial.Step(), 1);
 }
 
 TEST_F(HirePanelTest, UsedUpListShowsMaximumWhateverTheCounter) {
   Game::User().GuradIdx(1)->SetValue(14);
   Open(1, 1000);
-  EXPECT_TRUE(panel->GuradMax);
-  EXPECT_TRUE(panel->Max_Gurad->activeInHierarchy());
+  EXPECT_EQ(hiring.Offer(HireKind::Guard), HireOffer::UsedUp);
+  EXPECT_TRUE(panel->guardRow.maxLabel->activeInHierarchy());
   EXPECT_EQ(MaxText(false), HirePanelScreen::kMaxText);
-  panel->BuyGurad();
+  panel->Press(HireKind::Guard);
   EXPECT_EQ(Coins(1).Value(), 1000);
   EXPECT_TRUE(screens->NoMoney->activeSelf());
 }
@@ -80,44 +80,43 @@ TEST_F(HirePanelTest, UsedUpListShowsMaximumWhateverTheCounter) {
 TEST_F(HirePanelTest, RefusedPressesChargeNothing) {
   Open(0, 12);
   screens->NoMoney->SetActive(false);
-  panel->BuyRecu();
+  panel->Press(HireKind::Recruiter);
   EXPECT_EQ(Coins(0).Value(), 12);
   EXPECT_EQ(Count(avatar->recruiters), 0);
   EXPECT_TRUE(screens->NoMoney->activeSelf());
-  EXPECT_EQ(panel->RecuBg->color, panel->colors[1]);
+  EXPECT_EQ(panel->recruiterRow.background->color, panel->colors[1]);
   Run(0.2);
-  EXPECT_EQ(panel->RecuBg->color, panel->colors[0]);
+  EXPECT_EQ(panel->recruiterRow.background->color, panel->colors[0]);
 
   screens->NoMoney->SetActive(false);
-  panel->ismax = true;
-  panel->BuyGurad();
+  hiring.SetNeeded(HireKind::Guard, 0);  // nothing needs guards: the row locks
+  panel->Press(HireKind::Guard);
   EXPECT_FALSE(screens->NoMoney->activeSelf());
-  EXPECT_EQ(panel->GuardBg->color, panel->colors[0]);
+  EXPECT_EQ(panel->guardRow.background->color, panel->colors[0]);
 }
 
 TEST_F(HirePanelTest, GuardCanBuyFallingToZeroLocksTheRowAtOnce) {
   Open(0, 100);
-  panel->SetGuardCanBuy(1);
-  ASSERT_FALSE(panel->ismax);
-  panel->BuyGurad();
-  EXPECT_EQ(panel->GuardCanBuy(), 0);
-  EXPECT_TRUE(panel->ismax);
-  EXPECT_TRUE(panel->GuradMax);
-  EXPECT_TRUE(panel->Max_Gurad->activeInHierarchy());
+  hiring.SetNeeded(HireKind::Guard, 1);
+  ASSERT_FALSE(hiring.Locked(HireKind::Guard));
+  panel->Press(HireKind::Guard);
+  EXPECT_EQ(hiring.Needed(HireKind::Guard), 0);
+  EXPECT_EQ(hiring.Offer(HireKind::Guard), HireOffer::NoneNeeded);
+  EXPECT_TRUE(panel->guardRow.maxLabel->activeInHierarchy());
   EXPECT_EQ(MaxText(false), HirePanelScreen::kNoneNeededText) << "locked, not used up: the row says why";
-  panel->SetGuardCanBuy(2);  // a new opening needs guards
-  EXPECT_FALSE(panel->GuradMax);
-  panel->ismax = true;  // the tutorial holds the row back
-  panel->InitGruad();
+  hiring.SetNeeded(HireKind::Guard, 2);  // a new opening needs guards
+  EXPECT_EQ(hiring.Offer(HireKind::Guard), HireOffer::Offered);
+  Game::User().FinishGuide.SetValue(false);
+  hiring.SelectIsland(0);  // the first island's tutorial holds the guard row back
   EXPECT_EQ(MaxText(false), HirePanelScreen::kTutorialLockText);
 }
 
 // No free place for a hired unit: the hire is refused without charge.
 TEST_F(HirePanelTest, FullRetinueRefusesTheHire) {
   Open(2, 5000);
-  for (int i = 0; i < PlayerController::kRecruiterCapacity; ++i) panel->BuyGurad();
+  for (int i = 0; i < PlayerController::kRecruiterCapacity; ++i) panel->Press(HireKind::Guard);
   const int left = Coins(2).Value();
-  panel->BuyGurad();
+  panel->Press(HireKind::Guard);
   EXPECT_EQ(Coins(2).Value(), left);
   EXPECT_EQ(Count(avatar->recruiters), PlayerController::kRecruiterCapacity);
 }

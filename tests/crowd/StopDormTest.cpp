@@ -24,10 +24,9 @@ protected:
   }
   void HireRecruiters(int n) {
     Game::User().IslandCoins(0)->SetValue(1000);
-    panel->Init(0);
-    panel->RecuIsmax = false;  // the tutorial's lock from an earlier hire
-    panel->InitRecu();
-    for (int i = 0; i < n; ++i) panel->BuyRecu();
+    hiring.SelectIsland(0);
+    hiring.OpenRow(HireKind::Recruiter);  // the tutorial's lock from an earlier hire
+    for (int i = 0; i < n; ++i) panel->Press(HireKind::Recruiter);
   }
   /// An unlocked stop 1 whose first bus has let its people out.
   BusStop* StopWithPeople() {
@@ -52,7 +51,7 @@ TEST_F(StopDormTest, TutorialGatesOfTheStop) {
     Away();
     BusStop* locked = MakeStop(1, {0, 0, 0});
     HireRecruiters(2);
-    guideStep = c.step;
+    tutorial.SetStep(c.step);
     WalkTo(locked->transform().position());
     Run(1.5);
     EXPECT_EQ(Game::User().Flag("UnLockBustop1").Value(), c.pays);
@@ -61,7 +60,7 @@ TEST_F(StopDormTest, TutorialGatesOfTheStop) {
     avatar->Clear(0);
 
     BusStop* open = StopWithPeople();
-    guideStep = c.step;
+    tutorial.SetStep(c.step);
     WalkTo(open->transform().position());
     Run(1.0);
     EXPECT_EQ(Count(avatar->NormalPersons) > 0, c.handsOver);
@@ -126,7 +125,7 @@ TEST_F(StopDormTest, EnterZoneCountTurnsRedWhenFull) {
   Game::User().Flag("UnLockDorm1").SetValue(true);
   eng::GameObject* anchor = eng::CreateGameObject("Dorm1", &island->transform());
   anchor->transform().setPosition({0, 0, 20});
-  Dorm* dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}});
+  Dorm* dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}}, stand.models);
   Step();
   EXPECT_EQ(dorm->enterZone->Text->text, "0/7");
   GiveNewcomers(9);
@@ -161,18 +160,18 @@ TEST_F(StopDormTest, TutorialGatesOfTheDorm) {
   Dorm* dorm = MakeDorm(1, {0, 0, 20});
   Step();
   GiveNewcomers(2);
-  guideStep = 5;
+  tutorial.SetStep(5);
   WalkTo(dorm->enterZone->transform().position());
   while (Count(avatar->NormalPersons) > 0) {
-    EXPECT_EQ(guideStep, 5);
+    EXPECT_EQ(tutorial.Step(), 5);
     Step();
   }
-  EXPECT_EQ(guideStep, 6);
+  EXPECT_EQ(tutorial.Step(), 6);
   Away();
   Run(8.0);
   ASSERT_EQ(dorm->exitZone->GetGamesNum(), 2);
   for (const int step : {5, 7, 6}) {
-    guideStep = step;
+    tutorial.SetStep(step);
     WalkTo(dorm->exitZone->transform().position());
     Run(0.3);
     EXPECT_EQ(Count(avatar->gamePerson) > 0, step == 6) << "step " << step;
@@ -208,7 +207,7 @@ TEST_F(StopDormTest, ZonesHandOverOnePersonPerBeat) {
          Game::User().Flag("UnLockDorm1").SetValue(true);
          eng::GameObject* anchor = eng::CreateGameObject("Dorm1", &island->transform());
          anchor->transform().setPosition({0, 0, 20});
-         dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}});
+         dorm = AttachDorm(*anchor, {.idx = 1, .spots = {}}, stand.models);
          Step();
          GiveNewcomers(7);
          return &dorm->enterZone->transform();
@@ -318,7 +317,7 @@ TEST_F(StopDormTest, ContestantLedByTheAvatarIsOnTheMove) {
 namespace GGame::test {
 
 // A locked building's marker follows the flags its opening depends on the moment one is written, without a frame
-// passing; its need goes to the hiring panel the first time the marker shows, and only then.
+// passing; its need goes to the hiring the first time the marker shows, and only then.
 TEST_F(StopDormTest, LockedLookFollowsItsFlagsAsTheyAreWritten) {
   struct Case {
     const char* name;
@@ -335,7 +334,7 @@ TEST_F(StopDormTest, LockedLookFollowsItsFlagsAsTheyAreWritten) {
     Dorm* dorm = c.stop ? nullptr : MakeDorm(1, {0, 0, 20}, kNeed);
     Step(2);
     eng::GameObject& marker = c.stop ? *stop->Head : *dorm->Unlock;
-    auto offered = [&] { return c.stop ? panel->RecuCanBuy() : panel->GuardCanBuy(); };
+    auto offered = [&] { return hiring.Needed(c.stop ? HireKind::Recruiter : HireKind::Guard); };
     const int before = offered();
     EXPECT_FALSE(marker.activeSelf());
     if (stop) {
@@ -363,8 +362,8 @@ TEST_F(StopDormTest, LockedLookFollowsItsFlagsAsTheyAreWritten) {
   }
 }
 
-// An opening books what it cost on its own island, also when the hiring panel has moved on to another island while
-// the last unit was walking in (the travel gate re-targets the panel before the island switches).
+// An opening books what it cost on its own island, also when the hiring has moved on to another island while
+// the last unit was walking in (the travel gate re-targets the hiring before the island switches).
 TEST_F(StopDormTest, OpeningBooksItsHiresOnItsOwnIsland) {
   User& u = Game::User();
   BusStop* stop = MakeStop(1, {0, 0, 0}, 2);
@@ -374,7 +373,7 @@ TEST_F(StopDormTest, OpeningBooksItsHiresOnItsOwnIsland) {
   WalkTo(stop->transform().position());
   Run(0.6);  // the second recruiter is on its way in
   ASSERT_FALSE(u.Flag("UnLockBustop1").Value());
-  panel->Init(1);
+  hiring.SelectIsland(1);
   const int secondIsland = u.RecruiterIdx(1)->Value();
   Run(1.0);
   ASSERT_TRUE(u.Flag("UnLockBustop1").Value());

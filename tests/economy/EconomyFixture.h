@@ -13,7 +13,6 @@
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/Dorm.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/economy/CoinUI.h"
 #include "game/economy/Island.h"
@@ -26,6 +25,7 @@
 #include "game/profile/User.h"
 #include "tests/game/StandInLinks.h"
 #include "ui/GameScreen.h"
+#include "ui/HirePanel.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
 
@@ -34,19 +34,22 @@ namespace GGame::test {
 class EconomyTest : public ::testing::Test {
 protected:
   IslandOpenings openings;  ///< ahead of the engine, so it outlives every island
+  /// The models and the recorded calls; the island links are the game's own. Ahead of the engine: the scene's
+  /// views unsubscribe from the models when the engine goes.
+  StandInLinks stand;
   eng::Engine engine;
   std::unique_ptr<eng::PreferenceStore> previous;
   GamePlay* controller = nullptr;
   UIManager* screens = nullptr;
-  HirePop* panel = nullptr;
+  HirePanel* panel = nullptr;
   CoinUI* counter = nullptr;
   PlayerController* avatar = nullptr;
   IslandMan* islands = nullptr;
-  StandInLinks stand;  ///< the tutorial step; the island links are the game's own
-  int& guideStep = stand.guideStep;
+  Tutorial& tutorial = stand.models.tutorial;
+  Hiring& hiring = stand.models.hiring;
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  /// finishGuide false leaves the tutorial running with the step held by guideStep.
+  /// finishGuide false leaves the tutorial running at its first step.
   void Start(bool finishGuide = true) {
     previous = eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
     Game::User().Init();
@@ -56,11 +59,12 @@ protected:
     BuildScreens();
     avatar = CreateAvatar(nullptr, stand.ForAvatar());
     controller->player = avatar;
+    stand.models.crew.avatar = avatar;
     eng::GameObject* root = eng::CreateGameObject("IslandMan");
     islands = AttachIslandMan(*root, {});
     controller->islandMan = islands;
     Step();
-    panel->Init(0);
+    hiring.SelectIsland(0);
   }
   void TearDown() override { eng::SetPrefs(std::move(previous)); }
 
@@ -70,10 +74,7 @@ protected:
     screens->Popup = &MakeElement(canvas->transform(), "Popup", Place::Stretch()).transform();
     screens->islandUI = TravelPopupPrefab(app::GameLinks::Process().travel);
     eng::GameObject* pop = eng::CreateGameObject("HirePop", &canvas->transform());
-    panel = pop->AddComponent<HirePop>(stand);
-    panel->recruiter = RecruiterPrefab();
-    panel->zelmoGuard = GuardPrefab();
-    screens->HirePop = panel;
+    panel = MountHirePanel(*screens, hiring, stand);
     pop->SetActive(false);
     eng::GameObject* hudObject = eng::CreateGameObject("GameScreen", &canvas->transform());
     auto* hud = hudObject->AddComponent<GameScreen>(*controller);
@@ -90,14 +91,14 @@ protected:
     IslandLayout layout{.island = n, .origin = {200.0f * (n - 1), 0, 0}, .start = {0, 0, -8}, .back = {0, 0, 16}};
     layout.anchors = anchors;
     eng::GameObject* root = BuildIsland(layout, &islands->transform(), Builders());
-    Island* island = AttachIsland(*root, layout, openings);
+    Island* island = AttachIsland(*root, layout, openings, stand.models.tutorial);
     islands->Islands.push_back(island);
     return island;
   }
   std::map<std::string, AnchorBuilder> Builders() {
     return GameAnchorBuilders({.openings = openings,
-                               .hireGuide = stand,
-                               .guideLine = stand,
+                               .models = stand.models,
+                               .hireDoor = stand,
                                .tables = app::GameLinks::Process().tables,
                                .wallet = app::GameLinks::Process().wallet,
                                .upgrades = app::GameLinks::Process().upgrades});
@@ -108,8 +109,8 @@ protected:
     eng::GameObject* group = eng::CreateGameObject("dorms", &root->transform());
     eng::GameObject* anchor = eng::CreateGameObject("Dorm" + std::to_string(idx), &group->transform());
     anchor->transform().setPosition(at);
-    Dorm* dorm = AttachDorm(*anchor, {.idx = idx, .NumNeed = need});
-    AttachUnlockZones(root->transform(), openings);
+    Dorm* dorm = AttachDorm(*anchor, {.idx = idx, .NumNeed = need}, stand.models);
+    AttachUnlockZones(root->transform(), openings, stand.models.tutorial);
     return dorm;
   }
 
@@ -125,9 +126,8 @@ protected:
   void Away() { WalkTo({100, 0, 100}); }
   void HireGuards(int n) {
     for (int i = 0; i < n; ++i) {
-      panel->ismax = false;
-      panel->GuradMax = false;
-      panel->BuyGurad();
+      hiring.OpenRow(HireKind::Guard);
+      panel->Press(HireKind::Guard);
     }
   }
   int Count(const auto& list) const {

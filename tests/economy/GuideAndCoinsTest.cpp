@@ -82,17 +82,21 @@ TEST_F(EconomyTest, Guide_LineRunsToTheStepTargetUntilTheTutorialEnds) {
   Start(false);
   Island* island = MakeIsland(
       1, {{.group = "guideTargets", .name = "GuideTarget1", .pos = {5, 0, 5}, .values = {{"idx", 1}, {"step", 0}}}});
-  GuideManager* guide = BuildGuide(island->transform(), {});
+  GuideManager* guide = BuildGuide(island->transform(), {}, tutorial);
   guide->guides[0] = island->transform().Find("guideTargets")->Find("GuideTarget1");
   WalkTo({1, 0, 1});
   ASSERT_EQ(guide->lineRenderer->positions.size(), 2u);
   EXPECT_EQ(guide->lineRenderer->positions[1], glm::vec3(5, 0, 5));
   EXPECT_EQ(guide->lineRenderer->positions[0], avatar->transform().position());
-  // The game's tutorial link, which the hiring panel and the avatar call, now reads and writes this step.
-  app::TutorialLink& tutorial = app::GameLinks::Process().tutorial;
-  tutorial.SetGuideIdx(3);
-  EXPECT_EQ(guide->GuideIdx, 3);
-  EXPECT_EQ(tutorial.GuideIdx(), 3);
+  // The line follows the tutorial's step, and hides and shows as the tutorial says.
+  guide->guides[TutorialStep::OpenBusStop] = &island->transform();
+  tutorial.SetStep(TutorialStep::OpenBusStop);
+  Step();
+  EXPECT_EQ(guide->lineRenderer->positions[1], island->transform().position());
+  tutorial.ShowLine(false);
+  EXPECT_FALSE(guide->lineRenderer->gameObject().activeSelf());
+  tutorial.ShowLine(true);
+  EXPECT_TRUE(guide->lineRenderer->gameObject().activeSelf());
   Game::User().FinishGuide.SetValue(true);
   Step(2);
   EXPECT_FALSE(guide->gameObject().activeSelf());

@@ -35,7 +35,7 @@ TEST_F(TravelTest, Gate_RetargetsCounterAndPanelBeforeThePopUpSwitches) {
   WalkTo(GateOf(*first, "Gate1").position());
   // Before the switch: stored island, panel and counter already follow the new island; the old one is shown.
   EXPECT_EQ(u.LevelNum(), 2);
-  EXPECT_EQ(panel->IsNum, 1);
+  EXPECT_EQ(hiring.IslandIndex(), 1);
   EXPECT_EQ(counter->CoinNum->text, std::to_string(u.IslandCoins(1)->Value()));
   EXPECT_TRUE(first->gameObject().activeSelf());
   ASSERT_NE(NextIslandUI::Instance(), nullptr);
@@ -60,7 +60,7 @@ TEST_F(TravelTest, Gate_SecondGateWhilePopUpIsOpenIsIgnored) {
   WalkTo(GateOf(*second, "Gate1").position());
   Run(kTravelShow + 1.2);
   EXPECT_EQ(u.LevelNum(), 2);
-  EXPECT_EQ(panel->IsNum, 1);
+  EXPECT_EQ(hiring.IslandIndex(), 1);
   EXPECT_EQ(counter->last, &u.IslandCoins(1)->onChanged);
   EXPECT_TRUE(second->gameObject().activeSelf());
   EXPECT_FALSE(third->gameObject().activeSelf());

@@ -32,9 +32,9 @@ TEST_F(EconomyTest, GuardZone_SpendsExactlyTheNeedAcrossVisits) {
   Step(2);
   HireGuards(2);
   // A recruiter in the train is never taken by a guard zone.
-  panel->RecuIsmax = false;
-  panel->SetRecuCanBuy(1);
-  panel->BuyRecu();
+  hiring.OpenRow(HireKind::Recruiter);
+  hiring.SetNeeded(HireKind::Recruiter, 1);
+  panel->Press(HireKind::Recruiter);
   ASSERT_EQ(Count(avatar->recruiters), 3);
   const int paid = u.BankedCoins(0)->Value() - u.IslandCoins(0)->Value() - 13;
 
@@ -96,11 +96,11 @@ TEST_P(DormZoneGuide, DuringTheTutorialReactsOnlyAtStepFour) {
   Dorm* dorm = MakeDorm(*island, 1, {0, 0, 0}, 1);
   Step(2);
   HireGuards(1);
-  guideStep = c.step;
+  tutorial.SetStep(c.step);
   WalkTo(dorm->Unlock->transform().position());
   Run(1.5);
   EXPECT_EQ(Game::User().Flag("UnLockDorm1").Value(), c.opens);
-  EXPECT_EQ(guideStep, c.after);
+  EXPECT_EQ(tutorial.Step(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DormZoneGuide,
@@ -141,7 +141,7 @@ TEST_F(EconomyTest, Way_OpensAtTheNinthOpeningOfIslandTwoAndNotBefore) {
   u.Flag("UnLockBustop2_1").SetValue(true);
   u.Flag("UnLockBridge2_1").SetValue(true);
   islands->ChangeIsland(1, false);
-  panel->Init(1);
+  hiring.SelectIsland(1);
   Run(1.0);
   for (Dorm* dorm : {eighth, ninth}) {
     EXPECT_FALSE(second->BridgeNextIs->activeSelf());

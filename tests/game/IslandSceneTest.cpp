@@ -12,7 +12,6 @@
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "game/core/WelcomeBackPay.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/UnlockMoment.h"
 #include "game/economy/GuideManager.h"
 #include "game/profile/Game.h"
@@ -20,6 +19,7 @@
 #include "platform/FakeDeviceBridge.h"
 #include "platform/Services.h"
 #include "tests/game/ShippedIslandsFixture.h"
+#include "ui/HirePanel.h"
 #include "ui/NextGoal.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"
@@ -103,7 +103,7 @@ TEST_F(IslandSceneTest, OneHiringPanelWithTheButtonsTestersAndTheBotPress) {
   UIManager* ui = UIManager::Instance();
   ASSERT_NE(ui, nullptr);
   ASSERT_TRUE(ui->HirePop);
-  EXPECT_EQ(ui->HirePop->gameObject().GetComponents<HirePop>().size(), 1u);
+  EXPECT_EQ(ui->HirePop->gameObject().GetComponents<HirePanel>().size(), 1u);
   ui->ShowHirePop();
   Step();
   for (const char* name : {"recruit", "guard", "close"}) {

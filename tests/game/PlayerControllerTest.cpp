@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/AvatarPrefab.h"
 #include "game/core/CrowdCount.h"
 #include "game/core/PlayerController.h"
+#include "game/profile/Game.h"
+#include "game/profile/User.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/game/StandInLinks.h"
 #include "tests/game/TestFollower.h"
@@ -16,7 +19,8 @@ protected:
     island = Make("Island");
     eng::GameObject* avatarObject = Make("Avatar");
     avatarObject->tag = PlayerController::kTag;
-    avatar = avatarObject->AddComponent<PlayerController>(stand, stand, stand.upgrades);
+    avatar =
+        avatarObject->AddComponent<PlayerController>(stand.models.tutorial, stand.models.hiring, stand, stand.upgrades);
     avatar->Island = &island->transform();
     Step();  // Start builds the formation
   }
@@ -175,14 +179,21 @@ TEST_F(FormationTest, MovePersonWalksEveryFollowerOnceAndStopStandsThem) {
 }
 
 TEST_F(FormationTest, SecondNearPersonAdvancesTheTutorialOnce) {
-  stand.guideStep = 2;
-  stand.finishGuide = false;
+  auto previous = eng::SetPrefs(std::make_unique<eng::MemoryPreferenceStore>());
+  Game::User().Init();
+  Game::User().FinishGuide.SetValue(false);
+  Tutorial& tutorial = stand.models.tutorial;
+  Hiring& hiring = stand.models.hiring;
+  tutorial.SetStep(TutorialStep::TakePeople);
+  hiring.SetNeeded(HireKind::Guard, 0);  // the guard row locked
   avatar->AddNormalPerson(*Spawn("P0"));
-  EXPECT_EQ(stand.guideStep, 2);
+  EXPECT_EQ(tutorial.Step(), TutorialStep::TakePeople);
+  EXPECT_TRUE(hiring.Locked(HireKind::Guard));
   avatar->AddNormalPerson(*Spawn("P1"));
-  EXPECT_EQ(stand.guideStep, 3);
-  EXPECT_EQ(stand.Count("OpenGuardHire"), 1);
+  EXPECT_EQ(tutorial.Step(), TutorialStep::HireGuards);
+  EXPECT_FALSE(hiring.Locked(HireKind::Guard)) << "the guard row opens with the second person";
   EXPECT_FALSE(avatar->First);
+  eng::SetPrefs(std::move(previous));
 }
 
 class WalkingSpeedTest : public eng::test::EngineTest, public ::testing::WithParamInterface<float> {};

@@ -8,7 +8,6 @@
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/GamePerson.h"
-#include "game/crowd/HirePop.h"
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/UnlockPort.h"
@@ -101,10 +100,10 @@ struct HiredKind {
 
 class RoundTripTest : public ShippedIslandsTest, public ::testing::WithParamInterface<HiredKind> {
 protected:
-  HirePop& Panel() const { return *HirePop::Current(); }
-  int Counter() const { return GetParam().recruit ? Panel().RecuCanBuy() : Panel().GuardCanBuy(); }
-  bool RowAtMax() const { return GetParam().recruit ? Panel().RecuraMax : Panel().GuradMax; }
-  void Hire() { GetParam().recruit ? Panel().BuyRecu() : Panel().BuyGurad(); }
+  HireKind Kind() const { return GetParam().recruit ? HireKind::Recruiter : HireKind::Guard; }
+  int Counter() const { return Models().hiring.Needed(Kind()); }
+  bool RowAtMax() const { return Models().hiring.Offer(Kind()) != HireOffer::Offered; }
+  void Hire() { Panel()->Press(Kind()); }
 };
 
 // Every unit the openings now on offer need is hired and taken along to the next island and back: the row is
@@ -152,14 +151,14 @@ TEST_F(ShippedIslandsTest, HireWithEveryPlaceTakenShowsTheFullHint) {
     avatar->AddRecuiterePerson(*RecruiterPrefab()(nullptr)->GetComponent<Recruiter>());
   UIManager& screens = *UIManager::Instance();
   ASSERT_TRUE(screens.Full);
-  HirePop::Current()->BuyRecu();
+  Panel()->Press(HireKind::Recruiter);
   EXPECT_TRUE(screens.Full->activeSelf());
   EXPECT_FALSE(screens.NoMoney->activeSelf());
   EXPECT_EQ(Game::User().IslandCoins(0)->Value(), 5000);
 
   Game::User().IslandCoins(0)->SetValue(0);  // short of coins as well: still full, since coins would not help
   screens.Full->SetActive(false);
-  HirePop::Current()->BuyRecu();
+  Panel()->Press(HireKind::Recruiter);
   EXPECT_TRUE(screens.Full->activeSelf());
   EXPECT_FALSE(screens.NoMoney->activeSelf());
 }
@@ -336,10 +335,10 @@ TEST_P(OpeningCommitTest, OpeningWritesItsValuesInOneCommit) {
   }
   BootPlaying();
   u.IslandCoins(0)->SetValue(1000);
-  HirePop& panel = *HirePop::Current();
+  HirePanel& panel = *Panel();
   glm::vec3 zone{0.0f};
   if (GetParam().byRecruiters) {
-    for (int i = 0; i < 2; ++i) panel.BuyRecu();
+    for (int i = 0; i < 2; ++i) panel.Press(HireKind::Recruiter);
     for (BusStop* stop : On<BusStop>(0))
       if (stop->BusStopIdx == 1) zone = stop->Zone->transform().position();
   } else {
@@ -347,7 +346,7 @@ TEST_P(OpeningCommitTest, OpeningWritesItsValuesInOneCommit) {
     for (Dorm* d : On<Dorm>(0))
       if (d->idx == 1) dorm = d;
     ASSERT_NE(dorm, nullptr);
-    for (int i = 0; i < dorm->NumNeed; ++i) panel.BuyGurad();
+    for (int i = 0; i < dorm->NumNeed; ++i) panel.Press(HireKind::Guard);
     const eng::Transform* unlockZone = dorm->Unlock->transform().Find(dorm->gameObject().name + "Zone");
     ASSERT_NE(unlockZone, nullptr);
     zone = unlockZone->position();

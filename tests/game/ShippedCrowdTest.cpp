@@ -1,7 +1,6 @@
 // The crowd's zones in the game as it ships: an avatar that opens a stop standing in it gets its people.
 #include "game/core/TutorialStep.h"
 #include "game/crowd/BusStop.h"
-#include "game/crowd/HirePop.h"
 #include "game/economy/JobSection.h"
 #include "tests/game/ShippedIslandsFixture.h"
 #include "ui/HirePanelScreen.h"
@@ -26,7 +25,7 @@ protected:
     std::vector<JobSection*> spots = On<JobSection>(0);
     ASSERT_FALSE(spots.empty());
     WalkTo(spots.front()->transform().position());
-    ASSERT_TRUE(RunUntil([] { return HirePop::Current() && HirePop::Current()->gameObject().activeInHierarchy(); }, 3));
+    ASSERT_TRUE(RunUntil([] { return Panel() && Panel()->gameObject().activeInHierarchy(); }, 3));
     for (int i = 0; i < n; ++i) ASSERT_TRUE(Press(HirePanelScreen::kRecruitButton));
     Away();
   }
@@ -38,13 +37,13 @@ TEST_F(ShippedCrowdTest, TutorialStopOpenedByTheAvatarStandingInItHandsOverItsPe
   Boot();
   ASSERT_FALSE(Game::User().FinishGuide.Value());
   HireRecruiters(2);
-  ASSERT_EQ(HirePop::Current()->GuideStep(), TutorialStep::OpenBusStop);
+  ASSERT_EQ(Models().tutorial.Step(), TutorialStep::OpenBusStop);
   BusStop* stop = Stop(1);
   ASSERT_NE(stop, nullptr);
   WalkTo(stop->transform().position());
   ASSERT_TRUE(RunUntil([] { return Game::User().Flag("UnLockBustop1").Value(); }, 3));
-  EXPECT_TRUE(RunUntil([this] { return HirePop::Current()->GuideStep() > TutorialStep::TakePeople; }, 30))
-      << "the guide stays on step " << HirePop::Current()->GuideStep();
+  EXPECT_TRUE(RunUntil([] { return Models().tutorial.Step() > TutorialStep::TakePeople; }, 30))
+      << "the guide stays on step " << Models().tutorial.Step();
   EXPECT_GT(Carried(), 0);
 }
 

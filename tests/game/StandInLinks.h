@@ -1,7 +1,7 @@
 #pragma once
 // StandInLinks: the calls the game's layers make upward, for tests that build parts of the game by hand: each call
-// is recorded by name (with its number argument, if any), the tutorial step is a plain value, and the island
-// lookup is whatever the test sets. The whole-game tests use the composition's own links instead.
+// is recorded by name (with its number argument, if any), the game's models are fresh ones of its own, and the
+// island lookup is whatever the test sets. The whole-game tests use the composition's own links instead.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,13 +9,12 @@
 #include "ads/HirePanelState.h"
 #include "game/core/AvatarIslands.h"
 #include "game/core/AvatarPrefab.h"
-#include "game/core/AvatarTutorial.h"
 #include "game/core/GamePlay.h"
 #include "game/core/GuideHint.h"
+#include "game/core/HirePanelDoor.h"
 #include "game/core/Upgrades.h"
-#include "game/crowd/HireGuide.h"
 #include "game/crowd/TableLinks.h"
-#include "game/rooms/GuideLine.h"
+#include "game/prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 
 namespace GGame::test {
@@ -24,23 +23,22 @@ struct StandInLinks final : GameScreens,
                             IslandSetup,
                             GameSound,
                             GameReports,
-                            AvatarTutorial,
                             AvatarIslands,
                             GuideHint,
-                            GuideLine,
-                            HireGuide,
+                            HirePanelDoor,
                             IslandTravel,
                             HirePanelState,
                             TableLinks {
   std::vector<std::string> calls;
-  int guideStep = 0;
-  bool finishGuide = true;  ///< the avatar sees a finished tutorial unless a test says otherwise
+  GameModels models;
   bool hirePanelOpen = false;
   std::function<eng::Transform*(int)> islandAt;  ///< unset: no island
   Upgrades upgrades;                             ///< a real model; it sells nothing unless a test gives it rules
 
   GamePlayLinks ForGamePlay() { return {.screens = *this, .islands = *this, .sound = *this, .reports = *this}; }
-  AvatarLinks ForAvatar() { return {.tutorial = *this, .islands = *this, .upgrades = upgrades}; }
+  AvatarLinks ForAvatar() {
+    return {.tutorial = models.tutorial, .hiring = models.hiring, .islands = *this, .upgrades = upgrades};
+  }
 
   // screens
   void ShowSettingScreen() override { Record("ShowSettingScreen"); }
@@ -79,17 +77,13 @@ struct StandInLinks final : GameScreens,
   void LevelFailed(int level) override { Record("LevelFailed", level); }
   void LevelFirstFailed(int level) override { Record("LevelFirstFailed", level); }
   void FailShown(int level) override { Record("FailShown", level); }
-  // tutorial
-  void OpenGuardHire() override { Record("OpenGuardHire"); }
-  int GuideIdx() const override { return guideStep; }
-  void SetGuideIdx(int step) override { guideStep = step; }
-  bool FinishGuide() const override { return finishGuide; }
-  void HideGuideLine() override { Record("HideGuideLine"); }
+  // the joystick's hint and the hiring panel
   void HideGuide1() override { Record("HideGuide1"); }
+  void OpenHirePanel() override { Record("OpenHirePanel"); }
+  void CloseHirePanel() override { Record("CloseHirePanel"); }
   // money tables
   void PulseCoinIcon(bool collecting) override { Record("PulseCoinIcon", collecting); }
   void CoinToCounter(glm::vec3) override {}
-  void ShowGuideLine() override { Record("ShowGuideLine"); }
   void TutorialFinished() override { Record("TutorialFinished"); }
   // banner
   bool IsHirePanelOpen() const override { return hirePanelOpen; }

@@ -60,7 +60,8 @@ protected:
 TEST_F(ALookTest, LabelFloatsJustAboveTheTopBundle) {
   eng::GameObject* tableObject = Make("Table");
   Wallet wallet{Game::User()};
-  auto* table = tableObject->AddComponent<MoneyTable>(links, wallet, links.upgrades);
+  auto* table =
+      tableObject->AddComponent<MoneyTable>(links, wallet, links.upgrades, links.models.tutorial, links.models.hiring);
   auto* label = Make("Label", &tableObject->transform())->AddComponent<ALook>();
   Step();
   EXPECT_NEAR(label->transform().localPosition().y, 0.02f, 1e-6f);  // an empty table

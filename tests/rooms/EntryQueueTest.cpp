@@ -21,7 +21,7 @@ protected:
     eng::GameObject* go = MakeBox("EnterZone", kZoneAt, {4, 1, 4}, true);
     auto* label = go->AddComponent<eng::render::TextMesh>();
     label->color = kInitialColor;
-    zone = go->AddComponent<WoodenRoomEnter>(stand);
+    zone = go->AddComponent<WoodenRoomEnter>(stand.models.tutorial);
     zone->Text = label;
     avatar = CreateAvatar(nullptr, stand.ForAvatar());  // one body and collider, as the game builds it
     avatar->transform().setPosition(kAway);
@@ -82,6 +82,8 @@ TEST_F(EntryQueueTest, AContestantIsOfferedToTheRoomOnlyOnceItStandsInItsPlace) 
 }
 
 TEST_F(EntryQueueTest, LeavingStopsTheHandOverAndOnlyTheFirstEntryHidesTheGuideLine) {
+  int hidden = 0;
+  stand.models.tutorial.lineShownChanged.Add([&hidden](bool shown) { hidden += !shown; });
   GiveContestants(6);
   WalkTo(kZoneAt);
   RunSeconds(0.7);
@@ -93,7 +95,8 @@ TEST_F(EntryQueueTest, LeavingStopsTheHandOverAndOnlyTheFirstEntryHidesTheGuideL
   WalkTo(kZoneAt);
   RunSeconds(0.2);
   EXPECT_EQ(zone->TakenCount(), 3) << "a new entry hands over again at once";
-  EXPECT_EQ(stand.Count("HideGuideLine"), 1);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(stand.models.tutorial.LineShown());
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ private:
 /// One trapdoor; contestants take it one at a time.
 class TrapRoom : public GameRoom {
 public:
+  using GameRoom::GameRoom;
+
   static inline BoolAttrValue open{"TrapRoomOpen", false};
 
   /// It stands in for no opening of the content: its own flag decides, and no zone ever completes it.
@@ -50,10 +52,10 @@ protected:
   }
 };
 
-void BuildTrap(eng::GameObject& anchor, const ContentAnchor& values, GuideLine& guideLine) {
-  auto* room = anchor.AddComponent<TrapRoom>();
+void BuildTrap(eng::GameObject& anchor, const ContentAnchor& values, GameModels& models) {
+  auto* room = anchor.AddComponent<TrapRoom>(models.hiring);
   room->idx = values.Int("slot", 1);
-  BuildShell(*room, {0.4f, 0.4f, 0.4f, 1.0f}, 5.0f, guideLine);
+  BuildShell(*room, {0.4f, 0.4f, 0.4f, 1.0f}, 5.0f, models);
   room->Shapes.push_back(&eng::CreateGameObject("Trapdoor", &anchor.transform())->transform());
 }
 

@@ -29,7 +29,7 @@ TEST_F(RoomContentTest, EveryVipPaysOntoATableAndIsListedByThatTablesRoom) {
       EXPECT_FALSE(room->vipPeople.empty()) << anchor->gameObject().name << " pays nobody";
       for (const auto& vip : room->vipPeople) ++listed[vip.Get()];
       EXPECT_EQ(anchor->Find("Placeholder"), nullptr) << "a built room shows its own look";
-      AttachRoom(anchor->gameObject(), stand);
+      AttachRoom(anchor->gameObject(), stand.models);
       EXPECT_EQ(anchor->gameObject().GetComponents<GameRoom>().size(), 1u) << "attaching again builds nothing";
     }
     EXPECT_GE(rooms, 2);

@@ -56,13 +56,12 @@ protected:
 
   /// The builders the game builds its islands with, calling up into the stand-ins.
   std::map<std::string, AnchorBuilder> Builders() {
-    return GameAnchorBuilders(
-        {.openings = openings,
-         .hireGuide = stand,
-         .guideLine = stand,
-         .tables = stand,
-         .wallet = wallet,
-         .upgrades = stand.upgrades});
+    return GameAnchorBuilders({.openings = openings,
+                               .models = stand.models,
+                               .hireDoor = stand,
+                               .tables = stand,
+                               .wallet = wallet,
+                               .upgrades = stand.upgrades});
   }
   /// Runs the game's builders over the island's room, table and VIP anchors, in the layout reader's list order.
   void BuildAnchors() {

@@ -49,7 +49,8 @@ protected:
     box->isTrigger = true;
     box->size = {2, 1, 2};
     go->AddComponent<eng::render::TextMesh>();
-    auto* table = go->AddComponent<MoneyTable>(stand, wallet, stand.upgrades);
+    auto* table =
+        go->AddComponent<MoneyTable>(stand, wallet, stand.upgrades, stand.models.tutorial, stand.models.hiring);
     table->text = go->GetComponent<eng::render::TextMesh>();
     table->cash = CreateCash;
     table->Cashcount = editorCash;
@@ -111,7 +112,8 @@ TEST_F(RoomsTest, StoredHeightIsKeptAndOnlyTheDrawnBundlesAreBounded) {
   user.BankedCoins(0)->SetValue(0);
   MakeTable(3, 650);
   Step();
-  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand, stand, stand.upgrades);
+  MakeAvatar({0, 0, 0})->AddComponent<PlayerController>(stand.models.tutorial, stand.models.hiring, stand,
+                                                        stand.upgrades);
   Step(660);
   EXPECT_EQ(user.MoneyTable(1)->Value(), 0);
   EXPECT_EQ(user.IslandCoins(0)->Value(), 650 * 6);
@@ -122,7 +124,7 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
   MoneyTable* table = MakeTable(3, 3);
   Step();
   eng::GameObject* avatar = MakeAvatar({0, 0, 0});
-  avatar->AddComponent<PlayerController>(stand, stand, stand.upgrades);
+  avatar->AddComponent<PlayerController>(stand.models.tutorial, stand.models.hiring, stand, stand.upgrades);
   std::vector<int> heights;
   for (int i = 0; i < 4; ++i) {
     Step();
@@ -142,10 +144,10 @@ TEST_F(RoomsTest, StandingOnTableTakesOneBundlePerStepAndCreditsAsItLeaves) {
 TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
   MoneyTable* table = MakeTable(5, 0, {20, 0, 0});
   eng::GameObject* roomObject = Make("WoodenGame");
-  auto* room = roomObject->AddComponent<WoodenGame>();
+  auto* room = roomObject->AddComponent<WoodenGame>(stand.models.hiring);
   eng::GameObject* stand = Make("Stand");
   for (int i = 0; i < 2; ++i) {
-    auto* vip = Make("Vip", &stand->transform())->AddComponent<VipPerson>(this->stand);
+    auto* vip = Make("Vip", &stand->transform())->AddComponent<VipPerson>(this->stand, this->stand.models.tutorial);
     vip->MoneyTable = table;
     vip->Cash = CreateCash;
     room->vipPeople.push_back(vip);
@@ -163,7 +165,7 @@ TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
 // A game that ends while the paid bundles still rise finds them on the table at the next start.
 TEST_F(RoomsTest, BundlesStillRisingAtQuitAreOnTheTableNextStart) {
   MoneyTable* table = MakeTable(5, 0, {20, 0, 0});
-  auto* vip = Make("Vip", &Make("Stand")->transform())->AddComponent<VipPerson>(stand);
+  auto* vip = Make("Vip", &Make("Stand")->transform())->AddComponent<VipPerson>(stand, stand.models.tutorial);
   vip->MoneyTable = table;
   vip->Cash = CreateCash;
   Step();
@@ -189,7 +191,7 @@ protected:
     user.Flag("UnLockWooden1").SetValue(true);
     island = Make("Island1");
     eng::GameObject* go = Make("WoodenGame1", &island->transform());
-    room = go->AddComponent<WoodenGame>();
+    room = go->AddComponent<WoodenGame>(stand.models.hiring);
     room->idx = 1;
     eng::GameObject* spot = Make("Spot", &go->transform());
     spot->transform().setLocalPosition({0, 0, -3});
@@ -201,7 +203,7 @@ protected:
     eng::GameObject* zone = Make("EnterZone", &go->transform());
     zone->transform().setLocalPosition({0, 0, 7});
     zone->transform().setLocalScale(glm::vec3(50.0f));
-    room->enterZone = zone->AddComponent<WoodenRoomEnter>(stand);
+    room->enterZone = zone->AddComponent<WoodenRoomEnter>(stand.models.tutorial);
     eng::GameObject* dollObject = Make("Doll", &go->transform());
     room->doll = dollObject->AddComponent<Doll>();
     room->doll->wooden = room;

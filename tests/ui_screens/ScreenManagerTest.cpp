@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/UiAutomation.h"
 #include "tests/ui_screens/ScreensFixture.h"
 #include "ui/GameScreen.h"
@@ -160,18 +161,17 @@ TEST_F(ScreensTest, NoMoneyHintReplaysAndHidesItself) {
   EXPECT_TRUE(Shown(ui->NoMoney.Get()));
 }
 
+// The panel shows the currency of the island it opens on.
 TEST_F(ScreensTest, HirePopIsRefreshedBeforeItIsShown) {
-  struct Panel : HirePanel {
-    bool shownWhenRefreshed = true;
-    void ChangeImg() override { shownWhenRefreshed = gameObject().activeSelf(); }
-  };
-  eng::GameObject& slot = *Make("HirePop", &ui->transform());
-  slot.SetActive(false);
-  Panel* panel = slot.AddComponent<Panel>();
-  ui->HirePop = panel;
+  HirePanel* panel = ui->HirePop.Get();
+  ASSERT_TRUE(panel && panel->recruiterRow.currency && panel->sprites.size() > 1);
+  panel->gameObject().SetActive(false);
+  Game::User().SetLevelNum(2);
   ui->ShowHirePop();
-  EXPECT_FALSE(panel->shownWhenRefreshed);
-  EXPECT_TRUE(slot.activeSelf());
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_EQ(panel->recruiterRow.currency->sprite, panel->sprites[1]);
+  EXPECT_EQ(panel->guardRow.currency->sprite, panel->sprites[1]);
+  Game::User().SetLevelNum(1);  // the profile outlives the fixture's store
 }
 
 TEST_F(ScreensTest, ControllerLinksDriveTheManager) {

@@ -79,13 +79,16 @@ protected:
     UITheme theme;
     std::vector<std::string> problems;
     theme.Load(UITheme::DefaultPath(), problems);
-    ui = &BuildInterface(nullptr, theme, {.game = *game, .shop = shop});
+    ui = &BuildInterface(nullptr, theme,
+                         {.game = *game, .shop = shop, .hiring = stand.models.hiring, .hireDoor = stand});
     eng::DontDestroyOnLoad(ui->gameObject());
     Step();
     ui->LoadingScreen->SetActive(false);  // as the controller does once the level has loaded
     game->EnterGameState();
     calls.clear();
   }
+  // The scenes go before the stand-in models their views observe.
+  void TearDown() override { engine.scenes.Shutdown(); }
   bool Called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
   static float volume() { return eng::AudioListener::volume(); }
   static void setVolume(float v) { eng::AudioListener::setVolume(v); }
