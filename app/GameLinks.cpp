@@ -157,6 +157,10 @@ bool HirePanelLink::IsHirePanelOpen() const {
 
 // --- the whole
 
+GameLinks::GameLinks() {
+  season.changed.Add([](int) { GGame::RestartWorld(); });
+}
+
 GameLinks& GameLinks::Process() {
   static GameLinks links;
   return links;
@@ -166,7 +170,8 @@ GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound},
           .avatar = {.tutorial = tutorial, .islands = islands},
           .hint = tutorial,
-          .economy = {.hireGuide = tutorial, .travel = travel}};
+          .economy = {.hireGuide = tutorial, .travel = travel},
+          .season = season};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {
@@ -182,6 +187,8 @@ void TableLink::UnlockFirstIsland() {
   GGame::IslandMan* islands = GGame::IslandMan::Current();
   if (GGame::Island* first = islands ? islands->At(0) : nullptr) first->Unlock();
 }
+
+int TableLink::WithSeasonBonus(int value) { return season_.Paid(value); }
 
 GGame::AnchorLinks GameLinks::Anchors() {
   return {.ports = islands, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables};

@@ -5,6 +5,7 @@
 // whole process; ComposeGame hands its parts to the scenes it registers.
 #include "ads/HirePanelState.h"
 #include "game/prefabs/GameAnchorBuilders.h"
+#include "game/core/Season.h"
 #include "game/prefabs/SceneBuilder.h"
 
 namespace app {
@@ -61,10 +62,15 @@ public:
 /// The HUD's coin icon, the tutorial's guide line and the first island, for the money tables and their VIPs.
 class TableLink final : public GGame::TableLinks {
 public:
+  explicit TableLink(GGame::Season& season) : season_(season) {}
   void PulseCoinIcon(bool collecting) override;
   void CoinToCounter(glm::vec3 world) override;
   void ShowGuideLine() override;
   void UnlockFirstIsland() override;
+  int WithSeasonBonus(int value) override;
+
+private:
+  GGame::Season& season_;
 };
 
 /// The sound manager, the haptics and the listener's volume.
@@ -83,11 +89,15 @@ public:
 };
 
 struct GameLinks {
+  /// A started season builds the world again (RestartWorld).
+  GameLinks();
+
+  GGame::Season season;
   ScreenManagerLink screens;
   IslandGameLink islands;
   TravelLink travel;
   TutorialLink tutorial;
-  TableLink tables;
+  TableLink tables{season};
   SoundLink sound;
   HirePanelLink hirePanel;
 

@@ -133,7 +133,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
-    const int value = IncomeBoost::Boosted(Cashcount);
+    const int value = IncomeBoost::Boosted(links_.WithSeasonBonus(Cashcount));
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
     if (spendable) spendable->Add(value);
     if (banked) banked->Add(value);

@@ -1,6 +1,6 @@
 #pragma once
 // TableLinks: what the money tables and the VIPs paying onto them ask of the game above the crowd: the HUD's
-// coin icon, the tutorial's guide line and the first island's unlock at the tutorial's end.
+// coin icon, the tutorial's guide line, the first island's unlock at the tutorial's end and the season's bonus.
 #include <glm/glm.hpp>
 
 namespace GGame {
@@ -14,6 +14,8 @@ struct TableLinks {
   virtual void ShowGuideLine() = 0;
   /// The first island unlocks: collecting from the first table ends the tutorial.
   virtual void UnlockFirstIsland() = 0;
+  /// A bundle of `value` as the season being played pays it (its income bonus added).
+  virtual int WithSeasonBonus(int value) = 0;
 
 protected:
   ~TableLinks() = default;

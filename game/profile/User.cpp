@@ -39,6 +39,16 @@ constexpr IntAttrValue User::*kGuradIdx[] = {&User::GuradIdx1, &User::GuradIdx2,
 constexpr IntAttrValue User::*kUnlockCounts[] = {&User::UnlockIsland1count, &User::UnlockIsland2count,
                                                  &User::UnlockIsland3count};
 
+template <class T>
+void ToDefault(T& value) {
+  value.SetValue(value.Default);
+}
+
+template <class T, std::size_t N>
+void ToDefault(User& user, T User::*const (&table)[N]) {
+  for (T User::*member : table) ToDefault(user.*member);
+}
+
 template <class... Values>
 void InitAll(Values&... values) {
   (values.Init(), ...);
@@ -155,6 +165,24 @@ void User::Init() {
   Coins2.SetValue(Coins2_1.Value());
   Coins3.SetValue(Coins3_1.Value());
   InitExtras();
+}
+
+void User::ResetIslands() {
+  for (int i = 0; i < IslandCount(); ++i)
+    for (IntAttrValue* value : {IslandCoins(i), BankedCoins(i), RecruiterIdx(i), GuradIdx(i), UnlockIslandCount(i)})
+      if (value) ToDefault(*value);
+  ToDefault(*this, kBusStops);
+  ToDefault(*this, kDorms);
+  ToDefault(*this, kWoodens);
+  ToDefault(*this, kDalgonas);
+  ToDefault(*this, kBridges);
+  ToDefault(*this, kMoneyTables);
+  ToDefault(*this, kPortParts);
+  for (const auto& extra : extraIslands_) {
+    for (const auto& part : extra->portParts) ToDefault(*part);
+    for (const auto& [slot, table] : extra->moneyTables) ToDefault(*table);
+  }
+  for (const auto& [key, flag] : extraFlags_) ToDefault(*flag);
 }
 
 void User::SetLevelNum(int value) {

@@ -51,6 +51,9 @@ public:
   void SetIslands(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
   /// SetIslands and Init in one: the profile loaded again, for a content of `count` islands.
   void Reload(int count, const std::vector<ExtraIsland>& beyondBuiltIn);
+  /// Every value of every island (balances, hire counts, counters, opening flags, tables, ports) back to its
+  /// default, in the caller's store transaction: the islands as a new profile has them.
+  void ResetIslands();
   /// Islands of the content (3 until the content says otherwise).
   int IslandCount() const { return islandCount_; }
 

@@ -82,6 +82,7 @@ struct StandInLinks final : GameScreens,
   void CoinToCounter(glm::vec3) override {}
   void ShowGuideLine() override { Record("ShowGuideLine"); }
   void UnlockFirstIsland() override { Record("UnlockFirstIsland"); }
+  int WithSeasonBonus(int value) override { return value; }
   // banner
   bool IsHirePanelOpen() const override { return hirePanelOpen; }
 

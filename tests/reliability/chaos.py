@@ -40,8 +40,9 @@ BEATS = 60  # frames between the trace's frame events: a second of game time
 CHECKS = ("cash", "scene", "welcome", "table")
 AIMED = 0.35  # of runs whose end is aimed at a moment
 BREAK = 0.25  # of starts after a long break
-# Frames after the moment a stop may land: within a payment's 1 s rise, a port tick, the card's 0.8 s.
-STOP_FRAMES = {"payment": 59, "port": 10, "welcome": 30, "sailing": 47}
+# Frames after the moment a stop may land: within a payment's 1 s rise, a port tick, the card's 0.8 s, the bot's
+# look at the new-season offer before it presses it.
+STOP_FRAMES = {"payment": 59, "port": 10, "welcome": 30, "sailing": 47, "season": 60}
 BLIND_KILL_SLACK = 3  # bundles a kill between a trace line and its commit may leave unaccounted
 
 

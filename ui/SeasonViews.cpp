@@ -1,0 +1,76 @@
+#include "ui/SeasonViews.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/GameScreen.h"
+#include "ui/InterfaceBuilder.h"
+#include "ui/PopupParts.h"
+#include "ui/SeasonBadge.h"
+#include "ui/SeasonButton.h"
+#include "ui/UIElements.h"
+#include "ui/UIManager.h"
+
+namespace GGame {
+namespace {
+
+constexpr glm::vec2 kTopLeft{0, 1}, kBelow{0.5f, 0};
+constexpr float kBadgeWidth = 190;
+
+// Under the banner's line, so the line still reads; the banner itself keeps taking no touches.
+void BuildBannerOffer(UIManager& ui, const UITheme& theme, Season& season) {
+  eng::Transform* banner = ui.transform().Find("AllIslandsOpen");
+  eng::Transform* pill = banner ? banner->Find("Banner") : nullptr;
+  if (!pill) {
+    spdlog::error("the interface has no all-islands banner; the new season is offered on the HUD only");
+    return;
+  }
+  const auto& s = theme.sizes;
+  const Place under{kBelow, kBelow, {0.5f, 1}, {0, -s.margin}, {s.popupWidth * 0.6f, s.rowHeight}};
+  eng::ui::Button& button = MakeButton(*pill, SeasonButton::kBannerButton, under, theme.colors.button,
+                                       theme.sprites.pill);
+  MakeLabel(button.transform(), "Text", Place::Stretch(), theme.texts.newSeason, s.bodyFont, theme.colors.buttonIcon)
+      .raycastTarget = false;
+  auto* offer = pill->gameObject().AddComponent<SeasonButton>(season, SeasonButton::kBannerButton);
+  offer->Offer = &button.gameObject();
+}
+
+// Under the islands button, the third of the left column.
+void BuildHudOffer(eng::Transform& idle, const UITheme& theme, Season& season) {
+  eng::GameObject& holder = MakeElement(idle, "Season", Place::Stretch());
+  eng::ui::Button& button =
+      CornerButton(holder.transform(), SeasonButton::kHudButton, kTopLeft, theme.sprites.newIcon, theme, 2);
+  AddCaption(button, theme.texts.newSeason, theme);
+  holder.AddComponent<SeasonButton>(season, SeasonButton::kHudButton)->Offer = &button.gameObject();
+}
+
+// Right of the coin counter, which always shows.
+void BuildBadge(eng::GameObject& counter, const UITheme& theme, Season& season) {
+  const auto& s = theme.sizes;
+  const Place beside{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {s.margin, 0}, {kBadgeWidth, s.coinPillHeight * 0.8f}};
+  eng::ui::Image& pill = MakeImage(counter.transform(), "SeasonBonus", beside, theme.colors.pill, theme.sprites.pill);
+  pill.raycastTarget = false;
+  eng::ui::Text& text = MakeLabel(pill.transform(), "Text", Place::Stretch(), "", s.captionFont * 1.3f,
+                                  theme.colors.coin);
+  text.raycastTarget = false;
+  auto* badge = counter.AddComponent<SeasonBadge>(season);
+  badge->Badge = &pill.gameObject();
+  badge->Text = &text;
+}
+
+}  // namespace
+
+void BuildSeasonViews(UIManager& ui, const UITheme& theme, Season& season) {
+  BuildBannerOffer(ui, theme, season);
+  GameScreen* hud = ui.GameScreen.Get();
+  if (!hud || !hud->IdleScreen || !hud->CoinUI) {
+    spdlog::error("the interface has no HUD; the season is not shown on it");
+    return;
+  }
+  BuildHudOffer(hud->IdleScreen->transform(), theme, season);
+  BuildBadge(*hud->CoinUI, theme, season);
+}
+
+}  // namespace GGame
