@@ -11,10 +11,12 @@ namespace GGame {
 
 class SeasonBadge final : public eng::Behaviour {
 public:
-  explicit SeasonBadge(Season& season) : season_(season) {}
+  /// badge: hidden while there is no bonus; text: where the bonus is written.
+  SeasonBadge(Season& season, eng::GameObject& badge, eng::ui::Text& text)
+      : Badge(&badge), Text(&text), season_(season) {}
 
-  eng::Ref<eng::GameObject> Badge;  ///< hidden while there is no bonus
-  eng::Ref<eng::ui::Text> Text;
+  const eng::Ref<eng::GameObject> Badge;
+  const eng::Ref<eng::ui::Text> Text;
 
   void Awake() override;
   void OnDestroy() override;

@@ -15,9 +15,11 @@ public:
   static constexpr const char* kHudButton = "season";          ///< on the HUD, under the islands button
   static constexpr const char* kBannerButton = "seasonBanner";  ///< on the all-islands banner
 
-  SeasonButton(Season& season, std::string button) : season_(season), button_(std::move(button)) {}
+  /// button: the name of the button's object, which is hidden while an opening is left.
+  SeasonButton(Season& season, eng::GameObject& offer, std::string button)
+      : Offer(&offer), season_(season), button_(std::move(button)) {}
 
-  eng::Ref<eng::GameObject> Offer;  ///< the button's object, hidden while an opening is left
+  const eng::Ref<eng::GameObject> Offer;
 
   void Awake() override;
   void Update() override;

@@ -33,8 +33,7 @@ void BuildBannerOffer(UIManager& ui, const UITheme& theme, Season& season) {
                                        theme.sprites.pill);
   MakeLabel(button.transform(), "Text", Place::Stretch(), theme.texts.newSeason, s.bodyFont, theme.colors.buttonIcon)
       .raycastTarget = false;
-  auto* offer = pill->gameObject().AddComponent<SeasonButton>(season, SeasonButton::kBannerButton);
-  offer->Offer = &button.gameObject();
+  pill->gameObject().AddComponent<SeasonButton>(season, button.gameObject(), SeasonButton::kBannerButton);
 }
 
 // Under the islands button, the third of the left column.
@@ -43,7 +42,7 @@ void BuildHudOffer(eng::Transform& idle, const UITheme& theme, Season& season) {
   eng::ui::Button& button =
       CornerButton(holder.transform(), SeasonButton::kHudButton, kTopLeft, theme.sprites.newIcon, theme, 2);
   AddCaption(button, theme.texts.newSeason, theme);
-  holder.AddComponent<SeasonButton>(season, SeasonButton::kHudButton)->Offer = &button.gameObject();
+  holder.AddComponent<SeasonButton>(season, button.gameObject(), SeasonButton::kHudButton);
 }
 
 // Right of the coin counter, which always shows.
@@ -55,9 +54,7 @@ void BuildBadge(eng::GameObject& counter, const UITheme& theme, Season& season) 
   eng::ui::Text& text = MakeLabel(pill.transform(), "Text", Place::Stretch(), "", s.captionFont * 1.3f,
                                   theme.colors.coin);
   text.raycastTarget = false;
-  auto* badge = counter.AddComponent<SeasonBadge>(season);
-  badge->Badge = &pill.gameObject();
-  badge->Text = &text;
+  counter.AddComponent<SeasonBadge>(season, pill.gameObject(), text);
 }
 
 }  // namespace
