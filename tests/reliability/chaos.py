@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Chaos play: the bot's careless mode (--autoplay --chaos) plays a fresh profile per seed and is restarted, by
 SIGKILL in the middle of play or by a quit after a random stretch of game time, or by either aimed at a moment
-(--chaos-stop): a VIP payment, a port tick, an open welcome-back pop-up, the travel card. Before some starts the
+(--chaos-stop): a VIP payment, a port tick, an open welcome-back pop-up, the travel card, the new-season offer.
+Before some starts the
 stored last-seen time is moved back, as after a long break, so the welcome-back pop-up shows. After every restart
 the store must open healthy and keep its rules (compared with the store the previous start left); the restart must
 keep every value save the spendable balances (money tables past 600 bundles included). Every seed must finish the
-whole game (every building of every island in the content) within --budget seconds of game time in all, and no run may go
+whole game (every building of every island in the content, or on to the next season, which the bot starts as soon
+as every island is open) within --budget seconds of game time in all, and no run may go
 --stall seconds of game time without opening anything while buildings are still locked (restarts would hide a
 stall). Each run must also keep
   cash:    the bundles its VIPs paid (each elimination pays once per VIP of its room) equal the bundles collected
@@ -278,7 +280,7 @@ def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, 
     while not encore:
         # Once the game is finished, one more run plays on with nothing left to buy, so the forgotten
         # tables grow past 600 bundles before the last restart.
-        if gs.opened(gs.read_store(store), islands) == len(islands.unlock_keys()):
+        if gs.finished(gs.read_store(store), islands):
             if not encore_seconds:
                 break
             encore = encore_seconds
@@ -299,7 +301,7 @@ def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, 
         stopped_offer = stop_with_offer(trace)
         if not keep:
             trace.unlink(missing_ok=True)
-        if longest > stall and gs.opened(gs.read_store(store), islands) < len(islands.unlock_keys()):
+        if longest > stall and not gs.finished(gs.read_store(store), islands):
             raise gs.Failure(f"seed {seed}, run {restarts + 1}: nothing opened for {longest:.0f} s of game time "
                              f"(the run played {seconds:.0f} s); progress stalled until a restart. Last seen: "
                              + ", ".join(f"{ev} at {t:.0f} s" for ev, t in sorted(last_seen.items())))
