@@ -36,20 +36,20 @@ void BuildBannerOffer(UIManager& ui, const UITheme& theme, Season& season) {
   pill->gameObject().AddComponent<SeasonButton>(season, button.gameObject(), SeasonButton::kBannerButton);
 }
 
-// Under the islands button, the third of the left column.
+// Fourth in the left column, so the all-islands banner, below the first two rows, leaves it clear.
 void BuildHudOffer(eng::Transform& idle, const UITheme& theme, Season& season) {
   eng::GameObject& holder = MakeElement(idle, "Season", Place::Stretch());
   eng::ui::Button& button =
-      CornerButton(holder.transform(), SeasonButton::kHudButton, kTopLeft, theme.sprites.newIcon, theme, 2);
+      CornerButton(holder.transform(), SeasonButton::kHudButton, kTopLeft, theme.sprites.newIcon, theme, 3);
   AddCaption(button, theme.texts.newSeason, theme);
   holder.AddComponent<SeasonButton>(season, button.gameObject(), SeasonButton::kHudButton);
 }
 
-// Right of the coin counter, which always shows.
+// Under the coin counter, which always shows; the corner buttons stand on either side.
 void BuildBadge(eng::GameObject& counter, const UITheme& theme, Season& season) {
   const auto& s = theme.sizes;
-  const Place beside{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {s.margin, 0}, {kBadgeWidth, s.coinPillHeight * 0.8f}};
-  eng::ui::Image& pill = MakeImage(counter.transform(), "SeasonBonus", beside, theme.colors.pill, theme.sprites.pill);
+  const Place under{kBelow, kBelow, {0.5f, 1}, {0, -s.margin * 0.3f}, {kBadgeWidth, s.coinPillHeight * 0.7f}};
+  eng::ui::Image& pill = MakeImage(counter.transform(), "SeasonBonus", under, theme.colors.pill, theme.sprites.pill);
   pill.raycastTarget = false;
   eng::ui::Text& text = MakeLabel(pill.transform(), "Text", Place::Stretch(), "", s.captionFont * 1.3f,
                                   theme.colors.coin);
