@@ -96,14 +96,14 @@ def events(trace):
 
 def played_time(trace):
     """Game seconds the segment's trace reached, the careless acts it shows, its longest stretch of game time
-    without an unlock, and when it last saw a room eliminate, a table take cash, a hire and a travel."""
+    without an unlock (or a new season), and when it last saw a room eliminate, a table take cash, a hire and a travel."""
     seconds, slips, progress, longest, last = 0.0, collections.Counter(), 0.0, 0.0, {}
     for event in events(trace):
         seconds = max(seconds, event.get("t", 0.0))
         longest = max(longest, seconds - progress)
         if event.get("ev") in ("elimination", "cash", "hire", "travel"):
             last[event["ev"]] = seconds
-        if event.get("ev") == "unlock":
+        if event.get("ev") in ("unlock", "season"):
             progress = seconds
         elif event.get("ev") == "chaos":
             slips[event["slip"]] += 1
@@ -171,14 +171,17 @@ def segment(game, store, trace, chaos_seed, rng, after_break, without, encore):
 
 
 def check_cash(verdict, content, before, after, trace, how, label):
-    """Bundles paid = bundles collected + what the tables' stored heights grew by."""
-    paid, collected = 0, 0
+    """Bundles paid = bundles collected + what the tables' stored heights grew by, counted from the run's start or
+    from a new season it started (which empties the tables)."""
+    paid, collected, stacked_before = 0, 0, content.stacked(before)
     for event in events(trace):
         if event["ev"] == "elimination":
             paid += content.payers[(event["room"], event["idx"])]
         elif event["ev"] == "cash":
             collected += 1
-    grown = content.stacked(after) - content.stacked(before)
+        elif event["ev"] == "season":
+            paid, collected, stacked_before = 0, 0, 0
+    grown = content.stacked(after) - stacked_before
     verdict.counts["cash: bundles paid"] += paid
     verdict.counts["cash: bundles collected"] += collected
     missing = paid - collected - grown

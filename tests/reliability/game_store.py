@@ -213,12 +213,12 @@ def opened(store, islands):
 def finish_game(game, store, islands, label, seconds=4000, seed=1, env=None):
     """Lets autoplay play on from the store for `seconds` of game time; fails unless every building of every island
     is then unlocked (or the bot went on to the next season) and the store keeps its rules."""
+    first_season = season(read_store(store))
     code, output = run_game(game, ["--headless", "--fast", "--autoplay", "--seed", str(seed), "--prefs", str(store),
                                    "--seconds", str(seconds)], timeout=300, env=env or sanitizer_env())
     check_no_crash(label, code, output)
     if code != 0:
         raise Failure(f"{label}: playing on exited {code}\n{output[-2000:]}")
-    first_season = season(read_store(store))
     done = read_store(store)
     problems = check_invariants(done, islands, None)
     if not finished(done, islands, first_season):
