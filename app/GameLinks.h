@@ -4,8 +4,8 @@
 // at each call so a component that is gone (or not built, as in tools) is skipped. One GameLinks lives for the
 // whole process; ComposeGame hands its parts to the scenes it registers.
 #include "ads/HirePanelState.h"
-#include "game/prefabs/GameAnchorBuilders.h"
 #include "game/core/Season.h"
+#include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
 
 namespace app {

@@ -12,7 +12,7 @@ namespace GGame {
 
 class SeasonButton final : public eng::Behaviour {
 public:
-  static constexpr const char* kHudButton = "season";          ///< on the HUD, under the islands button
+  static constexpr const char* kHudButton = "season";           ///< on the HUD, under the islands button
   static constexpr const char* kBannerButton = "seasonBanner";  ///< on the all-islands banner
 
   /// button: the name of the button's object, which is hidden while an opening is left.

@@ -29,8 +29,8 @@ void BuildBannerOffer(UIManager& ui, const UITheme& theme, Season& season) {
   }
   const auto& s = theme.sizes;
   const Place under{kBelow, kBelow, {0.5f, 1}, {0, -s.margin}, {s.popupWidth * 0.6f, s.rowHeight}};
-  eng::ui::Button& button = MakeButton(*pill, SeasonButton::kBannerButton, under, theme.colors.button,
-                                       theme.sprites.pill);
+  eng::ui::Button& button =
+      MakeButton(*pill, SeasonButton::kBannerButton, under, theme.colors.button, theme.sprites.pill);
   MakeLabel(button.transform(), "Text", Place::Stretch(), theme.texts.newSeason, s.bodyFont, theme.colors.buttonIcon)
       .raycastTarget = false;
   pill->gameObject().AddComponent<SeasonButton>(season, button.gameObject(), SeasonButton::kBannerButton);
@@ -51,8 +51,8 @@ void BuildBadge(eng::GameObject& counter, const UITheme& theme, Season& season) 
   const Place under{kBelow, kBelow, {0.5f, 1}, {0, -s.margin * 0.3f}, {kBadgeWidth, s.coinPillHeight * 0.7f}};
   eng::ui::Image& pill = MakeImage(counter.transform(), "SeasonBonus", under, theme.colors.pill, theme.sprites.pill);
   pill.raycastTarget = false;
-  eng::ui::Text& text = MakeLabel(pill.transform(), "Text", Place::Stretch(), "", s.captionFont * 1.3f,
-                                  theme.colors.coin);
+  eng::ui::Text& text =
+      MakeLabel(pill.transform(), "Text", Place::Stretch(), "", s.captionFont * 1.3f, theme.colors.coin);
   text.raycastTarget = false;
   counter.AddComponent<SeasonBadge>(season, pill.gameObject(), text);
 }

@@ -55,7 +55,8 @@ struct IslandRules {
   BusRoad road;
   std::vector<int> recruiterPrices;
   std::vector<int> guardPrices;
-  std::vector<int> contentRecruiterPrices, contentGuardPrices;  ///< the lists as the content wrote them
+  /// The two lists as the content wrote them; the season in play raises those above from them (UsePrices).
+  std::vector<int> contentRecruiterPrices, contentGuardPrices;
   int startCash = 0;             ///< the island's cash before anything is earned
   std::vector<int> portCosts;    ///< what each part of the port that opens this island costs (islands beyond 3)
   std::vector<int> moneyTables;  ///< slots of its money tables by idx (islands beyond 3)

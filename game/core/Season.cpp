@@ -31,8 +31,7 @@ std::optional<SeasonRules> ReadSeasonRules(ContentError& error) {
     return std::nullopt;
   }
   SeasonRules rules;
-  if (!ReadWholeNumber(*doc, SeasonRules::kPath, "priceRaisePercent", 0, kMaxPercent, rules.priceRaisePercent,
-                       error) ||
+  if (!ReadWholeNumber(*doc, SeasonRules::kPath, "priceRaisePercent", 0, kMaxPercent, rules.priceRaisePercent, error) ||
       !ReadWholeNumber(*doc, SeasonRules::kPath, "bonusPercent", 0, kMaxPercent, rules.bonusPercent, error))
     return std::nullopt;
   return rules;
@@ -51,9 +50,7 @@ void Season::UseSeasonPrices() const {
 
 int Season::Number() const { return std::max(1, count_.Value()); }
 
-int Season::BonusPercent() const {
-  return Clamped(static_cast<double>(Number() - 1) * rules_.bonusPercent);
-}
+int Season::BonusPercent() const { return Clamped(static_cast<double>(Number() - 1) * rules_.bonusPercent); }
 
 int Season::Price(int base) const {
   const double factor = std::pow(1.0 + rules_.priceRaisePercent / 100.0, Number() - 1);

@@ -102,8 +102,8 @@ TEST_F(SeasonGameTest, ANewSeasonClosesTheIslandsRaisesPricesAndPaysABonusThatAR
 
   const eng::Ref<GGame::GamePlay> before = GGame::GamePlay::Instance();
   ASSERT_TRUE(Press(GGame::SeasonButton::kHudButton));
-  ASSERT_TRUE(RunUntil([&] { return !before && GGame::GamePlay::Instance() &&
-                                    GGame::GamePlay::Instance()->IsStageReady; }, 10))
+  ASSERT_TRUE(
+      RunUntil([&] { return !before && GGame::GamePlay::Instance() && GGame::GamePlay::Instance()->IsStageReady; }, 10))
       << "the world is built again for the new season";
   ExpectSecondSeason();
   EXPECT_TRUE(Shown("Island1")) << "play goes on on island 1";
