@@ -197,6 +197,10 @@ bool HirePanelLink::IsHirePanelOpen() const {
 
 // --- the whole
 
+GameLinks::GameLinks() {
+  season.changed.Add([](int) { GGame::RestartWorld(); });
+}
+
 GameLinks& GameLinks::Process() {
   static GameLinks links;
   return links;
@@ -206,7 +210,8 @@ GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound, .reports = reports},
           .avatar = {.tutorial = tutorial, .islands = islands, .upgrades = upgrades},
           .hint = tutorial,
-          .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings, .wallet = wallet}};
+          .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings, .wallet = wallet},
+          .season = season};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {
@@ -231,6 +236,8 @@ void TableLink::TutorialFinished() {
     panel->InitRecu();
   }
 }
+
+int TableLink::WithSeasonBonus(int value) { return season_.Paid(value); }
 
 GGame::AnchorLinks GameLinks::Anchors() {
   return {.openings = openings, .hireGuide = tutorial, .guideLine = tutorial, .tables = tables, .wallet = wallet, .upgrades = upgrades};

@@ -4,6 +4,7 @@
 // at each call so a component that is gone (or not built, as in tools) is skipped. One GameLinks lives for the
 // whole process; ComposeGame hands its parts to the scenes it registers.
 #include "ads/HirePanelState.h"
+#include "game/core/Season.h"
 #include "game/core/Upgrades.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/prefabs/GameAnchorBuilders.h"
@@ -64,10 +65,15 @@ public:
 /// tables and their VIPs.
 class TableLink final : public GGame::TableLinks {
 public:
+  explicit TableLink(GGame::Season& season) : season_(season) {}
   void PulseCoinIcon(bool collecting) override;
   void CoinToCounter(glm::vec3 world) override;
   void ShowGuideLine() override;
   void TutorialFinished() override;
+  int WithSeasonBonus(int value) override;
+
+private:
+  GGame::Season& season_;
 };
 
 /// The sound manager, the haptics and the listener's volume.
@@ -101,11 +107,15 @@ public:
 struct GameLinks {
   /// The game's model of the islands' openings, which the built buildings, zones, ports and islands share.
   GGame::IslandOpenings openings;
+  /// A started season builds the world again (RestartWorld).
+  GameLinks();
+
+  GGame::Season season;
   ScreenManagerLink screens;
   IslandGameLink islands;
   TravelLink travel;
   TutorialLink tutorial;
-  TableLink tables;
+  TableLink tables{season};
   SoundLink sound;
   ReportsLink reports;
   HirePanelLink hirePanel;

@@ -1,6 +1,6 @@
 #pragma once
 // TableLinks: what the money tables and the VIPs paying onto them ask of the game above the crowd: the HUD's
-// coin icon, the tutorial's guide line and what follows the tutorial's end.
+// coin icon, the tutorial's guide line, what follows the tutorial's end and the season's bonus.
 #include <glm/glm.hpp>
 
 namespace GGame {
@@ -15,6 +15,8 @@ struct TableLinks {
   /// Collecting from the first table ended the tutorial: the ads start their pacing, the first island unlocks
   /// and the hiring panel offers recruiters and guards again.
   virtual void TutorialFinished() = 0;
+  /// A bundle of `value` as the season being played pays it (its income bonus added).
+  virtual int WithSeasonBonus(int value) = 0;
 
 protected:
   ~TableLinks() = default;

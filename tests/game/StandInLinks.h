@@ -91,6 +91,7 @@ struct StandInLinks final : GameScreens,
   void CoinToCounter(glm::vec3) override {}
   void ShowGuideLine() override { Record("ShowGuideLine"); }
   void TutorialFinished() override { Record("TutorialFinished"); }
+  int WithSeasonBonus(int value) override { return value; }
   // banner
   bool IsHirePanelOpen() const override { return hirePanelOpen; }
 
