@@ -52,10 +52,12 @@ int Season::Number() const { return std::max(1, count_.Value()); }
 
 int Season::BonusPercent() const { return Clamped(static_cast<double>(Number() - 1) * rules_.bonusPercent); }
 
-int Season::Price(int base) const {
-  const double factor = std::pow(1.0 + rules_.priceRaisePercent / 100.0, Number() - 1);
+int SeasonPrice(const SeasonRules& rules, int season, int base) {
+  const double factor = std::pow(1.0 + rules.priceRaisePercent / 100.0, std::max(0, season - 1));
   return Clamped(base * factor);
 }
+
+int Season::Price(int base) const { return SeasonPrice(rules_, Number(), base); }
 
 int Season::Paid(int value) {
   const int64_t owed = static_cast<int64_t>(value) * BonusPercent() + carry_;
@@ -71,10 +73,14 @@ Season::StartResult Season::Start() {
     eng::PreferenceTransaction together(eng::Prefs());
     user.ResetIslands();
     count_.SetValue(Number() + 1);
-    // The ports ask this season's prices, as the hiring rows do (UseSeasonPrices).
+    // The ports ask this season's prices, as the hiring rows do (UseSeasonPrices), and each island's start cash
+    // rises with them, so it still opens the island's first room.
     for (int island = 1; island < user.IslandCount(); ++island)
       for (int part = 1; part <= kPartsPerPort; ++part)
         if (IntAttrValue* cost = user.PortPart(island, part)) cost->SetValue(Price(cost->Default));
+    for (int island = 0; island < user.IslandCount(); ++island)
+      for (IntAttrValue* cash : {user.IslandCoins(island), user.BankedCoins(island)})
+        if (cash) cash->SetValue(Price(cash->Default));
     user.SetLevelNum(1);
     eng::Prefs().SetInt(kMomentShownKey, 0);
   }

@@ -13,6 +13,11 @@
 
 namespace GGame {
 
+struct SeasonRules;
+
+/// A price of the content as season `season` (1 for the first) asks it under these rules.
+int SeasonPrice(const SeasonRules& rules, int season, int base);
+
 struct SeasonRules {
   static constexpr const char* kPath = "season.json";
   int priceRaisePercent = 50;  ///< how much dearer every price is per season played before this one

@@ -55,8 +55,8 @@ protected:
     EXPECT_EQ(eng::Prefs().GetInt(GGame::Season::kKey, 0), 2);
     EXPECT_EQ(user.LevelNum(), 1);
     for (const GGame::OpeningRule& o : GGame::Rules().openings) EXPECT_FALSE(o.Flag().Value()) << o.flag;
-    EXPECT_EQ(user.BankedCoins(0)->Value(), 190);
-    EXPECT_EQ(user.IslandCoins(0)->Value(), 190);
+    EXPECT_EQ(user.BankedCoins(0)->Value(), 285) << "the start cash, 190, raised by half with the prices";
+    EXPECT_EQ(user.IslandCoins(0)->Value(), 285);
     EXPECT_EQ(user.RecruiterIdx(0)->Value(), 0);
     EXPECT_EQ(user.UnlockIslandCount(0)->Value(), 0);
     EXPECT_EQ(user.PortPart(1, 1)->Value(), 30) << "the first port part's 20, raised by half";
