@@ -19,6 +19,7 @@
 #include "game/core/LevelTable.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
+#include "game/core/Season.h"
 #include "game/core/WelcomeBackPay.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/MoneyTable.h"
@@ -54,9 +55,10 @@ void OpenStore(const Options& options, const eng::StoreLock* lock) {
   eng::SetPrefs(std::move(store));
 }
 
-// The island layouts and their rules, the level table and the theme; false after logging. Nothing here reads the
-// profile, so a content error leaves the store untouched.
-bool LoadContent(GGame::SceneContent& content, std::optional<GGame::Progression>& rules) {
+// The island layouts and their rules, the level table, the small rule files and the theme; false after logging.
+// Nothing here reads the profile, so a content error leaves the store untouched.
+bool LoadContent(GGame::SceneContent& content, std::optional<GGame::Progression>& rules,
+                 std::optional<GGame::SeasonRules>& season) {
   GGame::ContentError error;
   auto layouts = GGame::LoadAllIslandLayouts(error);
   rules = layouts ? GGame::ReadProgression(*layouts, error) : std::nullopt;
@@ -70,7 +72,8 @@ bool LoadContent(GGame::SceneContent& content, std::optional<GGame::Progression>
     return false;
   }
   auto welcome = GGame::ReadWelcomeBackRules(error);
-  if (!welcome) {
+  season = welcome ? GGame::ReadSeasonRules(error) : std::nullopt;
+  if (!welcome || !season) {
     spdlog::critical("content error: {}", error.Message());
     return false;
   }
@@ -121,12 +124,14 @@ bool ComposeGame(eng::Engine& engine, const Options& options, const std::functio
   GameLinks::Process().NewGame();  // before the content: its anchor builders hand the models in
   GGame::SceneContent content;  // assigned member by member: GCC 12 misreads the theme's strings in a designated init
   std::optional<GGame::Progression> rules;
-  if (!LoadContent(content, rules)) return false;
+  std::optional<GGame::SeasonRules> season;
+  if (!LoadContent(content, rules, season)) return false;
   if (stop()) return true;
   OpenStore(options, lock);
   // The profile is loaded once, from the store just installed, whatever an earlier session in this process left.
   GGame::StartWithRules(std::move(*rules));
   GameLinks::Process().wallet.Use(GGame::Game::User());
+  GameLinks::Process().season.Load(*season);
   if (stop()) return true;
   GGame::RegisterScenes(engine.scenes, std::move(content), GameLinks::Process().StartScene());
   engine.scenes.LoadScene(GGame::kStartSceneName);

@@ -193,6 +193,10 @@ void HirePanelLink::CloseHirePanel() {
 
 // --- the whole
 
+GameLinks::GameLinks() {
+  season.changed.Add([](int) { GGame::RestartWorld(); });
+}
+
 GameLinks& GameLinks::Process() {
   static GameLinks links;
   return links;
@@ -205,7 +209,8 @@ GGame::StartSceneLinks GameLinks::StartScene() {
       .game = {.screens = screens, .islands = islands, .sound = sound, .reports = reports},
       .avatar = {.tutorial = models->tutorial, .hiring = models->hiring, .islands = islands, .upgrades = upgrades},
       .hint = guideHint,
-      .economy = {.models = *models, .hireDoor = hirePanel, .travel = travel, .openings = openings, .wallet = wallet}};
+      .economy = {.models = *models, .hireDoor = hirePanel, .travel = travel, .openings = openings, .wallet = wallet},
+        .season = season};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {
@@ -221,6 +226,8 @@ void TableLink::TutorialFinished() {
   GGame::Island* first = islands ? islands->At(0) : nullptr;
   if (eng::Wired(first != nullptr, "the tutorial ended without the first island")) first->Unlock();
 }
+
+int TableLink::WithSeasonBonus(int value) { return season_.Paid(value); }
 
 GGame::AnchorLinks GameLinks::Anchors() {
   return {.openings = openings,

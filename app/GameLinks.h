@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ads/HirePanelState.h"
+#include "game/core/Season.h"
 #include "game/core/Upgrades.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/prefabs/GameAnchorBuilders.h"
@@ -65,9 +66,14 @@ public:
 /// The HUD's coin icon, the ads and the first island, for the money tables and their VIPs.
 class TableLink final : public GGame::TableLinks {
 public:
+  explicit TableLink(GGame::Season& season) : season_(season) {}
   void PulseCoinIcon(bool collecting) override;
   void CoinToCounter(glm::vec3 world) override;
   void TutorialFinished() override;
+  int WithSeasonBonus(int value) override;
+
+private:
+  GGame::Season& season_;
 };
 
 /// The sound manager, the haptics and the listener's volume.
@@ -106,11 +112,15 @@ struct GameLinks {
   std::optional<GGame::GameModels> models;
   /// The game's model of the islands' openings, which the built buildings, zones, ports and islands share.
   GGame::IslandOpenings openings;
+  /// A started season builds the world again (RestartWorld).
+  GameLinks();
+
+  GGame::Season season;
   ScreenManagerLink screens;
   IslandGameLink islands{models};
   TravelLink travel;
   GuideHintLink guideHint;
-  TableLink tables;
+  TableLink tables{season};
   SoundLink sound;
   ReportsLink reports;
   HirePanelLink hirePanel;

@@ -9,14 +9,6 @@
 
 namespace GGame {
 
-bool EveryIslandOpen() {
-  const Progression& rules = Rules();
-  if (rules.openings.empty()) return false;
-  for (const OpeningRule& o : rules.openings)
-    if (!o.Flag().Value()) return false;
-  return true;
-}
-
 void AllIslandsOpen::Update() {
   eng::GameObject* shown = banner.Get();
   if (!shown) return;

@@ -4,6 +4,7 @@
 // profile, and traced as "all_islands_open".
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/Season.h"
 
 namespace eng {
 class GameObject;
@@ -13,7 +14,7 @@ namespace GGame {
 
 class AllIslandsOpen : public eng::Behaviour {
 public:
-  static constexpr const char* kShownKey = "AllIslandsOpenShown";
+  static constexpr const char* kShownKey = Season::kMomentShownKey;
   static constexpr float kShowSeconds = 4.0f;
 
   eng::Ref<eng::GameObject> banner;  ///< hidden until the moment, then shown for kShowSeconds
@@ -23,8 +24,5 @@ public:
 private:
   float shownFor_ = -1.0f;  ///< seconds the banner has been up; negative while it waits for the moment
 };
-
-/// Whether the content has openings and every one of them is open.
-bool EveryIslandOpen();
 
 }  // namespace GGame

@@ -65,16 +65,16 @@ std::shared_ptr<const eng::AnimatorController> SwitchController() {
   return controller;
 }
 
-/// A round button in a top corner; `row` counts buttons down from the corner.
+}  // namespace
+
 eng::ui::Button& CornerButton(Transform& parent, const char* name, glm::vec2 corner, const std::string& icon,
-                              const UITheme& theme, int row = 0) {
+                              const UITheme& theme, int row) {
   const auto& s = theme.sizes;
   const glm::vec2 inset{corner.x == 0 ? s.margin : -s.margin, -s.safeTop - row * (s.iconButton + s.margin)};
   return MakeButton(parent, name, Place::At(corner, inset, glm::vec2(s.iconButton)), theme.colors.button,
                     theme.sprites.roundButton, icon, theme.colors.buttonIcon);
 }
 
-/// A short word under a HUD corner button saying what it does, on a dim pill so it reads over the island.
 void AddCaption(eng::ui::Button& button, const std::string& caption, const UITheme& theme) {
   const auto& s = theme.sizes;
   const Place below{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -4}, {s.iconButton + s.margin, s.captionFont * 1.25f}};
@@ -83,6 +83,8 @@ void AddCaption(eng::ui::Button& button, const std::string& caption, const UIThe
   FitWidth(MakeLabel(pill.transform(), "Text", Place::Stretch(), caption, s.captionFont, theme.colors.text),
            below.size.x);
 }
+
+namespace {
 
 /// The boost offer under the shop button: its video button, and its countdown in the same place while it runs.
 void BuildBoost(Transform& idle, const UITheme& theme) {

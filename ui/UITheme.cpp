@@ -129,7 +129,8 @@ bool UITheme::Load(const std::string& path, std::vector<std::string>& problems) 
                           {"shopUnlockLine", &t.shopUnlockLine},
                           {"islandCleared", &t.islandCleared},
                           {"currencyNotice", &t.currencyNotice},
-                          {"allIslandsOpen", &t.allIslandsOpen}},
+                          {"allIslandsOpen", &t.allIslandsOpen},
+                          {"newSeason", &t.newSeason}},
                          path, problems);
   Sprites& p = sprites;
   ReadGroup<std::string>(document, "sprites",

@@ -76,6 +76,7 @@ struct UITheme {
     std::string islandCleared = "Island {island} cleared!";
     std::string currencyNotice = "Island {island} pays in {currency}";
     std::string allIslandsOpen = "Every island is open!";
+    std::string newSeason = "New season";
   } texts;
   struct Sprites {
     std::string panel = "panel_rounded";

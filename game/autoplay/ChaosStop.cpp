@@ -15,17 +15,19 @@
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/NextIslandUI.h"
+#include "ui/SeasonButton.h"
 #include "ui/WelcomeBack.h"
 
 namespace GGame {
 using namespace bot;
 namespace {
 
-constexpr std::array<std::pair<const char*, ChaosStop::Moment>, 4> kMoments{{
+constexpr std::array<std::pair<const char*, ChaosStop::Moment>, 5> kMoments{{
     {"payment", ChaosStop::Moment::Payment},
     {"port", ChaosStop::Moment::PortTick},
     {"welcome", ChaosStop::Moment::WelcomeBack},
     {"sailing", ChaosStop::Moment::Sailing},
+    {"season", ChaosStop::Moment::Season},
 }};
 constexpr float kOnPart = 1.5f;  // world units from a port part's centre that stand on it
 
@@ -74,7 +76,7 @@ std::optional<ChaosStop::Aim> ChaosStop::Parse(std::string_view text) {
 }
 
 std::string ChaosStop::Usage() {
-  return "MOMENT:HOW:FRAMES, MOMENT one of payment, port, welcome, sailing; HOW kill or quit";
+  return "MOMENT:HOW:FRAMES, MOMENT one of payment, port, welcome, sailing, season; HOW kill or quit";
 }
 
 bool ChaosStop::Seen() {
@@ -93,6 +95,7 @@ bool ChaosStop::Seen() {
     }
     case Moment::WelcomeBack: return eng::ui::FindButton(WelcomeBack::kCollectButton) != nullptr;
     case Moment::Sailing: return NextIslandUI::Exists();
+    case Moment::Season: return eng::ui::FindButton(SeasonButton::kHudButton) != nullptr;
   }
   return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // ChaosStop: ends a careless run at an aimed moment (--chaos-stop MOMENT:HOW:FRAMES), where a kill or a quit does
-// the most harm: FRAMES frames after the first VIP payment, port tick, welcome-back offer or travel card seen on the
-// avatar's island. A kill is SIGKILL, a quit SIGTERM (the game's own clean quit). A kill is traced first
+// the most harm: FRAMES frames after the first VIP payment, port tick, welcome-back offer, travel card or new-season
+// offer seen on the avatar's island. A kill is SIGKILL, a quit SIGTERM (the game's own clean quit). A kill is traced first
 // ("chaos": stop), so the trace holds every event of the frames before it. A quit ends the run only after the rest
 // of its frame (a tap in it may still pay the welcome-back offer), so it is traced as the game quits: "popup" then
 // says whether the offer still stood when the run ended.
@@ -15,7 +15,7 @@ namespace GGame {
 
 class ChaosStop : public eng::Behaviour {
 public:
-  enum class Moment { Payment, PortTick, WelcomeBack, Sailing };
+  enum class Moment { Payment, PortTick, WelcomeBack, Sailing, Season };
   struct Aim {
     Moment at = Moment::Payment;
     bool kill = true;

@@ -14,6 +14,7 @@
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "ui/HirePanelScreen.h"
+#include "ui/SeasonButton.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"
 
@@ -222,6 +223,12 @@ eng::Routine PlayIslands(AutoPlayer& walker) {
       if (careless) co_await careless->Dawdle();
       eng::ui::PressButton(WelcomeBack::kCollectButton);
       co_await eng::Wait(0.3);
+      continue;
+    }
+    if (eng::ui::FindButton(SeasonButton::kHudButton)) {  // every island is open: the next season
+      if (careless) co_await careless->Dawdle();
+      eng::ui::PressButton(SeasonButton::kHudButton);
+      co_await eng::Wait(1.0);
       continue;
     }
     if (careless) co_await careless->Slip(walker);

@@ -4,7 +4,8 @@
 // hiring panel's prices and maximum labels, the coin counter, the port's payment areas, the open bridge, the
 // crowd following the avatar. It acts only by walking (joystick drags) and pressing the panel's buttons by name.
 //
-// One decision per pass, in this order: collect a welcome-back pay; follow the guide line; pay an unpaid port part
+// One decision per pass, in this order: collect a welcome-back pay; start a new season once every island is
+// open; follow the guide line; pay an unpaid port part
 // when coins are shown; cross an open bridge; bring what a locked building's label asks for (hiring it first when
 // the price is shown as affordable); buy upgrades with spare coins (UpgradeShopper); then run the money loop (stops,
 // dorms, rooms, tables).

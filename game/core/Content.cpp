@@ -39,4 +39,16 @@ std::optional<nlohmann::json> ReadContentJson(const std::string& relativePath, C
   return doc;
 }
 
+bool ReadWholeNumber(const nlohmann::json& doc, const std::string& relativePath, const char* key, int low, int high,
+                     int& out, ContentError& error) {
+  const auto it = doc.find(key);
+  if (it == doc.end() || !it->is_number_integer() || it->get<int64_t>() < low || it->get<int64_t>() > high) {
+    error = {(ContentRoot() / relativePath).string(), std::string("/") + key,
+             "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
+    return false;
+  }
+  out = it->get<int>();
+  return true;
+}
+
 }  // namespace GGame

@@ -20,4 +20,9 @@ std::optional<glm::vec4> ParseColor(const nlohmann::json& value);
 /// Reads a JSON document at a path relative to ContentRoot(); on failure returns nothing and fills error.
 std::optional<nlohmann::json> ReadContentJson(const std::string& relativePath, ContentError& error);
 
+/// The whole number doc[key] of the content file at relativePath into out, when it is one from low to high; else
+/// false with error naming the file and the entry.
+bool ReadWholeNumber(const nlohmann::json& doc, const std::string& relativePath, const char* key, int low, int high,
+                     int& out, ContentError& error);
+
 }  // namespace GGame

@@ -14,17 +14,6 @@ namespace {
 constexpr int kMaxSeconds = 24 * 3600;
 constexpr int kMaxMultiplier = 10;
 
-bool Whole(const nlohmann::json& doc, const char* key, int low, int high, int& out, ContentError& error) {
-  const auto it = doc.find(key);
-  if (it == doc.end() || !it->is_number_integer() || it->get<int64_t>() < low || it->get<int64_t>() > high) {
-    error = {(ContentRoot() / BoostRules::kPath).string(), std::string("/") + key,
-             "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
-    return false;
-  }
-  out = it->get<int>();
-  return true;
-}
-
 int64_t Now() {
   if (IncomeBoost::now) return IncomeBoost::now();
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -52,8 +41,8 @@ std::optional<BoostRules> ReadBoostRules(ContentError& error) {
     return std::nullopt;
   }
   BoostRules rules;
-  if (!Whole(*doc, "seconds", 1, kMaxSeconds, rules.seconds, error) ||
-      !Whole(*doc, "multiplier", 1, kMaxMultiplier, rules.multiplier, error))
+  if (!ReadWholeNumber(*doc, BoostRules::kPath, "seconds", 1, kMaxSeconds, rules.seconds, error) ||
+      !ReadWholeNumber(*doc, BoostRules::kPath, "multiplier", 1, kMaxMultiplier, rules.multiplier, error))
     return std::nullopt;
   return rules;
 }

@@ -119,6 +119,8 @@ IslandRules ReadIsland(const IslandLayout& layout) {
   rules.road = ReadRoad(p, n);
   rules.recruiterPrices = r.Prices(p, "recruiterPrices");
   rules.guardPrices = r.Prices(p, "guardPrices");
+  rules.contentRecruiterPrices = rules.recruiterPrices;
+  rules.contentGuardPrices = rules.guardPrices;
   rules.startCash = r.RequiredInt(p, "startCash", 0, 1000000);
   return rules;
 }
@@ -438,6 +440,26 @@ const Progression& Rules() {
     UseRules(rules ? std::move(*rules) : Progression{});
   }
   return *Loaded();
+}
+
+void UsePrices(const std::function<int(int)>& price) {
+  if (!Loaded()) Rules();
+  const auto raise = [&price](const std::vector<int>& from, std::vector<int>& to) {
+    to.clear();
+    for (int base : from) to.push_back(price(base));
+  };
+  for (IslandRules& island : Loaded()->islands) {
+    raise(island.contentRecruiterPrices, island.recruiterPrices);
+    raise(island.contentGuardPrices, island.guardPrices);
+  }
+}
+
+bool EveryIslandOpen() {
+  const Progression& rules = Rules();
+  if (rules.openings.empty()) return false;
+  for (const OpeningRule& o : rules.openings)
+    if (!o.Flag().Value()) return false;
+  return true;
 }
 
 std::vector<std::string> CurrencyIcons() {

@@ -4,6 +4,7 @@
 // island whose progress counter it raises, and the profile flag that stores it; each island names how many counted
 // openings open its way on, the road its buses drive and its hiring price lists. The game asks these rules instead
 // of knowing slot or island numbers.
+#include <functional>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ struct IslandRules {
   BusRoad road;
   std::vector<int> recruiterPrices;
   std::vector<int> guardPrices;
+  /// The two lists as the content wrote them; the season in play raises those above from them (UsePrices).
+  std::vector<int> contentRecruiterPrices, contentGuardPrices;
   int startCash = 0;             ///< the island's cash before anything is earned
   std::vector<int> portCosts;    ///< what each part of the port that opens this island costs (none for island 1)
   std::vector<int> moneyTables;  ///< slots of its money tables by idx
@@ -88,11 +91,16 @@ bool OpeningOffered(OpeningKind kind, int slot);
 /// Whether some opening beyond the first island is open. The tutorial plays on the first island, so such a store
 /// has finished it, whatever its "FinishGuide" says.
 bool OpenedBeyondFirstIsland();
+/// Whether the content has openings and every one of them is open.
+bool EveryIslandOpen();
 
 /// Each island's currency icon sprite name, tint and name (as the player is told it), island 1 first.
 std::vector<std::string> CurrencyIcons();
 std::vector<glm::vec4> CurrencyColors();
 std::vector<std::string> CurrencyNames();
+
+/// Every hiring price of the rules in use as `price` makes it from the content's own price (a season's raise).
+void UsePrices(const std::function<int(int)>& price);
 
 /// What the profile keeps of each island, island 1 first: its start cash, its port's price, its tables and its
 /// openings' flags.

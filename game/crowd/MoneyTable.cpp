@@ -138,7 +138,7 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
-    const int value = IncomeBoost::Boosted(BundleValue());
+      const int value = IncomeBoost::Boosted(links_.WithSeasonBonus(BundleValue()));
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
     credited = wallet_.Earn(IsNum, value);
   }

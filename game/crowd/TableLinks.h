@@ -1,6 +1,6 @@
 #pragma once
 // TableLinks: what the money tables and the VIPs paying onto them ask of the game above the crowd: the HUD's
-// coin icon and what follows the tutorial's end.
+// coin icon, what follows the tutorial's end and the season's bonus.
 #include <glm/glm.hpp>
 
 namespace GGame {
@@ -12,6 +12,8 @@ struct TableLinks {
   virtual void CoinToCounter(glm::vec3 world) = 0;
   /// Collecting from the first table ended the tutorial: the ads start their pacing and the first island unlocks.
   virtual void TutorialFinished() = 0;
+  /// A bundle of `value` as the season being played pays it (its income bonus added).
+  virtual int WithSeasonBonus(int value) = 0;
 
 protected:
   ~TableLinks() = default;

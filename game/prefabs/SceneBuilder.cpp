@@ -33,6 +33,7 @@
 #include "ui/GameScreen.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/RewardScenes.h"
+#include "ui/SeasonViews.h"
 #include "ui/TouchPad.h"
 #include "ui/UIElements.h"
 #include "ui/UIManager.h"
@@ -198,6 +199,7 @@ void BuildStart(SceneContent& content, const StartSceneLinks& links, eng::Ref<Ga
   UIManager& ui = BuildInterface(
       nullptr, content.theme,
       {.game = *game, .shop = content.shop, .hiring = links.economy.models.hiring, .hireDoor = links.economy.hireDoor});
+  BuildSeasonViews(ui, content.theme, links.season);
   BuildJoyStick(ui, links.hint);
   std::vector<eng::GameObject*> islandObjects;
   for (const auto& island : islands) islandObjects.push_back(&island->gameObject());
@@ -251,6 +253,16 @@ eng::GameObject* BuildIsland(const IslandLayout& layout, eng::Transform* parent,
   BuildGround(layout, island->transform());
   for (const AnchorDef& def : layout.anchors) BuildAnchor(def, island->transform(), builders);
   return island;
+}
+
+void RestartWorld() {
+  GamePlay* game = GamePlay::Instance();
+  if (!game) return;
+  for (const eng::Ref<eng::GameObject>& kept : game->ObjsDontDestroy)
+    if (kept) eng::Destroy(*kept);
+  eng::Destroy(game->gameObject());
+  // Destroys are flushed before scene loads, so the new controller and screens find no old instance.
+  eng::Engine::Current().scenes.LoadScene(kStartSceneName);
 }
 
 void RegisterScenes(eng::SceneManager& scenes, SceneContent content, const StartSceneLinks& links) {

@@ -21,6 +21,7 @@
 #include "game/core/GamePlay.h"
 #include "game/core/GuideHint.h"
 #include "game/core/IslandLayout.h"
+#include "game/core/Season.h"
 #include "game/meta/ShopAssets.h"
 #include "game/prefabs/IslandAssembly.h"
 #include "ui/UITheme.h"
@@ -49,6 +50,7 @@ struct StartSceneLinks {
   AvatarLinks avatar;
   GuideHint& hint;  ///< the joystick's
   EconomyLinks economy;
+  Season& season;  ///< the composition's; the interface shows it
 };
 
 /// Solid, visible walls: the part of the game's builders that needs nothing above the scene builder.
@@ -56,6 +58,9 @@ std::map<std::string, AnchorBuilder> DefaultAnchorBuilders();
 
 /// Registers the scenes above; the content is kept by the builders.
 void RegisterScenes(eng::SceneManager& scenes, SceneContent content, const StartSceneLinks& links);
+/// Builds the start scene again from the store as it is now, as a new session would: the controller, the avatar,
+/// the islands and the interface it built are destroyed at the end of this frame and built anew after.
+void RestartWorld();
 /// Builds one island root (ground, and an anchor per layout entry passed to its builder) under parent.
 eng::GameObject* BuildIsland(const IslandLayout& layout, eng::Transform* parent,
                              const std::map<std::string, AnchorBuilder>& builders);

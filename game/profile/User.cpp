@@ -10,6 +10,11 @@ namespace GGame {
 
 namespace {
 
+template <class T>
+void ToDefault(T& value) {
+  value.SetValue(value.Default);
+}
+
 template <class... Values>
 void InitAll(Values&... values) {
   (values.Init(), ...);
@@ -46,6 +51,13 @@ struct User::IslandValues {
     for (const auto& flag : flags) flag->Init();
   }
 
+  /// Every value back to its default, as a new profile has it.
+  void Reset() {
+    for (IntAttrValue* value : {&banked, &coins, &recruiters, &guards, &unlockCount}) ToDefault(*value);
+    for (const auto& part : portParts) ToDefault(*part);
+    for (const auto& [slot, table] : moneyTables) ToDefault(*table);
+    for (const auto& flag : flags) ToDefault(*flag);
+  }
   /// Hires that no finished unlock used up are refunded.
   void RefundHires() { coins.SetValue(banked.Value()); }
 
@@ -135,6 +147,11 @@ void User::Init() {
 
   // 4. Spendable cash falls back to banked cash: hires not used up by a finished unlock are refunded.
   for (const auto& values : islands_) values->RefundHires();
+}
+
+void User::ResetIslands() {
+  for (const auto& island : islands_) island->Reset();
+  for (const auto& [key, flag] : looseFlags_) ToDefault(*flag);
 }
 
 void User::SetLevelNum(int value) {

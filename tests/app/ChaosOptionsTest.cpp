@@ -24,6 +24,7 @@ TEST(ChaosOptionsTest, StopMomentsAreReadExactly) {
       {"port:quit:0", true, ChaosStop::Moment::PortTick, false, 0},
       {"welcome:kill:30", true, ChaosStop::Moment::WelcomeBack, true, 30},
       {"sailing:quit:47", true, ChaosStop::Moment::Sailing, false, 47},
+      {"season:kill:5", true, ChaosStop::Moment::Season, true, 5},
       {"", false},
       {"payment", false},
       {"payment:kill", false},

@@ -119,12 +119,17 @@ TEST(FourIslandsTest, AFreshProfileIsPlayedThroughAllFourIslands) {
   for (int island = 2; island <= 3; ++island)
     EXPECT_TRUE(Has(trace, {{"ev", "travel"}, {"island", island}, {"back", false}})) << island;
   ExpectIslandFourOpen(trace);
-  EXPECT_EQ(eng::SqlitePreferenceStore((dir / "p.sqlite3").string()).GetInt("LevelNum"), 4);
+  // With every island open the bot goes on to a new season, back on island 1.
+  EXPECT_TRUE(Has(trace, {{"ev", "season"}, {"season", 2}}));
+  eng::SqlitePreferenceStore after((dir / "p.sqlite3").string());
+  EXPECT_EQ(after.GetInt("Season"), 2);
+  EXPECT_EQ(after.GetInt("LevelNum"), 1);
   std::filesystem::remove_all(dir);
 }
 
 // The shipped game from a fresh profile: the bot plays all six islands to their last opening; the moment every
-// island is open is told once, and the next start does not tell it again.
+// island is open is told once, then the bot takes the new season it offers, and the next start (in the new
+// season, nothing open) does not tell it again.
 TEST(ShippedIslandsTest, AFreshProfileIsPlayedThroughAllSixIslandsAndToldOnceWhenAllAreOpen) {
   const std::filesystem::path dir = FreshDir("crowd-six-islands-fresh");
   Play(dir, 7000, GGame::ContentRoot());  // the bot opens island 6's last building at about 6,300 s of game time
@@ -138,10 +143,11 @@ TEST(ShippedIslandsTest, AFreshProfileIsPlayedThroughAllSixIslandsAndToldOnceWhe
     return count;
   };
   EXPECT_EQ(told(), 1);
+  EXPECT_TRUE(Has(trace, {{"ev", "season"}, {"season", 2}}));
   {
     eng::SqlitePreferenceStore after((dir / "p.sqlite3").string());
-    EXPECT_EQ(after.GetInt("LevelNum"), 6);
-    EXPECT_EQ(after.GetInt("AllIslandsOpenShown"), 1);
+    EXPECT_EQ(after.GetInt("Season"), 2);
+    EXPECT_EQ(after.GetInt("AllIslandsOpenShown"), 0) << "the next season's end is told again";
   }
   Play(dir, 30, GGame::ContentRoot());
   EXPECT_EQ(told(), 0);

@@ -11,6 +11,7 @@
 #include "game/core/Content.h"
 #include "game/core/IslandLayout.h"
 #include "game/core/Progression.h"
+#include "game/core/Season.h"
 #include "tests/prefs/TempDir.h"
 
 namespace GGame::test {
@@ -108,9 +109,9 @@ TEST(Progression, ShippedIslandsHoldTheDesignedRules) {
       {K::Dalgona, 3, "UnLockDalgona3_1", {"UnLockDorm3_1", "UnLockBustop3_1", "UnLockBridge3_1"}, 3, 2},
       {K::Bridge, 2, "UnLockBridge3_1", {}, 3, 2},
   };
-  EXPECT_EQ(std::count_if(rules->openings.begin(), rules->openings.end(),
-                          [](const OpeningRule& o) { return o.island <= 3; }),
-            std::ssize(cases));
+  EXPECT_EQ(
+      std::count_if(rules->openings.begin(), rules->openings.end(), [](const OpeningRule& o) { return o.island <= 3; }),
+      std::ssize(cases));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     const OpeningRule* o = rules->Opening(c.kind, c.slot);
@@ -222,57 +223,65 @@ TEST(Progression, BadRulesAreRefusedNamingTheFileAndTheEntry) {
 
 // An island starts with no income: its start cash must buy a stop, a dorm and a room (in the order their
 // requirements allow, hires at the list's prices) before anything is earned, or the island can never go on.
+// In every season: a later one raises the start cash with the prices.
 TEST(Progression, EachIslandsStartCashOpensItsFirstRoom) {
   ContentError error;
   const auto layouts = LoadAllIslandLayouts(error);
   ASSERT_TRUE(layouts) << error.Message();
   const auto rules = ReadProgression(*layouts, error);
   ASSERT_TRUE(rules) << error.Message();
-  for (const IslandLayout& layout : *layouts) {
-    const IslandRules& island = *rules->Island(layout.island);
-    SCOPED_TRACE("island " + std::to_string(layout.island));
-    struct Opening {
-      std::string flag;
-      std::vector<std::string> needs;
-      int units;
-      bool recruiters, room;
-    };
-    std::vector<Opening> openings;
-    for (const AnchorDef& a : layout.anchors) {
-      const bool stop = a.group == "busStops", room = a.group == "rooms";
-      if (!stop && !room && a.group != "dorms") continue;
-      const std::string kind = stop ? "Bustop" : room ? a.values.value("kind", "") : "Dorm";
-      openings.push_back({"UnLock" + kind + (layout.island == 1 ? "" : std::to_string(layout.island) + "_") +
-                              std::to_string(a.values.value("idx", 0)),
-                          a.values.value("requires", std::vector<std::string>{}), a.values.value("NumNeed", 0), stop,
-                          room});
-    }
-    int cash = island.startCash;
-    size_t recruiters = 0, guards = 0;
-    std::set<std::string> open;
-    bool roomOpen = false;
-    for (bool bought = true; bought && !roomOpen;) {
-      bought = false;
-      for (const Opening& o : openings) {
-        if (open.count(o.flag)) continue;
-        bool offered = true;
-        for (const std::string& need : o.needs) offered = offered && open.count(need);
-        const std::vector<int>& prices = o.recruiters ? island.recruiterPrices : island.guardPrices;
-        size_t& hired = o.recruiters ? recruiters : guards;
-        if (!offered || hired + static_cast<size_t>(o.units) > prices.size()) continue;
-        int cost = 0;
-        for (int u = 0; u < o.units; ++u) cost += prices[hired + static_cast<size_t>(u)];
-        if (cost > cash) continue;
-        cash -= cost;
-        hired += static_cast<size_t>(o.units);
-        open.insert(o.flag);
-        roomOpen = o.room;
-        bought = true;
-        break;
+  const auto seasons = ReadSeasonRules(error);
+  ASSERT_TRUE(seasons) << error.Message();
+  for (int season = 1; season <= 4; ++season)
+    for (const IslandLayout& layout : *layouts) {
+      IslandRules island = *rules->Island(layout.island);
+      const auto raise = [&](int base) { return SeasonPrice(*seasons, season, base); };
+      island.startCash = raise(island.startCash);
+      std::ranges::transform(island.recruiterPrices, island.recruiterPrices.begin(), raise);
+      std::ranges::transform(island.guardPrices, island.guardPrices.begin(), raise);
+      SCOPED_TRACE("season " + std::to_string(season) + ", island " + std::to_string(layout.island));
+      struct Opening {
+        std::string flag;
+        std::vector<std::string> needs;
+        int units;
+        bool recruiters, room;
+      };
+      std::vector<Opening> openings;
+      for (const AnchorDef& a : layout.anchors) {
+        const bool stop = a.group == "busStops", room = a.group == "rooms";
+        if (!stop && !room && a.group != "dorms") continue;
+        const std::string kind = stop ? "Bustop" : room ? a.values.value("kind", "") : "Dorm";
+        openings.push_back({"UnLock" + kind + (layout.island == 1 ? "" : std::to_string(layout.island) + "_") +
+                                std::to_string(a.values.value("idx", 0)),
+                            a.values.value("requires", std::vector<std::string>{}), a.values.value("NumNeed", 0), stop,
+                            room});
       }
+      int cash = island.startCash;
+      size_t recruiters = 0, guards = 0;
+      std::set<std::string> open;
+      bool roomOpen = false;
+      for (bool bought = true; bought && !roomOpen;) {
+        bought = false;
+        for (const Opening& o : openings) {
+          if (open.count(o.flag)) continue;
+          bool offered = true;
+          for (const std::string& need : o.needs) offered = offered && open.count(need);
+          const std::vector<int>& prices = o.recruiters ? island.recruiterPrices : island.guardPrices;
+          size_t& hired = o.recruiters ? recruiters : guards;
+          if (!offered || hired + static_cast<size_t>(o.units) > prices.size()) continue;
+          int cost = 0;
+          for (int u = 0; u < o.units; ++u) cost += prices[hired + static_cast<size_t>(u)];
+          if (cost > cash) continue;
+          cash -= cost;
+          hired += static_cast<size_t>(o.units);
+          open.insert(o.flag);
+          roomOpen = o.room;
+          bought = true;
+          break;
+        }
+      }
+      EXPECT_TRUE(roomOpen) << "stuck with " << cash << " cash after opening " << open.size();
     }
-    EXPECT_TRUE(roomOpen) << "stuck with " << cash << " cash after opening " << open.size();
-  }
 }
 
 TEST(Progression, TheFourIslandContentAddsAnIslandFromDataOnly) {

@@ -85,6 +85,7 @@ struct StandInLinks final : GameScreens,
   void PulseCoinIcon(bool collecting) override { Record("PulseCoinIcon", collecting); }
   void CoinToCounter(glm::vec3) override {}
   void TutorialFinished() override { Record("TutorialFinished"); }
+  int WithSeasonBonus(int value) override { return value; }
   // banner
   bool IsHirePanelOpen() const override { return hirePanelOpen; }
 

@@ -374,6 +374,12 @@ def content_cases(ws):
         Case("upgrades missing", ["--content", ws.broken_content("upgrades.json", None)], {1}, "upgrades.json"),
         Case("interface theme not JSON", ["--content", ws.broken_content("ui/theme.json", "{ not json")], {0},
              "interface theme"),
+        Case("season rules not JSON", ["--content", ws.broken_content("season.json", "{ not json")], {1},
+             "season.json"),
+        Case("season price raise out of range",
+             ["--content", ws.broken_content("season.json", '{"priceRaisePercent": -5, "bonusPercent": 10}')], {1},
+             "priceRaisePercent"),
+        Case("season rules missing", ["--content", ws.broken_content("season.json", None)], {1}, "season.json"),
         Case("content folder missing", ["--content", str(ws.root / "nowhere")], {2}, "--content"),
     ]
 

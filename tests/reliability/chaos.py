@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Chaos play: the bot's careless mode (--autoplay --chaos) plays a fresh profile per seed and is restarted, by
 SIGKILL in the middle of play or by a quit after a random stretch of game time, or by either aimed at a moment
-(--chaos-stop): a VIP payment, a port tick, an open welcome-back pop-up, the travel card. Before some starts the
+(--chaos-stop): a VIP payment, a port tick, an open welcome-back pop-up, the travel card, the new-season offer.
+Before some starts the
 stored last-seen time is moved back, as after a long break, so the welcome-back pop-up shows. After every restart
 the store must open healthy and keep its rules (compared with the store the previous start left); the restart must
 keep every value save the spendable balances (money tables past 600 bundles included). Every seed must finish the
-whole game (every building of every island in the content) within --budget seconds of game time in all, and no run may go
+whole game (every building of every island in the content, or on to the next season, which the bot starts as soon
+as every island is open) within --budget seconds of game time in all, and no run may go
 --stall seconds of game time without opening anything while buildings are still locked (restarts would hide a
 stall). Each run must also keep
   cash:    the bundles its VIPs paid (each elimination pays once per VIP of its room) equal the bundles collected
@@ -40,8 +42,9 @@ BEATS = 60  # frames between the trace's frame events: a second of game time
 CHECKS = ("cash", "scene", "welcome", "table")
 AIMED = 0.35  # of runs whose end is aimed at a moment
 BREAK = 0.25  # of starts after a long break
-# Frames after the moment a stop may land: within a payment's 1 s rise, a port tick, the card's 0.8 s.
-STOP_FRAMES = {"payment": 59, "port": 10, "welcome": 30, "sailing": 47}
+# Frames after the moment a stop may land: within a payment's 1 s rise, a port tick, the card's 0.8 s, the bot's
+# look at the new-season offer before it presses it.
+STOP_FRAMES = {"payment": 59, "port": 10, "welcome": 30, "sailing": 47, "season": 60}
 BLIND_KILL_SLACK = 3  # bundles a kill between a trace line and its commit may leave unaccounted
 
 
@@ -93,14 +96,14 @@ def events(trace):
 
 def played_time(trace):
     """Game seconds the segment's trace reached, the careless acts it shows, its longest stretch of game time
-    without an unlock, and when it last saw a room eliminate, a table take cash, a hire and a travel."""
+    without an unlock (or a new season), and when it last saw a room eliminate, a table take cash, a hire and a travel."""
     seconds, slips, progress, longest, last = 0.0, collections.Counter(), 0.0, 0.0, {}
     for event in events(trace):
         seconds = max(seconds, event.get("t", 0.0))
         longest = max(longest, seconds - progress)
         if event.get("ev") in ("elimination", "cash", "hire", "travel"):
             last[event["ev"]] = seconds
-        if event.get("ev") == "unlock":
+        if event.get("ev") in ("unlock", "season"):
             progress = seconds
         elif event.get("ev") == "chaos":
             slips[event["slip"]] += 1
@@ -168,14 +171,17 @@ def segment(game, store, trace, chaos_seed, rng, after_break, without, encore):
 
 
 def check_cash(verdict, content, before, after, trace, how, label):
-    """Bundles paid = bundles collected + what the tables' stored heights grew by."""
-    paid, collected = 0, 0
+    """Bundles paid = bundles collected + what the tables' stored heights grew by, counted from the run's start or
+    from a new season it started (which empties the tables)."""
+    paid, collected, stacked_before = 0, 0, content.stacked(before)
     for event in events(trace):
         if event["ev"] == "elimination":
             paid += content.payers[(event["room"], event["idx"])]
         elif event["ev"] == "cash":
             collected += 1
-    grown = content.stacked(after) - content.stacked(before)
+        elif event["ev"] == "season":
+            paid, collected, stacked_before = 0, 0, 0
+    grown = content.stacked(after) - stacked_before
     verdict.counts["cash: bundles paid"] += paid
     verdict.counts["cash: bundles collected"] += collected
     missing = paid - collected - grown
@@ -277,7 +283,7 @@ def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, 
     while not encore:
         # Once the game is finished, one more run plays on with nothing left to buy, so the forgotten
         # tables grow past 600 bundles before the last restart.
-        if gs.opened(gs.read_store(store), islands) == len(islands.unlock_keys()):
+        if gs.finished(gs.read_store(store), islands):
             if not encore_seconds:
                 break
             encore = encore_seconds
@@ -298,7 +304,7 @@ def play_seed(game, islands, content, folder, seed, budget, stall, known, keep, 
         stopped_offer = stop_with_offer(trace)
         if not keep:
             trace.unlink(missing_ok=True)
-        if longest > stall and gs.opened(gs.read_store(store), islands) < len(islands.unlock_keys()):
+        if longest > stall and not gs.finished(gs.read_store(store), islands):
             raise gs.Failure(f"seed {seed}, run {restarts + 1}: nothing opened for {longest:.0f} s of game time "
                              f"(the run played {seconds:.0f} s); progress stalled until a restart. Last seen: "
                              + ", ".join(f"{ev} at {t:.0f} s" for ev, t in sorted(last_seen.items())))

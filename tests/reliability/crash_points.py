@@ -6,10 +6,15 @@ rules; ended before commit k it must equal the store ended after commit k-1 (a c
 whole); across consecutive crash points no unlock goes back and no port part owes more; the restart must keep every
 value save the spendable balances, which become the banked ones; and autoplay must still finish the whole game
 from there within a bounded game time.
---every tries every k of the session; the default tries --sample points spread evenly over it."""
+--every tries every k of the session; the default tries --sample points spread evenly over it.
+A second, short session starts from a store with every island open, where the bot starts a new season at once; it
+is ended at every one of its commits, and each crash must leave the old season whole (every island open) or the new
+one whole (the islands closed again, island 1 current), which the restart keeps."""
 import argparse
+import collections
 import concurrent.futures
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,11 +30,14 @@ VARIABLE = "CROWD_CRASH_AT_COMMIT"
 
 
 class Session:
-    def __init__(self, game, seconds, seed):
-        self.game, self.seconds, self.seed = game, seconds, seed
+    def __init__(self, game, seconds, seed, start=None):
+        self.game, self.seconds, self.seed, self.start = game, seconds, seed, start
 
     def run(self, store, point):
-        """Plays the session into a fresh store; True when the crash point ended it, False when it ran to its end."""
+        """Plays the session into a fresh store (a copy of `start` when set); True when the crash point ended it,
+        False when it ran to its end."""
+        if self.start:
+            shutil.copyfile(self.start, store)
         env = gs.sanitizer_env()
         env[VARIABLE] = point
         proc = subprocess.run([self.game, "--headless", "--fast", "--autoplay", "--seed", str(self.seed), "--prefs",
@@ -130,6 +138,55 @@ def spans(points):
     return ", ".join(f"{w}:{a}" if a == b else f"{w}:{a}-{b}" for w, a, b in runs)
 
 
+def season_state(store, islands):
+    """"old" or "new" for a store of the season session, or what is wrong with it."""
+    opened = gs.opened(store, islands)
+    if gs.season(store) == 1:
+        return "old" if opened == len(islands.unlock_keys()) else f"season 1 with only {opened} buildings open"
+    if gs.season(store) != 2:
+        return f"season {gs.season(store)}"
+    later = [key for island in islands.stops if island > 1 for key, _ in islands.buildings(island)
+             if gs.unlocked(store, key)]
+    if later or int(store.get("LevelNum", 0)) != 1:
+        return f"season 2 on island {store.get('LevelNum')} with {later} still open"
+    return "new"
+
+
+def try_season_points(game, islands, folder, jobs):
+    """Every commit of the season session, before and after; failures as text."""
+    folder = Path(folder) / "season"
+    folder.mkdir()
+    start = folder / "all-open.sqlite3"
+    restart(game, start, "the all-open store")
+    gs.every_island_open(start, islands)
+    session = Session(game, 3, 1, start=start)
+    total = session.commits(folder)
+
+    def one(when, k):
+        store = folder / f"{when}-{k}.sqlite3"
+        if not session.run(store, f"{when}:{k}"):
+            return None
+        crashed = gs.read_store(store)
+        state = season_state(crashed, islands)
+        started = restart(game, store, f"season crash point {when}:{k}")
+        problems = [] if state in ("old", "new") else [f"the crash left {state}"]
+        problems += gs.check_invariants(crashed, islands, None)
+        problems += gs.check_start_kept(crashed, started, islands)
+        return crashed, [f"season crash point {when}:{k}: {p}" for p in problems]
+
+    points = [(when, k) for k in range(1, total + 1) for when in ("before", "after")]
+    crashed, failed = {}, []
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for point, result in zip(points, pool.map(lambda p: one(*p), points)):
+            if result is not None:
+                crashed[point], problems = result
+                failed += problems
+    states = collections.Counter(season_state(store, islands) for store in crashed.values())
+    if states["new"] == 0 or states["old"] == 0:
+        failed.append(f"the season session's crashes left {dict(states)}: the start was not crossed")
+    return total, len(points), dict(states), failed + check_neighbours(crashed, islands)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", required=True)
@@ -176,6 +233,9 @@ def main():
                     if store is not None:
                         crashed[futures[future]] = store
             failed += check_neighbours(crashed, islands)
+            season_total, season_points, season_states, season_failed = try_season_points(
+                session.game, islands, tmp, args.jobs)
+            failed += season_failed
             if failed:
                 raise gs.Failure(f"{len(failed)} of {len(points)} checks failed (crash points "
                                  f"{spans(failed_points)}); the first:\n" + "\n".join(sorted(failed)[:3]))
@@ -185,7 +245,8 @@ def main():
     missed = [point for point in points if point not in crashed]
     print(f"crash points: {len(points)} crash points tried over the session's {total} commits ({len(crashed)} "
           f"reached{'; not reached, the session making fewer commits: ' + spans(missed) if missed else ''}), "
-          f"nothing lost; every one restarted and finished the game")
+          f"nothing lost; every one restarted and finished the game; the season session's {season_points} crash "
+          f"points over its {season_total} commits left {season_states}")
     return 0
 
 

@@ -121,11 +121,43 @@ def unlocked(store, key):
     return int(store.get(key, 0) or 0) != 0
 
 
+def season(store):
+    """The season a store plays, 1 for the first; a new season starts the islands again on purpose."""
+    return max(1, int(store.get("Season", 1) or 1))
+
+
+def finished(store, islands, first_season=1):
+    """Every building of every island is open, or the player went on to a later season (which only every open
+    island offers)."""
+    return opened(store, islands) == len(islands.unlock_keys()) or season(store) > first_season
+
+
+def every_island_open(store, islands):
+    """A store where every building and port is done, as the last opening of a whole game leaves it; `store` is a
+    store file the game wrote (every key present)."""
+    values = {key: 1 for key in islands.unlock_keys()}
+    values.update({key: 0 for key in islands.port_parts})
+    for island, keys in islands.counted.items():
+        values[f"UnlockIsland{island}count"] = len(keys)
+    for island in islands.stops:
+        values[f"RecruiterIdx{island}"] = sum(n for _, n in islands.stops[island])
+        values[f"GuradIdx{island}"] = sum(n for _, n in islands.guard_places[island])
+    values.update({"FinishGuide": 1, "LevelNum": len(islands.stops)})
+    with sqlite3.connect(store) as db:
+        db.executemany("INSERT INTO prefs(key, kind, value) VALUES(?1, 1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET kind = 1, value = excluded.value", values.items())
+    db.close()
+
+
 
 def check_invariants(store, islands, before):
     """The rules a store must keep after any crash. before is an earlier store of the same profile (or None): its
     unlock flags and finished tutorial may not go back, and what its port parts still owed may not rise."""
     problems = []
+    if before is not None and season(store) < season(before):
+        problems.append(f"the season went back from {season(before)} to {season(store)}")
+    if before is not None and season(store) > season(before):
+        before = {"FinishGuide": before.get("FinishGuide", 0)}  # the islands started again; the tutorial stays done
     if before is not None:
         for key in ["FinishGuide", *islands.unlock_keys()]:
             if unlocked(before, key) and not unlocked(store, key):
@@ -191,17 +223,18 @@ def opened(store, islands):
 
 def finish_game(game, store, islands, label, seconds=4000, seed=1, env=None):
     """Lets autoplay play on from the store for `seconds` of game time; fails unless every building of every island
-    is then unlocked and the store keeps its rules."""
+    is then unlocked (or the bot went on to the next season) and the store keeps its rules."""
+    first_season = season(read_store(store))
     code, output = run_game(game, ["--headless", "--fast", "--autoplay", "--seed", str(seed), "--prefs", str(store),
                                    "--seconds", str(seconds)], timeout=300, env=env or sanitizer_env())
     check_no_crash(label, code, output)
     if code != 0:
         raise Failure(f"{label}: playing on exited {code}\n{output[-2000:]}")
-    finished = read_store(store)
-    problems = check_invariants(finished, islands, None)
-    if opened(finished, islands) != len(islands.unlock_keys()):
-        missing = [key for key in islands.unlock_keys() if not unlocked(finished, key)]
+    done = read_store(store)
+    problems = check_invariants(done, islands, None)
+    if not finished(done, islands, first_season):
+        missing = [key for key in islands.unlock_keys() if not unlocked(done, key)]
         problems.append(f"the game could not be finished within {seconds} s of game time; still locked: {missing}")
     if problems:
         raise Failure(f"{label}:\n  " + "\n  ".join(problems))
-    return finished
+    return done

@@ -24,6 +24,8 @@ not json at all
 {"t":200.0,"ev":"unlock","kind":"UnlockPort","idx":2,"island":1,"part":2}
 {"t":240.0,"ev":"travel","island":2}
 {"t":300.0,"ev":"cash","island":2,"spendable":150,"banked":150}
+{"t":330.0,"ev":"all_islands_open"}
+{"t":331.0,"ev":"season","season":2}
 {"t":360.0,"ev":"quit","frames":21600}
 )";
 
@@ -43,6 +45,7 @@ TEST(BalanceReport, TraceGivesFirstUnlockTimesIncomeAndTimeOnEachIsland) {
   EXPECT_DOUBLE_EQ(s.secondsOnIsland[1], 240.0);
   EXPECT_DOUBLE_EQ(s.secondsOnIsland[2], 120.0);
   EXPECT_EQ(s.eliminations["WoodenGame"], 1);
+  EXPECT_EQ(s.seasonEnds, std::vector<double>{330.0});
   ASSERT_EQ(s.hires.size(), 1u);
   EXPECT_EQ(s.hires[0].price, 13);
   ASSERT_EQ(s.upgrades.size(), 1u);
@@ -70,6 +73,10 @@ TEST(BalanceReport, WritesMarkdownAndCharts) {
   EXPECT_NE(text.str().find("| 1 | BusStop 1 | 1.0 | 1.0 | 1.0 | 2/2 |"), std::string::npos) << text.str();
   EXPECT_NE(text.str().find("| 1 | 0.04 | 572 | 6 | 57 | 57 |"), std::string::npos) << text.str();
   EXPECT_NE(text.str().find("| 1 | WalkSpeed | 1 | 30 | 3.0 | 3.0 | 3.0 | 2/2 |"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("| season | median | min | max | runs reaching it |\n|---|---|---|---|---|\n"
+                            "| 1 | 5.5 | 5.5 | 5.5 | 2/2 |"),
+            std::string::npos)
+      << text.str();
   EXPECT_TRUE(std::filesystem::exists(dir / "unlock-times.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "balance-island1.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "balance-island2.svg"));

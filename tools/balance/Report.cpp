@@ -74,6 +74,27 @@ void UnlockTable(std::ostream& md, const std::vector<RunStats>& runs) {
      << " min.\n\n";
 }
 
+// A season ends when every island is open; the next one starts when the bot takes the offer, at once.
+void SeasonTable(std::ostream& md, const std::vector<RunStats>& runs) {
+  size_t seasons = 0;
+  for (auto& r : runs) seasons = std::max(seasons, r.seasonEnds.size());
+  md << "## Time to the end of each season (every island open; minutes of game time)\n\n";
+  if (seasons == 0) {
+    md << "No run reached the end of a season.\n\n";
+    return;
+  }
+  md << "| season | median | min | max | runs reaching it |\n|---|---|---|---|---|\n";
+  for (size_t n = 0; n < seasons; ++n) {
+    std::vector<double> times;
+    for (auto& r : runs)
+      if (n < r.seasonEnds.size()) times.push_back(r.seasonEnds[n]);
+    const Spread s = SpreadOf(times);
+    md << "| " << n + 1 << " | " << Minutes(s.median) << " | " << Minutes(s.min) << " | " << Minutes(s.max) << " | "
+       << s.count << "/" << runs.size() << " |\n";
+  }
+  md << "\n";
+}
+
 void IncomeTable(std::ostream& md, const std::vector<RunStats>& runs) {
   std::set<int> islands;
   for (auto& r : runs)
@@ -259,6 +280,7 @@ bool WriteReport(const std::filesystem::path& dir, const std::vector<RunStats>& 
   for (auto& r : runs) malformed += r.malformedLines;
   if (malformed) md << "Note: " << malformed << " trace lines could not be read and were skipped.\n\n";
   UnlockTable(md, runs);
+  SeasonTable(md, runs);
   IncomeTable(md, runs);
   EliminationTable(md, runs);
   HireTable(md, runs);

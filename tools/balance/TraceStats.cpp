@@ -39,6 +39,7 @@ public:
       stats.upgrades.push_back(
           {t, IntField(e, "island"), StringField(e, "kind"), IntField(e, "level"), IntField(e, "price")});
     else if (ev == "tutorial_end" && stats.tutorialEnd < 0) stats.tutorialEnd = t;
+    else if (ev == "all_islands_open") stats.seasonEnds.push_back(t);
   }
 
   void Finish() {

@@ -45,6 +45,7 @@ struct RunStats {
   std::vector<UpgradeRecord> upgrades;
   std::map<int, double> secondsOnIsland;  // from arrival to departure (or the end)
   std::map<int, double> income;           // cash collected per island (rises of the banked balance)
+  std::vector<double> seasonEnds;         // when every island was open, season by season
   double tutorialEnd = -1;
   double endTime = 0;
   int malformedLines = 0;
