@@ -22,6 +22,7 @@
 #include "game/crowd/BusStop.h"
 #include "game/crowd/HirePop.h"
 #include "game/crowd/MoneyTable.h"
+#include "game/crowd/WorkerRules.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
 #include "game/profile/Game.h"
@@ -75,6 +76,12 @@ bool LoadContent(GGame::SceneContent& content, std::optional<GGame::Progression>
     return false;
   }
   GGame::UseWelcomeBackRules(*welcome);
+  auto workers = GGame::ReadWorkerRules(error);
+  if (!workers) {
+    spdlog::critical("content error: {}", error.Message());
+    return false;
+  }
+  GGame::UseWorkerRules(*workers);
   content.layouts = std::move(*layouts);
   content.anchorBuilders = GGame::GameAnchorBuilders(GameLinks::Process().Anchors());
   // A theme entry it cannot use keeps its built-in value; the game still looks complete.

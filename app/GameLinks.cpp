@@ -162,7 +162,7 @@ GGame::StartSceneLinks GameLinks::StartScene() {
   return {.game = {.screens = screens, .islands = islands, .sound = sound},
           .avatar = {.tutorial = tutorial, .islands = islands},
           .hint = tutorial,
-          .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings}};
+          .economy = {.hireGuide = tutorial, .travel = travel, .openings = openings, .workers = workers}};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {

@@ -5,6 +5,7 @@
 // whole process; ComposeGame hands its parts to the scenes it registers.
 #include "ads/HirePanelState.h"
 #include "game/crowd/IslandOpenings.h"
+#include "game/crowd/IslandWorkers.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
 
@@ -85,6 +86,8 @@ public:
 struct GameLinks {
   /// The game's model of the islands' openings, which the built buildings, zones, ports and islands share.
   GGame::IslandOpenings openings;
+  /// The game's model of the islands' hired workers.
+  GGame::IslandWorkers workers;
   ScreenManagerLink screens;
   IslandGameLink islands;
   TravelLink travel;

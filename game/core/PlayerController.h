@@ -15,6 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "framework/Delegate.h"
 #include "game/core/AvatarIslands.h"
 #include "game/core/AvatarTutorial.h"
 #include "game/core/Follower.h"
@@ -69,6 +70,14 @@ public:
   float steerShare = 1.0f;        ///< share of MoveSpeed the stick's deflection asks for, 0 to 1 (keys: 1)
   bool First = true;              ///< lets the tutorial step 2 -> 3 advance once
   bool First1 = true;             ///< lets the tutorial step 6 -> 7 advance once
+  /// Most followers it holds at once; a worker carries fewer than the formation's places.
+  int carryLimit = kPlaceCount;
+  /// 0 for the avatar; a worker's own number, so a zone keeps one hand-over per carrier (HandOverRoutine).
+  int carrierNumber = 0;
+  /// Whether its walks are traced ("walk"); workers walk untraced.
+  bool traceWalks = true;
+  /// Raised with the coins of each bundle it takes from a money table, once they are banked.
+  Delegate<int> onBanked;
   AvatarTutorial& tutorial;
 
   // --- operations other components call
@@ -78,7 +87,9 @@ public:
   bool AddGamePerson(Follower& gamer);
   /// Takes a hired unit and puts it at its place at once; when full the unit stays where it is.
   void AddRecuiterePerson(Follower& gamer);
-  /// Lowest empty index of the list; -1 when full.
+  /// Followers it holds now, of every kind.
+  int Carried() const;
+  /// Lowest empty index of the list; -1 when full (or at carryLimit).
   int GetPerSonIdx() const;
   int GetNormalPerSonIdx() const;
   int GetGamePerSonIdx() const;

@@ -143,20 +143,21 @@ void BusStop::SendBus() {
 // --- avatar contact
 
 void BusStop::OnTriggerEnter(eng::Collider& other) {
-  PlayerController* avatar = AvatarOf(other);
-  if (!avatar || !Shown(Zone)) return;
-  if (Unlocked()) StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
+  PlayerController* carrier = CarrierOf(other);
+  if (!carrier || !Shown(Zone)) return;
+  if (Unlocked()) StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), PlayerNoraml(carrier));
 }
 
 // The avatar that opened the stop stands in it already: the hand-over starts while it stays, as on entering.
 void BusStop::OnTriggerStay(eng::Collider& other) {
-  PlayerController* avatar = AvatarOf(other);
-  if (avatar && Shown(Zone) && !IsRoutineRunning(kPlayerRoutine) && Unlocked())
-    StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
+  PlayerController* carrier = CarrierOf(other);
+  if (!carrier || !Shown(Zone) || !Unlocked()) return;
+  const std::string routine = HandOverRoutine(kPlayerRoutine, *carrier);
+  if (!IsRoutineRunning(routine)) StartRoutine(routine, PlayerNoraml(carrier));
 }
 
 void BusStop::OnTriggerExit(eng::Collider& other) {
-  if (AvatarOf(other)) StopRoutine(kPlayerRoutine);
+  if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerRoutine, *carrier));
 }
 
 eng::Routine BusStop::PlayerNoraml(eng::Ref<PlayerController> avatar) {

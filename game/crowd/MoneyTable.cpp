@@ -99,11 +99,11 @@ void MoneyTable::Land(eng::GameObject* bundle) {
 }
 
 void MoneyTable::OnTriggerEnter(eng::Collider& other) {
-  if (PlayerController* avatar = AvatarOf(other)) Collect(*avatar);
+  if (PlayerController* carrier = CarrierOf(other)) Collect(*carrier);
 }
 
 void MoneyTable::OnTriggerStay(eng::Collider& other) {
-  if (PlayerController* avatar = AvatarOf(other)) Collect(*avatar);
+  if (PlayerController* carrier = CarrierOf(other)) Collect(*carrier);
 }
 
 void MoneyTable::Collect(PlayerController& avatar) {
@@ -130,14 +130,15 @@ void MoneyTable::TakeTop(PlayerController& avatar) {
   eng::GameObject* bundle = TopForFlight();
   IntAttrValue* spendable = GetCoins();
   IntAttrValue* banked = GetCoins_1();
+  const int value = IncomeBoost::Boosted(Cashcount);
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
-    const int value = IncomeBoost::Boosted(Cashcount);
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
     if (spendable) spendable->Add(value);
     if (banked) banked->Add(value);
   }
+  avatar.onBanked(value);
   if (spendable && banked)
     eng::Trace::Event(kCashEvent,
                       {{"island", IsNum + 1}, {"spendable", spendable->Value()}, {"banked", banked->Value()}});

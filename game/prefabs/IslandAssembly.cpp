@@ -4,6 +4,7 @@
 #include "game/crowd/HirePop.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
+#include "game/economy/WorkerHireRow.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
 #include "game/prefabs/EconomyPrefabs.h"
 #include "ui/GameScreen.h"
@@ -15,6 +16,7 @@ void AssembleEconomy(GamePlay& game, UIManager& ui, eng::GameObject& islandMan,
                      const std::vector<eng::GameObject*>& islandRoots, const std::vector<IslandLayout>& layouts,
                      const EconomyLinks& links) {
   HirePop* panel = MountHirePop(ui, links.hireGuide);
+  if (panel) AddWorkerRow(panel->gameObject(), links.workers, UITheme{});
   std::vector<Island*> islands;
   for (size_t i = 0; i < islandRoots.size() && i < layouts.size(); ++i)
     islands.push_back(AttachIsland(*islandRoots[i], layouts[i], links.openings));

@@ -14,14 +14,16 @@ namespace GGame {
 
 class GamePlay;
 class IslandOpenings;
+class IslandWorkers;
 class UIManager;
 
 /// What the assembled economy calls upward and follows: the panel's tutorial step, the travel pop-up's island
-/// switch and the island-openings model the islands' ways follow.
+/// switch, the island-openings model the islands' ways follow and the workers' model the panel sells from.
 struct EconomyLinks {
   HireGuide& hireGuide;
   IslandTravel& travel;
   IslandOpenings& openings;
+  IslandWorkers& workers;
 };
 
 /// Everything above; islandRoots in island order, matching layouts.

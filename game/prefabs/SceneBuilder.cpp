@@ -27,6 +27,7 @@
 #include "game/economy/IslandMan.h"
 #include "game/economy/ProgressRepair.h"
 #include "game/economy/RewardScenes.h"
+#include "game/economy/WorkerCrew.h"
 #include "game/prefabs/IslandAssembly.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -197,6 +198,8 @@ void BuildStart(const SceneContent& content, const StartSceneLinks& links) {
   std::vector<eng::GameObject*> islandObjects;
   for (const auto& island : islands) islandObjects.push_back(&island->gameObject());
   AssembleEconomy(*game, ui, *islandRoot, islandObjects, content.layouts, links.economy);
+  for (size_t i = 0; i < islandObjects.size() && i < content.layouts.size(); ++i)
+    AttachWorkerCrew(*islandObjects[i], content.layouts[i].island, links.economy.workers, links.avatar);
 
   game->player = avatar;
   game->ObjsDontDestroy = {&avatar->gameObject(), islandRoot, &ui.gameObject(), audio};
