@@ -6,6 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/AttrValue.h"
 #include "game/core/Progression.h"
+#include "game/core/WelcomeBackPay.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 
@@ -27,7 +28,6 @@ std::string IslandWorkers::CountKey(int island, WorkerKind kind) {
   return (kind == WorkerKind::Leader ? "Leaders" : "Collectors") + std::to_string(island);
 }
 std::string IslandWorkers::LevelKey(int island) { return "WorkerLevel" + std::to_string(island); }
-std::string IslandWorkers::IncomeKey(int island) { return "WorkerIncome" + std::to_string(island); }
 
 int IslandWorkers::Count(int island, WorkerKind kind) {
   return KnownIsland(island) ? StoredCount(CountKey(island, kind)) : 0;
@@ -52,7 +52,7 @@ std::optional<int> IslandWorkers::Price(int island, WorkerKind kind) {
 }
 
 float IslandWorkers::IncomeRate(int island) {
-  return KnownIsland(island) ? std::max(0.0f, eng::Prefs().GetFloat(IncomeKey(island), 0.0f)) : 0.0f;
+  return KnownIsland(island) ? std::max(0.0f, eng::Prefs().GetFloat(WorkerIncomeKey(island), 0.0f)) : 0.0f;
 }
 
 IslandWorkers::HireResult IslandWorkers::Hire(int island, WorkerKind kind) {
@@ -92,7 +92,7 @@ void IslandWorkers::Worked(int island, float seconds) {
   m.sinceWrite += seconds;
   if (m.sinceWrite < kWriteSeconds || m.worked < kMinWorkedSeconds) return;
   m.sinceWrite = 0;
-  eng::Prefs().SetFloat(IncomeKey(island), static_cast<float>(m.earned / m.worked));
+  eng::Prefs().SetFloat(WorkerIncomeKey(island), static_cast<float>(m.earned / m.worked));
 }
 
 }  // namespace GGame

@@ -39,7 +39,6 @@ public:
   static const char* KindName(WorkerKind kind);
   static std::string CountKey(int island, WorkerKind kind);
   static std::string LevelKey(int island);
-  static std::string IncomeKey(int island);
 
   /// Hired workers of that kind on island `island` (1 to the island count); 0 for an unknown island.
   static int Count(int island, WorkerKind kind);
@@ -51,7 +50,8 @@ public:
   static bool Offered(int island);
   /// The next worker's price; nothing when its list is used up.
   static std::optional<int> Price(int island, WorkerKind kind);
-  /// Coins per second the island's workers were measured to bank; 0 before a measure.
+  /// Coins per second the island's workers were measured to bank (stored under WorkerIncomeKey); 0 before a
+  /// measure.
   static float IncomeRate(int island);
 
   HireResult Hire(int island, WorkerKind kind);
