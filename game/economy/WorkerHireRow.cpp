@@ -15,10 +15,11 @@
 namespace GGame {
 namespace {
 
-// Above the panel's card (its top is 640 above the centre), clear of the joystick's lower third.
-constexpr glm::vec2 kStripSize{920, 190};
-constexpr float kStripRise = 745;
-constexpr glm::vec2 kButtonSize{300, 150};
+// Just under the panel's card (its foot is 200 below the centre), so the coin counter above stays in view; low
+// enough for the card, high enough that the joystick's rest point below stays free.
+constexpr glm::vec2 kStripSize{920, 150};
+constexpr float kStripRise = -290;
+constexpr glm::vec2 kButtonSize{300, 124};
 constexpr glm::vec4 kShort{0.55f, 0.55f, 0.55f, 1.0f};
 
 const char* Title(WorkerKind kind) { return kind == WorkerKind::Leader ? "Leader" : "Collector"; }

@@ -1,5 +1,5 @@
 #pragma once
-// WorkerHireRow: the hiring panel's row for workers, a strip above the panel's card. It shows while the current
+// WorkerHireRow: the hiring panel's row for workers, a strip under the panel's card. It shows while the current
 // island sells workers (IslandWorkers::Offered); its buttons "leader" and "collector" hire one through the model and
 // show the next price, "MAX" once the list is used up, and dim while the balance is short.
 #include <string>
