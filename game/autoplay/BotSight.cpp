@@ -7,11 +7,11 @@
 #include "game/core/Follower.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
-#include "game/economy/Worker.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/crowd/VipPerson.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
+#include "game/economy/Worker.h"
 #include "game/rooms/GlassPane.h"
 #include "ui/UIManager.h"
 

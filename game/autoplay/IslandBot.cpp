@@ -259,8 +259,8 @@ eng::Routine HireWorker(AutoPlayer& walker, const Need& need, WorkerWatch& watch
   co_await walker.WalkTo(TRef(spot));
   co_await eng::Wait(0.3);
   Peek(need, watch);
-  const bool leaderFirst = Workers(IslandWorkers::KindName(WorkerKind::Leader)) <=
-                           Workers(IslandWorkers::KindName(WorkerKind::Collector));
+  const bool leaderFirst =
+      Workers(IslandWorkers::KindName(WorkerKind::Leader)) <= Workers(IslandWorkers::KindName(WorkerKind::Collector));
   const char* first = leaderFirst ? WorkerHireRow::kLeaderButton : WorkerHireRow::kCollectorButton;
   const char* second = leaderFirst ? WorkerHireRow::kCollectorButton : WorkerHireRow::kLeaderButton;
   const char* button = WorkerPrice(first) >= 0 ? first : second;

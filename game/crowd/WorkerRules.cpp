@@ -43,10 +43,12 @@ public:
       const nlohmann::json& island = (*it)[i];
       if (!island.is_object()) return Fail(at, "expected an object");
       const auto number = island.find("island");
-      if (number == island.end() || !number->is_number_integer() || number->get<long long>() != static_cast<long long>(i + 1))
+      if (number == island.end() || !number->is_number_integer() ||
+          number->get<long long>() != static_cast<long long>(i + 1))
         return Fail(at + "/island", "expected " + std::to_string(i + 1) + ": islands are listed in order from 1");
       WorkerRules::IslandPrices prices;
-      if (!Prices(island, "leaderPrices", at, prices.leaders) || !Prices(island, "collectorPrices", at, prices.collectors))
+      if (!Prices(island, "leaderPrices", at, prices.leaders) ||
+          !Prices(island, "collectorPrices", at, prices.collectors))
         return false;
       rules.islands.push_back(std::move(prices));
     }

@@ -26,7 +26,7 @@ struct WorkerRules {
     std::vector<int> leaders;     ///< "leaderPrices": the price of the first, second, ... leader
     std::vector<int> collectors;  ///< "collectorPrices"
   };
-  std::vector<IslandPrices> islands;  ///< island n at n - 1; an island past the list sells no workers
+  std::vector<IslandPrices> islands;             ///< island n at n - 1; an island past the list sells no workers
   std::vector<WorkerPace> levels{WorkerPace{}};  ///< level 0 first; never empty
 
   /// The price list of that kind on island `island` (1 to ...); empty for an island past the list.

@@ -102,9 +102,7 @@ void Worker::Update() {
   Steer();
 }
 
-void Worker::Rethink() {
-  target_ = kind == WorkerKind::Leader ? LeaderTarget() : CollectorTarget();
-}
+void Worker::Rethink() { target_ = kind == WorkerKind::Leader ? LeaderTarget() : CollectorTarget(); }
 
 eng::Transform* Worker::LeaderTarget() {
   const PlayerController& own = *carrier;
@@ -119,7 +117,8 @@ eng::Transform* Worker::LeaderTarget() {
   if (contestants > 0) {
     // Stays at the exit it fetches from while there is more to take and somewhere to take it.
     if (contestants < pace.carry && contestants < roomPlaces)
-      if (eng::Transform* exit = Nearest(dormExits_, at, [&](const DormExitZone& z) { return here(z) && z.Games.Waiting() > 0; }))
+      if (eng::Transform* exit =
+              Nearest(dormExits_, at, [&](const DormExitZone& z) { return here(z) && z.Games.Waiting() > 0; }))
         return exit;
     if (eng::Transform* queue = Nearest(roomQueues_, at, [](const WoodenRoomEnter& q) { return q.Games.Free() > 0; }))
       return queue;
@@ -127,7 +126,8 @@ eng::Transform* Worker::LeaderTarget() {
   }
   if (people > 0) {
     if (people < pace.carry && people < dormPlaces)
-      if (eng::Transform* stop = Nearest(stops_, at, [&](const BusStop& s) { return here(s) && s.normals.Waiting() > 0; }))
+      if (eng::Transform* stop =
+              Nearest(stops_, at, [&](const BusStop& s) { return here(s) && s.normals.Waiting() > 0; }))
         return stop;
     if (eng::Transform* dorm = Nearest(dormEnters_, at, [](const DormEnterZone& z) { return z.normals.Free() > 0; }))
       return dorm;

@@ -7,9 +7,9 @@
 #include "engine/render/Figure.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/IslandWorkers.h"
-#include "game/economy/Worker.h"
 #include "game/crowd/ZoneContact.h"
 #include "game/economy/JobSection.h"
+#include "game/economy/Worker.h"
 
 namespace GGame {
 namespace {
@@ -40,8 +40,8 @@ void WorkerCrew::Update() {
 }
 
 int WorkerCrew::Has(WorkerKind kind) const {
-  return static_cast<int>(
-      std::count_if(workers.begin(), workers.end(), [kind](const eng::Ref<Worker>& w) { return w && w->kind == kind; }));
+  return static_cast<int>(std::count_if(workers.begin(), workers.end(),
+                                        [kind](const eng::Ref<Worker>& w) { return w && w->kind == kind; }));
 }
 
 void WorkerCrew::Staff() {

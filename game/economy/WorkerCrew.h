@@ -23,8 +23,8 @@ public:
   /// model: the hired counts it follows; links: what the workers' carriers call upward.
   WorkerCrew(IslandWorkers& model, const AvatarLinks& links) : model_(model), links_(links) {}
 
-  int island = 1;                  ///< its island's number
-  eng::Ref<eng::Transform> home;   ///< where new workers step out (the hiring spot); null: the island's root
+  int island = 1;                 ///< its island's number
+  eng::Ref<eng::Transform> home;  ///< where new workers step out (the hiring spot); null: the island's root
   std::vector<eng::Ref<Worker>> workers;
 
   /// Adds the workers the model has and the crew has not yet.

@@ -42,7 +42,8 @@ void WorkerHireRow::Show(WorkerKind kind, eng::ui::Button* button, eng::ui::Text
   const std::optional<int> price = IslandWorkers::Price(island, kind);
   const IntAttrValue* balance = Game::User().IslandCoins(island - 1);
   const bool affordable = price && balance && balance->Value() >= *price;
-  std::string shown = price ? fmt::format("{}\n{}", Title(kind), *price) : fmt::format("{}\n{}", Title(kind), HirePanelScreen::kMaxText);
+  std::string shown = price ? fmt::format("{}\n{}", Title(kind), *price)
+                            : fmt::format("{}\n{}", Title(kind), HirePanelScreen::kMaxText);
   if (text->text != shown) text->text = std::move(shown);
   text->color = affordable ? glm::vec4(1.0f) : kShort;
 }
@@ -53,8 +54,8 @@ WorkerHireRow* AddWorkerRow(eng::GameObject& panelSlot, IslandWorkers& model, co
       MakeImage(panelSlot.transform(), "Workers", Place::At({0.5f, 0.5f}, {0, kStripRise}, kStripSize),
                 theme.colors.panel, theme.sprites.panel)
           .gameObject();
-  MakeLabel(strip.transform(), "Caption", {{0, 0}, {0.3f, 1}, {0, 0.5f}, {s.margin, 0}, {0, 0}}, "Workers",
-            s.bodyFont, theme.colors.text, eng::ui::TextAnchor::MiddleLeft);
+  MakeLabel(strip.transform(), "Caption", {{0, 0}, {0.3f, 1}, {0, 0.5f}, {s.margin, 0}, {0, 0}}, "Workers", s.bodyFont,
+            theme.colors.text, eng::ui::TextAnchor::MiddleLeft);
   auto* row = panelSlot.AddComponent<WorkerHireRow>(model);
   row->strip = &strip;
   auto button = [&](const char* name, float x, WorkerKind kind, eng::Ref<eng::ui::Button>& held,

@@ -89,8 +89,7 @@ TEST_F(WorkersTest, HireAnswersEachCaseAndCommitsThePriceWithTheCount) {
             (std::set<std::string>{"Coins1", "Coins1_1", IslandWorkers::CountKey(1, WorkerKind::Leader)}));
   EXPECT_EQ(Game::User().Coins1_1.Value(), 1'000'000 - leaders[1]);
   EXPECT_EQ(CountEvents(IslandWorkers::kHireEvent, {{"island", 1}, {"kind", "leader"}}), 2);
-  while (Model().Hire(1, WorkerKind::Leader) == Result::Hired) {
-  }
+  while (Model().Hire(1, WorkerKind::Leader) == Result::Hired) {}
   EXPECT_EQ(Model().Hire(1, WorkerKind::Leader), Result::SoldOut);
   EXPECT_EQ(IslandWorkers::Count(1, WorkerKind::Leader), static_cast<int>(leaders.size()));
   EXPECT_EQ(IslandWorkers::Count(1, WorkerKind::Collector), 0);

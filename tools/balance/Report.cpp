@@ -140,9 +140,9 @@ void WorkerHireTable(std::ostream& md, const std::vector<RunStats>& runs) {
     std::vector<double> times;
     for (const WorkerHireRecord* h : hires) times.push_back(h->t);
     const Spread s = SpreadOf(times);
-    md << "| " << std::get<0>(key) << " | " << std::get<1>(key) << " " << std::get<2>(key) << " | "
-       << Minutes(s.median) << " | " << Minutes(s.min) << " | " << Minutes(s.max) << " | " << s.count << "/"
-       << runs.size() << " | " << hires.front()->price << " |\n";
+    md << "| " << std::get<0>(key) << " | " << std::get<1>(key) << " " << std::get<2>(key) << " | " << Minutes(s.median)
+       << " | " << Minutes(s.min) << " | " << Minutes(s.max) << " | " << s.count << "/" << runs.size() << " | "
+       << hires.front()->price << " |\n";
   }
   if (bought.empty()) md << "| - | no worker was hired | | | | 0/" << runs.size() << " | |\n";
   md << "\n";

@@ -50,7 +50,7 @@ struct RunStats {
   std::map<std::string, int> eliminations;            // per room kind
   std::vector<HireRecord> hires;
   std::vector<WorkerHireRecord> workerHires;
-  std::map<int, WorkerSplit> workers;  // per island
+  std::map<int, WorkerSplit> workers;     // per island
   std::map<int, double> secondsOnIsland;  // from arrival to departure (or the end)
   std::map<int, double> income;           // cash collected per island (rises of the banked balance)
   double tutorialEnd = -1;
