@@ -81,15 +81,18 @@ void Worker::OnDestroy() {
   if (PlayerController* own = carrier.Get()) own->onBanked.Remove(bankedSub_);
 }
 
-void Worker::FindZones() {
+eng::Transform& Worker::Island() {
   eng::Transform* root = carrier->Island.Get();
-  if (!root) root = transform().parent();
-  if (!root) return;
-  stops_ = Held<BusStop>(*root);
-  dormEnters_ = Held<DormEnterZone>(*root);
-  dormExits_ = Held<DormExitZone>(*root);
-  roomQueues_ = Held<WoodenRoomEnter>(*root);
-  tables_ = Held<MoneyTable>(*root);
+  return root ? *root : *transform().parent();
+}
+
+void Worker::FindZones() {
+  eng::Transform& root = Island();
+  stops_ = Held<BusStop>(root);
+  dormEnters_ = Held<DormEnterZone>(root);
+  dormExits_ = Held<DormExitZone>(root);
+  roomQueues_ = Held<WoodenRoomEnter>(root);
+  tables_ = Held<MoneyTable>(root);
 }
 
 void Worker::Update() {
@@ -109,8 +112,17 @@ eng::Transform* Worker::LeaderTarget() {
   const glm::vec3 at = transform().position();
   const int people = Followers(own.NormalPersons);
   const int contestants = Followers(own.gamePerson);
-  const int roomPlaces = Sum(roomQueues_, [](const WoodenRoomEnter& q) { return q.Games.Free(); });
-  const int dormPlaces = Sum(dormEnters_, [](const DormEnterZone& z) { return z.normals.Free(); });
+  // Places the other leaders are bringing people or contestants to are taken already, so two leaders never fetch
+  // for the same places and stand holding people at full dorms while nobody clears the exits.
+  int othersPeople = 0, othersContestants = 0;
+  for (const Worker* other : Island().gameObject().GetComponentsInChildren<Worker>())
+    if (other != this && other->kind == WorkerKind::Leader && other->carrier) {
+      othersPeople += Followers(other->carrier->NormalPersons);
+      othersContestants += Followers(other->carrier->gamePerson);
+    }
+  const int roomPlaces =
+      Sum(roomQueues_, [](const WoodenRoomEnter& q) { return q.Games.Free(); }) - othersContestants;
+  const int dormPlaces = Sum(dormEnters_, [](const DormEnterZone& z) { return z.normals.Free(); }) - othersPeople;
   const eng::Transform* now = target_.Get();
   auto here = [now](const auto& zone) { return &zone.transform() == now; };
 

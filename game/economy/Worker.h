@@ -51,6 +51,8 @@ public:
   void OnDestroy() override;
 
 private:
+  /// The island it works on: its carrier's (the crew sets it), else its parent.
+  eng::Transform& Island();
   /// The zones of its island, found once (hidden ones included; they are asked whether they show).
   void FindZones();
   void Rethink();

@@ -111,14 +111,19 @@ TEST_F(WorkersTest, PanelRowShowsAfterTheFirstRoomAndHires) {
 }
 
 // The loop runs without the avatar: ten minutes standing still and the island's banked balance rises, while no
-// worker ever carries more than its pace allows and no queue holds more than its places.
+// worker ever carries more than its pace allows and no queue holds more than its places. Two leaders share the
+// places, so neither is left holding people at full dorms for long.
 TEST_F(WorkersTest, IslandKeepsEarningWhileTheAvatarStandsStillAndNoPlaceOverfills) {
   BootWithCrew();
+  ASSERT_EQ(Model().Hire(1, WorkerKind::Leader), Result::Hired);
+  Step();
+  ASSERT_EQ(Crew(0).size(), 3u);
   const glm::vec3 still = avatar->transform().position();
   const int before = Game::User().Coins1_1.Value();
   const WorkerPace pace = IslandWorkers::Pace(1);
-  int most = 0;
+  int most = 0, lastMinute = 0;
   for (int second = 0; second < 600; ++second) {
+    if (second == 540) lastMinute = Game::User().Coins1_1.Value();
     RunSeconds(1);
     for (Worker* w : Crew(0)) {
       most = std::max(most, w->carrier->Carried());
@@ -131,6 +136,7 @@ TEST_F(WorkersTest, IslandKeepsEarningWhileTheAvatarStandsStillAndNoPlaceOverfil
   EXPECT_EQ(avatar->Carried(), 0);
   EXPECT_GT(most, 1) << "the leader never carried a group";
   EXPECT_GT(Game::User().Coins1_1.Value(), before + 100) << "the island earned too little without the avatar";
+  EXPECT_GT(Game::User().Coins1_1.Value(), lastMinute) << "the loop had stopped by the tenth minute";
   EXPECT_GT(IslandWorkers::IncomeRate(1), 0.0f);
 }
 
