@@ -120,8 +120,7 @@ eng::Transform* Worker::LeaderTarget() {
       othersPeople += Followers(other->carrier->NormalPersons);
       othersContestants += Followers(other->carrier->gamePerson);
     }
-  const int roomPlaces =
-      Sum(roomQueues_, [](const WoodenRoomEnter& q) { return q.Games.Free(); }) - othersContestants;
+  const int roomPlaces = Sum(roomQueues_, [](const WoodenRoomEnter& q) { return q.Games.Free(); }) - othersContestants;
   const int dormPlaces = Sum(dormEnters_, [](const DormEnterZone& z) { return z.normals.Free(); }) - othersPeople;
   const eng::Transform* now = target_.Get();
   auto here = [now](const auto& zone) { return &zone.transform() == now; };
