@@ -2,7 +2,8 @@
 // PlayerController: the player's avatar. It walks along playerMoveDir (written by the joystick or the keyboard)
 // and carries a formation of 67 places behind it: places 0 to 6 are near places whose follower is a child of the
 // avatar and moves rigidly with it; places 7 to 66 are far places whose follower is attached to the island and walks
-// after the place's marker. The object carries the tag "Player".
+// after the place's marker. The object carries the tag "Player". A worker's carrier is the same component on an
+// object tagged "Worker" (CreateWorkerCarrier), steered by its Worker instead of the joystick.
 //
 // A taker takes a follower away through TakeAway: it clears the entry of perSons at the follower's playpersonIdx
 // and the entry of the kind list, sets playpersonIdx to -1 and stops the following. A freed place stays empty until
