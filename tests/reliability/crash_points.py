@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Crash points: a scripted session (autoplay with a fixed seed from a fresh store, long enough to open every kind
 of building, pay the first port, travel, hire on the second island and hire its first worker) is ended abruptly
-right before or right after its k-th store commit (CROWD_CRASH_AT_COMMIT). After each crash the store must open healthy and keep its
-rules; ended before commit k it must equal the store ended after commit k-1 (a commit is lost whole or kept
+right before or right after its k-th store commit (CROWD_CRASH_AT_COMMIT). After each crash the store must open
+healthy and keep its rules; ended before commit k it must equal the store ended after commit k-1 (a commit is lost whole or kept
 whole); across consecutive crash points no unlock goes back and no port part owes more; the restart must keep every
 value save the spendable balances, which become the banked ones; and autoplay must still finish the whole game
 from there within a bounded game time.
