@@ -23,6 +23,7 @@
 #include "game/core/WelcomeBackPay.h"
 #include "game/crowd/BusStop.h"
 #include "game/crowd/MoneyTable.h"
+#include "game/crowd/WorkerRules.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
 #include "game/profile/Game.h"
@@ -84,6 +85,12 @@ bool LoadContent(GGame::SceneContent& content, std::optional<GGame::Progression>
     return false;
   }
   GameLinks::Process().upgrades.UseRules(std::move(*upgrades));
+  auto workers = GGame::ReadWorkerRules(error);
+  if (!workers) {
+    spdlog::critical("content error: {}", error.Message());
+    return false;
+  }
+  GGame::UseWorkerRules(*workers);
   content.layouts = std::move(*layouts);
   content.shop = GGame::ShopAssets::FromContent();
   content.anchorBuilders = GGame::GameAnchorBuilders(GameLinks::Process().Anchors());

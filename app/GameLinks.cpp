@@ -205,12 +205,16 @@ GameLinks& GameLinks::Process() {
 GGame::GameModels& GameLinks::NewGame() { return models.emplace(); }
 
 GGame::StartSceneLinks GameLinks::StartScene() {
-  return {
-      .game = {.screens = screens, .islands = islands, .sound = sound, .reports = reports},
-      .avatar = {.tutorial = models->tutorial, .hiring = models->hiring, .islands = islands, .upgrades = upgrades},
-      .hint = guideHint,
-      .economy = {.models = *models, .hireDoor = hirePanel, .travel = travel, .openings = openings, .wallet = wallet},
-        .season = season};
+  return {.game = {.screens = screens, .islands = islands, .sound = sound, .reports = reports},
+          .avatar = {.tutorial = models->tutorial, .hiring = models->hiring, .islands = islands, .upgrades = upgrades},
+          .hint = guideHint,
+          .economy = {.models = *models,
+                      .hireDoor = hirePanel,
+                      .travel = travel,
+                      .openings = openings,
+                      .wallet = wallet,
+                      .workers = workers},
+          .season = season};
 }
 
 void TableLink::PulseCoinIcon(bool collecting) {

@@ -9,6 +9,7 @@
 #include "game/core/Season.h"
 #include "game/core/Upgrades.h"
 #include "game/crowd/IslandOpenings.h"
+#include "game/crowd/IslandWorkers.h"
 #include "game/prefabs/GameAnchorBuilders.h"
 #include "game/prefabs/SceneBuilder.h"
 #include "game/profile/Wallet.h"
@@ -129,6 +130,8 @@ struct GameLinks {
   /// The upgrade board's state: the game's own model, kept here so every scene built reads the same one (its rules
   /// are the content's, given by ComposeGame).
   GGame::Upgrades upgrades;
+  /// The game's model of the islands' hired workers; they are paid from the wallet.
+  GGame::IslandWorkers workers{wallet};
 
   /// The process's links; they outlive every scene and engine.
   static GameLinks& Process();

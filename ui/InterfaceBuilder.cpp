@@ -36,6 +36,7 @@
 #include "ui/UnsavedNotice.h"
 #include "ui/UpgradePanel.h"
 #include "ui/WelcomeBack.h"
+#include "ui/WorkerHireRow.h"
 
 namespace GGame {
 
@@ -480,7 +481,8 @@ UIManager& BuildInterface(Transform* parent, const UITheme& theme, const Interfa
     shop.EnsureInit();
     return &BuildShopScreen(*layer, theme, shop.Cars, shop.Controls);
   };
-  MountHirePanel(manager, links.hiring, links.hireDoor);
+  if (HirePanel* panel = MountHirePanel(manager, links.hiring, links.hireDoor))
+    AddWorkerRow(panel->gameObject(), links.workers, UITheme{});
   root.SetActive(true);
   return manager;
 }

@@ -19,6 +19,7 @@ namespace GGame {
 
 class GamePlay;
 class Hiring;
+class IslandWorkers;
 class ShopAssets;
 class UIManager;
 struct HirePanelDoor;
@@ -29,6 +30,7 @@ struct InterfaceLinks {
   ShopAssets& shop;         ///< the shop screen's catalogues
   Hiring& hiring;           ///< the model the hiring panel shows
   HirePanelDoor& hireDoor;  ///< what the hiring panel's close button asks
+  IslandWorkers& workers;   ///< the model the hiring panel's worker row sells from
 };
 
 /// The canvas with everything above under parent (null: a root of the active scene).

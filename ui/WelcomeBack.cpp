@@ -74,7 +74,7 @@ void WelcomeBack::MaybeOffer() {
   const int island = CurrentIsland();
   const int64_t away = PaidSeconds(StoredLastSeen(), Now());
   const int coins = WelcomeBackPay(WelcomeBackRulesInUse(), eng::Prefs().GetFloat(IncomeKey(island), 0.0f), away,
-                                   LeftToOpen(island + 1));
+                                   LeftToOpen(island + 1), eng::Prefs().GetFloat(WorkerIncomeKey(island + 1), 0.0f));
   if (coins <= 0 || !Popup) return;
   offer_ = coins;
   if (CoinsText) CoinsText->text = std::to_string(coins);

@@ -11,6 +11,7 @@
 #include "game/crowd/VipPerson.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
+#include "game/economy/Worker.h"
 #include "game/rooms/GlassPane.h"
 #include "ui/UIManager.h"
 
@@ -94,6 +95,15 @@ int IslandNumber() {
     if (const GGame::Island* island = islands->Islands[i].Get(); island && &island->transform() == at)
       return static_cast<int>(i) + 1;
   return 0;
+}
+
+int Workers(bool carrying) {
+  eng::Transform* island = Island();
+  if (!island) return 0;
+  int n = 0;
+  for (const Worker* w : island->gameObject().GetComponentsInChildren<Worker>(true))
+    n += !carrying || (w->carrier && w->carrier->Carried() > 0);
+  return n;
 }
 
 int Following(bool contestants) {

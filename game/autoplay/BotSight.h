@@ -40,6 +40,8 @@ int ShownCoins();
 int Carried(bool recruiters);
 /// Collected people (contestants = false) or contestants following the avatar.
 int Following(bool contestants);
+/// Workers walking the current island; with `carrying`, only those holding people or contestants.
+int Workers(bool carrying = false);
 /// The tables (by their stored `num`) of the VIPs on this island whose cash-fly or confetti shows.
 std::vector<int> EffectsShown();
 /// Glass panes of this island's shown bridge rooms that show broken.

@@ -16,10 +16,12 @@
 #include "game/autoplay/BotSight.h"
 #include "game/autoplay/IslandBot.h"
 #include "game/core/PlayerController.h"
+#include "game/crowd/IslandWorkers.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/GameScreen.h"
 #include "ui/NextIslandUI.h"
+#include "ui/WorkerHireRow.h"
 
 namespace GGame {
 using namespace bot;
@@ -32,6 +34,7 @@ constexpr double kLeaveAfterPayment = 0.35;  // of payments seen on a zone that 
 constexpr double kKeySteering = 0.3;         // of decisions whose walks steer by keys
 constexpr double kScreenSlip = 0.04;         // of decisions preceded by a template screen
 constexpr double kTripSlip = 0.05;           // of decisions preceded by a round trip
+constexpr double kWorkerHire = 0.5;          // of round trips' visits to the hiring spot that also press a worker
 constexpr double kTripAfterRoom = 0.35;      // of room drops followed by a round trip
 constexpr double kTripAfterPickUp = 0.1;     // of pick-ups (people or contestants) followed by a round trip
 constexpr double kDawdle = 3.0;              // most game seconds a pop-up stays open before its button is pressed
@@ -125,10 +128,14 @@ eng::Routine CarelessPlayer::RoundTrip(AutoPlayer& walker, bool hire) {
   if (hire && Carried(true) + Carried(false) == 0) {
     bool bought = false;
     co_await bot::Hire(walker, Chance(0.5), 1, bought);
+    // At the spot anyway: now and then a worker too, when the row offers one.
+    const char* worker = Chance(0.5) ? WorkerHireRow::kLeaderButton : WorkerHireRow::kCollectorButton;
+    if (Chance(kWorkerHire) && eng::ui::PressButton(worker)) Slipped("worker_press", {{"button", worker}});
     gate = Gate(on);
     if (!gate) co_return;
   }
   const int following = Carried(true) + Carried(false), people = Following(false), contestants = Following(true);
+  const int workersCarrying = Workers(true);
   bool there = false, back = false;
   co_await Travel(walker, gate, there);
   if (there)
@@ -137,6 +144,7 @@ eng::Routine CarelessPlayer::RoundTrip(AutoPlayer& walker, bool hire) {
                          {"following", following},
                          {"people", people},
                          {"contestants", contestants},
+                         {"workers_carrying", workersCarrying},
                          {"there", there},
                          {"back", back}});
   if (back) co_await ReportScene();
@@ -204,6 +212,8 @@ eng::Routine CarelessPlayer::ReportScene() {
   }
   Slipped("returned", {{"island", IslandNumber()},
                        {"stored", Game::User().LevelNum()},
+                       {"workers", Workers()},
+                       {"hired", IslandWorkers::Hired(IslandNumber())},
                        {"effects", effects},
                        {"effects_at", effectsAt},
                        {"broken_at_return", brokenAtReturn},

@@ -1,13 +1,14 @@
 #pragma once
-// CarelessPlayer: the island bot's chaos mode (--chaos SEED). Put beside an AutoPlayer, it makes the bot play like
-// a careless player, every choice drawn from its own seeded generator (the game's random streams are untouched):
-// it leaves zones early, sometimes in the frame right after coins went in; it travels to a neighbouring island
-// and back with hired units following, also right after handing contestants to a room or with collected people or
-// contestants in tow; while the travel card shows it presses reset or walks onto a gate; once nothing is left to
-// open it lets the money tables pile up past what a table draws; it steers some walks by keys; it opens and closes every template screen
-// in turn. Each slip is traced ("chaos": slip). After each return it reports what the island shows ("returned":
-// the VIP effects on 1.5 s later, the glass panes that stayed broken for 3 s since, the avatar's and the stored
-// island), which the chaos driver checks.
+// CarelessPlayer: the island bot's chaos mode (--chaos SEED). Put beside an AutoPlayer, it makes the bot play like a
+// careless player, every choice drawn from its own seeded generator (the game's random streams are untouched): it
+// leaves zones early, sometimes in the frame right after coins went in; it travels to a neighbouring island and back
+// with hired units following (hiring a worker now and then on the way, and leaving its workers mid-carry), also right
+// after handing contestants to a room or with collected people or contestants in tow; while the travel card shows it
+// presses reset or walks onto a gate; once nothing is left to open it lets the money tables pile up past what a table
+// draws; it steers some walks by keys; it opens and closes every template screen in turn. Each slip is traced ("chaos":
+// slip). After each return it reports what the island shows ("returned": the VIP effects on 1.5 s later, the glass
+// panes that stayed broken for 3 s since, the avatar's and the stored island, the workers walking and hired there),
+// which the chaos driver checks.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "game/autoplay/IslandBot.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "game/autoplay/UpgradeShopper.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
+#include "game/crowd/IslandWorkers.h"
 #include "ui/HirePanelScreen.h"
 #include "ui/SeasonButton.h"
 #include "ui/UIManager.h"
 #include "ui/WelcomeBack.h"
+#include "ui/WorkerHireRow.h"
 
 namespace GGame {
 using namespace bot;
@@ -155,10 +158,53 @@ eng::Routine CrossBridge(AutoPlayer& walker, bool& crossed) {
   }
 }
 
-eng::Routine BringNeed(AutoPlayer& walker, const Need& need) {
+/// What the bot remembers of the worker row between its visits to the hiring spot.
+struct WorkerWatch {
+  int island = 0;
+  int price = 0;    ///< the next worker's price last seen; 0 before a visit
+  int reserve = 0;  ///< what the opening on offer asked for at that visit
+  bool soldOut = false;
+};
+
+/// Workers of that kind walking this island (their objects are named after their kind).
+int Workers(const char* kind) {
+  int n = 0;
+  if (eng::Transform* island = Island())
+    for (eng::Transform* child : island->children()) n += child->gameObject().name == kind;
+  return n;
+}
+
+/// The price on a worker button; -1 when it shows none (hidden, or "MAX").
+int WorkerPrice(const char* button) {
+  eng::Transform* b = Interface(button);
+  return Visible(b) ? UiNumber(Below(*b, "Price")) : -1;
+}
+
+/// The reserve for the opening on offer at the unit price the panel shows; 0 when none asks for units.
+int Reserve(const Need& need) {
+  if (need.count <= 0) return 0;
+  eng::Transform* unit = Interface(need.recruiters ? HirePanelScreen::kRecruitButton : HirePanelScreen::kGuardButton);
+  const int price = Visible(unit) ? UiNumber(Below(*unit, "CoinNum")) : -1;
+  return need.count * std::max(0, price);
+}
+
+/// Reads the worker row while the panel shows it; nothing when it does not. The cheaper of the next two is what a
+/// visit waits for.
+void Peek(const Need& need, WorkerWatch& watch) {
+  if (watch.island != IslandNumber()) watch = {.island = IslandNumber()};
+  if (!Visible(Interface(WorkerHireRow::kLeaderButton))) return;
+  const int leader = WorkerPrice(WorkerHireRow::kLeaderButton);
+  const int collector = WorkerPrice(WorkerHireRow::kCollectorButton);
+  watch.soldOut = leader < 0 && collector < 0;
+  watch.price = leader < 0 ? std::max(0, collector) : collector < 0 ? leader : std::min(leader, collector);
+  watch.reserve = Reserve(need);
+}
+
+eng::Routine BringNeed(AutoPlayer& walker, const Need& need, WorkerWatch& watch) {
   if (Carried(need.recruiters) < need.count) {
     bool bought = false;
     co_await Hire(walker, need.recruiters, need.count, bought);
+    Peek(need, watch);
     if (Carried(need.recruiters) < need.count) co_return;
   }
   if (need.at) co_await Stand(walker, need.at.Get(), 0.6 * need.count + 0.5);
@@ -202,6 +248,32 @@ eng::Routine MoneyLoop(AutoPlayer& walker) {
     if (table && !(careless && careless->Forgets(*table, done))) co_await Stand(walker, table.Get(), kTableSeconds);
 }
 
+/// Hires a worker when the row was seen on sale and the coins pay for it and still for the units the opening on
+/// offer asks for, so workers never starve an opening. The kinds alternate, the fewer first. The row is only ever
+/// seen on a visit made for something else, so a bot that cannot pay never walks for it.
+eng::Routine HireWorker(AutoPlayer& walker, const Need& need, WorkerWatch& watch, bool& hired) {
+  hired = false;
+  if (watch.island != IslandNumber()) watch = {.island = IslandNumber()};
+  if (watch.soldOut || watch.price <= 0 || ShownCoins() < watch.price + watch.reserve) co_return;
+  eng::Transform* island = Island();
+  eng::Transform* spot = island ? Below(*island, "HireSpot1") : nullptr;
+  if (!spot) co_return;
+  co_await walker.WalkTo(TRef(spot));
+  co_await eng::Wait(0.3);
+  Peek(need, watch);
+  const bool leaderFirst =
+      Workers(IslandWorkers::KindName(WorkerKind::Leader)) <= Workers(IslandWorkers::KindName(WorkerKind::Collector));
+  const char* first = leaderFirst ? WorkerHireRow::kLeaderButton : WorkerHireRow::kCollectorButton;
+  const char* second = leaderFirst ? WorkerHireRow::kCollectorButton : WorkerHireRow::kLeaderButton;
+  const char* button = WorkerPrice(first) >= 0 ? first : second;
+  const int price = WorkerPrice(button);
+  if (price < 0 || ShownCoins() < price + watch.reserve) co_return;
+  eng::ui::PressButton(button);
+  hired = true;
+  co_await eng::Wait(0.3);
+  Peek(need, watch);
+}
+
 const eng::render::LineRenderer* GuideLine() {
   eng::Transform* island = Island();
   eng::Transform* line = island ? Below(*island, "GuideLine") : nullptr;
@@ -214,6 +286,7 @@ const eng::render::LineRenderer* GuideLine() {
 eng::Routine PlayIslands(AutoPlayer& walker) {
   CarelessPlayer* careless = walker.gameObject().GetComponent<CarelessPlayer>();
   UpgradeShopper shopper;
+  WorkerWatch watch;
   for (;;) {
     if (!Avatar() || !Island()) {
       co_await eng::Wait(1.0);
@@ -242,9 +315,11 @@ eng::Routine PlayIslands(AutoPlayer& walker) {
     co_await CrossBridge(walker, acted);
     if (acted) continue;
     const Need need = LockedBuilding();
+    co_await HireWorker(walker, need, watch, acted);
+    if (acted) continue;
     if (need.count > 0) {
       const int before = Carried(need.recruiters);
-      co_await BringNeed(walker, need);
+      co_await BringNeed(walker, need, watch);
       if (Carried(need.recruiters) != before || !need.at) continue;
     }
     co_await shopper.Visit(walker, UpgradeShopper::Reserve(need.count - Carried(need.recruiters), need.recruiters),

@@ -5,10 +5,10 @@
 // crowd following the avatar. It acts only by walking (joystick drags) and pressing the panel's buttons by name.
 //
 // One decision per pass, in this order: collect a welcome-back pay; start a new season once every island is
-// open; follow the guide line; pay an unpaid port part
-// when coins are shown; cross an open bridge; bring what a locked building's label asks for (hiring it first when
-// the price is shown as affordable); buy upgrades with spare coins (UpgradeShopper); then run the money loop (stops,
-// dorms, rooms, tables).
+// open; follow the guide line; pay an unpaid port part when coins are shown; cross an open bridge; hire a worker
+// when the coins pay for it and still for what the opening on offer asks; bring what a locked building's label asks
+// for (hiring it first when the price is shown as affordable); buy upgrades with spare coins (UpgradeShopper); then
+// run the money loop (stops, dorms, rooms, tables).
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 

@@ -28,16 +28,18 @@ std::shared_ptr<const eng::AnimatorController> AvatarAnimator() {
 
 namespace {
 
-void AddBody(eng::GameObject& avatar, const AvatarDef& def) {
+void AddBody(eng::GameObject& avatar, const AvatarDef& def, eng::render::FigureLook look) {
   eng::GameObject* body = eng::CreateGameObject("Body", &avatar.transform());
   body->transform().setLocalScale(glm::vec3(1.0f / def.scale));
   body->AddComponent<eng::Animator>()->SetController(AvatarAnimator());
-  body->AddComponent<eng::render::Figure>()->look = eng::render::FigureLook::Avatar;
+  body->AddComponent<eng::render::Figure>()->look = look;
 }
 
-void AddPhysics(eng::GameObject& avatar, const AvatarDef& def) {
+void AddPhysics(eng::GameObject& avatar, const AvatarDef& def, bool trigger) {
   avatar.AddComponent<eng::Rigidbody>();
-  avatar.AddComponent<eng::SphereCollider>()->radius = def.radius / def.scale;
+  auto* collider = avatar.AddComponent<eng::SphereCollider>();
+  collider->radius = def.radius / def.scale;
+  collider->isTrigger = trigger;
   auto* fall = avatar.AddComponent<eng::VerticalFall>();
   fall->groundHeight = def.groundHeight;
   avatar.AddComponent<CustomGravity>();
@@ -59,17 +61,33 @@ void AddCrowdCount(eng::GameObject& avatar, PlayerController& controller, const 
   count->label = label;
 }
 
+PlayerController* Carrier(eng::Transform* parent, const AvatarLinks& links, const AvatarDef& def, const char* name,
+                          eng::render::FigureLook look, bool trigger) {
+  eng::GameObject* object = eng::CreateGameObject(name, parent);
+  object->transform().setLocalScale(glm::vec3(def.scale));
+  AddBody(*object, def, look);
+  AddPhysics(*object, def, trigger);
+  auto* carrier = object->AddComponent<PlayerController>(links.tutorial, links.hiring, links.islands, links.upgrades);
+  AddCrowdCount(*object, *carrier, def);
+  return carrier;
+}
+
 }  // namespace
 
 PlayerController* CreateAvatar(eng::Transform* parent, const AvatarLinks& links, const AvatarDef& def) {
-  eng::GameObject* object = eng::CreateGameObject("Player", parent);
-  object->tag = PlayerController::kTag;
-  object->transform().setLocalScale(glm::vec3(def.scale));
-  AddBody(*object, def);
-  AddPhysics(*object, def);
-  auto* avatar = object->AddComponent<PlayerController>(links.tutorial, links.hiring, links.islands, links.upgrades);
-  AddCrowdCount(*object, *avatar, def);
+  PlayerController* avatar = Carrier(parent, links, def, "Player", eng::render::FigureLook::Avatar, false);
+  avatar->gameObject().tag = PlayerController::kTag;
   return avatar;
+}
+
+PlayerController* CreateWorkerCarrier(eng::Transform* parent, const AvatarLinks& links, const char* tag,
+                                      eng::render::FigureLook look, const AvatarDef& def) {
+  PlayerController* carrier = Carrier(parent, links, def, tag, look, true);
+  carrier->gameObject().tag = tag;
+  carrier->traceWalks = false;
+  // The tutorial is over before any worker is hired; its first hand-overs must not move the guide.
+  carrier->First = carrier->First1 = false;
+  return carrier;
 }
 
 }  // namespace GGame

@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Figure.h"
 #include "game/core/AvatarIslands.h"
 #include "game/core/Upgrades.h"
 
@@ -36,5 +37,9 @@ std::shared_ptr<const eng::AnimatorController> AvatarAnimator();
 
 /// Builds the avatar under parent (null: a root of the active scene).
 PlayerController* CreateAvatar(eng::Transform* parent, const AvatarLinks& links, const AvatarDef& def = {});
+/// Builds a worker's carrier under parent: the avatar's figure, formation and body in another look, tagged
+/// `tag`, untraced, and with a trigger for a body, so it walks through walls and never shoves the avatar.
+PlayerController* CreateWorkerCarrier(eng::Transform* parent, const AvatarLinks& links, const char* tag,
+                                      eng::render::FigureLook look, const AvatarDef& def = {});
 
 }  // namespace GGame

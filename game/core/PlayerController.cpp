@@ -94,6 +94,7 @@ void PlayerController::Walk() {
 void PlayerController::TraceWalking(bool walking) {
   if (walking == walking_) return;
   walking_ = walking;
+  if (!traceWalks) return;
   const glm::vec3 at = transform().position();
   eng::Trace::Event(kWalkEvent, {{"moving", walking}, {"x", at.x}, {"z", at.z}});
 }
@@ -202,7 +203,11 @@ void PlayerController::AddRecuiterePerson(Follower& gamer) {
   }
 }
 
-int PlayerController::GetPerSonIdx() const { return LowestEmpty(perSons); }
+int PlayerController::Carried() const {
+  return static_cast<int>(std::count_if(perSons.begin(), perSons.end(), [](const auto& f) { return bool(f); }));
+}
+
+int PlayerController::GetPerSonIdx() const { return Carried() >= carryLimit ? -1 : LowestEmpty(perSons); }
 int PlayerController::GetNormalPerSonIdx() const { return LowestEmpty(NormalPersons); }
 int PlayerController::GetGamePerSonIdx() const { return LowestEmpty(gamePerson); }
 int PlayerController::GetRecuPerSonIdx() const { return LowestEmpty(recruiters); }

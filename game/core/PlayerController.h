@@ -2,7 +2,8 @@
 // PlayerController: the player's avatar. It walks along playerMoveDir (written by the joystick or the keyboard)
 // and carries a formation of 67 places behind it: places 0 to 6 are near places whose follower is a child of the
 // avatar and moves rigidly with it; places 7 to 66 are far places whose follower is attached to the island and walks
-// after the place's marker. The object carries the tag "Player".
+// after the place's marker. The object carries the tag "Player". A worker's carrier is the same component on an
+// object tagged "Worker" (CreateWorkerCarrier), steered by its Worker instead of the joystick.
 //
 // A taker takes a follower away through TakeAway: it clears the entry of perSons at the follower's playpersonIdx
 // and the entry of the kind list, sets playpersonIdx to -1 and stops the following. A freed place stays empty until
@@ -15,6 +16,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "framework/Delegate.h"
 #include "game/core/AvatarIslands.h"
 #include "game/core/Follower.h"
 #include "game/core/Prefab.h"
@@ -74,6 +76,14 @@ public:
   float steerShare = 1.0f;        ///< share of MoveSpeed the stick's deflection asks for, 0 to 1 (keys: 1)
   bool First = true;              ///< lets the tutorial step 2 -> 3 advance once
   bool First1 = true;             ///< lets the tutorial step 6 -> 7 advance once
+  /// Most followers it holds at once; a worker carries fewer than the formation's places.
+  int carryLimit = kPlaceCount;
+  /// 0 for the avatar; a worker's own number, so a zone keeps one hand-over per carrier (HandOverRoutine).
+  int carrierNumber = 0;
+  /// Whether its walks are traced ("walk"); workers walk untraced.
+  bool traceWalks = true;
+  /// Raised with the coins of each bundle it takes from a money table, once they are banked.
+  Delegate<int> onBanked;
 
   // --- operations other components call
   /// Takes a collected person into the lowest empty place; false (the caller keeps it) when full.
@@ -82,7 +92,9 @@ public:
   bool AddGamePerson(Follower& gamer);
   /// Takes a hired unit and puts it at its place at once; when full the unit stays where it is.
   void AddRecuiterePerson(Follower& gamer);
-  /// Lowest empty index of the list; -1 when full.
+  /// Followers it holds now, of every kind.
+  int Carried() const;
+  /// Lowest empty index of the list; -1 when full (or at carryLimit).
   int GetPerSonIdx() const;
   int GetNormalPerSonIdx() const;
   int GetGamePerSonIdx() const;

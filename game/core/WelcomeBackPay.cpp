@@ -51,6 +51,7 @@ std::optional<WelcomeBackRules> ReadWelcomeBackRules(ContentError& error) {
   WelcomeBackRules rules;
   if (!Share(*doc, "incomeShare", rules.incomeShare, error) || !Share(*doc, "leftShare", rules.leftShare, error))
     return std::nullopt;
+  if (doc->contains("workerShare") && !Share(*doc, "workerShare", rules.workerShare, error)) return std::nullopt;
   return rules;
 }
 
@@ -78,9 +79,14 @@ int LeftToOpen(int island) {
   return ToInt(static_cast<double>(left));
 }
 
-int WelcomeBackPay(const WelcomeBackRules& rules, double incomePerSecond, int64_t seconds, int left) {
-  if (!(incomePerSecond > 0) || seconds <= 0) return 0;
-  const double earned = rules.incomeShare * incomePerSecond * static_cast<double>(seconds);
+std::string WorkerIncomeKey(int island) { return "WorkerIncome" + std::to_string(island); }
+
+int WelcomeBackPay(const WelcomeBackRules& rules, double incomePerSecond, int64_t seconds, int left,
+                   double workerIncomePerSecond) {
+  const bool workers = workerIncomePerSecond > 0;
+  const double rate = workers ? rules.workerShare * workerIncomePerSecond : rules.incomeShare * incomePerSecond;
+  if (!(rate > 0) || seconds <= 0) return 0;
+  const double earned = rate * static_cast<double>(seconds);
   const double cap = rules.leftShare * std::max(0, left);
   return ToInt(std::floor(std::min(earned, cap)));
 }

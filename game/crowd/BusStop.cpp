@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/core/GameActs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/GameActs.h"
 #include "game/core/Hiring.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
@@ -143,20 +143,21 @@ void BusStop::SendBus() {
 // --- avatar contact
 
 void BusStop::OnTriggerEnter(eng::Collider& other) {
-  PlayerController* avatar = AvatarOf(other);
-  if (!avatar || !Shown(Zone)) return;
-  if (Unlocked()) StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
+  PlayerController* carrier = CarrierOf(other);
+  if (!carrier || !Shown(Zone)) return;
+  if (Unlocked()) StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), PlayerNoraml(carrier));
 }
 
 // The avatar that opened the stop stands in it already: the hand-over starts while it stays, as on entering.
 void BusStop::OnTriggerStay(eng::Collider& other) {
-  PlayerController* avatar = AvatarOf(other);
-  if (avatar && Shown(Zone) && !IsRoutineRunning(kPlayerRoutine) && Unlocked())
-    StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
+  PlayerController* carrier = CarrierOf(other);
+  if (!carrier || !Shown(Zone) || !Unlocked()) return;
+  const std::string routine = HandOverRoutine(kPlayerRoutine, *carrier);
+  if (!IsRoutineRunning(routine)) StartRoutine(routine, PlayerNoraml(carrier));
 }
 
 void BusStop::OnTriggerExit(eng::Collider& other) {
-  if (AvatarOf(other)) StopRoutine(kPlayerRoutine);
+  if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerRoutine, *carrier));
 }
 
 eng::Routine BusStop::PlayerNoraml(eng::Ref<PlayerController> avatar) {

@@ -2,7 +2,7 @@
 // BusStop: where newcomers enter an island. Unlocked (its profile flag set), it sends a bus every 10 s (less with
 // the island's bus upgrade, from the next bus on) while one of
 // its 7 queue slots is free and hands the avatar one waiting person every 0.5 s while the avatar stands in its zone
-// (also when the avatar opened it from inside).
+// (also when the avatar opened it from inside); a worker standing in it is served the same way, at its own beat.
 // Locked, it shows its need (LockedLook) and its unlock zone (an OpeningZone on the same object) pays in the
 // avatar's recruiters; the last one opens it for good.
 //

@@ -31,11 +31,12 @@ int DormEnterZone::GetNormalIdx() const { return normals.FirstEmpty(); }
 int DormEnterZone::GetLastNormalIdx() const { return normals.LastWaiting(); }
 
 void DormEnterZone::OnTriggerEnter(eng::Collider& other) {
-  if (PlayerController* avatar = AvatarOf(other)) StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
+  if (PlayerController* carrier = CarrierOf(other))
+    StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), PlayerNoraml(carrier));
 }
 
 void DormEnterZone::OnTriggerExit(eng::Collider& other) {
-  if (AvatarOf(other)) StopRoutine(kPlayerRoutine);
+  if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerRoutine, *carrier));
 }
 
 eng::Routine DormEnterZone::PlayerNoraml(eng::Ref<PlayerController> avatar) {

@@ -1,6 +1,7 @@
 #pragma once
 // DormEnterZone: while the avatar stands in it, takes the avatar's last newcomer every 0.5 s into the first empty
-// of its 7 slots. The label reads "n/7", red when full.
+// of its 7 slots. The label reads "n/7", red when full. A worker standing in it is served the same way, at its own
+// beat (HandOverRoutine).
 #include <glm/glm.hpp>
 #include <vector>
 

@@ -26,11 +26,12 @@ int DormExitZone::GetGameIdx() const { return Games.FirstEmpty(); }
 int DormExitZone::GetLastGameIdx() const { return Games.LastWaiting(); }
 
 void DormExitZone::OnTriggerEnter(eng::Collider& other) {
-  if (PlayerController* avatar = AvatarOf(other)) StartRoutine(kPlayerRoutine, PlayerNoraml(avatar));
+  if (PlayerController* carrier = CarrierOf(other))
+    StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), PlayerNoraml(carrier));
 }
 
 void DormExitZone::OnTriggerExit(eng::Collider& other) {
-  if (AvatarOf(other)) StopRoutine(kPlayerRoutine);
+  if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerRoutine, *carrier));
 }
 
 eng::Routine DormExitZone::PlayerNoraml(eng::Ref<PlayerController> avatar) {

@@ -1,6 +1,7 @@
 #pragma once
 // DormExitZone: the queue of 7 new contestants walk into; while the avatar stands in it, it hands the avatar its
-// last waiting contestant every 0.5 s. `warning` shows while every slot is taken (reserved or occupied).
+// last waiting contestant every 0.5 s (a worker standing in it at its own beat). `warning` shows while every slot
+// is taken (reserved or occupied).
 #include <glm/glm.hpp>
 #include <vector>
 

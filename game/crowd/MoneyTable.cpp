@@ -105,11 +105,11 @@ void MoneyTable::Land(eng::GameObject* bundle) {
 }
 
 void MoneyTable::OnTriggerEnter(eng::Collider& other) {
-  if (PlayerController* avatar = AvatarOf(other)) Collect(*avatar);
+  if (PlayerController* carrier = CarrierOf(other)) Collect(*carrier);
 }
 
 void MoneyTable::OnTriggerStay(eng::Collider& other) {
-  if (PlayerController* avatar = AvatarOf(other)) Collect(*avatar);
+  if (PlayerController* carrier = CarrierOf(other)) Collect(*carrier);
 }
 
 void MoneyTable::Collect(PlayerController& avatar) {
@@ -134,18 +134,20 @@ eng::GameObject* MoneyTable::TopForFlight() {
 void MoneyTable::TakeTop(PlayerController& avatar) {
   --height_;
   eng::GameObject* bundle = TopForFlight();
+  const int value = IncomeBoost::Boosted(links_.WithSeasonBonus(BundleValue()));
   bool credited = false;
   {
     // The bundle's value is the player's from the moment it leaves: one commit with the table's new height.
     eng::PreferenceTransaction together(eng::Prefs());
-      const int value = IncomeBoost::Boosted(links_.WithSeasonBonus(BundleValue()));
     if (IntAttrValue* height = GetValue()) height->SetValue(height_);
     credited = wallet_.Earn(IsNum, value);
   }
-  if (credited)
+  if (credited) {
     eng::Trace::Event(
         kCashEvent,
         {{"island", IsNum + 1}, {"spendable", wallet_.Spendable(IsNum)}, {"banked", wallet_.Banked(IsNum)}});
+    avatar.onBanked(value);
+  }
 
   GameActs::Raise(Act::CashPickUp);
   if (!bundle) {

@@ -1,7 +1,7 @@
 #pragma once
-// MoneyTable: a table VIPs pay cash bundles onto. The stack's height is stored under the table's `num` key the
-// moment a VIP pays (the bundle's rise to the table is only its picture) and rebuilt at start, whatever its size;
-// only the bundles drawn (`objs`, bottom first) are bounded. While the avatar stands on the table it takes one
+// MoneyTable: a table VIPs pay cash bundles onto. The stack's height is stored under the table's `num` key the moment a
+// VIP pays (the bundle's rise to the table is only its picture) and rebuilt at start, whatever its size; only the
+// bundles drawn (`objs`, bottom first) are bounded. While the avatar (or a worker) stands on the table it takes one
 // landed bundle per physics step from the top; the bundle's value is credited to both balances of island IsNum the
 // moment it leaves, in the same store transaction as the table's new height, and the flight to the avatar is only
 // its animation. A bundle is worth Cashcount at the island's bundle upgrade (BundleValue), shown on the label at once

@@ -61,6 +61,15 @@ public:
     return n;
   }
   bool Full() const { return Taken() == static_cast<int>(places_.size()); }
+  /// Places left empty.
+  int Free() const { return static_cast<int>(places_.size()) - Taken(); }
+  /// People waiting in their places (not walking in).
+  int Waiting() const {
+    int n = 0;
+    for (const Place& p : places_)
+      if (const Person* person = p.Get(); person && person->WaitsInPlace()) ++n;
+    return n;
+  }
   /// The person walks into `slot`, which stays reserved until it waits there. Throws out_of_range for a bad slot.
   void Reserve(int slot, Person& person) { places_.at(static_cast<size_t>(slot)) = &person; }
   /// Empties `slot` and returns whoever held it (null when nobody did).

@@ -11,6 +11,18 @@ PlayerController* AvatarOf(eng::Collider& other) {
   return other.gameObject().GetComponentInParent<PlayerController>();
 }
 
+PlayerController* CarrierOf(eng::Collider& other) {
+  if (!other.gameObject().CompareTag(PlayerController::kTag) && !other.gameObject().CompareTag(kWorkerTag))
+    return nullptr;
+  return other.gameObject().GetComponentInParent<PlayerController>();
+}
+
+std::string HandOverRoutine(std::string_view routine, const PlayerController& carrier) {
+  std::string name(routine);
+  if (carrier.carrierNumber != 0) name += "#" + std::to_string(carrier.carrierNumber);
+  return name;
+}
+
 eng::Transform* GameAvatar() {
   GamePlay* controller = GamePlay::Instance();
   PlayerController* avatar = controller ? controller->player.Get() : nullptr;

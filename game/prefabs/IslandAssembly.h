@@ -15,18 +15,20 @@ namespace GGame {
 
 class GamePlay;
 class IslandOpenings;
+class IslandWorkers;
 class UIManager;
 class Wallet;
 
 /// What the assembled economy reads, calls and follows: the game's models, the door the hiring panel opens and
-/// closes by (the interface's panel and the hiring spots share it), the travel pop-up's island switch and the
-/// island-openings model the islands' ways follow.
+/// closes by (the interface's panel and the hiring spots share it), the travel pop-up's island switch, the
+/// island-openings model the islands' ways follow and the workers' model the hiring panel sells from.
 struct EconomyLinks {
   GameModels& models;
   HirePanelDoor& hireDoor;
   IslandTravel& travel;
   IslandOpenings& openings;
-  Wallet& wallet;  ///< the islands' cash the HUD counter shows
+  Wallet& wallet;          ///< the islands' cash the HUD counter shows
+  IslandWorkers& workers;  ///< the islands' hired workers, whom each island's crew walks
 };
 
 /// Everything above; islandRoots in island order, matching layouts.

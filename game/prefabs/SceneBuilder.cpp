@@ -27,6 +27,7 @@
 #include "game/core/PlayerController.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/ProgressRepair.h"
+#include "game/economy/WorkerCrew.h"
 #include "game/prefabs/IslandAssembly.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
@@ -196,14 +197,19 @@ void BuildStart(SceneContent& content, const StartSceneLinks& links, eng::Ref<Ga
   PlayerController* avatar = CreateAvatar(nullptr, links.avatar);
   links.economy.models.crew.avatar = avatar;
 
-  UIManager& ui = BuildInterface(
-      nullptr, content.theme,
-      {.game = *game, .shop = content.shop, .hiring = links.economy.models.hiring, .hireDoor = links.economy.hireDoor});
+  UIManager& ui = BuildInterface(nullptr, content.theme,
+                                 {.game = *game,
+                                  .shop = content.shop,
+                                  .hiring = links.economy.models.hiring,
+                                  .hireDoor = links.economy.hireDoor,
+                                  .workers = links.economy.workers});
   BuildSeasonViews(ui, content.theme, links.season);
   BuildJoyStick(ui, links.hint);
   std::vector<eng::GameObject*> islandObjects;
   for (const auto& island : islands) islandObjects.push_back(&island->gameObject());
   AssembleEconomy(*game, ui, *islandRoot, islandObjects, content.layouts, links.economy);
+  for (size_t i = 0; i < islandObjects.size() && i < content.layouts.size(); ++i)
+    AttachWorkerCrew(*islandObjects[i], content.layouts[i].island, links.economy.workers, links.avatar);
 
   game->player = avatar;
   game->ObjsDontDestroy = {&avatar->gameObject(), islandRoot, &ui.gameObject(), audio};

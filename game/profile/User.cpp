@@ -34,7 +34,9 @@ struct User::IslandValues {
         banked(Numbered("Coins", island, "_1"), from.startCash),
         recruiters(Numbered("RecruiterIdx", island), 0),
         guards(Numbered("GuradIdx", island), 0),
-        unlockCount(Numbered("UnlockIsland", island, "count"), 0) {
+        unlockCount(Numbered("UnlockIsland", island, "count"), 0),
+        workerKeys{Numbered("Leaders", island), Numbered("Collectors", island), Numbered("WorkerLevel", island),
+                   Numbered("WorkerIncome", island)} {
     for (size_t part = 0; part < from.portCosts.size(); ++part)
       portParts.push_back(std::make_unique<IntAttrValue>(Numbered("UnLock", island, "_") + std::to_string(part + 1),
                                                          from.portCosts[part]));
@@ -57,6 +59,7 @@ struct User::IslandValues {
     for (const auto& part : portParts) ToDefault(*part);
     for (const auto& [slot, table] : moneyTables) ToDefault(*table);
     for (const auto& flag : flags) ToDefault(*flag);
+    for (const std::string& key : workerKeys) eng::Prefs().DeleteKey(key);
   }
   /// Hires that no finished unlock used up are refunded.
   void RefundHires() { coins.SetValue(banked.Value()); }
@@ -66,6 +69,9 @@ struct User::IslandValues {
   std::vector<std::unique_ptr<IntAttrValue>> portParts;
   std::vector<std::pair<int, std::unique_ptr<IntAttrValue>>> moneyTables;  ///< by slot
   std::vector<std::unique_ptr<BoolAttrValue>> flags;
+  /// The island's hired workers, their level and their measured income (IslandWorkers keeps them); a new profile
+  /// has none.
+  const std::vector<std::string> workerKeys;
 };
 
 User::User() { Init(); }

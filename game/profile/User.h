@@ -50,7 +50,7 @@ public:
   /// The content's islands (kept as SetIslands keeps them) and Init in one: the profile loaded again.
   void Reload(const std::vector<IslandDefaults>& islands);
   int IslandCount() const { return static_cast<int>(islands_.size()); }
-  /// Every value of every island (balances, hire counts, counters, opening flags, tables, ports) back to its
+  /// Every value of every island (balances, hire counts, workers, counters, opening flags, tables, ports) back to its
   /// default, in the caller's store transaction: the islands as a new profile has them.
   void ResetIslands();
 

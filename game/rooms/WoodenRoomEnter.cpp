@@ -39,16 +39,16 @@ int WoodenRoomEnter::GetGameIdx() const { return Games.FirstEmpty(); }
 int WoodenRoomEnter::GetLastGameIdx() const { return Games.LastWaiting(); }
 
 void WoodenRoomEnter::OnTriggerEnter(eng::Collider& other) {
-  PlayerController* avatar = AvatarOf(other);
-  if (!avatar) return;
-  StartRoutine(kPlayerNoramlRoutine, PlayerNoraml(avatar));
-  if (!First) return;
+  PlayerController* carrier = CarrierOf(other);
+  if (!carrier) return;
+  StartRoutine(HandOverRoutine(kPlayerNoramlRoutine, *carrier), PlayerNoraml(carrier));
+  if (!First || !AvatarOf(other)) return;
   First = false;
   tutorial_.ShowLine(false);
 }
 
 void WoodenRoomEnter::OnTriggerExit(eng::Collider& other) {
-  if (AvatarOf(other)) StopRoutine(kPlayerNoramlRoutine);
+  if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerNoramlRoutine, *carrier));
 }
 
 eng::Routine WoodenRoomEnter::PlayerNoraml(eng::Ref<PlayerController> avatar) {

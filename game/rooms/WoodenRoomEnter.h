@@ -1,7 +1,7 @@
 #pragma once
 // WoodenRoomEnter: the entry zone in front of a game room. While the avatar stands in its trigger volume it takes
 // one contestant from the avatar every 0.5 s into a queue of ten places (a SlotQueue); the room takes waiting
-// contestants from the queue, highest place first.
+// contestants from the queue, highest place first. A worker standing in it hands over the same way, at its own beat.
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>

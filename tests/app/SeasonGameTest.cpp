@@ -13,7 +13,10 @@
 #include "game/core/Hiring.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Progression.h"
+#include "game/core/WelcomeBackPay.h"
+#include "game/crowd/IslandWorkers.h"
 #include "game/crowd/MoneyTable.h"
+#include "game/economy/Worker.h"
 #include "tests/app/ComposedGameFixture.h"
 #include "ui/SeasonButton.h"
 
@@ -36,6 +39,11 @@ protected:
     user.SoundEnable.SetValue(false);
     user.PlayerSkin.SetValue(kSkin);
     user.Coins.SetValue(kShopCoins);
+    // Workers hired on two islands (the one played among them), with a level and a measured income.
+    eng::Prefs().SetInt(GGame::IslandWorkers::CountKey(GGame::Rules().IslandCount(), GGame::WorkerKind::Leader), 2);
+    eng::Prefs().SetInt(GGame::IslandWorkers::CountKey(2, GGame::WorkerKind::Collector), 1);
+    eng::Prefs().SetInt(GGame::IslandWorkers::LevelKey(1), 1);
+    eng::Prefs().SetFloat(GGame::WorkerIncomeKey(1), 5.0f);
   }
 
   bool Shown(const char* name) const {
@@ -61,6 +69,13 @@ protected:
     EXPECT_EQ(user.RecruiterIdx(0)->Value(), 0);
     EXPECT_EQ(user.UnlockIslandCount(0)->Value(), 0);
     EXPECT_EQ(user.PortPart(1, 1)->Value(), 30) << "the first port part's 20, raised by half";
+    // Workers are per island: the new season's islands have none, and none walks.
+    for (int island = 1; island <= GGame::Rules().IslandCount(); ++island) {
+      EXPECT_EQ(GGame::IslandWorkers::Hired(island), 0) << island;
+      EXPECT_EQ(GGame::IslandWorkers::Level(island), 0) << island;
+      EXPECT_EQ(GGame::IslandWorkers::IncomeRate(island), 0.0f) << island;
+    }
+    EXPECT_EQ(engine->FindObjectOfType<GGame::Worker>(), nullptr);
     const GGame::IslandRules& first = *GGame::Rules().Island(1);
     const GGame::Hiring& hiring = app::GameLinks::Process().models->hiring;
     EXPECT_EQ(GGame::Rules().Island(1)->recruiterPrices, Raised(first.contentRecruiterPrices));
@@ -101,6 +116,7 @@ TEST_F(SeasonGameTest, ANewSeasonClosesTheIslandsRaisesPricesAndPaysABonusThatAR
   RunSeconds(3);
   EXPECT_EQ(eng::Prefs().GetInt(GGame::Season::kKey, 0), 1);
   EXPECT_FALSE(Shown("SeasonBonus")) << "no bonus in the first season";
+  EXPECT_NE(engine->FindObjectOfType<GGame::Worker>(), nullptr) << "the played island's workers walk";
 
   const eng::Ref<GGame::GamePlay> before = GGame::GamePlay::Instance();
   ASSERT_TRUE(Press(GGame::SeasonButton::kHudButton));

@@ -11,6 +11,7 @@
 #include "game/crowd/BusStop.h"
 #include "game/crowd/Dorm.h"
 #include "game/crowd/IslandOpenings.h"
+#include "game/crowd/IslandWorkers.h"
 #include "game/economy/JobSection.h"
 #include "game/meta/ShopAssets.h"
 #include "game/prefabs/CrowdPlacePrefabs.h"
@@ -38,6 +39,7 @@ protected:
   PlayerController* avatar = nullptr;
   eng::GameObject* island = nullptr;
   Wallet wallet;
+  IslandWorkers workers{wallet};
   ShopAssets shop;
   Tutorial& tutorial = stand.models.tutorial;
   Hiring& hiring = stand.models.hiring;
@@ -52,7 +54,8 @@ protected:
     controller = game->AddComponent<GamePlay>(stand.ForGamePlay());
     controller->Bullet = BulletPrefab();
     screens =
-        &BuildInterface(nullptr, UITheme{}, {.game = *controller, .shop = shop, .hiring = hiring, .hireDoor = door});
+        &BuildInterface(nullptr, UITheme{},
+                        {.game = *controller, .shop = shop, .hiring = hiring, .hireDoor = door, .workers = workers});
     screens->LoadingScreen->SetActive(false);  // as once the game has started
     panel = screens->HirePop.Get();
     island = eng::CreateGameObject("Island");

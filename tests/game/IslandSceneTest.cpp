@@ -180,13 +180,14 @@ TEST(WelcomeBackSum, PaysTheTimeAwayUpToTheCapAndNothingForAClockSetBack) {
 
 // A share of the income for the time away, never more than a share of what is left to open.
 TEST(WelcomeBackSum, PaysAShareOfTheIncomeUpToAShareOfWhatIsLeft) {
-  const WelcomeBackRules rules{.incomeShare = 0.5, .leftShare = 0.2};
+  const WelcomeBackRules rules{.incomeShare = 0.5, .leftShare = 0.2, .workerShare = 0.8};
   const struct {
     const char* what;
     double income;
     int64_t seconds;
     int left;
     int paid;
+    double workers = 0;
   } cases[] = {
       {"a share of the income", 1.5, 100, 10000, 75},
       {"capped by what is left", 1.5, 3600, 1000, 200},
@@ -195,8 +196,12 @@ TEST(WelcomeBackSum, PaysAShareOfTheIncomeUpToAShareOfWhatIsLeft) {
       {"a negative income", -2.0, 3600, 1000, 0},
       {"no time away", 1.5, 0, 1000, 0},
       {"past the int range", 1e12, WelcomeBack::kCapSeconds, 2'000'000'000, 400'000'000},
+      {"the workers' share of their income", 1.5, 100, 10000, 200, 2.5},
+      {"the workers' income, capped too", 1.5, 3600, 1000, 200, 2.5},
+      {"workers who earned nothing yet", 1.5, 100, 10000, 75, 0.0},
   };
-  for (const auto& c : cases) EXPECT_EQ(WelcomeBackPay(rules, c.income, c.seconds, c.left), c.paid) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(WelcomeBackPay(rules, c.income, c.seconds, c.left, c.workers), c.paid) << c.what;
   EXPECT_EQ(WelcomeBackPay({.incomeShare = 1, .leftShare = 1}, 1e12, 1'000'000, std::numeric_limits<int>::max()),
             std::numeric_limits<int>::max());
 }

@@ -14,8 +14,8 @@ stall). Each run must also keep
            plus what the tables' stored heights grew by (exact when the run ended at a known frame, a quit or an
            aimed stop; a blind kill may cut the one payment or collection of its frame),
   scene:   after each return to an island, no VIP effect on without a payment in its room in the second before,
-           no glass pane still broken 3 s after the return that was broken at it, and the stored island is the
-           avatar's,
+           no glass pane still broken 3 s after the return that was broken at it, the stored island is the
+           avatar's and as many workers walk the island as it has hired,
   welcome: a welcome-back offer showing when a run was stopped is offered again at the next start.
 --known-faults names checks whose failures are counted and shown but do not fail the run (faults not mended yet).
 Reports seeds played and finished, restarts, game time per seed, the careless acts seen in the traces and what
@@ -108,7 +108,7 @@ def played_time(trace):
         elif event.get("ev") == "chaos":
             slips[event["slip"]] += 1
             if event["slip"] == "round_trip" and event["there"]:
-                for carried in ("following", "people", "contestants"):
+                for carried in ("following", "people", "contestants", "workers_carrying"):
                     if event.get(carried, 0) > 0:
                         slips[f"round_trip_with_{carried}"] += 1
             elif event["slip"] == "stop":
@@ -204,6 +204,9 @@ def check_scene(verdict, content, trace, label):
         if event["island"] != event["stored"]:
             verdict.fail("scene", label, f"at {event['t']} s the avatar stands on island {event['island']} but the "
                                          f"store says island {event['stored']}")
+        if event.get("workers", 0) != event.get("hired", 0):
+            verdict.fail("scene", label, f"at {event['t']} s island {event['island']} has {event['hired']} worker(s) "
+                                         f"hired but {event['workers']} walking after the return")
         if event["stuck_panes"]:
             verdict.fail("scene", label, f"{event['stuck_panes']} glass pane(s) broken at the return were still "
                                          f"broken 3 s later (at {event['t']} s)")

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Crash points: a scripted session (autoplay with a fixed seed from a fresh store, long enough to open every kind
-of building, pay the first port, travel and hire on the second island) is ended abruptly right before or right
-after its k-th store commit (CROWD_CRASH_AT_COMMIT). After each crash the store must open healthy and keep its
-rules; ended before commit k it must equal the store ended after commit k-1 (a commit is lost whole or kept
+of building, pay the first port, travel, hire on the second island and hire its first worker) is ended abruptly
+right before or right after its k-th store commit (CROWD_CRASH_AT_COMMIT). After each crash the store must open
+healthy and keep its rules; ended before commit k it must equal the store ended after commit k-1 (a commit is lost whole or kept
 whole); across consecutive crash points no unlock goes back and no port part owes more; the restart must keep every
 value save the spendable balances, which become the banked ones; and autoplay must still finish the whole game
 from there within a bounded game time.
@@ -79,6 +79,24 @@ class Session:
             else:
                 high = middle
         return low
+
+    def first_commit_with(self, folder, keys, total):
+        """The first commit after which the store holds one of `keys`; None when the session writes none."""
+        def has(k):
+            store = Path(folder) / f"find-{k}.sqlite3"
+            if not store.exists():
+                self.run(store, f"after:{k}")
+            return any(key in gs.read_store(store) for key in keys)
+        if not has(total):
+            return None
+        low, high = 0, total  # has(high), not has(low)
+        while high - low > 1:
+            middle = (low + high) // 2
+            if has(middle):
+                high = middle
+            else:
+                low = middle
+        return high
 
 
 def restart(game, store, label):
@@ -193,7 +211,7 @@ def main():
     parser.add_argument("--content", required=True)
     parser.add_argument("--every", action="store_true", help="every commit of the session, before and after")
     parser.add_argument("--sample", type=int, default=6, help="crash points spread over the session, each way")
-    parser.add_argument("--session-seconds", type=float, default=530, help="game time of the scripted session")
+    parser.add_argument("--session-seconds", type=float, default=700, help="game time of the scripted session")
     parser.add_argument("--finish-seconds", type=float, default=9000, help="game time allowed to finish afterwards")
     parser.add_argument("--seed", type=int, default=1, help="autoplay seed of the session")
     parser.add_argument("--jobs", type=int, default=max(1, min(4, (os.cpu_count() or 2) // 2)))
@@ -214,6 +232,11 @@ def main():
             if purchase:
                 ks = sorted(set(ks) | {purchase})
                 print(f"crash points: the first upgrade is bought in commit {purchase}", flush=True)
+            # The first worker's hire is one commit of its price and its count: both sides of it are tried.
+            hire = session.first_commit_with(tmp, islands.workers, total)
+            if hire and not args.every:
+                ks = sorted(set(ks) | {hire})
+                print(f"crash points: the first worker is hired at commit {hire}", flush=True)
             points = [(when, k) for k in ks for when in ("before", "after")]
             if not args.every:  # the pairs that let a lost commit be compared with the one kept before it
                 points += [("after", k - 1) for k in ks if k > 1 and k - 1 not in ks]

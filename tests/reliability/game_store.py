@@ -86,6 +86,13 @@ class Islands:
 
     def __init__(self, content_dir):
         self.stops, self.guard_places, self.port_parts, self.counted, self.start_cash = {}, {}, [], {}, {}
+        # Workers each island sells, by their count key: how many its price list holds.
+        self.workers = {}
+        workers = Path(content_dir) / "workers.json"
+        if workers.exists():
+            for entry in json.loads(workers.read_text())["islands"]:
+                for key, prices in (("Leaders", "leaderPrices"), ("Collectors", "collectorPrices")):
+                    self.workers[f"{key}{entry['island']}"] = len(entry.get(prices, []))
         island = 1
         while (Path(content_dir) / "islands" / f"island{island}.json").exists():
             doc = json.loads((Path(content_dir) / "islands" / f"island{island}.json").read_text())
@@ -173,6 +180,11 @@ def check_invariants(store, islands, before):
             problems.append(f"{key} is {value}, past the content's last level")
         if before is not None and int(before.get(key, 0)) > int(value):
             problems.append(f"{key} went back from {before[key]} to {value}")
+    for key, most in islands.workers.items():
+        if before is not None and int(store.get(key, 0)) < int(before.get(key, 0)):
+            problems.append(f"{key} went back from {before.get(key)} to {store.get(key, 0)}")
+        if not 0 <= int(store.get(key, 0)) <= most:
+            problems.append(f"{key} is {store.get(key)}, but the island sells {most}")
     for island, keys in islands.counted.items():
         counter = f"UnlockIsland{island}count"
         opened = sum(unlocked(store, key) for key in keys)

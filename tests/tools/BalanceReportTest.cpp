@@ -29,6 +29,17 @@ not json at all
 {"t":360.0,"ev":"quit","frames":21600}
 )";
 
+// Island 1: 60 s without workers earning 10, a leader at 60 s, then 120 s earning 40 with it.
+const char* kWorkerTrace = R"({"t":0.0,"ev":"start","island":1,"finishGuide":true}
+{"t":30.0,"ev":"cash","island":1,"spendable":100,"banked":100}
+{"t":50.0,"ev":"cash","island":1,"spendable":110,"banked":110}
+{"t":60.0,"ev":"worker_hire","island":1,"kind":"leader","count":1,"price":100,"spendable":10}
+{"t":61.0,"ev":"cash","island":1,"spendable":10,"banked":10}
+{"t":150.0,"ev":"cash","island":1,"spendable":50,"banked":50}
+{"t":180.0,"ev":"travel","island":2}
+{"t":240.0,"ev":"quit","frames":14400}
+)";
+
 RunStats Read(const std::string& text) {
   std::istringstream in(text);
   return ReadTrace(in);
@@ -51,6 +62,32 @@ TEST(BalanceReport, TraceGivesFirstUnlockTimesIncomeAndTimeOnEachIsland) {
   ASSERT_EQ(s.upgrades.size(), 1u);
   EXPECT_EQ(s.upgrades[0].kind, "WalkSpeed");
   EXPECT_EQ(s.upgrades[0].level, 1);
+}
+
+TEST(BalanceReport, WorkerHiresSplitTheIslandsIncomeIntoWithoutAndWith) {
+  RunStats s = Read(kWorkerTrace);
+  ASSERT_EQ(s.workerHires.size(), 1u);
+  EXPECT_EQ(s.workerHires[0].kind, "leader");
+  EXPECT_EQ(s.workerHires[0].count, 1);
+  EXPECT_DOUBLE_EQ(s.workerHires[0].t, 60.0);
+  const WorkerSplit& w = s.workers[1];
+  EXPECT_DOUBLE_EQ(w.incomeWithout, 10.0);
+  EXPECT_DOUBLE_EQ(w.secondsWithout, 60.0);
+  EXPECT_DOUBLE_EQ(w.incomeWith, 40.0);  // the price paid is no loss of income
+  EXPECT_DOUBLE_EQ(w.secondsWith, 120.0);
+  EXPECT_DOUBLE_EQ(s.workers[2].secondsWith, 0.0);
+  EXPECT_DOUBLE_EQ(s.workers[2].secondsWithout, 60.0);
+
+  const auto dir = std::filesystem::temp_directory_path() / ("balance-workers-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string error;
+  ASSERT_TRUE(WriteReport(dir, {s}, 240, WelcomeBackTerms{}, error)) << error;
+  std::ifstream md(dir / "report.md");
+  std::stringstream text;
+  text << md.rdbuf();
+  EXPECT_NE(text.str().find("| 1 | leader 1 | 1.0 | 1.0 | 1.0 | 1/1 | 100 |"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("| 1 | 10.0 | 20.0 | 1/1 |"), std::string::npos) << text.str();
+  std::filesystem::remove_all(dir);
 }
 
 TEST(BalanceReport, SpreadTakesTheMiddleOfEvenAndOddCounts) {

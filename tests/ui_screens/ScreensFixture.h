@@ -80,7 +80,11 @@ protected:
     std::vector<std::string> problems;
     theme.Load(UITheme::DefaultPath(), problems);
     ui = &BuildInterface(nullptr, theme,
-                         {.game = *game, .shop = shop, .hiring = stand.models.hiring, .hireDoor = stand});
+                         {.game = *game,
+                          .shop = shop,
+                          .hiring = stand.models.hiring,
+                          .hireDoor = stand,
+                          .workers = app::GameLinks::Process().workers});
     eng::DontDestroyOnLoad(ui->gameObject());
     Step();
     ui->LoadingScreen->SetActive(false);  // as the controller does once the level has loaded

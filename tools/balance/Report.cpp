@@ -176,6 +176,48 @@ void UpgradeTable(std::ostream& md, const std::vector<RunStats>& runs) {
   md << "\n";
 }
 
+// Each worker by island, kind and how-manyth: when the bot bought it and for how much.
+void WorkerHireTable(std::ostream& md, const std::vector<RunStats>& runs) {
+  std::map<std::tuple<int, std::string, int>, std::vector<const WorkerHireRecord*>> bought;
+  for (auto& r : runs)
+    for (auto& h : r.workerHires) bought[{h.island, h.kind, h.count}].push_back(&h);
+  md << "## When each worker is hired (minutes of game time)\n\n"
+     << "| island | worker | median | min | max | runs hiring it | price |\n|---|---|---|---|---|---|---|\n";
+  for (auto& [key, hires] : bought) {
+    std::vector<double> times;
+    for (const WorkerHireRecord* h : hires) times.push_back(h->t);
+    const Spread s = SpreadOf(times);
+    md << "| " << std::get<0>(key) << " | " << std::get<1>(key) << " " << std::get<2>(key) << " | " << Minutes(s.median)
+       << " | " << Minutes(s.min) << " | " << Minutes(s.max) << " | " << s.count << "/" << runs.size() << " | "
+       << hires.front()->price << " |\n";
+  }
+  if (bought.empty()) md << "| - | no worker was hired | | | | 0/" << runs.size() << " | |\n";
+  md << "\n";
+}
+
+// Income per minute on each island before its first worker and after, over the runs that spent time in each.
+void WorkerIncomeTable(std::ostream& md, const std::vector<RunStats>& runs) {
+  std::set<int> islands;
+  for (auto& r : runs)
+    for (auto& [i, w] : r.workers) islands.insert(i);
+  md << "## Income per minute with and without workers\n\n"
+     << "| island | without workers (median) | with workers (median) | runs with workers |\n|---|---|---|---|\n";
+  for (int island : islands) {
+    std::vector<double> without, with;
+    for (auto& r : runs) {
+      auto it = r.workers.find(island);
+      if (it == r.workers.end()) continue;
+      const WorkerSplit& w = it->second;
+      if (w.secondsWithout > 0) without.push_back(w.incomeWithout / (w.secondsWithout / 60.0));
+      if (w.secondsWith > 0) with.push_back(w.incomeWith / (w.secondsWith / 60.0));
+    }
+    md << "| " << island << " | " << std::fixed << std::setprecision(1) << SpreadOf(without).median << " | ";
+    if (with.empty()) md << "- | 0/" << runs.size() << " |\n";
+    else md << SpreadOf(with).median << " | " << with.size() << "/" << runs.size() << " |\n";
+  }
+  md << "\n";
+}
+
 // A welcome-back on arriving at each island, at the island's measured income: what the breaks pay.
 void WelcomeBackTable(std::ostream& md, const std::vector<RunStats>& runs, const WelcomeBackTerms& welcome) {
   constexpr int64_t kHour = 3600;
@@ -285,6 +327,8 @@ bool WriteReport(const std::filesystem::path& dir, const std::vector<RunStats>& 
   EliminationTable(md, runs);
   HireTable(md, runs);
   UpgradeTable(md, runs);
+  WorkerHireTable(md, runs);
+  WorkerIncomeTable(md, runs);
   WelcomeBackTable(md, runs, welcome);
   if (!BalanceCharts(dir, runs, md, error) || !UnlockChart(dir, runs, md, error)) return false;
   return WriteFile(dir / "report.md", md.str(), error);

@@ -1,5 +1,6 @@
 #include "tools/balance/TraceStats.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace tools {
@@ -38,19 +39,35 @@ public:
     else if (ev == "upgrade")
       stats.upgrades.push_back(
           {t, IntField(e, "island"), StringField(e, "kind"), IntField(e, "level"), IntField(e, "price")});
+    else if (ev == "worker_hire") WorkerHire(e, t);
     else if (ev == "tutorial_end" && stats.tutorialEnd < 0) stats.tutorialEnd = t;
     else if (ev == "all_islands_open") stats.seasonEnds.push_back(t);
   }
 
-  void Finish() {
-    if (island_ > 0) stats.secondsOnIsland[island_] += stats.endTime - arrivedAt_;
-  }
+  void Finish() { Stay(stats.endTime); }
 
 private:
   void Arrive(int island, double t) {
-    if (island_ > 0) stats.secondsOnIsland[island_] += t - arrivedAt_;
+    Stay(t);
     island_ = island;
     arrivedAt_ = t;
+  }
+
+  // The time on the island since arrival ends at t; the part after its first worker counts as with workers.
+  void Stay(double t) {
+    if (island_ <= 0) return;
+    stats.secondsOnIsland[island_] += t - arrivedAt_;
+    const auto first = firstWorker_.find(island_);
+    const double split = first == firstWorker_.end() ? t : std::clamp(first->second, arrivedAt_, t);
+    WorkerSplit& w = stats.workers[island_];
+    w.secondsWithout += split - arrivedAt_;
+    w.secondsWith += t - split;
+  }
+
+  void WorkerHire(const json& e, double t) {
+    const int island = IntField(e, "island", island_);
+    stats.workerHires.push_back({t, island, StringField(e, "kind"), IntField(e, "count"), IntField(e, "price")});
+    firstWorker_.try_emplace(island, t);
   }
 
   void Unlock(const json& e, double t) {
@@ -63,12 +80,17 @@ private:
     const int island = IntField(e, "island", island_);
     const int banked = IntField(e, "banked");
     auto& series = stats.balances[island];
-    if (!series.empty() && banked > series.back().banked) stats.income[island] += banked - series.back().banked;
+    if (!series.empty() && banked > series.back().banked) {
+      stats.income[island] += banked - series.back().banked;
+      WorkerSplit& w = stats.workers[island];
+      (firstWorker_.contains(island) ? w.incomeWith : w.incomeWithout) += banked - series.back().banked;
+    }
     series.push_back({t, IntField(e, "spendable"), banked});
   }
 
   int island_ = 0;
   double arrivedAt_ = 0;
+  std::map<int, double> firstWorker_;  // per island
 };
 
 }  // namespace

@@ -37,12 +37,29 @@ struct UpgradeRecord {
   int price;
 };
 
+/// A worker bought: its kind, and the how-manyth of its kind on its island.
+struct WorkerHireRecord {
+  double t;
+  int island;
+  std::string kind;
+  int count;
+  int price;
+};
+
+/// An island's cash and time on it, before its first worker and from then on.
+struct WorkerSplit {
+  double incomeWithout = 0, secondsWithout = 0;
+  double incomeWith = 0, secondsWith = 0;
+};
+
 struct RunStats {
   std::map<UnlockKey, double> unlockTimes;            // first time each opening completed
   std::map<int, std::vector<BalancePoint>> balances;  // per island
   std::map<std::string, int> eliminations;            // per room kind
   std::vector<HireRecord> hires;
   std::vector<UpgradeRecord> upgrades;
+  std::vector<WorkerHireRecord> workerHires;
+  std::map<int, WorkerSplit> workers;     // per island
   std::map<int, double> secondsOnIsland;  // from arrival to departure (or the end)
   std::map<int, double> income;           // cash collected per island (rises of the banked balance)
   std::vector<double> seasonEnds;         // when every island was open, season by season
