@@ -132,7 +132,7 @@ TEST(FourIslandsTest, AFreshProfileIsPlayedThroughAllFourIslands) {
 // season, nothing open) does not tell it again.
 TEST(ShippedIslandsTest, AFreshProfileIsPlayedThroughAllSixIslandsAndToldOnceWhenAllAreOpen) {
   const std::filesystem::path dir = FreshDir("crowd-six-islands-fresh");
-  Play(dir, 7000, GGame::ContentRoot());  // the bot opens island 6's last building at about 6,300 s of game time
+  Play(dir, 10600, GGame::ContentRoot());  // the bot opens island 6's last building at about 10,000 s of game time
   const std::vector<nlohmann::json> trace = ReadTrace(dir / "trace.jsonl");
   for (int island = 2; island <= 6; ++island)
     EXPECT_TRUE(Has(trace, {{"ev", "travel"}, {"island", island}, {"back", false}})) << island;

@@ -54,7 +54,7 @@ protected:
 
   static std::vector<int> Raised(const std::vector<int>& prices) {
     std::vector<int> raised;
-    for (int p : prices) raised.push_back(static_cast<int>(std::lround(p * 1.5)));
+    for (int p : prices) raised.push_back(static_cast<int>(std::lround(p * 1.25)));
     return raised;
   }
 
@@ -64,11 +64,11 @@ protected:
     EXPECT_EQ(eng::Prefs().GetInt(GGame::Season::kKey, 0), 2);
     EXPECT_EQ(user.LevelNum(), 1);
     for (const GGame::OpeningRule& o : GGame::Rules().openings) EXPECT_FALSE(o.Flag().Value()) << o.flag;
-    EXPECT_EQ(user.BankedCoins(0)->Value(), 285) << "the start cash, 190, raised by half with the prices";
-    EXPECT_EQ(user.IslandCoins(0)->Value(), 285);
+    EXPECT_EQ(user.BankedCoins(0)->Value(), 238) << "the start cash, 190, raised by a quarter with the prices";
+    EXPECT_EQ(user.IslandCoins(0)->Value(), 238);
     EXPECT_EQ(user.RecruiterIdx(0)->Value(), 0);
     EXPECT_EQ(user.UnlockIslandCount(0)->Value(), 0);
-    EXPECT_EQ(user.PortPart(1, 1)->Value(), 30) << "the first port part's 20, raised by half";
+    EXPECT_EQ(user.PortPart(1, 1)->Value(), 25) << "the first port part's 20, raised by a quarter";
     // Workers are per island: the new season's islands have none, and none walks.
     for (int island = 1; island <= GGame::Rules().IslandCount(); ++island) {
       EXPECT_EQ(GGame::IslandWorkers::Hired(island), 0) << island;

@@ -73,7 +73,7 @@ TEST(Progression, ShippedIslandsHoldTheDesignedRules) {
   }
   // Islands 4 to 6: the last has no way on; island 4's port is priced from island 3's.
   EXPECT_EQ(rules->Island(6)->wayOpensAt, 0);
-  EXPECT_EQ(rules->Island(4)->portCosts, (std::vector<int>{150, 200, 250}));
+  EXPECT_EQ(rules->Island(4)->portCosts, (std::vector<int>{300, 400, 500}));
   using K = OpeningKind;
   struct Case {
     K kind;

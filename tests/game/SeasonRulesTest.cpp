@@ -18,7 +18,7 @@ TEST(SeasonRules, ShippedRulesLoadAndBadEntriesAreNamed) {
   ContentError error;
   const auto shipped = ReadSeasonRules(error);
   ASSERT_TRUE(shipped) << error.Message();
-  EXPECT_EQ(shipped->priceRaisePercent, 50);
+  EXPECT_EQ(shipped->priceRaisePercent, 25);
   EXPECT_EQ(shipped->bonusPercent, 10);
 
   const struct {

@@ -60,8 +60,8 @@ TEST_F(ProfileTest, FreshStoreHoldsEveryKeyWithItsDefault) {
   for (const Key& k : kOtherKeys) EXPECT_EQ(store().GetInt(k.key, INT_MIN), k.defaultValue) << k.key;
   EXPECT_EQ(store().GetString("UserName", "(absent)"), "");
   // Islands after the third: the same keys for their numbers, their start cash and port prices from the content.
-  const std::pair<const char*, int> later[] = {{"Coins4", 300},      {"Coins4_1", 300},   {"UnLock4_1", 150},
-                                               {"UnLock5_3", 360},   {"Coins6_1", 600},   {"GuradIdx6", 0},
+  const std::pair<const char*, int> later[] = {{"Coins4", 600},      {"Coins4_1", 600},   {"UnLock4_1", 300},
+                                               {"UnLock5_3", 720},   {"Coins6_1", 1200},   {"GuradIdx6", 0},
                                                {"UnLockDorm5_2", 0}, {"MoneyTable6_3", 0}};
   for (const auto& [key, value] : later) EXPECT_EQ(store().GetInt(key, INT_MIN), value) << key;
 

@@ -324,8 +324,8 @@ def main():
     parser.add_argument("--content", required=True)
     parser.add_argument("--seeds", type=int, default=3)
     parser.add_argument("--first-seed", type=int, default=1)
-    parser.add_argument("--budget", type=float, default=30000, help="game seconds a seed may take to finish")
-    parser.add_argument("--stall", type=float, default=1200,
+    parser.add_argument("--budget", type=float, default=45000, help="game seconds a seed may take to finish")
+    parser.add_argument("--stall", type=float, default=2400,
                         help="game seconds of one run without an unlock that count as a stall")
     parser.add_argument("--jobs", type=int, default=max(1, min(4, (os.cpu_count() or 2) // 2)))
     parser.add_argument("--known-faults", default="", metavar="CHECKS",

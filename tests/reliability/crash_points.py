@@ -212,7 +212,7 @@ def main():
     parser.add_argument("--every", action="store_true", help="every commit of the session, before and after")
     parser.add_argument("--sample", type=int, default=6, help="crash points spread over the session, each way")
     parser.add_argument("--session-seconds", type=float, default=700, help="game time of the scripted session")
-    parser.add_argument("--finish-seconds", type=float, default=9000, help="game time allowed to finish afterwards")
+    parser.add_argument("--finish-seconds", type=float, default=14000, help="game time allowed to finish afterwards")
     parser.add_argument("--seed", type=int, default=1, help="autoplay seed of the session")
     parser.add_argument("--jobs", type=int, default=max(1, min(4, (os.cpu_count() or 2) // 2)))
     args = parser.parse_args()
