@@ -70,7 +70,7 @@ int FillFormation() {
   for (int i = 0; i < GGame::PlayerController::kGameCapacity; ++i)
     if (auto* f = Spawn(GGame::ContestantPrefab()); f && avatar->AddGamePerson(*f)) ++seated;
   for (int i = 0; i < GGame::PlayerController::kRecruiterCapacity; ++i)
-    if (auto* f = Spawn(GGame::RecruiterPrefab())) avatar->AddRecuiterePerson(*f), ++seated;
+    if (auto* f = Spawn(GGame::RecruiterPrefab())) avatar->AddHiredUnit(*f), ++seated;
   return seated;
 }
 

@@ -189,7 +189,7 @@ bool PlayerController::AddGamePerson(Follower& gamer) {
   return true;
 }
 
-void PlayerController::AddRecuiterePerson(Follower& gamer) {
+void PlayerController::AddHiredUnit(Follower& gamer) {
   const int place = GetPerSonIdx();
   const int k = GetRecuPerSonIdx();
   if (place < 0 || k < 0) return;

@@ -91,7 +91,7 @@ public:
   /// Takes a contestant; false when full.
   bool AddGamePerson(Follower& gamer);
   /// Takes a hired unit and puts it at its place at once; when full the unit stays where it is.
-  void AddRecuiterePerson(Follower& gamer);
+  void AddHiredUnit(Follower& gamer);
   /// Followers it holds now, of every kind.
   int Carried() const;
   /// Lowest empty index of the list; -1 when full (or at carryLimit).

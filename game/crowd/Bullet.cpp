@@ -9,12 +9,12 @@ namespace GGame {
 void Bullet::OnEnable() {
   if (scheduled_) return;
   scheduled_ = true;
-  Invoke(kDesSelfCall, kFlightSeconds, [this] { DesSelf(); });
+  Invoke(kDestroySelfCall, kFlightSeconds, [this] { DestroySelf(); });
 }
 
 void Bullet::Update() { transform().Translate(transform().forward() * Speed * eng::Time::deltaTime()); }
 
-void Bullet::DesSelf() {
+void Bullet::DestroySelf() {
   if (GamePerson* target = gamePerson.Get()) {
     target->DesGamSelf();
     for (auto& blood : target->DeathBlood)

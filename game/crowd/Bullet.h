@@ -9,14 +9,14 @@ class GamePerson;
 
 class Bullet : public eng::Behaviour {
 public:
-  static constexpr const char* kDesSelfCall = "DesSelf";
+  static constexpr const char* kDestroySelfCall = "DesSelf";
   static constexpr float kFlightSeconds = 0.5f;
 
   float Speed = 10;                 ///< world units per second
   eng::Ref<GamePerson> gamePerson;  ///< the contestant it was fired at
 
   /// The arrival: the contestant pays and bleeds; the bullet goes.
-  void DesSelf();
+  void DestroySelf();
 
   void OnEnable() override;
   void Update() override;

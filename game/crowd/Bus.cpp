@@ -40,7 +40,7 @@ void Bus::OnEnable() {
 
 eng::Routine Bus::CreatNormalPer() {
   while (letOut_ < kPersonsPerBus) {
-    if (GetStopNormalIdx() >= 0) CreatNormalPerson();
+    if (GetStopNormalIdx() >= 0) DropNewcomer();
     ++letOut_;
     co_await eng::Wait(kUnloadPause);
   }
@@ -56,7 +56,7 @@ int Bus::GetStopNormalIdx() {
   return slot;
 }
 
-void Bus::CreatNormalPerson() {
+void Bus::DropNewcomer() {
   BusStop* s = stop.Get();
   const int slot = GetStopNormalIdx();
   if (!s || slot < 0 || !person) return;

@@ -33,7 +33,7 @@ public:
   /// First empty slot of the stop, or -1; sets stopPos to that slot's location.
   int GetStopNormalIdx();
   /// Lets one person out into the stop's first empty slot (none when the queue is full).
-  void CreatNormalPerson();
+  void DropNewcomer();
 
   void Update() override;
   void OnEnable() override;

@@ -145,7 +145,7 @@ void BusStop::SendBus() {
 void BusStop::OnTriggerEnter(eng::Collider& other) {
   PlayerController* carrier = CarrierOf(other);
   if (!carrier || !Shown(Zone)) return;
-  if (Unlocked()) StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), PlayerNoraml(carrier));
+  if (Unlocked()) StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), ServeCarrier(carrier));
 }
 
 // The avatar that opened the stop stands in it already: the hand-over starts while it stays, as on entering.
@@ -153,14 +153,14 @@ void BusStop::OnTriggerStay(eng::Collider& other) {
   PlayerController* carrier = CarrierOf(other);
   if (!carrier || !Shown(Zone) || !Unlocked()) return;
   const std::string routine = HandOverRoutine(kPlayerRoutine, *carrier);
-  if (!IsRoutineRunning(routine)) StartRoutine(routine, PlayerNoraml(carrier));
+  if (!IsRoutineRunning(routine)) StartRoutine(routine, ServeCarrier(carrier));
 }
 
 void BusStop::OnTriggerExit(eng::Collider& other) {
   if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerRoutine, *carrier));
 }
 
-eng::Routine BusStop::PlayerNoraml(eng::Ref<PlayerController> avatar) {
+eng::Routine BusStop::ServeCarrier(eng::Ref<PlayerController> avatar) {
   return HandOverBeat(kHandOverSeconds, [this, avatar] {
     const int last = normals.LastWaiting();
     if (last < 0) return true;

@@ -110,7 +110,7 @@ public:
 
 private:
   eng::Routine MoveNormal();
-  eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
+  eng::Routine ServeCarrier(eng::Ref<PlayerController> avatar);
   void SendBus();
   void StartBuses();
 

@@ -8,7 +8,7 @@ namespace GGame {
 class CashRoom : public eng::Behaviour {
 public:
   /// Makes every spectator of the room pay one cash bundle.
-  virtual void CeatCash() = 0;
+  virtual void PayVips() = 0;
 };
 
 }  // namespace GGame

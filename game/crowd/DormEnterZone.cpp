@@ -32,14 +32,14 @@ int DormEnterZone::GetLastNormalIdx() const { return normals.LastWaiting(); }
 
 void DormEnterZone::OnTriggerEnter(eng::Collider& other) {
   if (PlayerController* carrier = CarrierOf(other))
-    StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), PlayerNoraml(carrier));
+    StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), ServeCarrier(carrier));
 }
 
 void DormEnterZone::OnTriggerExit(eng::Collider& other) {
   if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerRoutine, *carrier));
 }
 
-eng::Routine DormEnterZone::PlayerNoraml(eng::Ref<PlayerController> avatar) {
+eng::Routine DormEnterZone::ServeCarrier(eng::Ref<PlayerController> avatar) {
   return HandOverBeat(kStepSeconds, [this, avatar] {
     PlayerController* giver = avatar.Get();
     const int a = giver ? giver->GetLastNormalPerSonIdx() : -1;

@@ -48,7 +48,7 @@ public:
   void OnTriggerExit(eng::Collider& other) override;
 
 private:
-  eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
+  eng::Routine ServeCarrier(eng::Ref<PlayerController> avatar);
   void TakeFrom(PlayerController& avatar, int a, int slot);
   Tutorial& tutorial_;
 };

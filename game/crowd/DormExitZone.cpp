@@ -27,14 +27,14 @@ int DormExitZone::GetLastGameIdx() const { return Games.LastWaiting(); }
 
 void DormExitZone::OnTriggerEnter(eng::Collider& other) {
   if (PlayerController* carrier = CarrierOf(other))
-    StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), PlayerNoraml(carrier));
+    StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), ServeCarrier(carrier));
 }
 
 void DormExitZone::OnTriggerExit(eng::Collider& other) {
   if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerRoutine, *carrier));
 }
 
-eng::Routine DormExitZone::PlayerNoraml(eng::Ref<PlayerController> avatar) {
+eng::Routine DormExitZone::ServeCarrier(eng::Ref<PlayerController> avatar) {
   return HandOverBeat(kStepSeconds, [this, avatar] {
     const int last = Games.LastWaiting();
     if (last < 0) return true;

@@ -47,7 +47,7 @@ public:
   void OnTriggerExit(eng::Collider& other) override;
 
 private:
-  eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
+  eng::Routine ServeCarrier(eng::Ref<PlayerController> avatar);
   Tutorial& tutorial_;
 };
 

@@ -66,14 +66,14 @@ void GamePerson::Resume() {
     case Phase::None: break;
     case Phase::Dressing: StartRoutine(kStartGamePersonRoutine, StartGamePerson()); break;
     case Phase::Playing: round_->Resume(*this); break;
-    case Phase::Leaving: StartRoutine(DesSelf()); break;
+    case Phase::Leaving: StartRoutine(DestroySelf()); break;
   }
 }
 
 void GamePerson::PayOnce(CashRoom* room) {
   if (PaidOut()) return;
   Das = true;
-  if (room) room->CeatCash();
+  if (room) room->PayVips();
 }
 
 // --- leaving the dorm
@@ -141,7 +141,7 @@ void GamePerson::MoveNextStep() {
 // --- the shot
 
 void GamePerson::Shoot() {
-  CreatBullet();
+  FireBullet();
   Death();
 }
 
@@ -150,7 +150,7 @@ FirePoint* GamePerson::SpotFirePoint() const {
   return spot ? spot->gameObject().GetComponent<FirePoint>() : nullptr;
 }
 
-void GamePerson::CreatBullet() {
+void GamePerson::FireBullet() {
   tra1 = SpotFirePoint();
   const GamePlay* controller = GamePlay::Instance();
   eng::GameObject* bullet = controller && controller->Bullet ? controller->Bullet(nullptr) : nullptr;
@@ -178,7 +178,7 @@ void GamePerson::DesGamSelf() {
   Begin(Phase::Leaving);
 }
 
-eng::Routine GamePerson::DesSelf() {
+eng::Routine GamePerson::DestroySelf() {
   const FirePoint* fire = tra1 ? tra1.Get() : SpotFirePoint();
   CashRoom* room = fire ? fire->room.Get() : nullptr;
   PayOnce(room);

@@ -62,10 +62,10 @@ public:
   const RoomRound* Round() const { return round_.get(); }
   /// The room moves its round on by one beat: a red-light step, called by the doll.
   void MoveNextStep();
-  /// The shot at it: the bullet (CreatBullet), then off its spot (Death).
+  /// The shot at it: the bullet (FireBullet), then off its spot (Death).
   void Shoot();
   /// Fires the shot at this contestant from its spot's FirePoint.
-  void CreatBullet();
+  void FireBullet();
   /// The shot has arrived: pays once and removes the contestant 1 s later.
   void DesGamSelf();
   /// The room pays for this contestant unless it already did.
@@ -90,7 +90,7 @@ private:
   void Act(GamePersonType type);
   eng::Routine StartGamePerson();
   void Death();
-  eng::Routine DesSelf();
+  eng::Routine DestroySelf();
   FirePoint* SpotFirePoint() const;
 
   Phase phase_ = Phase::None;

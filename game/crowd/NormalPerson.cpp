@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/core/PlayerController.h"
-#include "game/crowd/CircleSpriteTest.h"
 #include "game/crowd/GamePerson.h"
+#include "game/crowd/ProgressRing.h"
 
 namespace GGame {
 
@@ -34,7 +34,7 @@ eng::Routine NormalPerson::DressCloth() {
   float angle = kRingStartAngle;
   do {
     for (auto& ring : circleSprites) {
-      if (CircleSpriteTest* r = ring.Get()) {
+      if (ProgressRing* r = ring.Get()) {
         r->testCircleAngle = angle;
         r->CreatCir();
       }

@@ -12,7 +12,7 @@
 
 namespace GGame {
 
-class CircleSpriteTest;
+class ProgressRing;
 class PlayerController;
 
 enum class NormalType : int32_t { Wait = 0, Move = 1, ChangeClothes = 2, Born = 3 };
@@ -29,7 +29,7 @@ public:
   GGame::NormalType NormalType = GGame::NormalType::Wait;
   eng::Ref<PlayerController> player;  ///< the avatar that picked it up
   Prefab gamePerson;                  ///< contestant template that replaces it after dressing
-  std::vector<eng::Ref<CircleSpriteTest>> circleSprites;
+  std::vector<eng::Ref<ProgressRing>> circleSprites;
   bool can = true;  ///< destroying it spawns its contestant
 
   /// Whether it stands in its queue place (rather than walking there): only then is it handed on.

@@ -12,7 +12,7 @@
 
 namespace GGame {
 
-void VipPerson::CreatCash() {
+void VipPerson::ThrowCash() {
   GGame::MoneyTable* table = MoneyTable.Get();
   if (!table) return;
   if (eng::render::TextMesh* label = text.Get()) label->text = fmt::format("+{}", table->BundleValue());
@@ -20,7 +20,7 @@ void VipPerson::CreatCash() {
   if (gameObject().activeInHierarchy()) {
     SetShown(CashFly, true);
     SetShown(ConfettiDirectionalRainbow, true);
-    StartRoutine(kCloseCahRoutine, CloseCah());
+    StartRoutine(kHideCashRoutine, HideCash());
   }
 
   table->Pay();  // stored now: what rises below is only the picture
@@ -46,12 +46,12 @@ void VipPerson::CreatCash() {
   }
 }
 
-eng::Routine VipPerson::CloseCah() {
+eng::Routine VipPerson::HideCash() {
   co_await eng::Wait(kEffectSeconds);
   HideEffects();
 }
 
-// Hiding the island stops CloseCah: the effects end with it rather than stay on.
+// Hiding the island stops HideCash: the effects end with it rather than stay on.
 void VipPerson::OnDisable() { HideEffects(); }
 
 void VipPerson::HideEffects() {

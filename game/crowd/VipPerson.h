@@ -25,7 +25,7 @@ public:
   /// tutorial: its first payment moves the guide to the table and shows the guide line again.
   VipPerson(TableLinks& links, Tutorial& tutorial) : links_(links), tutorial_(tutorial) {}
 
-  static constexpr const char* kCloseCahRoutine = "CloseCah";
+  static constexpr const char* kHideCashRoutine = "CloseCah";
   static constexpr float kEffectSeconds = 1.0f;
   static constexpr float kRiseSeconds = 1.0f;
 
@@ -38,12 +38,12 @@ public:
   eng::Ref<eng::render::TextMesh> text;  ///< "+" and one bundle's value
 
   /// Pays one bundle onto MoneyTable.
-  void CreatCash();
+  void ThrowCash();
 
   void OnDisable() override;
 
 private:
-  eng::Routine CloseCah();
+  eng::Routine HideCash();
   void HideEffects();
 
   TableLinks& links_;

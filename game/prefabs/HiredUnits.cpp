@@ -23,7 +23,7 @@ void HiredUnits::Join(HireKind kind, int price, Hiring& hiring) {
   made->transform().setPosition(body->transform().position());
   if (auto* unit = made->GetComponent<Recruiter>()) {
     unit->InitRe(hiring, kind, price);
-    body->AddRecuiterePerson(*unit);
+    body->AddHiredUnit(*unit);
   }
 }
 

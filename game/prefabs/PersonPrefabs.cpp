@@ -8,9 +8,9 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/crowd/Bullet.h"
-#include "game/crowd/CircleSpriteTest.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/NormalPerson.h"
+#include "game/crowd/ProgressRing.h"
 #include "game/crowd/Recruiter.h"
 #include "game/crowd/ZelmoGuard.h"
 
@@ -96,7 +96,7 @@ Prefab NewcomerPrefab(Prefab contestant) {
     person->gamePerson = contestant;
     eng::GameObject* ring = eng::CreateGameObject("Ring", &root->transform());
     ring->transform().setLocalPosition({0, 2.2f, 0});
-    auto* circle = ring->AddComponent<CircleSpriteTest>();
+    auto* circle = ring->AddComponent<ProgressRing>();
     circle->spriteRender->size = glm::vec2(0.8f);
     person->circleSprites.push_back(circle);
     return root;

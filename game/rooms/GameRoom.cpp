@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "game/core/GameActs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/TextMesh.h"
 #include "framework/AttrValue.h"
+#include "game/core/GameActs.h"
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/crowd/VipPerson.h"
@@ -135,11 +135,11 @@ eng::Routine GameRoom::Cloths() {
 
 void GameRoom::PlayMove(GamePerson& person) { person.KeepWalking(person.WalkState()); }
 
-void GameRoom::CeatCash() {
+void GameRoom::PayVips() {
   eng::Trace::Event(kEliminationEvent, {{"room", std::string(Kind())}, {"idx", idx}});
   GameActs::Raise(Act::Elimination);
   for (const auto& vip : vipPeople)
-    if (VipPerson* payer = vip.Get()) payer->CreatCash();
+    if (VipPerson* payer = vip.Get()) payer->ThrowCash();
 }
 
 bool GameRoom::QueueWaiting() const {

@@ -2,7 +2,7 @@
 // GameRoom: what the red-light, dalgona and bridge rooms share. A room is locked or unlocked by its profile flag.
 // Locked, it shows its guard need (LockedLook); unlocked, it shows its parts and runs its seating routine "Cloths",
 // which takes waiting contestants from the entry zone. Every death of one of its contestants makes each spectator
-// in `vipPeople` pay once (CeatCash). Each room kind brings the round its contestants play (RoomRound).
+// in `vipPeople` pay once (PayVips). Each room kind brings the round its contestants play (RoomRound).
 //
 // Once its unlock zone completes it, the room shows MoneyStack, enables `anim`, plays its unlock state and starts
 // seating. Each unlock state raises the animation event "ShowParts" at its start, which brings the entry zone,
@@ -66,7 +66,7 @@ public:
   /// The walk check on a contestant walking in.
   void PlayMove(GamePerson& person);
   /// Every spectator pays once, in list order.
-  void CeatCash() override;
+  void PayVips() override;
   /// The profile flag of this room, or null for an idx without one; by default its opening's.
   virtual BoolAttrValue* Flag() const;
   /// The animator state the unlock zone plays.

@@ -41,17 +41,17 @@ int WoodenRoomEnter::GetLastGameIdx() const { return Games.LastWaiting(); }
 void WoodenRoomEnter::OnTriggerEnter(eng::Collider& other) {
   PlayerController* carrier = CarrierOf(other);
   if (!carrier) return;
-  StartRoutine(HandOverRoutine(kPlayerNoramlRoutine, *carrier), PlayerNoraml(carrier));
+  StartRoutine(HandOverRoutine(kPlayerRoutine, *carrier), ServeCarrier(carrier));
   if (!First || !AvatarOf(other)) return;
   First = false;
   tutorial_.ShowLine(false);
 }
 
 void WoodenRoomEnter::OnTriggerExit(eng::Collider& other) {
-  if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerNoramlRoutine, *carrier));
+  if (PlayerController* carrier = CarrierOf(other)) StopRoutine(HandOverRoutine(kPlayerRoutine, *carrier));
 }
 
-eng::Routine WoodenRoomEnter::PlayerNoraml(eng::Ref<PlayerController> avatar) {
+eng::Routine WoodenRoomEnter::ServeCarrier(eng::Ref<PlayerController> avatar) {
   return HandOverBeat(kHandOverSeconds, [this, avatar] {
     PlayerController* player = avatar.Get();
     if (!player) return false;

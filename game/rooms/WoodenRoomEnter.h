@@ -26,7 +26,7 @@ class WoodenRoomEnter : public eng::Behaviour {
 public:
   static constexpr int kPlaceCount = 10;
   static constexpr float kHandOverSeconds = 0.5f;
-  static constexpr const char* kPlayerNoramlRoutine = "PlayerNoraml";
+  static constexpr const char* kPlayerRoutine = "PlayerNoraml";
   static constexpr glm::vec4 kFullColor{1.0f, 0.0f, 0.0f, 1.0f};
 
   /// tutorial: its guide line is hidden when the first contestants walk in; it outlives the zone.
@@ -54,7 +54,7 @@ public:
   void OnTriggerExit(eng::Collider& other) override;
 
 private:
-  eng::Routine PlayerNoraml(eng::Ref<PlayerController> avatar);
+  eng::Routine ServeCarrier(eng::Ref<PlayerController> avatar);
   void TakeOver(PlayerController& avatar, int from, int place);
 
   glm::vec4 color{1.0f};

@@ -15,7 +15,7 @@ namespace {
 class CountingRoom : public CashRoom {
 public:
   int paid = 0;
-  void CeatCash() override { ++paid; }
+  void PayVips() override { ++paid; }
 };
 }  // namespace
 

@@ -1,5 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
-#include "game/crowd/CircleSpriteTest.h"
+#include "game/crowd/ProgressRing.h"
 #include "tests/crowd/CrowdFixture.h"
 
 namespace GGame::test {
@@ -19,14 +19,14 @@ TEST(CircleSpriteTestRing, SectorRule) {
       {100, 100, 0, false},                       // the centre is inside the inner radius
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CircleSpriteTest::InRing(c.i, c.j, 80, 100, c.half), c.in) << c.i << "," << c.j << " @" << c.half;
+    EXPECT_EQ(ProgressRing::InRing(c.i, c.j, 80, 100, c.half), c.in) << c.i << "," << c.j << " @" << c.half;
 }
 
 // A ring shrinking in place, as the change of clothes redraws it, ends with the same pixels as a ring drawn fresh,
 // whether it is drawn every frame, every few frames or only at the end.
 TEST_F(CrowdTest, RingRedrawnInPlaceMatchesAFreshDrawing) {
   for (const int drawnEvery : {1, 3, 1000}) {
-    auto* ring = eng::CreateGameObject("ring")->AddComponent<CircleSpriteTest>();
+    auto* ring = eng::CreateGameObject("ring")->AddComponent<ProgressRing>();
     int step = 0;
     for (float angle = 360; angle >= 40; angle -= 8, ++step) {
       ring->testCircleAngle = angle;

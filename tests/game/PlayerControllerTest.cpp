@@ -102,9 +102,9 @@ TEST_F(FormationTest, FullListsRefuseAndTheCallerKeepsTheFollower) {
   EXPECT_EQ(extra->playpersonIdx, -1);
   EXPECT_EQ(extra->transform().parent(), nullptr);
 
-  for (int i = 0; i < PlayerController::kRecruiterCapacity; ++i) avatar->AddRecuiterePerson(*Spawn("R"));
+  for (int i = 0; i < PlayerController::kRecruiterCapacity; ++i) avatar->AddHiredUnit(*Spawn("R"));
   TestFollower* eleventh = Spawn("Eleventh");
-  avatar->AddRecuiterePerson(*eleventh);
+  avatar->AddHiredUnit(*eleventh);
   EXPECT_EQ(eleventh->playpersonIdx, -1);
   EXPECT_EQ(eleventh->transform().parent(), nullptr);
   EXPECT_EQ(avatar->GetRecuPerSonIdx(), -1);
@@ -133,8 +133,8 @@ TEST_F(FormationTest, NextFollowerFillsTheLowestEmptyPlace) {
 TEST_F(FormationTest, HiredUnitsAreFoundByKindAndSeatedAtOnce) {
   TestFollower* guard = Spawn("Guard", false);
   TestFollower* recruiter = Spawn("Recruiter", true);
-  avatar->AddRecuiterePerson(*guard);
-  avatar->AddRecuiterePerson(*recruiter);
+  avatar->AddHiredUnit(*guard);
+  avatar->AddHiredUnit(*recruiter);
   EXPECT_EQ(avatar->GetLastrecruitersIdx(true), 1);
   EXPECT_EQ(avatar->GetLastrecruitersIdx(false), 0);
   EXPECT_NEAR(glm::distance(recruiter->transform().localPosition(), avatar->poss[1]), 0.0f, 1e-6f);
@@ -148,7 +148,7 @@ TEST_F(FormationTest, ClearRemovesEveryFollowerAndMovesToTheNewIsland) {
   TestFollower* person = Spawn("P");
   TestFollower* unit = Spawn("R");
   avatar->AddNormalPerson(*person);
-  avatar->AddRecuiterePerson(*unit);
+  avatar->AddHiredUnit(*unit);
   eng::Ref<TestFollower> personRef = person, unitRef = unit;
   EXPECT_EQ(unit->clears, 0);
   avatar->Clear(1);
@@ -164,7 +164,7 @@ TEST_F(FormationTest, MovePersonWalksEveryFollowerOnceAndStopStandsThem) {
   TestFollower* person = Spawn("P");
   TestFollower* unit = Make("R")->AddComponent<TestFollower>(true, "Walking", "Idle");
   avatar->AddNormalPerson(*person);
-  avatar->AddRecuiterePerson(*unit);
+  avatar->AddHiredUnit(*unit);
   RunSeconds(1.1);
   avatar->MovePerson();
   const int plays = person->plays;

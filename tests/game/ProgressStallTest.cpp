@@ -148,7 +148,7 @@ TEST_F(ShippedIslandsTest, HireWithEveryPlaceTakenShowsTheFullHint) {
   BootPlaying();
   Game::User().IslandCoins(0)->SetValue(5000);
   for (int i = 0; i < PlayerController::kRecruiterCapacity; ++i)
-    avatar->AddRecuiterePerson(*RecruiterPrefab()(nullptr)->GetComponent<Recruiter>());
+    avatar->AddHiredUnit(*RecruiterPrefab()(nullptr)->GetComponent<Recruiter>());
   UIManager& screens = *UIManager::Instance();
   ASSERT_TRUE(screens.Full);
   Panel()->Press(HireKind::Recruiter);

@@ -66,7 +66,7 @@ TEST_F(HiddenIslandTest, VipEffectsEndWhenTheIslandIsHiddenWhileTheyShow) {
     OpeningFlag(OpeningKind::Wooden, 1)->SetValue(true);
     auto* room = BuildRoom<WoodenGame>("WoodenGame", {{"slot", 1}, {"spots", 2}}, kVips);
     ASSERT_NE(room, nullptr);
-    room->CeatCash();
+    room->PayVips();
     ASSERT_TRUE(EffectShown());
     Run(afterPayment);
     Hide(2.0);

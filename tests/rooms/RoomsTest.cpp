@@ -153,8 +153,8 @@ TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
     room->vipPeople.push_back(vip);
   }
   Step();
-  room->CeatCash();
-  room->CeatCash();
+  room->PayVips();
+  room->PayVips();
   EXPECT_EQ(user.MoneyTable(1)->Value(), 4) << "stored when paid, before the bundles rise";
   RunSeconds(1.1);
   EXPECT_EQ(table->objs.size(), 4u);
@@ -169,8 +169,8 @@ TEST_F(RoomsTest, BundlesStillRisingAtQuitAreOnTheTableNextStart) {
   vip->MoneyTable = table;
   vip->Cash = CreateCash;
   Step();
-  vip->CreatCash();
-  vip->CreatCash();
+  vip->ThrowCash();
+  vip->ThrowCash();
   RunSeconds(0.5);
   eng::Destroy(table->gameObject());  // the game ends mid-rise
   eng::Destroy(vip->gameObject());

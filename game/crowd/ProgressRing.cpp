@@ -1,4 +1,4 @@
-#include "game/crowd/CircleSpriteTest.h"
+#include "game/crowd/ProgressRing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,17 +90,17 @@ void PaintRing(std::vector<uint8_t>& pixels, int minRadius, int maxRadius, float
 }
 }  // namespace
 
-void CircleSpriteTest::Awake() {
+void ProgressRing::Awake() {
   spriteRender = gameObject().GetComponent<eng::render::SpriteRenderer>();
   if (!spriteRender) spriteRender = gameObject().AddComponent<eng::render::SpriteRenderer>();
 }
 
-void CircleSpriteTest::Update() {
+void ProgressRing::Update() {
   // A ring that has not been drawn yet shows nothing, so it need not turn: most people never get one.
   if (sprite_) FaceAwayFromCamera();
 }
 
-void CircleSpriteTest::FaceAwayFromCamera() {
+void ProgressRing::FaceAwayFromCamera() {
   const eng::render::Camera* drawing = eng::render::Camera::main();
   if (!drawing) return;  // none while the level scene loads
   const eng::Transform* camera = &drawing->transform();
@@ -112,7 +112,7 @@ void CircleSpriteTest::FaceAwayFromCamera() {
   facing_ = Facing{now.position, now.target, t.rotation()};
 }
 
-void CircleSpriteTest::CreatCir() {
+void ProgressRing::CreatCir() {
   const int size = 2 * testMaxRadius;
   if (!sprite_ || sprite_->pixelWidth() != size || sprite_->pixelHeight() != size) {
     sprite_ = eng::ui::Sprite::CreateProcedural("ring", size, size);
@@ -127,7 +127,7 @@ void CircleSpriteTest::CreatCir() {
     spriteRender->sprite = sprite_;
 }
 
-void CircleSpriteTest::Repaint(std::vector<uint8_t>& pixels, std::optional<Look>& shown, const Look& want) {
+void ProgressRing::Repaint(std::vector<uint8_t>& pixels, std::optional<Look>& shown, const Look& want) {
   const glm::u8vec4 ring = ToBytes(want.ring), empty = ToBytes(want.empty);
   const bool sameRing = shown && shown->minRadius == want.minRadius && shown->maxRadius == want.maxRadius &&
                         shown->ring == want.ring && shown->empty == want.empty;
@@ -142,12 +142,12 @@ void CircleSpriteTest::Repaint(std::vector<uint8_t>& pixels, std::optional<Look>
   shown = want;
 }
 
-bool CircleSpriteTest::InRing(int i, int j, int minRadius, int maxRadius, float halfAngle) {
+bool ProgressRing::InRing(int i, int j, int minRadius, int maxRadius, float halfAngle) {
   return InSector(PixelAngle(i, j, minRadius, maxRadius), halfAngle);
 }
 
-eng::ui::SpritePtr CircleSpriteTest::CreateSprite(int minRadius, int maxRadius, float halfAngle, glm::vec4 circleColor,
-                                                  eng::ui::SpritePtr into) const {
+eng::ui::SpritePtr ProgressRing::CreateSprite(int minRadius, int maxRadius, float halfAngle, glm::vec4 circleColor,
+                                              eng::ui::SpritePtr into) const {
   const int size = 2 * maxRadius;
   if (!into || into->pixelWidth() != size || into->pixelHeight() != size)
     into = eng::ui::Sprite::CreateProcedural("ring", size, size);

@@ -1,5 +1,5 @@
 #pragma once
-// CircleSpriteTest: a progress ring drawn into a square sprite: a ring between two radii, of which a sector of
+// ProgressRing: a progress ring drawn into a square sprite: a ring between two radii, of which a sector of
 // testCircleAngle degrees centred on the top is visible (0 or 360 and beyond show the whole ring). Each ring
 // keeps one pixel buffer and redraws it in place when it is next drawn; every frame it turns to face away from
 // the game camera.
@@ -19,7 +19,7 @@ class SpriteRenderer;
 
 namespace GGame {
 
-class CircleSpriteTest : public eng::Behaviour {
+class ProgressRing : public eng::Behaviour {
 public:
   glm::vec4 emptyColor{0, 0, 0, 0};
   glm::vec4 testCircleColor{1, 0, 0, 0.5f};
