@@ -1,8 +1,8 @@
-# Writes OUT, the content folder as the web build packs it: CONTENT without its scripts, each WAV sound as Ogg
-# Vorbis (OGGENC), and fonts/DejaVuSans.ttf cut from FONT to the code points FIRST..LAST (hex) that the game's
-# text atlas bakes (PYFTSUBSET); touches STAMP when done.
+# Writes OUT, the content folder as the web build packs it: CONTENT without its scripts and its designers' notes
+# (*.md), each WAV sound as Ogg Vorbis (OGGENC), and fonts/DejaVuSans.ttf cut from FONT to the code points
+# FIRST..LAST (hex) that the game's text atlas bakes (PYFTSUBSET); touches STAMP when done.
 file(REMOVE_RECURSE ${OUT})
-file(COPY ${CONTENT}/ DESTINATION ${OUT} PATTERN scripts EXCLUDE)
+file(COPY ${CONTENT}/ DESTINATION ${OUT} PATTERN scripts EXCLUDE PATTERN *.md EXCLUDE)
 file(GLOB_RECURSE sounds ${OUT}/*.wav)
 foreach(wav ${sounds})
   string(REGEX REPLACE "\\.wav$" ".ogg" ogg ${wav})

@@ -221,7 +221,7 @@ int PlayerController::GetLastrecruitersIdx(bool Recru) const {
 }
 
 void PlayerController::MovePerson() {
-  auto walk = [this](Follower& f) {
+  auto walk = [](Follower& f) {
     f.CanFollow = true;
     if (f.CurrentClip() != f.WalkState()) f.PlayState(f.WalkState());
   };

@@ -23,7 +23,7 @@ class MoneyTable;
 class VipPerson : public eng::Behaviour {
 public:
   /// tutorial: its first payment moves the guide to the table and shows the guide line again.
-  VipPerson(TableLinks& links, Tutorial& tutorial) : links_(links), tutorial_(tutorial) {}
+  explicit VipPerson(Tutorial& tutorial) : tutorial_(tutorial) {}
 
   static constexpr const char* kHideCashRoutine = "CloseCah";
   static constexpr float kEffectSeconds = 1.0f;
@@ -46,7 +46,6 @@ private:
   eng::Routine HideCash();
   void HideEffects();
 
-  TableLinks& links_;
   Tutorial& tutorial_;
 };
 

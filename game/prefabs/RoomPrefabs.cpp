@@ -266,13 +266,13 @@ void BuildTable(eng::GameObject& anchor, const ContentAnchor& values, int island
   table->text = Label(root, "Total", {0, 2.6f, 0}, "$0", palette::kGold, 0.9f);
 }
 
-VipPerson* BuildVip(eng::GameObject& anchor, TableLinks& links, Tutorial& tutorial) {
+VipPerson* BuildVip(eng::GameObject& anchor, Tutorial& tutorial) {
   eng::GameObject* seat = eng::CreateGameObject("Seat", &anchor.transform());
   seat->transform().setLocalScale(glm::vec3(kPlaceScale));
   eng::Transform* look = Unscaled(seat->transform(), "Vip");
   look->gameObject().AddComponent<eng::render::Figure>()->look = eng::render::FigureLook::Vip;
   MakeBox(look, {1.0f, 0.5f, 1.0f}, palette::kGold, {0, 0.25f, -0.3f});
-  auto* vip = look->gameObject().AddComponent<VipPerson>(links, tutorial);
+  auto* vip = look->gameObject().AddComponent<VipPerson>(tutorial);
   vip->Cash = CreateCash;
   vip->text = Label(*look, "Plus", {0, 2.4f, 0}, "", palette::kGold, 0.7f);
   eng::GameObject* fly = eng::CreateGameObject("CashFly", look);
@@ -368,10 +368,10 @@ void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet
   BuildTable(anchor, *values, IslandNumber(IslandOf(anchor)), links, wallet, upgrades, models);
 }
 
-void AttachVip(eng::GameObject& anchor, TableLinks& links, GameModels& models) {
+void AttachVip(eng::GameObject& anchor, GameModels& models) {
   const ContentAnchor* values = anchor.GetComponent<ContentAnchor>();
   if (!values || anchor.GetComponentInChildren<VipPerson>(true)) return;
-  WireVip(*BuildVip(anchor, links, models.tutorial), IslandOf(anchor), *values, anchor.name);
+  WireVip(*BuildVip(anchor, models.tutorial), IslandOf(anchor), *values, anchor.name);
 }
 
 void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GameModels& models, TableLinks& tables,
@@ -380,9 +380,7 @@ void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GameModels&
   builders["moneyTables"] = [&tables, &wallet, &upgrades, &models](eng::GameObject& anchor, const AnchorDef&) {
     AttachMoneyTable(anchor, tables, wallet, upgrades, models);
   };
-  builders["vips"] = [&tables, &models](eng::GameObject& anchor, const AnchorDef&) {
-    AttachVip(anchor, tables, models);
-  };
+  builders["vips"] = [&models](eng::GameObject& anchor, const AnchorDef&) { AttachVip(anchor, models); };
 }
 
 }  // namespace GGame

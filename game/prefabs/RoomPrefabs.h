@@ -43,7 +43,7 @@ void AttachMoneyTable(eng::GameObject& anchor, TableLinks& links, Wallet& wallet
                       GameModels& models);
 /// Builds a VIP and wires it to the table its entry names and to the room that table serves ("room"). Needs that
 /// table and room built first; a link that finds nothing is logged and the VIP does not pay.
-void AttachVip(eng::GameObject& anchor, TableLinks& links, GameModels& models);
+void AttachVip(eng::GameObject& anchor, GameModels& models);
 /// The builders of the "rooms", "moneyTables" and "vips" lists, added to a scene builder's map.
 void AddRoomBuilders(std::map<std::string, AnchorBuilder>& builders, GameModels& models, TableLinks& tables,
                      Wallet& wallet, Upgrades& upgrades);

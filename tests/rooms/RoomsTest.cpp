@@ -147,7 +147,7 @@ TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
   auto* room = roomObject->AddComponent<WoodenGame>(stand.models.hiring);
   eng::GameObject* stand = Make("Stand");
   for (int i = 0; i < 2; ++i) {
-    auto* vip = Make("Vip", &stand->transform())->AddComponent<VipPerson>(this->stand, this->stand.models.tutorial);
+    auto* vip = Make("Vip", &stand->transform())->AddComponent<VipPerson>(this->stand.models.tutorial);
     vip->MoneyTable = table;
     vip->Cash = CreateCash;
     room->vipPeople.push_back(vip);
@@ -165,7 +165,7 @@ TEST_F(RoomsTest, EachDeathPaysEveryVipOfTheRoomOnce) {
 // A game that ends while the paid bundles still rise finds them on the table at the next start.
 TEST_F(RoomsTest, BundlesStillRisingAtQuitAreOnTheTableNextStart) {
   MoneyTable* table = MakeTable(5, 0, {20, 0, 0});
-  auto* vip = Make("Vip", &Make("Stand")->transform())->AddComponent<VipPerson>(stand, stand.models.tutorial);
+  auto* vip = Make("Vip", &Make("Stand")->transform())->AddComponent<VipPerson>(stand.models.tutorial);
   vip->MoneyTable = table;
   vip->Cash = CreateCash;
   Step();
