@@ -176,11 +176,16 @@ void UpgradeTable(std::ostream& md, const std::vector<RunStats>& runs) {
   md << "\n";
 }
 
-// Each worker by island, kind and how-manyth: when the bot bought it and for how much.
+// Each worker by island, kind and how-manyth: when the bot first bought it and for how much (a new season hires
+// the island's workers again; a run counts once).
 void WorkerHireTable(std::ostream& md, const std::vector<RunStats>& runs) {
-  std::map<std::tuple<int, std::string, int>, std::vector<const WorkerHireRecord*>> bought;
-  for (auto& r : runs)
-    for (auto& h : r.workerHires) bought[{h.island, h.kind, h.count}].push_back(&h);
+  using Key = std::tuple<int, std::string, int>;
+  std::map<Key, std::vector<const WorkerHireRecord*>> bought;
+  for (auto& r : runs) {
+    std::set<Key> seen;
+    for (auto& h : r.workerHires)
+      if (seen.insert({h.island, h.kind, h.count}).second) bought[{h.island, h.kind, h.count}].push_back(&h);
+  }
   md << "## When each worker is hired (minutes of game time)\n\n"
      << "| island | worker | median | min | max | runs hiring it | price |\n|---|---|---|---|---|---|---|\n";
   for (auto& [key, hires] : bought) {
