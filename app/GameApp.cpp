@@ -11,10 +11,10 @@
 #include "debug/TemplateScreens.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/CarelessPlayer.h"
-#include "game/autoplay/ChaosStop.h"
-#include "game/autoplay/IslandBot.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/CarelessPlayer.h"
+#include "autoplay/ChaosStop.h"
+#include "autoplay/IslandBot.h"
 
 namespace app {
 

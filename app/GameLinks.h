@@ -10,8 +10,8 @@
 #include "game/core/Upgrades.h"
 #include "game/crowd/IslandOpenings.h"
 #include "game/crowd/IslandWorkers.h"
-#include "game/prefabs/GameAnchorBuilders.h"
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/GameAnchorBuilders.h"
+#include "prefabs/SceneBuilder.h"
 #include "game/profile/Wallet.h"
 
 namespace app {

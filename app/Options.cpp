@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "debug/TemplateScreens.h"
-#include "game/autoplay/CarelessPlayer.h"
-#include "game/autoplay/ChaosStop.h"
+#include "autoplay/CarelessPlayer.h"
+#include "autoplay/ChaosStop.h"
 
 namespace app {
 

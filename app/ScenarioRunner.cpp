@@ -11,7 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/core/ContentAnchor.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"

@@ -7,7 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/SceneBuilder.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/Follower.h"
-#include "game/prefabs/PersonPrefabs.h"
+#include "prefabs/PersonPrefabs.h"
 
 namespace bench {
 

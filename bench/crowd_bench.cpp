@@ -11,7 +11,7 @@
 #include "engine/core/TweenManager.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/Follower.h"
-#include "game/prefabs/PersonPrefabs.h"
+#include "prefabs/PersonPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "game/autoplay/ChaosStop.h"
+#include "autoplay/ChaosStop.h"
 
 namespace app::test {
 namespace {

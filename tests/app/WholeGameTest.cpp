@@ -23,7 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/AttrValue.h"
-#include "game/autoplay/ChaosStop.h"
+#include "autoplay/ChaosStop.h"
 #include "game/core/Content.h"
 #include "game/core/IncomeBoost.h"
 #include "game/core/PlayerController.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "game/economy/JobSection.h"
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/SceneBuilder.h"
 #include "tests/crowd/CrowdFixture.h"
 
 namespace GGame::test {

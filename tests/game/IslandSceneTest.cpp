@@ -8,7 +8,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "game/core/WelcomeBackPay.h"

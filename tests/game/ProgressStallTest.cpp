@@ -11,7 +11,7 @@
 #include "game/crowd/NormalPerson.h"
 #include "game/crowd/Recruiter.h"
 #include "game/economy/UnlockPort.h"
-#include "game/prefabs/PersonPrefabs.h"
+#include "prefabs/PersonPrefabs.h"
 #include "game/rooms/GameRoom.h"
 #include "game/rooms/WoodenRoomEnter.h"
 #include "tests/audio/LogCapture.h"

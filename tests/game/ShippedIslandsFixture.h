@@ -17,7 +17,7 @@
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
 #include "game/economy/TravelGate.h"
-#include "game/prefabs/EconomyPrefabs.h"
+#include "prefabs/EconomyPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "tests/app/ComposedGameFixture.h"

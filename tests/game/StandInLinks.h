@@ -14,7 +14,7 @@
 #include "game/core/HirePanelDoor.h"
 #include "game/core/Upgrades.h"
 #include "game/crowd/TableLinks.h"
-#include "game/prefabs/GameModels.h"
+#include "prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 
 namespace GGame::test {

@@ -4,7 +4,7 @@
 #include "game/core/IslandLayout.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/crowd/VipPerson.h"
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/SceneBuilder.h"
 #include "tests/rooms/RoomFixture.h"
 
 namespace GGame::test {

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/IslandLayout.h"
 #include "game/core/Prefab.h"
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/SceneBuilder.h"
 #include "ui/IslandTravel.h"
 
 namespace GGame {

@@ -1,4 +1,4 @@
-#include "game/prefabs/EconomyPrefabs.h"
+#include "prefabs/EconomyPrefabs.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +27,7 @@
 #include "game/economy/LineCtrler.h"
 #include "game/economy/TravelGate.h"
 #include "game/economy/UnlockPort.h"
-#include "game/prefabs/NeedLabel.h"
+#include "prefabs/NeedLabel.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "game/rooms/GameRoom.h"
 #include "ui/NextIslandUI.h"

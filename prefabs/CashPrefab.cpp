@@ -1,4 +1,4 @@
-#include "game/prefabs/CashPrefab.h"
+#include "prefabs/CashPrefab.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/Shapes.h"

@@ -1,4 +1,4 @@
-#include "game/autoplay/BotSight.h"
+#include "autoplay/BotSight.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 // composition makes it before the scenes and hands references in; it outlives every scene built from it.
 #include "game/core/Hiring.h"
 #include "game/core/Tutorial.h"
-#include "game/prefabs/HiredUnits.h"
+#include "prefabs/HiredUnits.h"
 
 namespace GGame {
 

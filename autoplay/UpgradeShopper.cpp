@@ -1,13 +1,13 @@
-#include "game/autoplay/UpgradeShopper.h"
+#include "autoplay/UpgradeShopper.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/BotSight.h"
-#include "game/autoplay/CarelessPlayer.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/BotSight.h"
+#include "autoplay/CarelessPlayer.h"
 #include "game/core/PlayerController.h"
 #include "game/core/UpgradeRules.h"
 #include "ui/HirePanelScreen.h"

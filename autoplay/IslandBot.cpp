@@ -1,4 +1,4 @@
-#include "game/autoplay/IslandBot.h"
+#include "autoplay/IslandBot.h"
 
 #include <algorithm>
 #include <string>
@@ -8,10 +8,10 @@
 #include "engine/core/Trace.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/BotSight.h"
-#include "game/autoplay/CarelessPlayer.h"
-#include "game/autoplay/UpgradeShopper.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/BotSight.h"
+#include "autoplay/CarelessPlayer.h"
+#include "autoplay/UpgradeShopper.h"
 #include "game/core/GamePlay.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/IslandWorkers.h"

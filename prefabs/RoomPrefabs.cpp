@@ -1,4 +1,4 @@
-#include "game/prefabs/RoomPrefabs.h"
+#include "prefabs/RoomPrefabs.h"
 
 #include <memory>
 #include <spdlog/spdlog.h>
@@ -18,10 +18,10 @@
 #include "game/crowd/GamePerson.h"
 #include "game/crowd/MoneyTable.h"
 #include "game/crowd/VipPerson.h"
-#include "game/prefabs/CashPrefab.h"
-#include "game/prefabs/CrowdPlacePrefabs.h"
-#include "game/prefabs/NeedLabel.h"
-#include "game/prefabs/OpeningAnimator.h"
+#include "prefabs/CashPrefab.h"
+#include "prefabs/CrowdPlacePrefabs.h"
+#include "prefabs/NeedLabel.h"
+#include "prefabs/OpeningAnimator.h"
 #include "game/rooms/BridgeGame.h"
 #include "game/rooms/DalgonaRoom.h"
 #include "game/rooms/Doll.h"

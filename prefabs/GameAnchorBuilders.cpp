@@ -1,9 +1,9 @@
-#include "game/prefabs/GameAnchorBuilders.h"
+#include "prefabs/GameAnchorBuilders.h"
 
-#include "game/prefabs/CrowdPlacePrefabs.h"
-#include "game/prefabs/EconomyPrefabs.h"
-#include "game/prefabs/RoomPrefabs.h"
-#include "game/prefabs/UpgradeBoardPrefab.h"
+#include "prefabs/CrowdPlacePrefabs.h"
+#include "prefabs/EconomyPrefabs.h"
+#include "prefabs/RoomPrefabs.h"
+#include "prefabs/UpgradeBoardPrefab.h"
 
 namespace GGame {
 

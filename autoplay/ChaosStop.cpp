@@ -1,4 +1,4 @@
-#include "game/autoplay/ChaosStop.h"
+#include "autoplay/ChaosStop.h"
 
 #include <array>
 #include <charconv>
@@ -9,8 +9,8 @@
 #include "engine/core/Trace.h"
 #include "engine/ui/UiAutomation.h"
 #include "framework/AttrValue.h"
-#include "game/autoplay/BotSight.h"
-#include "game/autoplay/CarelessPlayer.h"
+#include "autoplay/BotSight.h"
+#include "autoplay/CarelessPlayer.h"
 #include "game/core/PlayerController.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"

@@ -1,4 +1,4 @@
-#include "game/prefabs/UpgradeBoardPrefab.h"
+#include "prefabs/UpgradeBoardPrefab.h"
 
 #include <cctype>
 #include <spdlog/spdlog.h>

@@ -1,4 +1,4 @@
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/SceneBuilder.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,7 +28,7 @@
 #include "game/economy/IslandMan.h"
 #include "game/economy/ProgressRepair.h"
 #include "game/economy/WorkerCrew.h"
-#include "game/prefabs/IslandAssembly.h"
+#include "prefabs/IslandAssembly.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/GameScreen.h"

@@ -1,4 +1,4 @@
-#include "game/prefabs/CrowdPlacePrefabs.h"
+#include "prefabs/CrowdPlacePrefabs.h"
 
 #include <spdlog/spdlog.h>
 
@@ -16,9 +16,9 @@
 #include "game/crowd/DormExitZone.h"
 #include "game/crowd/OpeningZone.h"
 #include "game/economy/JobSection.h"
-#include "game/prefabs/NeedLabel.h"
-#include "game/prefabs/OpeningAnimator.h"
-#include "game/prefabs/PersonPrefabs.h"
+#include "prefabs/NeedLabel.h"
+#include "prefabs/OpeningAnimator.h"
+#include "prefabs/PersonPrefabs.h"
 
 namespace GGame {
 

@@ -1,9 +1,9 @@
-#include "game/prefabs/IslandAssembly.h"
+#include "prefabs/IslandAssembly.h"
 
 #include "game/core/GamePlay.h"
 #include "game/economy/Island.h"
 #include "game/economy/IslandMan.h"
-#include "game/prefabs/EconomyPrefabs.h"
+#include "prefabs/EconomyPrefabs.h"
 #include "game/profile/Game.h"
 #include "game/profile/User.h"
 #include "ui/GameScreen.h"

@@ -8,8 +8,8 @@
 #include "game/core/HirePanelDoor.h"
 #include "game/core/Upgrades.h"
 #include "game/crowd/TableLinks.h"
-#include "game/prefabs/GameModels.h"
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/GameModels.h"
+#include "prefabs/SceneBuilder.h"
 
 namespace GGame {
 

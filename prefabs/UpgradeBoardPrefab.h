@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/Upgrades.h"
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/SceneBuilder.h"
 
 namespace GGame {
 

@@ -1,4 +1,4 @@
-#include "game/prefabs/OpeningAnimator.h"
+#include "prefabs/OpeningAnimator.h"
 
 #include <string>
 

@@ -23,7 +23,7 @@
 #include "game/core/IslandLayout.h"
 #include "game/core/Season.h"
 #include "game/meta/ShopAssets.h"
-#include "game/prefabs/IslandAssembly.h"
+#include "prefabs/IslandAssembly.h"
 #include "ui/UITheme.h"
 
 namespace GGame {

@@ -1,10 +1,10 @@
-#include "game/prefabs/HiredUnits.h"
+#include "prefabs/HiredUnits.h"
 
 #include "engine/core/GameObject.h"
 #include "game/core/Hiring.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/Recruiter.h"
-#include "game/prefabs/PersonPrefabs.h"
+#include "prefabs/PersonPrefabs.h"
 
 namespace GGame {
 

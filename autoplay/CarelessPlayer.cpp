@@ -1,4 +1,4 @@
-#include "game/autoplay/CarelessPlayer.h"
+#include "autoplay/CarelessPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/BotSight.h"
-#include "game/autoplay/IslandBot.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/BotSight.h"
+#include "autoplay/IslandBot.h"
 #include "game/core/PlayerController.h"
 #include "game/crowd/IslandWorkers.h"
 #include "game/profile/Game.h"

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/HirePanelDoor.h"
 #include "game/core/IslandLayout.h"
-#include "game/prefabs/GameModels.h"
+#include "prefabs/GameModels.h"
 #include "ui/IslandTravel.h"
 
 namespace GGame {

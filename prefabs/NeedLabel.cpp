@@ -1,4 +1,4 @@
-#include "game/prefabs/NeedLabel.h"
+#include "prefabs/NeedLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "game/core/LabelRank.h"

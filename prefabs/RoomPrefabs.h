@@ -14,8 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/crowd/TableLinks.h"
-#include "game/prefabs/GameModels.h"
-#include "game/prefabs/SceneBuilder.h"
+#include "prefabs/GameModels.h"
+#include "prefabs/SceneBuilder.h"
 
 namespace GGame {
 

@@ -1,4 +1,4 @@
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
 #include <glm/gtx/norm.hpp>
 #include <spdlog/spdlog.h>

@@ -1,4 +1,4 @@
-#include "game/prefabs/PersonPrefabs.h"
+#include "prefabs/PersonPrefabs.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
