@@ -15,7 +15,6 @@ class LineRenderer;
 
 namespace GGame {
 
-class GuideStep;
 class Tutorial;
 
 class GuideManager : public eng::Behaviour {
@@ -27,7 +26,6 @@ public:
 
   std::vector<eng::Ref<eng::Transform>> guides;      ///< target of each step, index = step
   eng::Ref<eng::render::LineRenderer> lineRenderer;  ///< point 0 follows the avatar, point 1 the target
-  eng::Ref<class GGame::GuideStep> guideStep;        ///< nothing reads it (the class, not the step function)
 
   /// Deactivates the manager once the tutorial is over; otherwise draws the line to the current target.
   void ShowLineGuide();
